@@ -1,0 +1,18 @@
+// Small shared helpers: combo boxes, text selection, home-range interval labels, Yes/No question.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/services.h"
+
+namespace quarnel {
+
+int GetComboIndex(const plat::ComboBox& combo);
+void SelectAllText(plat::TextBox& box);
+void UpdateComboBox(plat::ComboBox& combo, const std::vector<std::string>& items);
+void ConstructIntervals(const std::vector<std::string>& breakpoints, std::vector<std::string>& labels);
+bool AskYesNo(plat::System& system, const std::string& question, const std::string& title);
+
+}  // namespace quarnel

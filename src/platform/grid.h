@@ -1,0 +1,166 @@
+// The table control: a grid of text cells with one fixed row and column, per-cell colour and
+// bold, sorting, editing with pick lists, and the events the program relies on.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+
+namespace plat {
+
+enum class SortMode { GenericAscending = 1, GenericDescending = 2, TextNoCaseAscending = 5 };
+
+// Background value of a cell nobody coloured; never one of the colours the program tests for.
+constexpr Bgr kDefaultCellBack = 0x80000005;
+
+class Grid : public Control {
+public:
+    Grid(Control* container, std::string name);
+    ~Grid() override;
+
+    // Counts include the fixed row 0 and column 0. Writing them raises no event.
+    int rows() const { return static_cast<int>(rows_.size()); }
+    int cols() const { return cols_; }
+    void setRows(int n);
+    void setCols(int n);
+    int fixedRows() const { return fixedRows_; }
+    int fixedCols() const { return fixedCols_; }
+    void setFixedRows(int n);
+    void setFixedCols(int n);
+
+    // TextMatrix. Outside the table raises the grid-index error.
+    const std::string& text(int r, int c) const;
+    // Raises CellChanged before it returns when the text really changes.
+    void setText(int r, int c, std::string text);
+
+    void addItem(int at = -1);  // inserts an empty row at `at` (1..rows); -1 appends; no event
+    void removeItem(int r);     // later rows move up; no event
+
+    int row() const { return row_; }
+    int col() const { return col_; }
+    int rowSel() const { return rowSel_; }
+    int colSel() const { return colSel_; }
+    void setRow(int r);  // moves the cursor; raises nothing
+    void setCol(int c);
+    // Current cell (r1, c1) and the selection up to (r2, c2); one cell when r2 and c2 are -1.
+    void select(int r1, int c1, int r2 = -1, int c2 = -1);
+    int mouseRow() const { return mouseRow_; }
+    int mouseCol() const { return mouseCol_; }
+
+    // Cell settings apply to the whole selection (fill style 1) or the current cell (0).
+    int fillStyle = 1;
+    void setCellBackColor(Bgr color);
+    Bgr cellBackColor() const;  // of the current cell
+    void setCellFontBold(bool bold);
+    bool cellFontBold() const;
+    Bgr cellBackColorAt(int r, int c) const;
+    bool cellBoldAt(int r, int c) const;
+    void setCellAlignment(int alignment);
+    int cellAlignmentAt(int r, int c) const;
+    void setColAlignment(int c, int alignment);
+    int colAlignment(int c) const;
+    void setCellPictureAlignment(int alignment) { cellPictureAlignment_ = alignment; }
+
+    // Sorts rows Row..RowSel by column Col, whole rows moving; row 0 alone sorts all data rows.
+    // Stable for equal keys.
+    void sort(SortMode mode);
+
+    bool colHidden(int c) const;
+    void setColHidden(int c, bool hidden);
+    int editable() const { return editable_; }
+    void setEditable(int mode);  // 0 read-only, 2 editable
+
+    std::string comboList;  // "a|b|c": a drop-down of exactly these; "": free text
+    const std::string& editText() const { return editText_; }
+
+    // Fits the widths of columns c1..c2 to their widest text, header and bold cells included.
+    void autoSize(int c1, int c2 = -1);
+    Twips colWidth(int c) const;
+    void setColWidth(int c, double twips);  // kept in whole twips
+    Twips clientWidth() const;              // inside width
+    static constexpr Twips kBorder = 60;    // outer width minus client width
+    static constexpr Twips kCellPadding = 120;
+    Twips rowHeight() const;
+
+    bool redraw() const { return redraw_; }
+    void setRedraw(bool on);
+
+    // The whole table, fixed cells and hidden columns included, cells joined by TAB, CR LF lines.
+    void saveTabText(const std::string& path) const;
+
+    Font font;
+    bool wordWrap = true, scrollTrack = true;
+    int focusRect = 2, highLight = 0, selectionMode = 0, mergeCells = 1;
+
+    Handler<int, int, bool&> onBeforeEdit, onValidateEdit;  // (row, col, cancel)
+    Handler<int, int, int&> onKeyPressEdit;                 // key 0 drops it
+    Handler<int, int> onAfterEdit, onCellChanged;
+    Handler<int, int, int, int, bool&> onBeforeRowColChange;
+    Handler<int, int, Twips, Twips> onMouseMove, onMouseDown;  // button, shift, x, y
+
+    // A user's actions, in the order the events come: BeforeEdit, KeyPressEdit per key,
+    // ValidateEdit, the text committed with CellChanged, AfterEdit.
+    bool userBeginEdit(int r, int c, int firstKey = 0);  // false when refused or not editable
+    int userFilterKey(int keyAscii);                      // KeyPressEdit; the key that survives
+    void userKey(int keyAscii);                           // filter, then apply to the edit text
+    void userSetEditText(std::string text);
+    bool userCommitEdit();  // false when ValidateEdit cancelled; the cell keeps its text
+    void userCancelEdit();
+    bool editing() const { return editing_; }
+    int editRow() const { return editRow_; }
+    int editCol() const { return editCol_; }
+    // The cursor moves to (r, c) after BeforeRowColChange; false when the handler cancelled.
+    bool userMoveCursor(int r, int c);
+    void userMouseMove(int r, int c);
+    void userMouseDown(int r, int c);
+
+    // Structural change counter, so a view knows when to recompute its scroll range.
+    unsigned long layoutGeneration() const { return layoutGeneration_; }
+
+private:
+    struct CellStyle {
+        Bgr back = kDefaultCellBack;
+        bool bold = false;
+        std::int8_t alignment = -1;
+    };
+    struct Row {
+        std::vector<std::string> text;
+        std::vector<CellStyle> style;  // empty until a cell of the row is styled
+    };
+    struct Column {
+        Twips width = 1000;
+        bool hidden = false;
+        int alignment = 0;
+        // Widest measured text of the column, kept up to date as cells change.
+        Twips widest = 0;
+        int widestCount = 0;
+        bool widestStale = true;
+    };
+
+    void checkCell(int r, int c) const;
+    CellStyle& styleAt(int r, int c);
+    void noteWrite(int c, const std::string& oldText, const std::string& newText, bool bold);
+    Twips measure(const std::string& text, bool bold) const;
+    void recomputeWidest(int c);
+    void structureChanged();
+    template <class F>
+    void forSelection(F&& f);
+
+    std::vector<std::unique_ptr<Row>> rows_;
+    std::vector<Column> columns_;
+    int cols_ = 0;
+    int fixedRows_ = 1, fixedCols_ = 1;
+    int row_ = 0, col_ = 0, rowSel_ = 0, colSel_ = 0;
+    int mouseRow_ = -1, mouseCol_ = -1;
+    int editable_ = 0;
+    int cellPictureAlignment_ = 0;
+    bool redraw_ = true;
+    bool editing_ = false;
+    int editRow_ = -1, editCol_ = -1;
+    std::string editText_;
+    unsigned long layoutGeneration_ = 0;
+};
+
+}  // namespace plat

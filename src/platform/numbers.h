@@ -1,0 +1,70 @@
+// Locale numbers, whole-number conversion, rounding and the string helpers the program relies on.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// The number format of the user's locale: its decimal and group separators.
+class Locale {
+public:
+    Locale(char decimalSep = '.', std::string groupSep = ",");
+
+    static const Locale& current();
+    static void setCurrent(const Locale& locale);
+
+    char decimalSep() const { return decimal_; }
+    const std::string& groupSep() const { return group_; }
+
+    // A number: blanks around it, an optional sign, digits with the group separator allowed
+    // between digits, the decimal separator, an optional exponent. Blanks alone are no number.
+    bool isNumeric(std::string_view text) const;
+    // Throws the type-mismatch error on a text that is not a number.
+    double toDouble(std::string_view text) const;
+    // Whole number, halves to even; type mismatch or overflow outside 32 bits.
+    std::int32_t toLong(std::string_view text) const;
+    // Shortest general form: at most 15 significant digits, no trailing zeros.
+    std::string format(double value) const;
+
+private:
+    char decimal_;
+    std::string group_;
+};
+
+// Scoped change of the current locale, for tests.
+class LocaleScope {
+public:
+    explicit LocaleScope(const Locale& locale);
+    ~LocaleScope();
+    LocaleScope(const LocaleScope&) = delete;
+    LocaleScope& operator=(const LocaleScope&) = delete;
+
+private:
+    Locale saved_;
+};
+
+// Convenience forms over the current locale.
+bool isNumeric(std::string_view text);
+double toDouble(std::string_view text);
+std::int32_t toLong(std::string_view text);
+std::string formatNumber(double value);
+
+std::int32_t toLong(double value);   // halves to even; overflow outside 32 bits
+std::string formatLong(long long value);
+double val(std::string_view text);   // leading number read with a full stop; none gives 0
+// Rounds to `decimals` decimals, halves to even, judged on the 15-digit text of the number.
+double roundHalfEven(double value, int decimals);
+double checkedDiv(double a, double b);  // division by zero raises
+
+std::string trimBlanks(std::string_view text);  // spaces only
+std::string toUpper(std::string_view text);     // ASCII letters
+bool equalsNoCase(std::string_view a, std::string_view b);
+bool containsNoCase(std::string_view haystack, std::string_view needle);
+std::vector<std::string> split(std::string_view text, char sep);  // keeps empty fields
+std::string leftChars(std::string_view text, std::size_t n);      // first n characters (UTF-8)
+std::size_t charCount(std::string_view text);                      // characters (UTF-8)
+
+}  // namespace plat

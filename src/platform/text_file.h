@@ -1,0 +1,57 @@
+// Sequential text files: Windows-1252 on disk, UTF-8 in memory.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+std::string utf8ToCp1252(std::string_view utf8);  // characters outside the code page become '?'
+std::string cp1252ToUtf8(std::string_view bytes);
+
+// Writes lines ended by CR LF. open() creates or truncates; failures raise AppError.
+class TextFileOut {
+public:
+    TextFileOut() = default;
+    explicit TextFileOut(const std::string& path) { open(path); }
+    ~TextFileOut();
+    TextFileOut(const TextFileOut&) = delete;
+    TextFileOut& operator=(const TextFileOut&) = delete;
+
+    void open(const std::string& path);
+    void printLine(std::string_view text);
+    // Flushes to disk and closes; raises when the data could not be written.
+    void close();
+    bool isOpen() const { return file_ != nullptr; }
+
+private:
+    std::FILE* file_ = nullptr;
+    std::string path_;
+};
+
+// Reads lines ended by CR LF, LF or CR.
+class TextFileIn {
+public:
+    TextFileIn() = default;
+    explicit TextFileIn(const std::string& path) { open(path); }
+    ~TextFileIn();
+    TextFileIn(const TextFileIn&) = delete;
+    TextFileIn& operator=(const TextFileIn&) = delete;
+
+    void open(const std::string& path);
+    bool eof() const;
+    std::string lineInput();  // one line without its line end; raises past the end
+    void close();
+    bool isOpen() const { return open_; }
+
+private:
+    std::string data_;  // whole file, already converted to UTF-8
+    std::size_t pos_ = 0;
+    bool open_ = false;
+};
+
+// Reads a whole file's bytes; raises AppError when it cannot be opened or read.
+std::string readFileBytes(const std::string& path);
+
+}  // namespace plat
