@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/picture.h"
@@ -12,6 +13,14 @@
 namespace plat {
 
 class Control;
+
+// Error 380, "Invalid property value": a property set to a value outside its range.
+[[noreturn]] void raiseInvalidProperty();
+
+// The UTF-8 text a key code types (codes are Latin-1).
+std::string keyCharText(int keyAscii);
+// The lines of a text broken at CR LF, LF or CR; always at least one.
+std::vector<std::string_view> splitLines(std::string_view text);
 
 // Observer through which a binding mirrors a model into a widget.
 class View {
@@ -64,7 +73,14 @@ public:
     virtual void userFocus() {}
 
 protected:
+    // Tells every attached view that something visible changed (unless views are suspended).
     void notify();
+    // While true, notify() tells nobody (a grid with Redraw off).
+    virtual bool viewsSuspended() const { return false; }
+    // Runs after setWidth/setHeight/move changed the size (a window raises Resize here).
+    virtual void sizeChanged() {}
+    // Stores a size without notifying or calling sizeChanged(); true when it differs.
+    bool assignSize(Twips width, Twips height);
 
 private:
     ControlKind kind_;
@@ -156,6 +172,9 @@ public:
     void userFocus() override;
 
 private:
+    // Stores an edited text with the caret at `caret` (characters) and raises Change if it differs.
+    void applyText(std::string text, int caret);
+    void clampSelection();
     std::string text_;
     int selStart_ = 0, selLength_ = 0;
 };
@@ -185,6 +204,7 @@ class OptionGroup;
 class OptionButton : public Control {
 public:
     OptionButton(Control* container, std::string name, std::string caption, OptionGroup& group);
+    ~OptionButton() override;
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
     bool value() const { return value_; }
@@ -318,10 +338,15 @@ public:
     // The screen's available area, set by the binding; used for the maximised size.
     Twips screenWidth = 28800, screenHeight = 15600;
 
+protected:
+    void sizeChanged() override;
+
 private:
+    void raiseResize();
     std::string caption_;
     WindowState state_ = WindowState::Normal;
-    bool loaded_ = false, unloaded_ = false;
+    Twips normalLeft_ = 0, normalTop_ = 0, normalWidth_ = 0, normalHeight_ = 0;
+    bool loaded_ = false, unloaded_ = false, unloading_ = false;
     std::vector<std::unique_ptr<Menu>> menus_;
 };
 

@@ -10,6 +10,9 @@ namespace plat {
 // Base of application-defined error numbers (hexadecimal 80040000).
 constexpr std::int32_t kObjectErrorBase = -2147221504;
 
+// The source of every error the platform itself raises.
+inline constexpr const char* kPlatformSource = "Quarnel";
+
 // Numbers of the errors the platform itself raises.
 enum ErrNo : std::int32_t {
     kOverflow = 6,
@@ -18,8 +21,13 @@ enum ErrNo : std::int32_t {
     kTypeMismatch = 13,
     kBadFileName = 52,
     kFileNotFound = 53,
+    kDeviceIO = 57,
+    kDiskFull = 61,
+    kInputPastEnd = 62,
     kPathAccess = 75,
+    kPathNotFound = 76,
     kGridIndex = 381,
+    kInvalidPicture = 481,
     kInternal = 51,
     kDialogCancel = 32755,
 };

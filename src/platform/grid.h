@@ -2,11 +2,13 @@
 // bold, sorting, editing with pick lists, and the events the program relies on.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/services.h"
 
 namespace plat {
 
@@ -119,11 +121,14 @@ public:
     // Structural change counter, so a view knows when to recompute its scroll range.
     unsigned long layoutGeneration() const { return layoutGeneration_; }
 
+protected:
+    bool viewsSuspended() const override { return !redraw_; }
+
 private:
     struct CellStyle {
         Bgr back = kDefaultCellBack;
         bool bold = false;
-        std::int8_t alignment = -1;
+        std::int8_t alignment = -1;  // -1: the column's alignment
     };
     struct Row {
         std::vector<std::string> text;
@@ -133,20 +138,32 @@ private:
         Twips width = 1000;
         bool hidden = false;
         int alignment = 0;
-        // Widest measured text of the column, kept up to date as cells change.
+        // Widest measured text of the column and how many cells have that width, kept up to
+        // date as cells change so that AutoSize of an unchanged column costs nothing.
         Twips widest = 0;
         int widestCount = 0;
         bool widestStale = true;
     };
 
     void checkCell(int r, int c) const;
+    void checkCol(int c) const;
+    std::unique_ptr<Row> newRow() const;
+    const CellStyle* styleOrNull(int r, int c) const;
     CellStyle& styleAt(int r, int c);
-    void noteWrite(int c, const std::string& oldText, const std::string& newText, bool bold);
-    Twips measure(const std::string& text, bool bold) const;
-    void recomputeWidest(int c);
-    void structureChanged();
     template <class F>
     void forSelection(F&& f);
+    void clampCursor();
+    void structureChanged();
+    void endEdit();
+
+    // Width upkeep. Widths are valid for one set of metrics and one font.
+    bool widthsTracked();
+    void markAllStale();
+    Twips measure(const std::string& text, bool bold) const;
+    void trackWrite(int c, Twips oldWidth, Twips newWidth);
+    void forgetRow(const Row& row);
+    void addEmptyCells(int count);
+    void recomputeWidest(int c);
 
     std::vector<std::unique_ptr<Row>> rows_;
     std::vector<Column> columns_;
@@ -161,6 +178,8 @@ private:
     int editRow_ = -1, editCol_ = -1;
     std::string editText_;
     unsigned long layoutGeneration_ = 0;
+    const TextMetrics* measuredBy_ = nullptr;
+    Font measuredFont_, measuredBoldFont_;
 };
 
 }  // namespace plat

@@ -32,6 +32,8 @@ public:
     ScriptedDialogs& expectQuestion(std::string title, std::string prompt, bool yes);
     ScriptedDialogs& expectInput(std::string title, std::string answer, std::string prompt = {});
     ScriptedDialogs& expectFile(std::string chosenPath);  // "" = Cancel
+    // Any expectation, e.g. a message whose icon is not checked.
+    ScriptedDialogs& expect(ExpectedBox box);
 
     MsgResult msgBox(const std::string& prompt, MsgButtons buttons, MsgIcon icon,
                      const std::string& title) override;

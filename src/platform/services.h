@@ -1,11 +1,13 @@
 // Services of the window system: dialogs, text measurement, clipboard, beep, event pump.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/error.h"  // the dialog's cancel error and the errors dispatch reports
 #include "platform/picture.h"
 #include "platform/types.h"
 

@@ -28,6 +28,7 @@ public:
 private:
     std::FILE* file_ = nullptr;
     std::string path_;
+    int writeError_ = 0;  // errno of the first failed write, raised by close()
 };
 
 // Reads lines ended by CR LF, LF or CR.
@@ -53,5 +54,7 @@ private:
 
 // Reads a whole file's bytes; raises AppError when it cannot be opened or read.
 std::string readFileBytes(const std::string& path);
+// Creates or truncates a file and writes the bytes to disk; raises AppError on any failure.
+void writeFileBytes(const std::string& path, std::string_view bytes);
 
 }  // namespace plat

@@ -1,0 +1,423 @@
+// Where every control event of the main window meets its handler, and the handlers that switch
+// the views of the page sets.
+#include "app/main_window.h"
+#include "common/error_report.h"
+#include "entry/function_list.h"
+#include "platform/numbers.h"
+
+namespace quarnel {
+
+namespace {
+
+using Self = frmQuarnel;
+using Plain = void (Self::*)();
+using Indexed = void (Self::*)(int);
+using Key = void (Self::*)(int&);
+using Cell = void (Self::*)(int, int);
+using CellCancel = void (Self::*)(int, int, bool&);
+using CellKey = void (Self::*)(int, int, int&);
+using RowColChange = void (Self::*)(int, int, int, int, bool&);
+using Mouse = void (Self::*)(int, int, plat::Twips, plat::Twips);
+using IndexedCell = void (Self::*)(int, int, int);
+using IndexedCellCancel = void (Self::*)(int, int, int, bool&);
+using IndexedMouse = void (Self::*)(int, int, int, plat::Twips, plat::Twips);
+
+void wireBox(Self* w, plat::TextBox& box, Plain change, Plain gotFocus, Key keyPress) {
+    box.onChange = [w, change] { (w->*change)(); };
+    box.onGotFocus = [w, gotFocus] { (w->*gotFocus)(); };
+    box.onKeyPress = [w, keyPress](int& key) { (w->*keyPress)(key); };
+}
+
+void wireClick(Self* w, plat::CommandButton& button, Plain click) {
+    button.onClick = [w, click] { (w->*click)(); };
+}
+
+template <std::size_t N>
+void wireClicks(Self* w, std::array<plat::CommandButton, N>& buttons, Indexed click) {
+    for (std::size_t i = 0; i < N; ++i) {
+        buttons[i].onClick = [w, click, i] { (w->*click)(static_cast<int>(i)); };
+    }
+}
+
+template <std::size_t N>
+void wireOptions(Self* w, std::array<plat::OptionButton, N>& options, Indexed click) {
+    for (std::size_t i = 0; i < N; ++i) {
+        options[i].onClick = [w, click, i] { (w->*click)(static_cast<int>(i)); };
+    }
+}
+
+void wireMenu(Self* w, plat::MenuItem* item, Plain click) {
+    item->onClick = [w, click] { (w->*click)(); };
+}
+
+void wireCellChanged(Self* w, plat::Grid& grid, Cell handler) {
+    grid.onCellChanged = [w, handler](int r, int c) { (w->*handler)(r, c); };
+}
+
+void wireAfterEdit(Self* w, plat::Grid& grid, Cell handler) {
+    grid.onAfterEdit = [w, handler](int r, int c) { (w->*handler)(r, c); };
+}
+
+void wireBeforeEdit(Self* w, plat::Grid& grid, CellCancel handler) {
+    grid.onBeforeEdit = [w, handler](int r, int c, bool& cancel) { (w->*handler)(r, c, cancel); };
+}
+
+void wireValidateEdit(Self* w, plat::Grid& grid, CellCancel handler) {
+    grid.onValidateEdit = [w, handler](int r, int c, bool& cancel) { (w->*handler)(r, c, cancel); };
+}
+
+void wireKeyPressEdit(Self* w, plat::Grid& grid, CellKey handler) {
+    grid.onKeyPressEdit = [w, handler](int r, int c, int& key) { (w->*handler)(r, c, key); };
+}
+
+void wireBeforeRowColChange(Self* w, plat::Grid& grid, RowColChange handler) {
+    grid.onBeforeRowColChange = [w, handler](int oldRow, int oldCol, int newRow, int newCol, bool& cancel) {
+        (w->*handler)(oldRow, oldCol, newRow, newCol, cancel);
+    };
+}
+
+void wireMouseMove(Self* w, plat::Grid& grid, Mouse handler) {
+    grid.onMouseMove = [w, handler](int button, int shift, plat::Twips x, plat::Twips y) {
+        (w->*handler)(button, shift, x, y);
+    };
+}
+
+template <std::size_t N>
+void wireIndexedMouse(Self* w, std::array<plat::Grid, N>& grids, IndexedMouse handler, bool mouseDown) {
+    for (std::size_t i = 0; i < N; ++i) {
+        auto call = [w, handler, i](int button, int shift, plat::Twips x, plat::Twips y) {
+            (w->*handler)(static_cast<int>(i), button, shift, x, y);
+        };
+        if (mouseDown) {
+            grids[i].onMouseDown = call;
+        } else {
+            grids[i].onMouseMove = call;
+        }
+    }
+}
+
+// Position in cbxDataQuality of a stored grade "1" to "6"; none for anything else.
+int DataQualityPosition(const std::string& grade) {
+    if (grade.empty() || !plat::isNumeric(grade)) return -1;
+    const double value = plat::toDouble(grade);
+    if (value < 0.5 || value >= 6.5) return -1;
+    return plat::toLong(value) - 1;
+}
+
+// The score chart of the selected display option; the other two are hidden first.
+void ShowScoreChart(Self& w) {
+    const bool normalized = w.optScoreDisplay[0].value();
+    plat::Chart* shown = &w.OriginalScoresChart;
+    if (normalized) {
+        shown = w.chkShowAggregateScore.value() == 1 ? &w.NormalizedScoresChart : &w.NormalizedCriterionScoresChart;
+    }
+    for (plat::Chart& chart : w.chtScores) {
+        if (&chart != shown) chart.setVisible(false);
+    }
+    shown->setVisible(true);
+}
+
+void ShowScoreTable(Self& w, int option) {
+    w.flxScoresSort[static_cast<std::size_t>(1 - option)].setVisible(false);
+    w.flxScoresSort[static_cast<std::size_t>(option)].setVisible(true);
+}
+
+}  // namespace
+
+void frmQuarnel::WireEvents() {
+    window.onLoad = [this] { Form_Load(); };
+    window.onResize = [this] { Form_Resize(); };
+
+    // Page navigation.
+    tabQuarnel.onClick = [this] { tabQuarnel_Click(); };
+    tabCriteria.onClick = [this] { tabCriteria_Click(); };
+    wireOptions(this, optLandChar, &Self::optLandChar_Click);
+
+    // Candidate Species page.
+    wireCellChanged(this, flxCandidateSpecies, &Self::flxCandidateSpecies_CellChanged);
+    wireMouseMove(this, flxCandidateSpecies, &Self::flxCandidateSpecies_MouseMove);
+    wireBox(this, txtTotalSpecies, &Self::txtTotalSpecies_Change, &Self::txtTotalSpecies_GotFocus,
+            &Self::txtTotalSpecies_KeyPress);
+    wireClick(this, cmdUpdateSpecies, &Self::cmdUpdateSpecies_Click);
+    wireBox(this, txtRemoveSpeciesIndex, &Self::txtRemoveSpeciesIndex_Change, &Self::txtRemoveSpeciesIndex_GotFocus,
+            &Self::txtRemoveSpeciesIndex_KeyPress);
+    wireClick(this, cmdRemoveSpecies, &Self::cmdRemoveSpecies_Click);
+    wireClicks(this, cmdSpeciesMove, &Self::cmdSpeciesMove_Click);
+
+    // Habitat types.
+    wireBeforeEdit(this, flxHabitatTypes, &Self::flxHabitatTypes_BeforeEdit);
+    wireKeyPressEdit(this, flxHabitatTypes, &Self::flxHabitatTypes_KeyPressEdit);
+    wireValidateEdit(this, flxHabitatTypes, &Self::flxHabitatTypes_ValidateEdit);
+    wireCellChanged(this, flxHabitatTypes, &Self::flxHabitatTypes_CellChanged);
+    wireMouseMove(this, flxHabitatTypes, &Self::flxHabitatTypes_MouseMove);
+    wireBox(this, txtTotalHabitatTypes, &Self::txtTotalHabitatTypes_Change, &Self::txtTotalHabitatTypes_GotFocus,
+            &Self::txtTotalHabitatTypes_KeyPress);
+    wireClick(this, cmdUpdateHabitatTypes, &Self::cmdUpdateHabitatTypes_Click);
+    wireBox(this, txtRemoveHabitatIndex, &Self::txtRemoveHabitatIndex_Change, &Self::txtRemoveHabitatIndex_GotFocus,
+            &Self::txtRemoveHabitatIndex_KeyPress);
+    wireClick(this, cmdRemoveHabitatType, &Self::cmdRemoveHabitatType_Click);
+    wireClicks(this, cmdHabitatMove, &Self::cmdHabitatMove_Click);
+
+    // Management zones.
+    wireBeforeEdit(this, flxJurisUnits, &Self::flxJurisUnits_BeforeEdit);
+    wireKeyPressEdit(this, flxJurisUnits, &Self::flxJurisUnits_KeyPressEdit);
+    wireValidateEdit(this, flxJurisUnits, &Self::flxJurisUnits_ValidateEdit);
+    wireCellChanged(this, flxJurisUnits, &Self::flxJurisUnits_CellChanged);
+    wireMouseMove(this, flxJurisUnits, &Self::flxJurisUnits_MouseMove);
+    wireBox(this, txtTotalJurisUnits, &Self::txtTotalJurisUnits_Change, &Self::txtTotalJurisUnits_GotFocus,
+            &Self::txtTotalJurisUnits_KeyPress);
+    wireClick(this, cmdUpdateJurisUnits, &Self::cmdUpdateJurisUnits_Click);
+    wireBox(this, txtRemoveJurisUnitIndex, &Self::txtRemoveJurisUnitIndex_Change,
+            &Self::txtRemoveJurisUnitIndex_GotFocus, &Self::txtRemoveJurisUnitIndex_KeyPress);
+    wireClick(this, cmdRemoveJurisUnit, &Self::cmdRemoveJurisUnit_Click);
+    wireClicks(this, cmdJurisUnitMove, &Self::cmdJurisUnitMove_Click);
+
+    // Human activities.
+    wireBeforeEdit(this, flxLandUses, &Self::flxLandUses_BeforeEdit);
+    wireKeyPressEdit(this, flxLandUses, &Self::flxLandUses_KeyPressEdit);
+    wireValidateEdit(this, flxLandUses, &Self::flxLandUses_ValidateEdit);
+    wireCellChanged(this, flxLandUses, &Self::flxLandUses_CellChanged);
+    wireBeforeRowColChange(this, flxLandUses, &Self::flxLandUses_BeforeRowColChange);
+    wireMouseMove(this, flxLandUses, &Self::flxLandUses_MouseMove);
+    wireBox(this, txtTotalLandUses, &Self::txtTotalLandUses_Change, &Self::txtTotalLandUses_GotFocus,
+            &Self::txtTotalLandUses_KeyPress);
+    wireClick(this, cmdUpdateLandUses, &Self::cmdUpdateLandUses_Click);
+    wireBox(this, txtRemoveLandUseIndex, &Self::txtRemoveLandUseIndex_Change, &Self::txtRemoveLandUseIndex_GotFocus,
+            &Self::txtRemoveLandUseIndex_KeyPress);
+    wireClick(this, cmdRemoveLandUse, &Self::cmdRemoveLandUse_Click);
+    wireClicks(this, cmdLandUseMove, &Self::cmdLandUseMove_Click);
+
+    // Home range definition and breakpoints.
+    wireOptions(this, optHomeRangeType, &Self::optHomeRangeType_Click);
+    wireKeyPressEdit(this, flxBins, &Self::flxBins_KeyPressEdit);
+    wireCellChanged(this, flxBins, &Self::flxBins_CellChanged);
+    wireMouseMove(this, flxBins, &Self::flxBins_MouseMove);
+    wireBox(this, txtTotalBins, &Self::txtTotalBins_Change, &Self::txtTotalBins_GotFocus,
+            &Self::txtTotalBins_KeyPress);
+    wireClick(this, cmdUpdateBins, &Self::cmdUpdateBins_Click);
+    wireBox(this, txtRemoveBinIndex, &Self::txtRemoveBinIndex_Change, &Self::txtRemoveBinIndex_GotFocus,
+            &Self::txtRemoveBinIndex_KeyPress);
+    wireClick(this, cmdRemoveBin, &Self::cmdRemoveBin_Click);
+
+    // Functions.
+    wireCellChanged(this, flxFunctions, &Self::flxFunctions_CellChanged);
+    wireMouseMove(this, flxFunctions, &Self::flxFunctions_MouseMove);
+    wireBox(this, txtTotalFunctions, &Self::txtTotalFunctions_Change, &Self::txtTotalFunctions_GotFocus,
+            &Self::txtTotalFunctions_KeyPress);
+    wireClick(this, cmdUpdateFunctions, &Self::cmdUpdateFunctions_Click);
+    wireBox(this, txtRemoveFunctionIndex, &Self::txtRemoveFunctionIndex_Change,
+            &Self::txtRemoveFunctionIndex_GotFocus, &Self::txtRemoveFunctionIndex_KeyPress);
+    wireClick(this, cmdRemoveFunction, &Self::cmdRemoveFunction_Click);
+    wireClicks(this, cmdFunctionMove, &Self::cmdFunctionMove_Click);
+
+    // Selection Criteria page.
+    cbxSpeciesName.onClick = [this] { cbxSpeciesName_Click(); };
+    cbxDataQuality.onClick = [this] { cbxDataQuality_Click(); };
+    cbxDispersalYN.onClick = [this] { cbxDispersalYN_Click(); };
+    cbxConnectivity.onClick = [this] { cbxConnectivity_Click(); };
+    cbxDefaultBinsHR.onClick = [this] { cbxDefaultBinsHR_Click(); };
+    cbxUserDefBinsHR.onClick = [this] { cbxUserDefBinsHR_Click(); };
+    wireBox(this, txtCCS, &Self::txtCCS_Change, &Self::txtCCS_GotFocus, &Self::txtCCS_KeyPress);
+    wireBox(this, txtContinuousHR, &Self::txtContinuousHR_Change, &Self::txtContinuousHR_GotFocus,
+            &Self::txtContinuousHR_KeyPress);
+    wireBox(this, txtPropOccupied, &Self::txtPropOccupied_Change, &Self::txtPropOccupied_GotFocus,
+            &Self::txtPropOccupied_KeyPress);
+    wireBeforeEdit(this, flxHabitatHetero, &Self::flxHabitatHetero_BeforeEdit);
+    wireAfterEdit(this, flxHabitatHetero, &Self::flxHabitatHetero_AfterEdit);
+    wireMouseMove(this, flxHabitatHetero, &Self::flxHabitatHetero_MouseMove);
+    wireBeforeEdit(this, flxJurisUnitHetero, &Self::flxJurisUnitHetero_BeforeEdit);
+    wireAfterEdit(this, flxJurisUnitHetero, &Self::flxJurisUnitHetero_AfterEdit);
+    wireMouseMove(this, flxJurisUnitHetero, &Self::flxJurisUnitHetero_MouseMove);
+    wireBeforeEdit(this, flxLandUsesVulnerability, &Self::flxLandUsesVulnerability_BeforeEdit);
+    wireCellChanged(this, flxLandUsesVulnerability, &Self::flxLandUsesVulnerability_CellChanged);
+    wireBeforeRowColChange(this, flxLandUsesVulnerability, &Self::flxLandUsesVulnerability_BeforeRowColChange);
+    wireMouseMove(this, flxLandUsesVulnerability, &Self::flxLandUsesVulnerability_MouseMove);
+    wireBeforeEdit(this, flxFunctionality, &Self::flxFunctionality_BeforeEdit);
+    wireCellChanged(this, flxFunctionality, &Self::flxFunctionality_CellChanged);
+    wireMouseMove(this, flxFunctionality, &Self::flxFunctionality_MouseMove);
+    wireBeforeEdit(this, flxSocioEcon, &Self::flxSocioEcon_BeforeEdit);
+    wireCellChanged(this, flxSocioEcon, &Self::flxSocioEcon_CellChanged);
+    wireMouseMove(this, flxSocioEcon, &Self::flxSocioEcon_MouseMove);
+
+    // Summary Tables page.
+    tabCriteriaSummary.onClick = [this] { tabCriteriaSummary_Click(); };
+    chkAllowSummaryEdit.onClick = [this] { chkAllowSummaryEdit_Click(); };
+    for (std::size_t i = 0; i < flxSummary.size(); ++i) {
+        const int index = static_cast<int>(i);
+        plat::Grid& table = flxSummary[i];
+        table.onBeforeEdit = [this, index](int r, int c, bool& cancel) { flxSummary_BeforeEdit(index, r, c, cancel); };
+        table.onValidateEdit = [this, index](int r, int c, bool& cancel) {
+            flxSummary_ValidateEdit(index, r, c, cancel);
+        };
+        table.onCellChanged = [this, index](int r, int c) { flxSummary_CellChanged(index, r, c); };
+    }
+    wireIndexedMouse(this, flxSummary, &Self::flxSummary_MouseMove, false);
+
+    // Summary Graphs page.
+    tabGraphSummary.onClick = [this] { tabGraphSummary_Click(); };
+
+    // Aggregate Scores page.
+    wireOptions(this, optScoreDisplay, &Self::optScoreDisplay_Click);
+    chkShowGraphs.onClick = [this] { chkShowGraphs_Click(); };
+    chkShowAggregateScore.onClick = [this] { chkShowAggregateScore_Click(); };
+    wireIndexedMouse(this, flxScoresSort, &Self::flxScoresSort_MouseDown, true);
+    wireIndexedMouse(this, flxScoresSort, &Self::flxScoresSort_MouseMove, false);
+
+    // Complementarity page.
+    wireClick(this, cmdComplement, &Self::cmdComplement_Click);
+    wireClick(this, cmdExportResults, &Self::cmdExportResults_Click);
+    wireOptions(this, optCompResults, &Self::optCompResults_Click);
+    wireBox(this, txtErrorMargin, &Self::txtErrorMargin_Change, &Self::txtErrorMargin_GotFocus,
+            &Self::txtErrorMargin_KeyPress);
+    wireBox(this, txtThreatRep, &Self::txtThreatRep_Change, &Self::txtThreatRep_GotFocus,
+            &Self::txtThreatRep_KeyPress);
+    wireBox(this, txtCCSRep, &Self::txtCCSRep_Change, &Self::txtCCSRep_GotFocus, &Self::txtCCSRep_KeyPress);
+    wireIndexedMouse(this, flxCompResults, &Self::flxCompResults_MouseMove, false);
+    wireMouseMove(this, flxKTSuite, &Self::flxKTSuite_MouseMove);
+
+    // Menus. The Data menu's Print has no command.
+    wireMenu(this, mnuNewProject, &Self::mnuNewProject_Click);
+    wireMenu(this, mnuOpenProject, &Self::mnuOpenProject_Click);
+    wireMenu(this, mnuSaveProject, &Self::mnuSaveProject_Click);
+    wireMenu(this, mnuExit, &Self::mnuExit_Click);
+    wireMenu(this, mnuImportData, &Self::mnuImportData_Click);
+    wireMenu(this, mnuExportData, &Self::mnuExportData_Click);
+    wireMenu(this, mnuSaveGraph, &Self::mnuSaveGraph_Click);
+    wireMenu(this, mnuCopyGraph, &Self::mnuCopyGraph_Click);
+    wireMenu(this, mnuPrintGraph, &Self::mnuPrintGraph_Click);
+}
+
+// ---- Page sets ---------------------------------------------------------------------------------
+
+void frmQuarnel::tabCriteria_Click() {
+    reportErrors("Quarnel.tabCriteria_Click", [&] {
+        const int newTab = tabCriteria.selectedIndex();
+        if (newTab == mCurrentCriteriaTab) return;
+        if (mCurrentCriteriaTab > 0) fraCriteria[static_cast<std::size_t>(mCurrentCriteriaTab - 1)].setVisible(false);
+        // The status box is stored when its page is left.
+        if (mCurrentCriteriaTab == 3 && g.gNumSpecies > 0) {
+            VulnerabilitySummary.setText(mCurrentSpeciesIndex, 1, txtCCS.text());
+        }
+        mCurrentCriteriaTab = newTab;
+
+        lblCCS.setVisible(newTab == 3);
+        txtCCS.setVisible(newTab == 3);
+        if (newTab == 2) {
+            lblContinuousHR.setVisible(mHomeRangeType == 0);
+            txtContinuousHR.setVisible(mHomeRangeType == 0);
+            lblDefaultBinsHR.setVisible(mHomeRangeType == 1);
+            cbxDefaultBinsHR.setVisible(mHomeRangeType == 1);
+            lblUserDefBinsHR.setVisible(mHomeRangeType == 2);
+            cbxUserDefBinsHR.setVisible(mHomeRangeType == 2);
+        }
+
+        // Each criterion has its own data-quality grade; a grade that is no whole number from 1
+        // to 6 (possible through a project file) shows as none.
+        int position = -1;
+        if (g.gNumSpecies > 0) position = DataQualityPosition(DataQualitySummary.text(mCurrentSpeciesIndex, newTab));
+        cbxDataQuality.setListIndex(position);
+
+        fraCriteria[static_cast<std::size_t>(newTab - 1)].setVisible(true);
+    });
+}
+
+void frmQuarnel::optLandChar_Click(int Index) {
+    reportErrors("Quarnel.optLandChar_Click", [&] {
+        if (Index == mCurrentLandCharOption) return;
+        for (std::size_t i = 0; i < fraLandCharInfo.size(); ++i) {
+            if (static_cast<int>(i) != Index) fraLandCharInfo[i].setVisible(false);
+        }
+        fraLandCharInfo[static_cast<std::size_t>(Index)].setVisible(true);
+        mCurrentLandCharOption = Index;
+    });
+}
+
+void frmQuarnel::ShowSummaryTables(int subPage, bool visible) {
+    if (subPage == 1) {
+        flxSummary[0].setVisible(visible);
+        flxSummary[1].setVisible(visible);
+    } else if (subPage == 2) {
+        flxSummary[2].setVisible(visible);
+        flxSummary[3].setVisible(visible);
+    } else if (subPage >= 3 && subPage <= 9) {
+        flxSummary[static_cast<std::size_t>(subPage + 1)].setVisible(visible);
+    }
+}
+
+void frmQuarnel::tabCriteriaSummary_Click() {
+    reportErrors("Quarnel.tabCriteriaSummary_Click", [&] {
+        const int newTab = tabCriteriaSummary.selectedIndex();
+        if (newTab == mCurrentSummaryTab) return;
+        ShowSummaryTables(mCurrentSummaryTab, false);
+        mCurrentSummaryTab = newTab;
+        ShowSummaryTables(newTab, true);
+        // The detailed lists are never edited; the box keeps its tick meanwhile.
+        chkAllowSummaryEdit.setEnabled(newTab != 2 && newTab != 5);
+    });
+}
+
+void frmQuarnel::chkAllowSummaryEdit_Click() {
+    reportErrors("Quarnel.chkAllowSummaryEdit_Click", [&] {
+        const int mode = chkAllowSummaryEdit.value() == 1 ? 2 : 0;
+        for (int i : {0, 1, 4, 5, 7, 8, 9, 10}) flxSummary[static_cast<std::size_t>(i)].setEditable(mode);
+    });
+}
+
+void frmQuarnel::tabGraphSummary_Click() {
+    reportErrors("Quarnel.tabGraphSummary_Click", [&] {
+        const int newTab = tabGraphSummary.selectedIndex();
+        if (newTab == mCurrentGraphTab) return;
+        if (mCurrentGraphTab >= 1 && mCurrentGraphTab <= 8) {
+            chtSummary[static_cast<std::size_t>(mCurrentGraphTab - 1)].setVisible(false);
+        }
+        mCurrentGraphTab = newTab;
+        chtSummary[static_cast<std::size_t>(mCurrentGraphTab - 1)].setVisible(true);
+    });
+}
+
+void frmQuarnel::optScoreDisplay_Click(int Index) {
+    reportErrors("Quarnel.optScoreDisplay_Click", [&] {
+        mScoreDisplayOption = Index;
+        if (chkShowGraphs.value() == 0) {
+            for (plat::Chart& chart : chtScores) chart.setVisible(false);
+            ShowScoreTable(*this, Index);
+        } else {
+            for (plat::Grid& table : flxScoresSort) table.setVisible(false);
+            ShowScoreChart(*this);
+        }
+    });
+}
+
+void frmQuarnel::chkShowGraphs_Click() {
+    reportErrors("Quarnel.chkShowGraphs_Click", [&] {
+        if (chkShowGraphs.value() == 0) {
+            chkShowAggregateScore.setEnabled(false);
+            for (plat::Chart& chart : chtScores) chart.setVisible(false);
+            ShowScoreTable(*this, optScoreDisplay[0].value() ? 0 : 1);
+        } else {
+            chkShowAggregateScore.setEnabled(true);
+            for (plat::Grid& table : flxScoresSort) table.setVisible(false);
+            ShowScoreChart(*this);
+        }
+    });
+}
+
+void frmQuarnel::chkShowAggregateScore_Click() {
+    reportErrors("Quarnel.chkShowAggregateScore_Click", [&] { ShowScoreChart(*this); });
+}
+
+void frmQuarnel::optCompResults_Click(int Index) {
+    reportErrors("Quarnel.optCompResults_Click", [&] {
+        if (Index < 0 || Index > 3) return;
+        for (std::size_t i = 0; i < flxCompResults.size(); ++i) {
+            if (static_cast<int>(i) != Index) flxCompResults[i].setVisible(false);
+        }
+        flxCompResults[static_cast<std::size_t>(Index)].setVisible(true);
+    });
+}
+
+// ---- Function list -----------------------------------------------------------------------------
+
+void frmQuarnel::flxFunctions_CellChanged(int Row, int Col) { quarnel::flxFunctions_CellChanged(*this, Row, Col); }
+
+}  // namespace quarnel

@@ -1,0 +1,237 @@
+// The main window's load: every table built from its schema, the default lists, the charts set
+// up, the first page of every page set shown, the window laid out and maximised.
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "common/error_report.h"
+#include "common/general_utilities.h"
+#include "tables/flex_grid_utilities.h"
+#include "tables/table_schemas.h"
+
+namespace quarnel {
+
+namespace {
+
+constexpr int kEditable = 2;
+constexpr int kReadOnly = 0;
+
+void BuildTable(plat::Grid& grid, const std::string& schemaName) {
+    const TableSchema& schema = TableSchemaByName(schemaName);
+    InitFlexGrid(grid, static_cast<int>(schema.headers.size()), schema.headers, 1);
+    grid.setEditable(schema.editable ? kEditable : kReadOnly);
+    for (int c : schema.hiddenCols) grid.setColHidden(c, true);
+}
+
+std::vector<std::string> Numbers(int from, int to) {
+    std::vector<std::string> texts;
+    for (int i = from; i <= to; ++i) texts.push_back(std::to_string(i));
+    return texts;
+}
+
+const plat::Font kTitleFont{"Arial", 11, false};
+const plat::Font kAxisFont{"Arial", 9, false};
+
+}  // namespace
+
+std::vector<std::vector<std::string>> frmQuarnel::EmptyChartData() { return {{"", ""}}; }
+
+void frmQuarnel::SetUpSummaryChart(int k) {
+    plat::Chart& chart = chtSummary[static_cast<std::size_t>(k)];
+    const auto i = static_cast<std::size_t>(k);
+    chart.setVisible(false);
+    chart.setShowLegend(false);
+    chart.chartType = 1;
+    chart.setTitle(mSummaryChartTitles[i], kTitleFont);
+    chart.setAxisTitle(plat::Axis::X, mSummaryChartXTitles[i], kAxisFont);
+    chart.setAxisTitle(plat::Axis::Y, mSummaryChartYTitles[i], kAxisFont, /*upwards=*/true);
+    chart.footnote = "";
+    chart.columnCount = 1;
+    chart.columnLabelCount = 1;
+    chart.column = 1;
+    chart.columnLabel = "";
+    chart.setMajorGrid(plat::Axis::X, false);
+    chart.setWallOutline(false);
+    chart.setSeriesEdge(1, plat::Rgb{0, 0, 0});
+    chart.setBackdrop(plat::Rgb{255, 255, 255});
+    chart.setData(EmptyChartData());
+}
+
+void frmQuarnel::SetUpScoreChart(int k) {
+    plat::Chart& chart = chtScores[static_cast<std::size_t>(k)];
+    chart.setVisible(false);
+    chart.setShowLegend(false);
+    chart.chartType = 1;
+    chart.setTitle("Scores", kTitleFont);
+    chart.setAxisTitle(plat::Axis::X, "", kAxisFont);
+    chart.setAxisTitle(plat::Axis::Y, "", kAxisFont);
+    chart.setMajorGrid(plat::Axis::X, false);
+    chart.setSeriesEdge(1, plat::Rgb{0, 0, 0});
+    chart.setBackdrop(plat::Rgb{255, 255, 255});
+}
+
+void frmQuarnel::Form_Load() {
+    reportErrors("Quarnel.Form_Load", [&] {
+        int scratch = 0;
+
+        // 1. The file dialog every command shares.
+        cdgFileDialog.flags = 6;
+        cdgFileDialog.cancelError = true;
+        cdgFileDialog.filter = "Text Files (*.txt)|*.txt";
+        cdgFileDialog.filterIndex = 1;
+        cdgFileDialog.initDir = sys.programFolder;
+
+        // 2.
+        g.gProjectFile = "";
+        window.setWidth(11000);
+        window.setHeight(7000);
+
+        // 3. Candidate Species page.
+        for (plat::Frame& page : fraTabContents) page.setVisible(false);
+        mCurrentMainTab = 1;
+        fraTabContents[0].setVisible(true);
+
+        // 4-8. Candidate Species and Parameter Specifications lists.
+        BuildTable(flxCandidateSpecies, "flxCandidateSpecies");
+        for (plat::Frame& subPage : fraLandCharInfo) subPage.setVisible(false);
+        fraLandCharInfo[0].setVisible(true);
+        optLandChar[0].setValue(true);
+        mCurrentLandCharOption = 0;
+        BuildTable(flxHabitatTypes, "flxHabitatTypes");
+        BuildTable(flxJurisUnits, "flxJurisUnits");
+        BuildTable(flxLandUses, "flxLandUses");
+        optHomeRangeType[0].setToolTipText("Home ranges defined as continuous values for each candidate species");
+        optHomeRangeType[1].setToolTipText(
+            "Home ranges selected from a set of predefined intervals for each candidate species");
+        optHomeRangeType[2].setToolTipText(
+            "Home ranges selected from a set of user-defined intervals for each candidate species");
+        BuildTable(flxBins, "flxBins");
+        BuildTable(flxFunctions, "flxFunctions");
+
+        // 9-10. Selection Criteria page.
+        for (plat::Frame& criterion : fraCriteria) criterion.setVisible(false);
+        mCurrentCriteriaTab = 1;
+        fraCriteria[0].setVisible(true);
+        lblCCS.setVisible(false);
+        txtCCS.setVisible(false);
+        lblDataQuality.setVisible(true);
+        cbxDataQuality.setVisible(true);
+        mSuppressCCSChange = false;
+        BuildTable(flxHabitatHetero, "flxHabitatHetero");
+        BuildTable(flxJurisUnitHetero, "flxJurisUnitHetero");
+
+        // 11. Home ranges as continuous values.
+        mHomeRangeType = 0;
+        optHomeRangeType[0].setValue(true);
+        for (plat::Control* c : std::initializer_list<plat::Control*>{&lblAddBins, &lblNewBins, &txtTotalBins,
+                                                                      &cmdUpdateBins, &cmdRemoveBin,
+                                                                      &txtRemoveBinIndex}) {
+            c->setEnabled(false);
+        }
+        lblContinuousHR.setVisible(true);
+        txtContinuousHR.setVisible(true);
+        for (plat::Control* c : std::initializer_list<plat::Control*>{&lblDefaultBinsHR, &cbxDefaultBinsHR,
+                                                                      &lblUserDefBinsHR, &cbxUserDefBinsHR}) {
+            c->setVisible(false);
+        }
+
+        // 12. Area controls.
+        g.gDefaultBinLabels = kDefaultBinLabels;
+        cbxDefaultBinsHR.clear();
+        UpdateComboBox(cbxDefaultBinsHR, g.gDefaultBinLabels);
+        cbxDispersalYN.setListIndex(0);
+        cbxConnectivity.setListIndex(0);
+        cbxDefaultBinsHR.setListIndex(-1);
+
+        // 13-15. The remaining views, the default functions and the socio-economic criteria. The
+        // function names reach flxFunctionality through the function list's cell-change rule.
+        BuildTable(flxLandUsesVulnerability, "flxLandUsesVulnerability");
+        BuildTable(flxFunctionality, "flxFunctionality");
+        mDefaultFunctions = kDefaultFunctions;
+        g.gNumFunctions = 6;
+        UpdateFlexGrid(flxFunctions, 6, scratch, true);
+        UpdateFlexGrid(flxFunctionality, 6, scratch, false);
+        UpdateFlexGridCol(flxFunctions, 0, Numbers(1, 6));
+        UpdateFlexGridCol(flxFunctions, 1, mDefaultFunctions);
+        BuildTable(flxSocioEcon, "flxSocioEcon");
+        mSocioEconCriteria = kSocioEconCriteria;
+        UpdateFlexGrid(flxSocioEcon, 5, scratch, true);
+        UpdateFlexGridCol(flxSocioEcon, 0, mSocioEconCriteria);
+
+        // 16-18. Summary Tables page.
+        mCurrentSpeciesIndex = 0;
+        chkAllowSummaryEdit.setValue(0);
+        chkAllowSummaryEdit.setEnabled(true);
+        mCurrentSummaryTab = 1;
+        flxSummary[0].setVisible(true);
+        flxSummary[1].setVisible(true);
+        for (int i = 2; i <= 10; ++i) flxSummary[static_cast<std::size_t>(i)].setVisible(false);
+        const char* summaryTables[] = {"HabitatHeterogeneitySummary",
+                                       "ManagZonesHeterogeneitySummary",
+                                       "HabitatHeterogeneityDetailedSummary",
+                                       "ManagZonesHeterogeneityDetailedSummary",
+                                       "AreaSummary",
+                                       "VulnerabilitySummary",
+                                       "VulnerabilityBySpeciesSummary",
+                                       "VulnerabilityByThreatSummary",
+                                       "FunctionalitySummary",
+                                       "SocioEconSummary",
+                                       "DataQualitySummary"};
+        for (int i = 0; i <= 10; ++i) {
+            if (i == 10) mCriteriaNames = kCriteriaNames;
+            plat::Grid& table = flxSummary[static_cast<std::size_t>(i)];
+            BuildTable(table, summaryTables[i]);
+            table.setEditable(kReadOnly);
+        }
+
+        // 19-20. Summary Graphs page.
+        mCurrentGraphTab = 1;
+        mSummaryChartTitles = kSummaryChartTitles;
+        mSummaryChartXTitles = kSummaryChartXTitles;
+        mSummaryChartYTitles = kSummaryChartYTitles;
+        for (int k = 0; k <= 7; ++k) SetUpSummaryChart(k);
+
+        // 21-24. Aggregate Scores page. The views' visibility is set explicitly after the check
+        // boxes and the option, whatever their click handling showed.
+        chtSummary[0].setVisible(true);
+        mScoreDisplayOption = 0;
+        chkShowGraphs.setValue(0);
+        chkShowAggregateScore.setValue(1);
+        chkShowAggregateScore.setEnabled(false);
+        optScoreDisplay[0].setValue(true);
+        flxScoresSort[0].setVisible(true);
+        flxScoresSort[1].setVisible(false);
+        flxScores[0].setVisible(false);
+        flxScores[1].setVisible(false);
+        for (plat::Chart& chart : chtScores) chart.setVisible(false);
+        BuildTable(flxScoresSort[0], "SortedNormalizedScores");
+        BuildTable(flxScores[0], "NormalizedScores");
+        flxScoresSort[0].setColHidden(8, true);
+        BuildTable(flxScoresSort[1], "SortedOriginalScores");
+        BuildTable(flxScores[1], "OriginalScores");
+        flxScoresSort[1].setColHidden(6, true);
+        for (int k = 0; k <= 2; ++k) SetUpScoreChart(k);
+
+        // 25-26. Complementarity page.
+        optCompResults[0].setValue(true);
+        for (plat::OptionButton& option : optCompResults) option.setEnabled(false);
+        for (plat::Grid& results : flxCompResults) {
+            results.setVisible(false);
+            results.setRows(1);
+        }
+        flxCompResults[0].setVisible(true);
+        BuildTable(flxKTSuite, "flxKTSuite");
+        BuildTable(flxCompResults[0], "OverallComplementarity");
+        flxCompResults[0].setColHidden(11, true);
+        BuildTable(flxCompResults[1], "HabitatsCovered");
+        BuildTable(flxCompResults[2], "JurisUnitsCovered");
+        BuildTable(flxCompResults[3], "ThreatsCovered");
+
+        // 27-29. Writing the default names marked the project changed on the way.
+        mProjectChanged = false;
+        ResizeForm();
+        window.setWindowState(plat::WindowState::Maximized);
+    });
+}
+
+}  // namespace quarnel

@@ -1,0 +1,176 @@
+// The empty project: the window returns to it for New and before a project file is read.
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "common/error_report.h"
+#include "entry/function_list.h"
+#include "platform/numbers.h"
+#include "tables/flex_grid_utilities.h"
+
+namespace quarnel {
+
+void frmQuarnel::InitializeProject() {
+    reportErrors("Quarnel.InitializeProject", [&] {
+        // 1-2. The old project is being thrown away and the save question has been asked, so its
+        // page is not put through its gate: the page is marked as the first one before the strip
+        // is turned there, and the strip's click finds nothing to change. Strip and frame agree.
+        if (mCurrentMainTab >= 1 && mCurrentMainTab <= 7) {
+            fraTabContents[static_cast<std::size_t>(mCurrentMainTab - 1)].setVisible(false);
+        }
+        mCurrentMainTab = 1;
+        tabQuarnel.select(1);
+        fraTabContents[0].setVisible(true);
+
+        // 3. The entry lists.
+        for (plat::Grid* list :
+             {&flxCandidateSpecies, &flxHabitatTypes, &flxJurisUnits, &flxLandUses, &flxBins, &flxFunctions}) {
+            list->setRows(1);
+        }
+
+        // 4. First criterion page; its click hides the conservation-status box.
+        if (mCurrentCriteriaTab >= 1 && mCurrentCriteriaTab <= 5) {
+            fraCriteria[static_cast<std::size_t>(mCurrentCriteriaTab - 1)].setVisible(false);
+        }
+        tabCriteria.select(1);
+        mCurrentCriteriaTab = 1;
+
+        // 5. First sub-page of the parameters.
+        fraLandCharInfo[0].setVisible(true);
+        optLandChar[0].setValue(true);
+        mCurrentLandCharOption = 0;
+
+        // 6-7. Species picker, user-defined intervals, data quality, heterogeneity views.
+        cbxSpeciesName.clear();
+        cbxUserDefBinsHR.clear();
+        g.gUserDefBinLabels.clear();
+        mBreakpoints.clear();
+        cbxDataQuality.setListIndex(-1);
+        flxHabitatHetero.setRows(1);
+        flxJurisUnitHetero.setRows(1);
+
+        // 8. Home ranges as continuous values.
+        mHomeRangeType = 0;
+        optHomeRangeType[0].setValue(true);
+        for (plat::Control* c : std::initializer_list<plat::Control*>{&lblAddBins, &lblNewBins, &txtTotalBins,
+                                                                      &cmdUpdateBins, &cmdRemoveBin,
+                                                                      &txtRemoveBinIndex}) {
+            c->setEnabled(false);
+        }
+        lblContinuousHR.setVisible(true);
+        txtContinuousHR.setVisible(true);
+        for (plat::Control* c : std::initializer_list<plat::Control*>{&lblDefaultBinsHR, &cbxDefaultBinsHR,
+                                                                      &lblUserDefBinsHR, &cbxUserDefBinsHR}) {
+            c->setVisible(false);
+        }
+
+        // 9-10.
+        cbxDispersalYN.setListIndex(0);
+        cbxConnectivity.setListIndex(0);
+        cbxDefaultBinsHR.setListIndex(-1);
+        flxLandUsesVulnerability.setRows(1);
+        flxFunctionality.setRows(1);
+        fraCriteria[0].setVisible(true);
+
+        // 11. Counts and totals.
+        g.gNumSpecies = 0;
+        g.gNumHabitatTypes = 0;
+        g.gHabitatAreaTotal = 0;
+        g.gNumJurisUnits = 0;
+        g.gJurisUnitAreaTotal = 0;
+        g.gNumLandUses = 0;
+        g.gNumFunctions = 6;
+        g.gNumBins = 0;
+        g.gScoresCalculated = false;
+        g.gProjectVersion = "";
+        mSuppressCCSChange = false;
+
+        // 12. The default functions; their names reach flxFunctionality and the header of
+        // FunctionalitySummary through the function list's cell-change rule.
+        int scratch = 0;
+        UpdateFlexGrid(flxFunctions, 6, scratch, true);
+        UpdateOtherFunctionFlexGrids(*this, 6);
+        UpdateFlexGridCol(flxFunctions, 0, {"1", "2", "3", "4", "5", "6"});
+        UpdateFlexGridCol(flxFunctions, 1, mDefaultFunctions);
+
+        // 13-15.
+        for (int r = 1; r <= 5; ++r) flxSocioEcon.setText(r, 1, "0");
+        mCurrentSpeciesIndex = 0;
+        txtPropOccupied.setText("0");
+
+        // 16-19. Summary tables, read-only again.
+        chkAllowSummaryEdit.setValue(0);
+        chkAllowSummaryEdit.setEnabled(true);
+        for (plat::Grid& table : flxSummary) {
+            table.setRows(1);
+            table.setVisible(false);
+        }
+        tabCriteriaSummary.select(1);
+        mCurrentSummaryTab = 1;
+        flxSummary[0].setVisible(true);
+        flxSummary[0].setCols(1);
+        flxSummary[1].setVisible(true);
+        flxSummary[1].setCols(1);
+        flxSummary[5].setVisible(false);
+        flxSummary[5].setCols(3);
+
+        // 20-21. Summary charts.
+        for (int k = 0; k <= 7; ++k) {
+            plat::Chart& chart = chtSummary[static_cast<std::size_t>(k)];
+            chart.setShowLegend(false);
+            chart.setVisible(false);
+            chart.setData(EmptyChartData());
+        }
+        tabGraphSummary.select(1);
+        mCurrentGraphTab = 1;
+        chtSummary[0].setVisible(true);
+
+        // 22-25. Score views; whatever the check boxes' handling showed, the last steps decide.
+        chkShowGraphs.setValue(0);
+        chkShowAggregateScore.setEnabled(false);
+        chkShowAggregateScore.setValue(1);
+        for (plat::Chart& chart : chtScores) {
+            chart.setShowLegend(false);
+            chart.setVisible(false);
+            chart.setData(EmptyChartData());
+        }
+        mScoreDisplayOption = 0;
+        optScoreDisplay[0].setValue(true);
+        flxScoresSort[0].setRows(1);
+        flxScoresSort[1].setRows(1);
+        flxScoresSort[0].setVisible(true);
+        flxScoresSort[1].setVisible(false);
+        for (plat::Grid& table : flxScores) {
+            table.setRows(1);
+            table.setVisible(false);
+        }
+
+        // 26-27. Complementarity results.
+        flxKTSuite.setRows(1);
+        optCompResults[0].setValue(true);
+        for (std::size_t i = 0; i < flxCompResults.size(); ++i) {
+            optCompResults[i].setEnabled(false);
+            flxCompResults[i].setVisible(false);
+            flxCompResults[i].setRows(1);
+        }
+        flxCompResults[0].setVisible(true);
+
+        // 28. Number boxes; every text lies in its box's range.
+        txtErrorMargin.setText("5");
+        txtThreatRep.setText(plat::formatNumber(0.5));
+        txtCCSRep.setText("1");
+        txtContinuousHR.setText("0");
+        for (plat::TextBox* box : {&txtRemoveBinIndex, &txtRemoveFunctionIndex, &txtRemoveHabitatIndex,
+                                   &txtRemoveJurisUnitIndex, &txtRemoveLandUseIndex, &txtRemoveSpeciesIndex,
+                                   &txtTotalBins, &txtTotalFunctions, &txtTotalHabitatTypes, &txtTotalJurisUnits,
+                                   &txtTotalLandUses, &txtTotalSpecies}) {
+            box->setText("0");
+        }
+
+        // 29. Last, so that nothing the steps above marked as changed survives.
+        mProjectChanged = false;
+    });
+}
+
+}  // namespace quarnel

@@ -1,0 +1,37 @@
+#include "entry/function_list.h"
+
+#include "app/main_window.h"
+#include "common/error_report.h"
+#include "tables/flex_grid_utilities.h"
+
+namespace quarnel {
+
+namespace {
+constexpr int kDescriptionCol = 1;
+}  // namespace
+
+void flxFunctions_CellChanged(frmQuarnel& w, int Row, int Col) {
+    reportErrors("Quarnel.flxFunctions_CellChanged", [&] {
+        // Renumbering column 0 and header writes are not edits of the list.
+        if (Row < 1 || Col == 0) return;
+        w.mProjectChanged = true;
+        if (Col != kDescriptionCol) return;
+
+        const std::string& description = w.flxFunctions.text(Row, Col);
+        w.flxFunctionality.setText(Row, 0, description);
+        // While the window is being built the summary table does not exist yet; it gets the
+        // default names from its own headers when it is built.
+        if (Row < w.FunctionalitySummary.cols()) w.FunctionalitySummary.setText(0, Row, description);
+    });
+}
+
+void UpdateOtherFunctionFlexGrids(frmQuarnel& w, int nAdded) {
+    reportErrors("Quarnel.UpdateOtherFunctionFlexGrids", [&] {
+        if (w.g.gNumFunctions < 1) return;
+        int scratch = 0;
+        UpdateFlexGrid(w.flxFunctionality, nAdded, scratch, false);
+        w.FunctionalitySummary.setCols(w.g.gNumFunctions + 1);
+    });
+}
+
+}  // namespace quarnel

@@ -1,0 +1,640 @@
+#include "platform/grid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <utility>
+
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/text_file.h"
+
+namespace plat {
+
+namespace {
+
+// Fewer dropped rows than this are forgotten one by one; more make the widths stale.
+constexpr int kForgetRowsLimit = 64;
+
+int compareNoCase(const std::string& a, const std::string& b) {
+    std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 'a' + 'A');
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+}  // namespace
+
+Grid::Grid(Control* container, std::string name) : Control(ControlKind::Grid, container, std::move(name)) {
+    // One fixed row and one fixed column until the program sets the table up.
+    cols_ = 1;
+    columns_.resize(1);
+    rows_.push_back(newRow());
+}
+
+Grid::~Grid() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Structure
+
+std::unique_ptr<Grid::Row> Grid::newRow() const {
+    auto row = std::make_unique<Row>();
+    row->text.resize(static_cast<std::size_t>(cols_));
+    return row;
+}
+
+void Grid::checkCell(int r, int c) const {
+    if (r < 0 || r >= rows() || c < 0 || c >= cols_) raiseGridIndex();
+}
+
+void Grid::checkCol(int c) const {
+    if (c < 0 || c >= cols_) raiseGridIndex();
+}
+
+void Grid::clampCursor() {
+    auto clampTo = [](int& v, int n) { v = std::clamp(v, 0, std::max(0, n - 1)); };
+    clampTo(row_, rows());
+    clampTo(rowSel_, rows());
+    clampTo(col_, cols_);
+    clampTo(colSel_, cols_);
+}
+
+void Grid::structureChanged() {
+    ++layoutGeneration_;
+    notify();
+}
+
+void Grid::setRows(int n) {
+    if (n < 0) raiseInvalidProperty();
+    int old = rows();
+    if (n == old) return;
+    if (n > old) {
+        rows_.reserve(static_cast<std::size_t>(n));
+        for (int i = old; i < n; ++i) rows_.push_back(newRow());
+        addEmptyCells(n - old);
+    } else {
+        if (old - n <= kForgetRowsLimit) {
+            for (int i = n; i < old; ++i) forgetRow(*rows_[static_cast<std::size_t>(i)]);
+        } else {
+            markAllStale();
+        }
+        rows_.resize(static_cast<std::size_t>(n));
+    }
+    fixedRows_ = std::min(fixedRows_, n);
+    clampCursor();
+    structureChanged();
+}
+
+void Grid::setCols(int n) {
+    if (n < 0) raiseInvalidProperty();
+    if (n == cols_) return;
+    auto size = static_cast<std::size_t>(n);
+    for (auto& row : rows_) {
+        if (n > cols_) row->text.reserve(size);
+        row->text.resize(size);
+        if (row->style.size() > size) row->style.resize(size);
+    }
+    Column fresh;
+    fresh.widestCount = rows();  // every new cell is empty: width 0
+    fresh.widestStale = false;
+    columns_.resize(size, fresh);
+    cols_ = n;
+    fixedCols_ = std::min(fixedCols_, n);
+    clampCursor();
+    structureChanged();
+}
+
+void Grid::setFixedRows(int n) {
+    if (n < 0) raiseInvalidProperty();
+    if (n > rows()) setRows(n);
+    if (n == fixedRows_) return;
+    fixedRows_ = n;
+    structureChanged();
+}
+
+void Grid::setFixedCols(int n) {
+    if (n < 0) raiseInvalidProperty();
+    if (n > cols_) setCols(n);
+    if (n == fixedCols_) return;
+    fixedCols_ = n;
+    structureChanged();
+}
+
+void Grid::addItem(int at) {
+    if (at == -1) at = rows();
+    if (at < 1 || at > rows()) raiseGridIndex();
+    rows_.insert(rows_.begin() + at, newRow());
+    addEmptyCells(1);
+    structureChanged();
+}
+
+void Grid::removeItem(int r) {
+    if (r < std::max(1, fixedRows_) || r >= rows()) raiseGridIndex();
+    forgetRow(*rows_[static_cast<std::size_t>(r)]);
+    rows_.erase(rows_.begin() + r);
+    clampCursor();
+    structureChanged();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cells
+
+const std::string& Grid::text(int r, int c) const {
+    checkCell(r, c);
+    return rows_[static_cast<std::size_t>(r)]->text[static_cast<std::size_t>(c)];
+}
+
+void Grid::setText(int r, int c, std::string text) {
+    checkCell(r, c);
+    std::string& cell = rows_[static_cast<std::size_t>(r)]->text[static_cast<std::size_t>(c)];
+    if (cell == text) return;
+    if (!columns_[static_cast<std::size_t>(c)].widestStale && widthsTracked()) {
+        bool bold = cellBoldAt(r, c);
+        trackWrite(c, measure(cell, bold), measure(text, bold));
+    }
+    cell = std::move(text);
+    notify();
+    if (onCellChanged) onCellChanged(r, c);
+}
+
+void Grid::setRow(int r) {
+    if (r < 0 || r >= rows()) raiseGridIndex();
+    row_ = rowSel_ = r;
+    notify();
+}
+
+void Grid::setCol(int c) {
+    checkCol(c);
+    col_ = colSel_ = c;
+    notify();
+}
+
+void Grid::select(int r1, int c1, int r2, int c2) {
+    if (r2 == -1) r2 = r1;
+    if (c2 == -1) c2 = c1;
+    checkCell(r1, c1);
+    checkCell(r2, c2);
+    row_ = r1;
+    col_ = c1;
+    rowSel_ = r2;
+    colSel_ = c2;
+    notify();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cell styles
+
+const Grid::CellStyle* Grid::styleOrNull(int r, int c) const {
+    const auto& style = rows_[static_cast<std::size_t>(r)]->style;
+    return static_cast<std::size_t>(c) < style.size() ? &style[static_cast<std::size_t>(c)] : nullptr;
+}
+
+Grid::CellStyle& Grid::styleAt(int r, int c) {
+    auto& style = rows_[static_cast<std::size_t>(r)]->style;
+    if (style.size() < static_cast<std::size_t>(cols_)) {
+        style.reserve(static_cast<std::size_t>(cols_));
+        style.resize(static_cast<std::size_t>(cols_));
+    }
+    return style[static_cast<std::size_t>(c)];
+}
+
+template <class F>
+void Grid::forSelection(F&& f) {
+    checkCell(row_, col_);
+    int r1 = row_, r2 = row_, c1 = col_, c2 = col_;
+    if (fillStyle == 1) {
+        r1 = std::min(row_, rowSel_);
+        r2 = std::max(row_, rowSel_);
+        c1 = std::min(col_, colSel_);
+        c2 = std::max(col_, colSel_);
+    }
+    for (int r = r1; r <= r2; ++r) {
+        for (int c = c1; c <= c2; ++c) f(r, c);
+    }
+    notify();
+}
+
+void Grid::setCellBackColor(Bgr color) {
+    forSelection([&](int r, int c) {
+        if (color == kDefaultCellBack && !styleOrNull(r, c)) return;
+        styleAt(r, c).back = color;
+    });
+}
+
+Bgr Grid::cellBackColor() const {
+    return cellBackColorAt(row_, col_);
+}
+
+void Grid::setCellFontBold(bool bold) {
+    forSelection([&](int r, int c) {
+        const CellStyle* s = styleOrNull(r, c);
+        if ((s ? s->bold : false) == bold) return;
+        styleAt(r, c).bold = bold;
+        // Bold text is wider; the column's widest text has to be measured again.
+        if (!text(r, c).empty()) columns_[static_cast<std::size_t>(c)].widestStale = true;
+    });
+}
+
+bool Grid::cellFontBold() const {
+    return cellBoldAt(row_, col_);
+}
+
+Bgr Grid::cellBackColorAt(int r, int c) const {
+    checkCell(r, c);
+    const CellStyle* s = styleOrNull(r, c);
+    return s ? s->back : kDefaultCellBack;
+}
+
+bool Grid::cellBoldAt(int r, int c) const {
+    checkCell(r, c);
+    const CellStyle* s = styleOrNull(r, c);
+    return s && s->bold;
+}
+
+void Grid::setCellAlignment(int alignment) {
+    if (alignment < 0 || alignment > 9) raiseInvalidProperty();
+    forSelection([&](int r, int c) { styleAt(r, c).alignment = static_cast<std::int8_t>(alignment); });
+}
+
+int Grid::cellAlignmentAt(int r, int c) const {
+    checkCell(r, c);
+    const CellStyle* s = styleOrNull(r, c);
+    return s && s->alignment >= 0 ? s->alignment : columns_[static_cast<std::size_t>(c)].alignment;
+}
+
+void Grid::setColAlignment(int c, int alignment) {
+    checkCol(c);
+    if (alignment < 0 || alignment > 9) raiseInvalidProperty();
+    columns_[static_cast<std::size_t>(c)].alignment = alignment;
+    notify();
+}
+
+int Grid::colAlignment(int c) const {
+    checkCol(c);
+    return columns_[static_cast<std::size_t>(c)].alignment;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sorting
+
+void Grid::sort(SortMode mode) {
+    if (mode != SortMode::GenericAscending && mode != SortMode::GenericDescending &&
+        mode != SortMode::TextNoCaseAscending) {
+        raiseInvalidProperty();
+    }
+    checkCell(row_, col_);
+    int lo = std::min(row_, rowSel_), hi = std::max(row_, rowSel_);
+    // A selection inside the fixed rows (the header clicked) sorts every data row; fixed rows
+    // never move.
+    if (hi < fixedRows_) hi = rows() - 1;
+    lo = std::max(lo, fixedRows_);
+    if (hi - lo < 1) return;
+
+    auto n = static_cast<std::size_t>(hi - lo + 1);
+    auto c = static_cast<std::size_t>(col_);
+    struct Key {
+        int kind;  // 0 empty, 1 number, 2 other text
+        double number;
+        const std::string* text;
+    };
+    const Locale& locale = Locale::current();
+    std::vector<Key> keys(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string& t = rows_[static_cast<std::size_t>(lo) + i]->text[c];
+        Key& k = keys[i];
+        k.text = &t;
+        k.number = 0;
+        if (t.empty()) {
+            k.kind = 0;
+        } else if (mode != SortMode::TextNoCaseAscending && locale.isNumeric(t)) {
+            k.kind = 1;
+            k.number = locale.toDouble(t);
+        } else {
+            k.kind = 2;
+        }
+    }
+    auto genericLess = [](const Key& a, const Key& b) {
+        if (a.kind != b.kind) return a.kind < b.kind;
+        if (a.kind == 1) return a.number < b.number;
+        return *a.text < *b.text;
+    };
+    std::vector<std::size_t> order(n);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    switch (mode) {
+        case SortMode::GenericAscending:
+            std::stable_sort(order.begin(), order.end(),
+                             [&](std::size_t a, std::size_t b) { return genericLess(keys[a], keys[b]); });
+            break;
+        case SortMode::GenericDescending:
+            // The reversed order, so empty cells come last.
+            std::stable_sort(order.begin(), order.end(),
+                             [&](std::size_t a, std::size_t b) { return genericLess(keys[b], keys[a]); });
+            break;
+        case SortMode::TextNoCaseAscending:
+            std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+                return compareNoCase(*keys[a].text, *keys[b].text) < 0;
+            });
+            break;
+    }
+    std::vector<std::unique_ptr<Row>> sorted(n);
+    for (std::size_t i = 0; i < n; ++i) sorted[i] = std::move(rows_[static_cast<std::size_t>(lo) + order[i]]);
+    std::move(sorted.begin(), sorted.end(), rows_.begin() + lo);
+    structureChanged();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Columns, editing mode, redraw
+
+bool Grid::colHidden(int c) const {
+    checkCol(c);
+    return columns_[static_cast<std::size_t>(c)].hidden;
+}
+
+void Grid::setColHidden(int c, bool hidden) {
+    checkCol(c);
+    Column& col = columns_[static_cast<std::size_t>(c)];
+    if (col.hidden == hidden) return;
+    col.hidden = hidden;
+    structureChanged();
+}
+
+void Grid::setEditable(int mode) {
+    if (mode < 0 || mode > 2) raiseInvalidProperty();
+    if (mode == editable_) return;
+    editable_ = mode;
+    notify();
+}
+
+Twips Grid::colWidth(int c) const {
+    checkCol(c);
+    return columns_[static_cast<std::size_t>(c)].width;
+}
+
+void Grid::setColWidth(int c, double twips) {
+    checkCol(c);
+    if (!std::isfinite(twips) || twips > 1e9) raiseInvalidProperty();
+    // A negative width restores the default.
+    Twips w = twips < 0 ? Column{}.width : static_cast<Twips>(std::lround(twips));
+    Column& col = columns_[static_cast<std::size_t>(c)];
+    if (col.width == w) return;
+    col.width = w;
+    structureChanged();
+}
+
+Twips Grid::clientWidth() const {
+    return std::max(0, width() - kBorder);
+}
+
+Twips Grid::rowHeight() const {
+    return TextMetrics::current().lineHeight(font) + 30;
+}
+
+void Grid::setRedraw(bool on) {
+    if (on == redraw_) return;
+    redraw_ = on;
+    // Everything changed while it was off is painted now, once.
+    if (on) notify();
+}
+
+void Grid::saveTabText(const std::string& path) const {
+    TextFileOut out(path);
+    std::string line;
+    for (const auto& row : rows_) {
+        line.clear();
+        for (std::size_t c = 0; c < row->text.size(); ++c) {
+            if (c) line += '\t';
+            line += row->text[c];
+        }
+        out.printLine(line);
+    }
+    out.close();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Column widths
+
+bool Grid::widthsTracked() {
+    const TextMetrics* metrics = &TextMetrics::current();
+    if (metrics == measuredBy_ && font == measuredFont_) return true;
+    markAllStale();
+    measuredBy_ = metrics;
+    measuredFont_ = font;
+    measuredBoldFont_ = font;
+    measuredBoldFont_.bold = true;
+    return false;
+}
+
+void Grid::markAllStale() {
+    for (Column& col : columns_) col.widestStale = true;
+}
+
+Twips Grid::measure(const std::string& text, bool bold) const {
+    if (text.empty()) return 0;
+    const Font& f = bold ? measuredBoldFont_ : measuredFont_;
+    if (text.find_first_of("\r\n") == std::string::npos) return measuredBy_->textWidth(f, text);
+    Twips widest = 0;
+    for (std::string_view line : splitLines(text)) widest = std::max(widest, measuredBy_->textWidth(f, line));
+    return widest;
+}
+
+void Grid::trackWrite(int c, Twips oldWidth, Twips newWidth) {
+    Column& col = columns_[static_cast<std::size_t>(c)];
+    if (oldWidth == col.widest && --col.widestCount == 0) {
+        // The only widest cell changed: still the widest when it did not shrink.
+        if (newWidth >= col.widest) {
+            col.widest = newWidth;
+            col.widestCount = 1;
+        } else {
+            col.widestStale = true;
+        }
+        return;
+    }
+    if (newWidth > col.widest) {
+        col.widest = newWidth;
+        col.widestCount = 1;
+    } else if (newWidth == col.widest) {
+        ++col.widestCount;
+    }
+}
+
+void Grid::forgetRow(const Row& row) {
+    bool anyTracked =
+        std::any_of(columns_.begin(), columns_.end(), [](const Column& c) { return !c.widestStale; });
+    if (!anyTracked || !widthsTracked()) return;
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        Column& col = columns_[c];
+        if (col.widestStale) continue;
+        bool bold = c < row.style.size() && row.style[c].bold;
+        if (measure(row.text[c], bold) == col.widest && --col.widestCount == 0) col.widestStale = true;
+    }
+}
+
+void Grid::addEmptyCells(int count) {
+    for (Column& col : columns_) {
+        if (!col.widestStale && col.widest == 0) col.widestCount += count;
+    }
+}
+
+void Grid::recomputeWidest(int c) {
+    Column& col = columns_[static_cast<std::size_t>(c)];
+    Twips widest = 0;
+    int count = 0;
+    for (const auto& row : rows_) {
+        auto ci = static_cast<std::size_t>(c);
+        bool bold = ci < row->style.size() && row->style[ci].bold;
+        Twips w = measure(row->text[ci], bold);
+        if (w > widest) {
+            widest = w;
+            count = 1;
+        } else if (w == widest) {
+            ++count;
+        }
+    }
+    col.widest = widest;
+    col.widestCount = count;
+    col.widestStale = false;
+}
+
+void Grid::autoSize(int c1, int c2) {
+    if (c2 == -1) c2 = c1;
+    checkCol(c1);
+    checkCol(c2);
+    if (c1 > c2) std::swap(c1, c2);
+    widthsTracked();
+    bool changed = false;
+    for (int c = c1; c <= c2; ++c) {
+        Column& col = columns_[static_cast<std::size_t>(c)];
+        if (col.widestStale) recomputeWidest(c);
+        Twips w = col.widest + kCellPadding;
+        if (col.width != w) {
+            col.width = w;
+            changed = true;
+        }
+    }
+    if (changed) structureChanged();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The user's actions
+
+bool Grid::userBeginEdit(int r, int c, int firstKey) {
+    if (editable_ == 0 || editing_ || !enabled()) return false;
+    if (r < fixedRows_ || c < fixedCols_ || r >= rows() || c >= cols_) return false;
+    bool cancel = false;
+    if (onBeforeEdit) onBeforeEdit(r, c, cancel);
+    if (cancel) return false;
+    // The editor always sits on the current cell.
+    row_ = rowSel_ = r;
+    col_ = colSel_ = c;
+    editing_ = true;
+    editRow_ = r;
+    editCol_ = c;
+    editText_ = text(r, c);
+    notify();
+    if (firstKey != 0) {
+        // The key that opened the editor replaces the text, if KeyPressEdit lets it through.
+        int key = userFilterKey(firstKey);
+        if (key == 8) {
+            userSetEditText({});
+        } else if (key >= 32) {
+            userSetEditText(keyCharText(key));
+        }
+    }
+    return true;
+}
+
+int Grid::userFilterKey(int keyAscii) {
+    if (!editing_) return keyAscii;
+    if (onKeyPressEdit) onKeyPressEdit(editRow_, editCol_, keyAscii);
+    return keyAscii;
+}
+
+void Grid::userKey(int keyAscii) {
+    int key = userFilterKey(keyAscii);
+    if (key == 0 || !editing_) return;
+    std::string text = editText_;
+    if (key == 8) {
+        if (text.empty()) return;
+        std::size_t end = text.size() - 1;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        text.erase(end);
+    } else if (key >= 32) {
+        text += keyCharText(key);
+    } else {
+        return;
+    }
+    userSetEditText(std::move(text));
+}
+
+void Grid::userSetEditText(std::string text) {
+    if (text == editText_) return;
+    editText_ = std::move(text);
+    notify();
+}
+
+void Grid::endEdit() {
+    editing_ = false;
+    notify();
+}
+
+bool Grid::userCommitEdit() {
+    if (!editing_) return false;
+    int r = editRow_, c = editCol_;
+    bool cancel = false;
+    try {
+        if (onValidateEdit) onValidateEdit(r, c, cancel);
+    } catch (...) {
+        endEdit();
+        throw;
+    }
+    endEdit();
+    // A refused text is dropped and the cell keeps its own.
+    if (cancel) return false;
+    setText(r, c, editText_);
+    if (onAfterEdit) onAfterEdit(r, c);
+    return true;
+}
+
+void Grid::userCancelEdit() {
+    if (editing_) endEdit();
+}
+
+bool Grid::userMoveCursor(int r, int c) {
+    if (!enabled()) return false;
+    if (editing_) userCommitEdit();
+    checkCell(r, c);
+    if (r == row_ && c == col_) {
+        rowSel_ = r;
+        colSel_ = c;
+        return true;
+    }
+    bool cancel = false;
+    if (onBeforeRowColChange) onBeforeRowColChange(row_, col_, r, c, cancel);
+    if (cancel) return false;
+    // The handler may have changed the table meanwhile.
+    checkCell(r, c);
+    row_ = rowSel_ = r;
+    col_ = colSel_ = c;
+    notify();
+    return true;
+}
+
+void Grid::userMouseMove(int r, int c) {
+    if (!enabled()) return;
+    mouseRow_ = r >= 0 && r < rows() ? r : -1;
+    mouseCol_ = c >= 0 && c < cols_ ? c : -1;
+    if (onMouseMove) onMouseMove(0, 0, 0, 0);
+}
+
+void Grid::userMouseDown(int r, int c) {
+    if (!enabled()) return;
+    mouseRow_ = r >= 0 && r < rows() ? r : -1;
+    mouseCol_ = c >= 0 && c < cols_ ? c : -1;
+    if (onMouseDown) onMouseDown(1, 0, 0, 0);
+}
+
+}  // namespace plat

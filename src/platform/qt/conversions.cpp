@@ -1,0 +1,113 @@
+#include "platform/qt/conversions.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/numbers.h"
+
+namespace plat::qt {
+
+double logicalDpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    return dpi > 0 ? dpi : 96.0;
+}
+
+int toPx(Twips twips) { return static_cast<int>(std::lround(twips * logicalDpi() / 1440.0)); }
+
+Twips toTwips(int px) { return static_cast<Twips>(std::lround(px * 1440.0 / logicalDpi())); }
+
+QRect toPxRect(Twips left, Twips top, Twips width, Twips height) {
+    // Edges are converted, not sizes, so neighbours that touch in twips touch in pixels.
+    int x = toPx(left), y = toPx(top);
+    return QRect(x, y, std::max(0, toPx(left + width) - x), std::max(0, toPx(top + height) - y));
+}
+
+QString displayText(std::string_view text) {
+    QString s = qstr(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+QFont toQFont(const Font& font) {
+    QFont f;
+    if (font.name.empty() || equalsNoCase(font.name, "MS Sans Serif")) {
+        f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    } else {
+        f = QFont(qstr(font.name));
+        f.setStyleHint(QFont::SansSerif);
+    }
+    if (font.points > 0) f.setPointSizeF(font.points);
+    f.setBold(font.bold);
+    return f;
+}
+
+QImage toQImage(const Picture& picture) {
+    if (picture.empty()) return QImage();
+    QImage image(picture.width, picture.height, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < picture.width; ++x) line[x] = 0xFF000000u | picture.at(x, y);
+    }
+    return image;
+}
+
+Picture toPicture(const QImage& source) {
+    if (source.isNull()) return Picture();
+    QImage image = source.convertToFormat(QImage::Format_RGB32);
+    Picture picture(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) picture.set(x, y, line[x] & 0x00FFFFFFu);
+    }
+    return picture;
+}
+
+int keyCode(const QKeyEvent& e) {
+    switch (e.key()) {
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Delete:
+        case Qt::Key_Insert:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return 0;
+        default:
+            break;
+    }
+    const Qt::KeyboardModifiers mods = e.modifiers();
+    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier)) {
+        if (e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z) return e.key() - Qt::Key_A + 1;
+        return 0;
+    }
+    if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier)) return 0;
+    const QString text = e.text();
+    if (text.isEmpty()) return 0;
+    const char32_t cp = text.at(0).isHighSurrogate() && text.size() > 1
+                            ? QChar::surrogateToUcs4(text.at(0), text.at(1))
+                            : text.at(0).unicode();
+    // A control character other than the three above (Ctrl combinations come from the key).
+    if (cp < 32 || cp == 127) return 0;
+    return static_cast<int>(cp);
+}
+
+}  // namespace plat::qt

@@ -1,0 +1,102 @@
+// The table widget: paints the visible cells straight from the grid model, keeps the fixed row
+// and column frozen while scrolling, and plays the user's mouse, keys and edits into the model.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QFont>
+#include <QPointer>
+
+#include <vector>
+
+#include "platform/grid.h"
+#include "platform/qt/conversions.h"
+#include "platform/qt/event_entry.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace plat::qt {
+
+class GridWidget : public QAbstractScrollArea {
+public:
+    GridWidget(Grid& grid, EventEntry& entry, QWidget* parent = nullptr);
+    ~GridWidget() override;
+
+    Grid& grid() const { return grid_; }
+
+    // The model changed: one deferred refresh however many changes come before it.
+    void modelChanged();
+    // Applies a pending refresh now (scroll ranges, editor state, repaint).
+    void applyModel();
+
+    // Hit-testing in viewport coordinates: -1 where there is no row or column.
+    int rowAt(int y) const;
+    int colAt(int x) const;
+    // The cell's rectangle in viewport coordinates (empty for a hidden column).
+    QRect cellRect(int r, int c) const;
+    // Scrolls so that the cell is in view (fixed cells are always in view).
+    void ensureVisible(int r, int c);
+
+    // The open editor, or nullptr: a QComboBox for a pick list, else a QLineEdit.
+    QWidget* editor() const { return editor_; }
+
+    // Editor plumbing, called by the editor widgets.
+    void commitEdit();
+    void commitChoice(int index);
+    void cancelEdit();
+    void editorFocusLost(Qt::FocusReason reason);
+    bool editorKey(QKeyEvent* event);  // true when the grid handled the key
+    bool editorTab(bool backwards);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    struct Layout {
+        int rowHeight = 1, fixedRows = 0, rows = 0, fixedCols = 0, cols = 0;
+        int fixedHeight = 0, fixedWidth = 0, contentWidth = 0;
+        std::vector<int> x, w;  // per column; scrolling columns start at fixedWidth
+    };
+    Layout layout() const;
+    int rowAt(const Layout& l, int y) const;
+    int colAt(const Layout& l, int x) const;
+    QRect cellRect(const Layout& l, int r, int c) const;
+    int visibleScrollRows(const Layout& l) const;
+    void updateScrollBars();
+    void paintCell(QPainter& p, const Layout& l, int r, int c, const QRect& rect);
+    const QFont& cellFont(bool bold);
+
+    void beginEdit(int r, int c, int firstKey);
+    void openEditor();
+    void closeEditor();
+    void finishCommit(const std::string* chosen);
+    bool moveCursorTo(int r, int c);
+    bool moveBy(int dRow, int dCol, bool wrap);
+    int nextVisibleCol(const Layout& l, int c, int step) const;
+    void updateToolTip(const QPoint& globalPos);
+    void run(const std::function<void()>& action);
+
+    Grid& grid_;
+    EventEntry& entry_;
+    bool refreshPending_ = false;
+    unsigned long seenGeneration_ = ~0ul;
+    QPointer<QWidget> editor_;
+    QComboBox* combo_ = nullptr;
+    QLineEdit* line_ = nullptr;
+    std::vector<std::string> choices_;
+    bool committing_ = false;
+    Font fontOf_;
+    QFont font_, boldFont_;
+    bool fontsReady_ = false;
+};
+
+}  // namespace plat::qt

@@ -1,0 +1,168 @@
+#include "platform/qt/qt_services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+#include <cmath>
+
+#include "platform/qt/conversions.h"
+
+namespace plat::qt {
+
+namespace {
+
+QWidget* dialogParent() {
+    if (QWidget* w = QApplication::activeModalWidget()) return w;
+    return QApplication::activeWindow();
+}
+
+QMessageBox::Icon toQtIcon(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::Critical:
+            return QMessageBox::Critical;
+        case MsgIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+MsgResult QtDialogs::msgBox(const std::string& prompt, MsgButtons buttons, MsgIcon icon,
+                            const std::string& title) {
+    const bool yesNo = buttons == MsgButtons::YesNo;
+    QMessageBox box(toQtIcon(icon), qstr(title), displayText(prompt),
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, dialogParent());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    box.exec();
+    if (!yesNo) return MsgResult::Ok;
+    return box.clickedButton() == box.button(QMessageBox::Yes) ? MsgResult::Yes : MsgResult::No;
+}
+
+std::string QtDialogs::inputBox(const std::string& prompt, const std::string& title,
+                                const std::string& defaultText) {
+    bool ok = false;
+    QString text = QInputDialog::getText(dialogParent(), qstr(title), displayText(prompt), QLineEdit::Normal,
+                                         qstr(defaultText), &ok);
+    return ok ? utf8(text) : std::string();
+}
+
+QString qtFileFilter(const std::string& filter) {
+    const QStringList parts = qstr(filter).split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        QString patterns = i + 1 < parts.size() ? parts[i + 1].trimmed() : QString();
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        patterns = patterns.simplified();
+        if (patterns.isEmpty()) patterns = QStringLiteral("*");
+        // Qt reads the patterns from the parentheses of the description.
+        const QString shown = QStringLiteral("(") + patterns + QStringLiteral(")");
+        if (!description.endsWith(shown)) {
+            description = description.isEmpty() ? shown : description + QLatin1Char(' ') + shown;
+        }
+        out << description;
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+std::optional<std::string> QtDialogs::chooseFile(const FileRequest& request) {
+    QFileDialog dialog(dialogParent(), request.save ? QStringLiteral("Save As") : QStringLiteral("Open"),
+                       qstr(request.folder));
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    const QString filter = qtFileFilter(request.filter);
+    if (!request.filter.empty()) {
+        const QStringList filters = filter.split(QStringLiteral(";;"));
+        dialog.setNameFilters(filters);
+        const int index = request.filterIndex - 1;
+        if (index >= 0 && index < filters.size()) dialog.selectNameFilter(filters[index]);
+    }
+    QString suffix = qstr(request.defaultExt);
+    if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
+    dialog.setDefaultSuffix(suffix);
+    if (!request.fileName.empty()) dialog.selectFile(qstr(request.fileName));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
+    return utf8(QDir::toNativeSeparators(files.first()));
+}
+
+void QtClipboard::setPicture(const Picture& picture) {
+    memory_ = picture;
+    systemWorks_ = false;
+    QClipboard* clip = QGuiApplication::clipboard();
+    if (!clip) return;
+    const QImage image = toQImage(picture);
+    clip->setImage(image);
+    // Read back at once: a platform without a working clipboard returns nothing.
+    systemWorks_ = !image.isNull() && clip->image().size() == image.size();
+}
+
+std::optional<Picture> QtClipboard::picture() const {
+    if (!systemWorks_) return memory_;
+    const QClipboard* clip = QGuiApplication::clipboard();
+    const QImage image = clip ? clip->image() : QImage();
+    if (image.isNull()) return std::nullopt;
+    return toPicture(image);
+}
+
+const QFontMetricsF& QtTextMetrics::metrics(const Font& font) const {
+    for (const auto& [f, m] : cache_) {
+        if (f == font) return m;
+    }
+    if (cache_.size() >= 32) cache_.clear();
+    cache_.emplace_back(font, QFontMetricsF(toQFont(font)));
+    return cache_.back().second;
+}
+
+Twips QtTextMetrics::textWidth(const Font& font, std::string_view line) const {
+    // Whole pixels upwards, so a control sized to the text never clips its last pixel.
+    const double px = metrics(font).horizontalAdvance(qstr(line));
+    return toTwips(static_cast<int>(std::ceil(px)));
+}
+
+Twips QtTextMetrics::lineHeight(const Font& font) const {
+    return toTwips(static_cast<int>(std::ceil(metrics(font).lineSpacing())));
+}
+
+void QtSystem::beep() {
+    System::beep();
+    QApplication::beep();
+}
+
+void QtSystem::doEvents() { QCoreApplication::processEvents(); }
+
+void QtSystem::setDefaultMousePointer() {
+    System::setDefaultMousePointer();
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+}
+
+Locale toPlatLocale(const QLocale& locale) {
+    const QString decimal = locale.decimalPoint();
+    char decimalSep = '.';
+    if (decimal.size() == 1 && decimal.at(0).unicode() < 0x80) decimalSep = static_cast<char>(decimal.at(0).unicode());
+    QString group = locale.groupSeparator();
+    // People type a plain blank where the locale groups with a no-break space.
+    if (group == QChar(0x00A0) || group == QChar(0x202F)) group = QStringLiteral(" ");
+    if (group.size() == 1 && group.at(0) == QLatin1Char(decimalSep)) group.clear();
+    return Locale(decimalSep, utf8(group));
+}
+
+Locale systemLocale() { return toPlatLocale(QLocale::system()); }
+
+}  // namespace plat::qt

@@ -1,0 +1,285 @@
+#include "platform/text_file.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/error.h"
+
+namespace plat {
+
+namespace {
+
+// Characters of bytes 0x80-0x9F. The five bytes the code page leaves undefined keep their C1 control
+// code points, as Windows reads them, so that every byte survives a read and a write unchanged.
+constexpr char32_t kHighControls[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Decodes one UTF-8 character at `i` and advances past it; an invalid sequence (stray continuation,
+// overlong form, surrogate, beyond U+10FFFF, cut short) gives nothing and advances one byte.
+bool decodeUtf8(std::string_view s, std::size_t& i, char32_t& c) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char b0 = byte(i);
+    std::size_t len = 0;
+    char32_t min = 0;
+    if (b0 < 0x80) {
+        c = b0;
+        ++i;
+        return true;
+    } else if ((b0 & 0xE0) == 0xC0) {
+        len = 2, c = b0 & 0x1F, min = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        len = 3, c = b0 & 0x0F, min = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        len = 4, c = b0 & 0x07, min = 0x10000;
+    } else {
+        ++i;
+        return false;
+    }
+    if (i + len > s.size()) {
+        ++i;
+        return false;
+    }
+    for (std::size_t k = 1; k < len; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) {
+            ++i;
+            return false;
+        }
+        c = (c << 6) | (byte(i + k) & 0x3F);
+    }
+    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        ++i;
+        return false;
+    }
+    i += len;
+    return true;
+}
+
+char cp1252Byte(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    for (int k = 0; k < 32; ++k) {
+        if (kHighControls[k] == c) return static_cast<char>(0x80 + k);
+    }
+    return '?';
+}
+
+[[noreturn]] void raiseBadFileName() {
+    raise(kBadFileName, kPlatformSource, "Bad file name or number");
+}
+[[noreturn]] void raisePathAccess() {
+    raise(kPathAccess, kPlatformSource, "Path/File access error");
+}
+[[noreturn]] void raisePathNotFound() {
+    raise(kPathNotFound, kPlatformSource, "Path not found");
+}
+
+bool folderOfExists(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    return parent.empty() || std::filesystem::is_directory(parent, ec);
+}
+
+void checkName(const std::string& path) {
+    if (path.empty() || path.find('\0') != std::string::npos) raiseBadFileName();
+}
+
+// Raises the error for a failed open, from its errno.
+[[noreturn]] void raiseOpenError(int err, const std::string& path, bool forInput) {
+    switch (err) {
+        case ENOENT:
+            if (forInput && folderOfExists(path)) raise(kFileNotFound, kPlatformSource, "File not found");
+            raisePathNotFound();
+        case ENOTDIR:
+            raisePathNotFound();
+        case ENAMETOOLONG:
+            raiseBadFileName();
+        default:
+            raisePathAccess();
+    }
+}
+
+[[noreturn]] void raiseWriteError(int err) {
+    if (err == ENOSPC || err == EDQUOT) raise(kDiskFull, kPlatformSource, "Disk full");
+    raise(kDeviceIO, kPlatformSource, "Device I/O error");
+}
+
+std::FILE* openForWriting(const std::string& path) {
+    checkName(path);
+    errno = 0;
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) raiseOpenError(errno, path, false);
+    return f;
+}
+
+// Writes the bytes; returns the errno of a failure, 0 when all went out.
+int writeBytes(std::FILE* f, std::string_view bytes) {
+    if (bytes.empty()) return 0;
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) return errno ? errno : EIO;
+    return 0;
+}
+
+// Flushes to the disk and closes, always; raises the first error, an earlier write's included.
+void finishWriting(std::FILE* f, int err) {
+    errno = 0;
+    if (std::fflush(f) != 0 && !err) err = errno ? errno : EIO;
+    errno = 0;
+    // Devices and pipes cannot be synced; that is no failure of the data.
+    if (::fsync(::fileno(f)) != 0 && !err && errno != EINVAL && errno != EROFS && errno != ENOTSUP)
+        err = errno;
+    errno = 0;
+    if (std::fclose(f) != 0 && !err) err = errno ? errno : EIO;
+    if (err) raiseWriteError(err);
+}
+
+}  // namespace
+
+std::string utf8ToCp1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t c = 0;
+        out += decodeUtf8(utf8, i, c) ? cp1252Byte(c) : '?';
+    }
+    return out;
+}
+
+std::string cp1252ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x80) {
+            out += ch;
+        } else if (b < 0xA0) {
+            appendUtf8(out, kHighControls[b - 0x80]);
+        } else {
+            appendUtf8(out, b);
+        }
+    }
+    return out;
+}
+
+// ---- TextFileOut --------------------------------------------------------------------------------
+
+TextFileOut::~TextFileOut() {
+    try {
+        close();
+    } catch (const AppError&) {
+        // A destructor runs on the way out of a failure already being reported.
+    }
+}
+
+void TextFileOut::open(const std::string& path) {
+    close();
+    file_ = openForWriting(path);
+    path_ = path;
+    writeError_ = 0;
+}
+
+void TextFileOut::printLine(std::string_view text) {
+    if (!file_) raiseBadFileName();
+    if (writeError_) return;
+    writeError_ = writeBytes(file_, utf8ToCp1252(text));
+    if (!writeError_) writeError_ = writeBytes(file_, "\r\n");
+}
+
+void TextFileOut::close() {
+    if (!file_) return;
+    std::FILE* f = file_;
+    file_ = nullptr;
+    const int err = writeError_;
+    writeError_ = 0;
+    finishWriting(f, err);
+}
+
+// ---- TextFileIn ---------------------------------------------------------------------------------
+
+TextFileIn::~TextFileIn() = default;
+
+void TextFileIn::open(const std::string& path) {
+    close();
+    data_ = cp1252ToUtf8(readFileBytes(path));
+    pos_ = 0;
+    open_ = true;
+}
+
+bool TextFileIn::eof() const {
+    if (!open_) raiseBadFileName();
+    return pos_ >= data_.size();
+}
+
+std::string TextFileIn::lineInput() {
+    if (!open_) raiseBadFileName();
+    if (pos_ >= data_.size()) raise(kInputPastEnd, kPlatformSource, "Input past end of file");
+    std::size_t end = data_.find_first_of("\r\n", pos_);
+    if (end == std::string::npos) end = data_.size();
+    std::string line = data_.substr(pos_, end - pos_);
+    pos_ = end;
+    if (pos_ < data_.size()) {
+        const bool crlf = data_[pos_] == '\r' && pos_ + 1 < data_.size() && data_[pos_ + 1] == '\n';
+        pos_ += crlf ? 2 : 1;
+    }
+    return line;
+}
+
+void TextFileIn::close() {
+    data_.clear();
+    data_.shrink_to_fit();
+    pos_ = 0;
+    open_ = false;
+}
+
+// ---- Whole files --------------------------------------------------------------------------------
+
+std::string readFileBytes(const std::string& path) {
+    checkName(path);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) raisePathAccess();
+    errno = 0;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) raiseOpenError(errno, path, true);
+    std::string bytes;
+    char buf[65536];
+    for (;;) {
+        const std::size_t n = std::fread(buf, 1, sizeof buf, f);
+        bytes.append(buf, n);
+        if (n < sizeof buf) break;
+    }
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) raisePathAccess();
+    return bytes;
+}
+
+void writeFileBytes(const std::string& path, std::string_view bytes) {
+    std::FILE* f = openForWriting(path);
+    finishWriting(f, writeBytes(f, bytes));
+}
+
+}  // namespace plat

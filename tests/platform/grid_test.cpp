@@ -1,0 +1,759 @@
+#include "platform/grid.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/services.h"
+
+namespace plat {
+namespace {
+
+// Deterministic widths that also count how often they are asked: 100 twips per byte,
+// 150 in bold.
+struct CountingMetrics : TextMetrics {
+    mutable int calls = 0;
+    Twips textWidth(const Font& font, std::string_view line) const override {
+        ++calls;
+        return static_cast<Twips>(line.size()) * (font.bold ? 150 : 100);
+    }
+    Twips lineHeight(const Font&) const override { return 200; }
+};
+
+struct CountingView : View {
+    int count = 0;
+    void changed(Control&) override { ++count; }
+};
+
+int errorNumber(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const AppError& e) {
+        return e.number;
+    }
+    return 0;
+}
+
+// A grid with the shape every table gets: a header row, a number column, events logged.
+class GridTest : public ::testing::Test {
+protected:
+    Grid g{nullptr, "flx"};
+    std::vector<std::string> log;
+
+    void SetUp() override {
+        g.onCellChanged = [this](int r, int c) {
+            log.push_back(cell("CellChanged", r, c) + "=" + g.text(r, c));
+        };
+    }
+    static std::string cell(const char* what, int r, int c) {
+        return std::string(what) + "(" + std::to_string(r) + "," + std::to_string(c) + ")";
+    }
+    void fill(const std::vector<std::vector<std::string>>& rows) {
+        g.setRows(static_cast<int>(rows.size()));
+        g.setCols(static_cast<int>(rows[0].size()));
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            for (std::size_t c = 0; c < rows[r].size(); ++c) {
+                g.setText(static_cast<int>(r), static_cast<int>(c), rows[r][c]);
+            }
+        }
+        log.clear();
+    }
+    std::vector<std::string> column(int c) const {
+        std::vector<std::string> out;
+        for (int r = 0; r < g.rows(); ++r) out.push_back(g.text(r, c));
+        return out;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Shape and cells
+
+TEST_F(GridTest, StartsWithOneFixedCell) {
+    EXPECT_EQ(g.rows(), 1);
+    EXPECT_EQ(g.cols(), 1);
+    EXPECT_EQ(g.fixedRows(), 1);
+    EXPECT_EQ(g.fixedCols(), 1);
+    EXPECT_EQ(g.text(0, 0), "");
+    EXPECT_EQ(g.editable(), 0);
+}
+
+TEST_F(GridTest, RowsAndColsKeepRemainingCellsAndRaiseNothing) {
+    fill({{"h0", "h1", "h2"}, {"1", "a", "b"}, {"2", "c", "d"}});
+    g.setRows(5);
+    g.setCols(4);
+    EXPECT_EQ(g.text(2, 2), "d");
+    EXPECT_EQ(g.text(4, 3), "");
+    g.setRows(2);
+    g.setCols(2);
+    EXPECT_EQ(g.text(1, 1), "a");
+    EXPECT_EQ(errorNumber([&] { g.text(2, 0); }), kGridIndex);
+    g.setCols(3);
+    EXPECT_EQ(g.text(1, 2), "");  // dropped cells come back empty
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(GridTest, CellOutsideTheTableRaisesTheGridIndexError) {
+    fill({{"a", "b"}, {"c", "d"}});
+    const std::pair<int, int> outside[] = {{-1, 0}, {0, -1}, {2, 0}, {0, 2}, {5, 5}};
+    for (auto [r, c] : outside) {
+        EXPECT_EQ(errorNumber([&] { g.text(r, c); }), kGridIndex) << r << "," << c;
+        EXPECT_EQ(errorNumber([&] { g.setText(r, c, "x"); }), kGridIndex) << r << "," << c;
+        EXPECT_EQ(errorNumber([&] { g.cellBackColorAt(r, c); }), kGridIndex) << r << "," << c;
+    }
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(GridTest, WriteRaisesCellChangedBeforeReturningAndOnlyOnARealChange) {
+    fill({{"", ""}, {"1", ""}});
+    int returned = 0;  // writes that have returned when the event runs
+    g.onCellChanged = [&](int r, int c) {
+        log.push_back(cell("CellChanged", r, c) + "=" + g.text(r, c) + " after " + std::to_string(returned));
+    };
+    g.setText(1, 1, "x");
+    ++returned;
+    g.setText(1, 1, "x");
+    ++returned;
+    g.setText(0, 0, "CCS");  // fixed cells too
+    ++returned;
+    EXPECT_EQ(log, (std::vector<std::string>{"CellChanged(1,1)=x after 0", "CellChanged(0,0)=CCS after 2"}));
+}
+
+TEST_F(GridTest, WritesInsideCellChangedNest) {
+    fill({{"", "", ""}, {"1", "", ""}});
+    g.onCellChanged = [&](int r, int c) {
+        log.push_back(cell("in", r, c));
+        if (c == 1) g.setText(r, 2, g.text(r, 1) + "!");
+        log.push_back(cell("out", r, c));
+    };
+    g.setText(1, 1, "a");
+    EXPECT_EQ(log, (std::vector<std::string>{"in(1,1)", "in(1,2)", "out(1,2)", "out(1,1)"}));
+    EXPECT_EQ(g.text(1, 2), "a!");
+}
+
+TEST_F(GridTest, CellChangedFiresWithRedrawOffAndOnHiddenColumns) {
+    fill({{"", ""}, {"1", ""}});
+    g.setColHidden(1, true);
+    g.setRedraw(false);
+    g.setText(1, 1, "x");
+    EXPECT_EQ(log, (std::vector<std::string>{"CellChanged(1,1)=x"}));
+    EXPECT_EQ(g.text(1, 1), "x");
+}
+
+TEST_F(GridTest, InsertAndRemoveMoveRowsAndRaiseNothing) {
+    fill({{"h"}, {"a"}, {"b"}, {"c"}});
+    g.addItem(2);
+    EXPECT_EQ(column(0), (std::vector<std::string>{"h", "a", "", "b", "c"}));
+    g.addItem(g.rows());
+    g.addItem();
+    EXPECT_EQ(g.rows(), 7);
+    g.removeItem(1);
+    EXPECT_EQ(column(0), (std::vector<std::string>{"h", "", "b", "c", "", ""}));
+    EXPECT_TRUE(log.empty());
+    for (int bad : {0, -2, 8}) EXPECT_EQ(errorNumber([&] { g.addItem(bad); }), kGridIndex) << bad;
+    for (int bad : {0, -1, 6}) EXPECT_EQ(errorNumber([&] { g.removeItem(bad); }), kGridIndex) << bad;
+}
+
+TEST_F(GridTest, StylesTravelWithTheirRows) {
+    fill({{"h", "h"}, {"a", "1"}, {"b", "2"}, {"c", "3"}});
+    g.select(2, 0, 2, 1);
+    g.setCellBackColor(0xC0FFC0);
+    g.setCellFontBold(true);
+    g.addItem(1);
+    EXPECT_EQ(g.cellBackColorAt(3, 1), 0xC0FFC0u);
+    EXPECT_TRUE(g.cellBoldAt(3, 0));
+    EXPECT_EQ(g.cellBackColorAt(2, 1), kDefaultCellBack);
+    g.removeItem(1);
+    EXPECT_EQ(g.text(2, 0), "b");
+    EXPECT_EQ(g.cellBackColorAt(2, 0), 0xC0FFC0u);
+    EXPECT_EQ(g.cellBackColorAt(1, 0), kDefaultCellBack);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Selection and cell settings
+
+TEST_F(GridTest, SelectMovesTheCursorAndTheSelection) {
+    fill({{"", "", ""}, {"", "", ""}, {"", "", ""}});
+    g.select(2, 1);
+    EXPECT_EQ(g.row(), 2);
+    EXPECT_EQ(g.col(), 1);
+    EXPECT_EQ(g.rowSel(), 2);
+    EXPECT_EQ(g.colSel(), 1);
+    g.select(1, 2, 0, 0);
+    EXPECT_EQ(g.row(), 1);
+    EXPECT_EQ(g.colSel(), 0);
+    g.setRow(2);
+    EXPECT_EQ(g.rowSel(), 2);
+    EXPECT_EQ(errorNumber([&] { g.select(3, 0); }), kGridIndex);
+    EXPECT_EQ(errorNumber([&] { g.setRow(3); }), kGridIndex);
+}
+
+TEST_F(GridTest, CellSettingsCoverTheSelectionInEitherOrder) {
+    fill({{"", "", "", ""}, {"", "", "", ""}, {"", "", "", ""}, {"", "", "", ""}});
+    g.select(3, 3, 2, 1);  // cursor at the far corner
+    g.setCellBackColor(0x8080FF);
+    g.setCellFontBold(true);
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            bool inside = r >= 2 && c >= 1;
+            EXPECT_EQ(g.cellBackColorAt(r, c), inside ? 0x8080FFu : kDefaultCellBack) << r << "," << c;
+            EXPECT_EQ(g.cellBoldAt(r, c), inside) << r << "," << c;
+        }
+    }
+    g.select(2, 2);
+    EXPECT_EQ(g.cellBackColor(), 0x8080FFu);
+    EXPECT_TRUE(g.cellFontBold());
+    g.select(1, 1);
+    EXPECT_EQ(g.cellBackColor(), kDefaultCellBack);
+}
+
+TEST_F(GridTest, FillStyleZeroTouchesOnlyTheCurrentCell) {
+    fill({{"", ""}, {"", ""}});
+    g.fillStyle = 0;
+    g.select(0, 0, 1, 1);
+    g.setCellBackColor(0xFFFF80);
+    EXPECT_EQ(g.cellBackColorAt(0, 0), 0xFFFF80u);
+    EXPECT_EQ(g.cellBackColorAt(1, 1), kDefaultCellBack);
+}
+
+TEST_F(GridTest, CellAlignmentOverridesTheColumnsAlignment) {
+    fill({{"", ""}, {"", ""}});
+    g.setColAlignment(1, 1);
+    EXPECT_EQ(g.cellAlignmentAt(1, 1), 1);
+    EXPECT_EQ(g.cellAlignmentAt(1, 0), 0);
+    g.select(0, 0, 1, 0);
+    g.setCellAlignment(4);
+    EXPECT_EQ(g.cellAlignmentAt(1, 0), 4);
+    EXPECT_EQ(g.colAlignment(1), 1);
+    EXPECT_EQ(errorNumber([&] { g.setCellAlignment(12); }), 380);
+}
+
+TEST_F(GridTest, NewRowsAndColumnsAreUnformatted) {
+    fill({{"", ""}, {"", ""}});
+    g.select(0, 0, 1, 1);
+    g.setCellBackColor(0xFFFFFF);
+    g.setRows(3);
+    g.setCols(3);
+    EXPECT_EQ(g.cellBackColorAt(2, 0), kDefaultCellBack);
+    EXPECT_EQ(g.cellBackColorAt(0, 2), kDefaultCellBack);
+    EXPECT_EQ(g.cellBackColorAt(1, 1), 0xFFFFFFu);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sorting
+
+struct SortCase {
+    const char* name;
+    SortMode mode;
+    std::vector<std::string> keys;      // column 1 of rows 1..n
+    int r1, r2;                         // Row and RowSel
+    std::vector<std::string> expected;  // column 1 of rows 1..n after the sort
+};
+
+class GridSortTest : public ::testing::TestWithParam<SortCase> {};
+
+TEST_P(GridSortTest, SortsTheSelectedRowsByTheCurrentColumn) {
+    const SortCase& s = GetParam();
+    Grid g(nullptr, "flx");
+    g.setCols(3);
+    g.setRows(static_cast<int>(s.keys.size()) + 1);
+    g.setText(0, 1, "Key");
+    for (std::size_t i = 0; i < s.keys.size(); ++i) {
+        g.setText(static_cast<int>(i) + 1, 1, s.keys[i]);
+        g.setText(static_cast<int>(i) + 1, 2, "row" + std::to_string(i + 1));  // follows its row
+    }
+    int changes = 0;
+    g.onCellChanged = [&](int, int) { ++changes; };
+    g.select(s.r1, 1, s.r2, 1);
+    g.sort(s.mode);
+    std::vector<std::string> got;
+    for (int r = 1; r < g.rows(); ++r) got.push_back(g.text(r, 1));
+    EXPECT_EQ(got, s.expected);
+    EXPECT_EQ(g.text(0, 1), "Key");
+    EXPECT_EQ(changes, 0);
+    for (int r = 1; r < g.rows(); ++r) {
+        // Every row still carries its own second cell.
+        int original = std::stoi(g.text(r, 2).substr(3));
+        EXPECT_EQ(s.keys[static_cast<std::size_t>(original - 1)], g.text(r, 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, GridSortTest,
+    ::testing::Values(
+        SortCase{"numbers_by_value",
+                 SortMode::GenericAscending,
+                 {"10", "9", "100", "-1", "2.5"},
+                 0,
+                 0,
+                 {"-1", "2.5", "9", "10", "100"}},
+        SortCase{"empty_then_numbers_then_text",
+                 SortMode::GenericAscending,
+                 {"b", "3", "", "a", "1"},
+                 0,
+                 0,
+                 {"", "1", "3", "a", "b"}},
+        SortCase{"generic_text_is_case_sensitive",
+                 SortMode::GenericAscending,
+                 {"b", "B", "a", "A"},
+                 0,
+                 0,
+                 {"A", "B", "a", "b"}},
+        SortCase{"descending_puts_empty_last",
+                 SortMode::GenericDescending,
+                 {"", "5", "x", "12", ""},
+                 0,
+                 0,
+                 {"x", "12", "5", "", ""}},
+        SortCase{"no_case_ignores_case",
+                 SortMode::TextNoCaseAscending,
+                 {"beta", "Alpha", "alpha2", "10", "9"},
+                 0,
+                 0,
+                 {"10", "9", "Alpha", "alpha2", "beta"}},
+        SortCase{"only_the_range_moves",
+                 SortMode::GenericDescending,
+                 {"1", "2", "3", "4", "5"},
+                 2,
+                 4,
+                 {"1", "4", "3", "2", "5"}},
+        SortCase{"range_in_either_order",
+                 SortMode::GenericAscending,
+                 {"9", "8", "7", "6"},
+                 3,
+                 1,
+                 {"7", "8", "9", "6"}},
+        SortCase{
+            "one_data_row_alone_stays", SortMode::GenericAscending, {"3", "1", "2"}, 2, 2, {"3", "1", "2"}}),
+    [](const ::testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GridTest, SortIsStableForEqualKeys) {
+    fill({{"", "k", "id"}, {"", "2", "a"}, {"", "1", "b"}, {"", "2.0", "c"}, {"", "1", "d"}, {"", "2", "e"}});
+    g.select(0, 1);
+    g.sort(SortMode::GenericAscending);
+    EXPECT_EQ(column(2), (std::vector<std::string>{"id", "b", "d", "a", "c", "e"}));
+    g.sort(SortMode::GenericDescending);
+    EXPECT_EQ(column(2), (std::vector<std::string>{"id", "a", "c", "e", "b", "d"}));
+}
+
+TEST_F(GridTest, SortReadsNumbersInTheLocalesFormat) {
+    LocaleScope comma(Locale(',', " "));
+    fill({{"", "k"}, {"", "0,5"}, {"", "1 000"}, {"", "0,25"}, {"", "12"}});
+    g.select(0, 1);
+    g.sort(SortMode::GenericAscending);
+    EXPECT_EQ(column(1), (std::vector<std::string>{"k", "0,25", "0,5", "12", "1 000"}));
+}
+
+TEST_F(GridTest, SortMovesStylesAndKeepsHiddenColumns) {
+    fill({{"", "k", "hidden"}, {"", "2", "x"}, {"", "1", "y"}});
+    g.setColHidden(2, true);
+    g.select(1, 0, 1, 2);
+    g.setCellBackColor(0xC0FFFF);
+    g.select(0, 1);
+    g.sort(SortMode::GenericAscending);
+    EXPECT_EQ(g.text(2, 2), "x");
+    EXPECT_EQ(g.cellBackColorAt(2, 1), 0xC0FFFFu);
+    EXPECT_EQ(g.cellBackColorAt(1, 1), kDefaultCellBack);
+    EXPECT_TRUE(g.colHidden(2));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Columns
+
+TEST_F(GridTest, HiddenColumnStaysHiddenThroughGrowthAndResizes) {
+    fill({{"a", "b", "c"}});
+    g.setColHidden(1, true);
+    g.setCols(6);
+    g.setRows(10);
+    g.autoSize(0, 5);
+    g.setColWidth(1, 400);
+    EXPECT_TRUE(g.colHidden(1));
+    EXPECT_FALSE(g.colHidden(5));
+    EXPECT_EQ(g.colWidth(1), 400);
+    g.setColHidden(1, false);
+    EXPECT_FALSE(g.colHidden(1));
+}
+
+TEST_F(GridTest, ColumnWidthIsKeptInWholeTwips) {
+    fill({{"", "", ""}});
+    EXPECT_EQ(g.colWidth(2), 1000);
+    const std::pair<double, Twips> cases[] = {{1234.4, 1234}, {1234.5, 1235}, {0.49, 0}, {2999.9999, 3000}};
+    for (auto [in, out] : cases) {
+        g.setColWidth(1, in);
+        EXPECT_EQ(g.colWidth(1), out) << in;
+    }
+    EXPECT_EQ(errorNumber([&] { g.colWidth(3); }), kGridIndex);
+}
+
+TEST_F(GridTest, ClientWidthIsTheInsideOfTheBorder) {
+    g.setWidth(5000);
+    EXPECT_EQ(g.clientWidth(), 5000 - Grid::kBorder);
+    g.setWidth(10);
+    EXPECT_EQ(g.clientWidth(), 0);
+}
+
+class GridAutoSizeTest : public GridTest {
+protected:
+    CountingMetrics metrics;
+    void SetUp() override {
+        GridTest::SetUp();
+        TextMetrics::setCurrent(&metrics);
+    }
+    void TearDown() override { TextMetrics::setCurrent(nullptr); }
+    Twips fitted(int c) {
+        g.autoSize(c);
+        return g.colWidth(c);
+    }
+};
+
+TEST_F(GridAutoSizeTest, WidthIsTheWidestTextPlusPaddingHeaderIncluded) {
+    fill({{"", "Common Name", "x"}, {"1", "Owl", "much longer"}, {"2", "Lark", ""}});
+    g.autoSize(0, 2);
+    EXPECT_EQ(g.colWidth(0), 100 + Grid::kCellPadding);
+    EXPECT_EQ(g.colWidth(1), 1100 + Grid::kCellPadding);
+    EXPECT_EQ(g.colWidth(2), 1100 + Grid::kCellPadding);
+}
+
+TEST_F(GridAutoSizeTest, BoldCellsAndLineBreaksAreMeasuredAsShown) {
+    fill({{"", "abcd"}, {"", "ab\r\nabcdef\nx"}, {"", "abc"}});
+    EXPECT_EQ(fitted(1), 600 + Grid::kCellPadding);
+    g.select(2, 1);
+    g.setCellFontBold(true);
+    EXPECT_EQ(fitted(1), 600 + Grid::kCellPadding);  // 3 bold = 450
+    g.setText(2, 1, "abcde");
+    EXPECT_EQ(fitted(1), 750 + Grid::kCellPadding);
+    g.setCellFontBold(false);
+    EXPECT_EQ(fitted(1), 600 + Grid::kCellPadding);
+}
+
+TEST_F(GridAutoSizeTest, StaysRightAfterTheWidestCellShrinksOrLeaves) {
+    fill({{"", "hd"}, {"", "aaaaaa"}, {"", "bbbbbb"}, {"", "cccc"}, {"", "ddd"}});
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Twips text;  // widest text after the step
+    };
+    const Step steps[] = {
+        {"start", [] {}, 600},
+        {"one of two widest shrinks", [&] { g.setText(1, 1, "a"); }, 600},
+        {"the other shrinks too", [&] { g.setText(2, 1, "b"); }, 400},
+        {"widest grows in place", [&] { g.setText(3, 1, "ccccccc"); }, 700},
+        {"widest row removed", [&] { g.removeItem(3); }, 300},
+        {"new widest in a new row",
+         [&] {
+             g.addItem(1);
+             g.setText(1, 1, "eeeee");
+         },
+         500},
+        {"rows dropped from the end", [&] { g.setRows(2); }, 500},
+        {"all rows but the header dropped", [&] { g.setRows(1); }, 200},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(fitted(1), s.text + Grid::kCellPadding) << s.what;
+    }
+}
+
+TEST_F(GridAutoSizeTest, TrackedWidthsMatchAFullMeasureAfterAnyMixOfChanges) {
+    std::mt19937 rng(12345);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    g.setCols(3);
+    g.setRows(6);
+    auto brute = [&](int c) {
+        Twips widest = 0;
+        for (int r = 0; r < g.rows(); ++r) {
+            Font f = g.font;
+            f.bold = g.cellBoldAt(r, c);
+            for (std::string_view line : splitLines(g.text(r, c))) {
+                widest = std::max(widest, line.empty() ? 0 : metrics.textWidth(f, line));
+            }
+        }
+        return widest + Grid::kCellPadding;
+    };
+    for (int step = 0; step < 3000; ++step) {
+        int r = pick(g.rows()), c = pick(g.cols());
+        switch (pick(8)) {
+            case 0:
+            case 1:
+            case 2:
+                g.setText(r, c, std::string(static_cast<std::size_t>(pick(9)), 'w'));
+                break;
+            case 3:
+                g.addItem(1 + pick(g.rows()));
+                break;
+            case 4:
+                if (g.rows() > 2) g.removeItem(1 + pick(g.rows() - 1));
+                break;
+            case 5:
+                g.select(r, c);
+                g.setCellFontBold(pick(2) == 1);
+                break;
+            case 6:
+                g.setRows(std::max(1, g.rows() + pick(5) - 2));
+                break;
+            case 7:
+                g.select(0, c);
+                g.sort(SortMode::GenericDescending);
+                break;
+        }
+        if (step % 3 == 0) {
+            int col = pick(g.cols());
+            ASSERT_EQ(fitted(col), brute(col)) << "step " << step;
+        }
+    }
+}
+
+TEST_F(GridAutoSizeTest, UnchangedTableIsNotMeasuredAgain) {
+    g.setCols(4);
+    g.setRows(200);
+    for (int r = 0; r < 200; ++r) {
+        for (int c = 0; c < 4; ++c) g.setText(r, c, std::string(static_cast<std::size_t>(r % 7 + c), 'x'));
+    }
+    g.autoSize(0, 3);
+    metrics.calls = 0;
+    g.autoSize(0, 3);
+    EXPECT_EQ(metrics.calls, 0);
+    g.setText(5, 2, "y");  // a cell write measures its old and new text only
+    g.autoSize(0, 3);
+    EXPECT_LE(metrics.calls, 2);
+}
+
+TEST_F(GridAutoSizeTest, FontChangeRemeasures) {
+    fill({{"", "abc"}});
+    EXPECT_EQ(fitted(1), 300 + Grid::kCellPadding);
+    g.font.bold = true;
+    EXPECT_EQ(fitted(1), 450 + Grid::kCellPadding);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving
+
+TEST_F(GridTest, TabTextHoldsTheWholeTableWithCrLfLines) {
+    fill({{"", "Name", "Hidden"}, {"1", "Caf\xC3\xA9", "x"}, {"2", "", "y"}});
+    g.setColHidden(2, true);
+    auto path = std::filesystem::temp_directory_path() / ("grid_tab_" + std::to_string(::getpid()) + ".txt");
+    g.saveTabText(path.string());
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    std::filesystem::remove(path);
+    EXPECT_EQ(bytes, "\tName\tHidden\r\n1\tCaf\xE9\tx\r\n2\t\ty\r\n");
+}
+
+TEST_F(GridTest, TabTextToABadPathRaises) {
+    EXPECT_NE(errorNumber([&] { g.saveTabText("/nonexistent-folder/x/y.txt"); }), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The user's editing
+
+class GridEditTest : public GridTest {
+protected:
+    bool cancelBefore = false, cancelValidate = false, cancelMove = false;
+    void SetUp() override {
+        GridTest::SetUp();
+        fill({{"", "Name", "Area"}, {"1", "Heath", "10"}, {"2", "Fen", "20"}});
+        g.setEditable(2);
+        g.onBeforeEdit = [this](int r, int c, bool& cancel) {
+            log.push_back(cell("BeforeEdit", r, c));
+            cancel = cancelBefore;
+        };
+        g.onKeyPressEdit = [this](int r, int c, int& key) {
+            log.push_back(cell("KeyPressEdit", r, c) + " " + static_cast<char>(key));
+            if (c == 2 && (key < '0' || key > '9') && key != 8) key = 0;  // digits only
+        };
+        g.onValidateEdit = [this](int r, int c, bool& cancel) {
+            log.push_back(cell("ValidateEdit", r, c) + " " + g.editText());
+            cancel = cancelValidate;
+        };
+        g.onAfterEdit = [this](int r, int c) { log.push_back(cell("AfterEdit", r, c)); };
+        g.onBeforeRowColChange = [this](int r0, int c0, int r1, int c1, bool& cancel) {
+            log.push_back(cell("BeforeRowColChange", r0, c0) + "->" + cell("", r1, c1));
+            cancel = cancelMove;
+        };
+    }
+};
+
+TEST_F(GridEditTest, CommittedEditRaisesItsEventsInOrder) {
+    ASSERT_TRUE(g.userBeginEdit(1, 2));
+    EXPECT_TRUE(g.editing());
+    EXPECT_EQ(g.editText(), "10");
+    g.userKey('5');
+    g.userKey('x');  // dropped
+    g.userKey(8);
+    g.userKey('7');
+    EXPECT_EQ(g.editText(), "107");
+    EXPECT_TRUE(g.userCommitEdit());
+    EXPECT_FALSE(g.editing());
+    EXPECT_EQ(g.text(1, 2), "107");
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"BeforeEdit(1,2)", "KeyPressEdit(1,2) 5", "KeyPressEdit(1,2) x",
+                                       "KeyPressEdit(1,2) \b", "KeyPressEdit(1,2) 7", "ValidateEdit(1,2) 107",
+                                       "CellChanged(1,2)=107", "AfterEdit(1,2)"}));
+}
+
+TEST_F(GridEditTest, EditThatLeavesTheTextAloneRaisesNoCellChanged) {
+    ASSERT_TRUE(g.userBeginEdit(2, 1));
+    EXPECT_TRUE(g.userCommitEdit());
+    EXPECT_EQ(log, (std::vector<std::string>{"BeforeEdit(2,1)", "ValidateEdit(2,1) Fen", "AfterEdit(2,1)"}));
+}
+
+TEST_F(GridEditTest, RefusedEditsOpenNoEditor) {
+    struct Case {
+        const char* what;
+        int r, c;
+        std::function<void()> setup;
+        bool beforeEditRaised;
+    };
+    const Case cases[] = {
+        {"fixed row", 0, 1, [] {}, false},
+        {"fixed column", 1, 0, [] {}, false},
+        {"outside", 3, 1, [] {}, false},
+        {"read-only", 1, 1, [&] { g.setEditable(0); }, false},
+        {"disabled", 1, 1, [&] { g.setEnabled(false); }, false},
+        {"cancelled", 1, 1, [&] { cancelBefore = true; }, true},
+    };
+    for (const Case& k : cases) {
+        g.setEditable(2);
+        g.setEnabled(true);
+        cancelBefore = false;
+        log.clear();
+        k.setup();
+        EXPECT_FALSE(g.userBeginEdit(k.r, k.c)) << k.what;
+        EXPECT_FALSE(g.editing()) << k.what;
+        EXPECT_EQ(log.size(), k.beforeEditRaised ? 1u : 0u) << k.what;
+    }
+}
+
+TEST_F(GridEditTest, CancelledValidationKeepsTheCellAndSkipsAfterEdit) {
+    cancelValidate = true;
+    ASSERT_TRUE(g.userBeginEdit(1, 1));
+    g.userSetEditText("Bog");
+    EXPECT_FALSE(g.userCommitEdit());
+    EXPECT_FALSE(g.editing());
+    EXPECT_EQ(g.text(1, 1), "Heath");
+    EXPECT_EQ(log, (std::vector<std::string>{"BeforeEdit(1,1)", "ValidateEdit(1,1) Bog"}));
+}
+
+TEST_F(GridEditTest, FirstKeyGoesThroughKeyPressEditAndReplacesTheText) {
+    ASSERT_TRUE(g.userBeginEdit(1, 2, 'a'));  // a letter cannot start an area cell
+    EXPECT_EQ(g.editText(), "10");
+    g.userCancelEdit();
+    ASSERT_TRUE(g.userBeginEdit(1, 2, '4'));
+    EXPECT_EQ(g.editText(), "4");
+    g.userCommitEdit();
+    EXPECT_EQ(g.text(1, 2), "4");
+    EXPECT_EQ(log, (std::vector<std::string>{"BeforeEdit(1,2)", "KeyPressEdit(1,2) a", "BeforeEdit(1,2)",
+                                             "KeyPressEdit(1,2) 4", "ValidateEdit(1,2) 4",
+                                             "CellChanged(1,2)=4", "AfterEdit(1,2)"}));
+}
+
+TEST_F(GridEditTest, CancelledEditRaisesNothingMore) {
+    ASSERT_TRUE(g.userBeginEdit(1, 1));
+    g.userKey('s');
+    g.userCancelEdit();
+    EXPECT_FALSE(g.editing());
+    EXPECT_EQ(g.text(1, 1), "Heath");
+    EXPECT_EQ(log, (std::vector<std::string>{"BeforeEdit(1,1)", "KeyPressEdit(1,1) s"}));
+    EXPECT_FALSE(g.userCommitEdit());
+}
+
+TEST_F(GridEditTest, CursorMoveCommitsTheEditThenAsksBeforeMoving) {
+    g.select(1, 1);
+    ASSERT_TRUE(g.userBeginEdit(1, 1));
+    g.userSetEditText("Moor");
+    EXPECT_TRUE(g.userMoveCursor(2, 1));
+    EXPECT_EQ(g.row(), 2);
+    EXPECT_EQ(g.col(), 1);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"BeforeEdit(1,1)", "ValidateEdit(1,1) Moor", "CellChanged(1,1)=Moor",
+                                        "AfterEdit(1,1)", "BeforeRowColChange(1,1)->(2,1)"}));
+}
+
+TEST_F(GridEditTest, CancelledMoveLeavesTheCursor) {
+    g.select(1, 1);
+    cancelMove = true;
+    EXPECT_FALSE(g.userMoveCursor(2, 2));
+    EXPECT_EQ(g.row(), 1);
+    EXPECT_EQ(g.col(), 1);
+    cancelMove = false;
+    EXPECT_TRUE(g.userMoveCursor(1, 1));  // staying put is no move
+    EXPECT_EQ(log, (std::vector<std::string>{"BeforeRowColChange(1,1)->(2,2)"}));
+}
+
+TEST_F(GridEditTest, ProgramCursorMovesRaiseNothing) {
+    g.setRow(2);
+    g.setCol(2);
+    g.select(1, 1, 2, 2);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(GridEditTest, MouseSetsTheCellUnderItMinusOneOutside) {
+    std::vector<std::string> seen;
+    g.onMouseMove = [&](int button, int, Twips, Twips) {
+        seen.push_back("move " + std::to_string(button) + " " + std::to_string(g.mouseRow()) + "," +
+                       std::to_string(g.mouseCol()));
+    };
+    g.onMouseDown = [&](int button, int, Twips, Twips) {
+        seen.push_back("down " + std::to_string(button) + " " + std::to_string(g.mouseRow()) + "," +
+                       std::to_string(g.mouseCol()));
+    };
+    g.userMouseMove(2, 1);
+    g.userMouseMove(3, 1);
+    g.userMouseMove(1, -1);
+    g.userMouseDown(0, 2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"move 0 2,1", "move 0 -1,1", "move 0 1,-1", "down 1 0,2"}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Views
+
+TEST_F(GridTest, ViewsWaitWhileRedrawIsOff) {
+    CountingView v;
+    g.attachView(&v);
+    g.setRedraw(false);
+    g.setRows(10);
+    g.setCols(3);
+    g.setText(1, 1, "x");
+    g.select(0, 0, 9, 2);
+    g.setCellBackColor(0xFFFFFF);
+    EXPECT_EQ(v.count, 0);
+    g.setRedraw(true);
+    EXPECT_EQ(v.count, 1);
+    g.setText(1, 1, "y");
+    EXPECT_EQ(v.count, 2);
+}
+
+TEST_F(GridTest, LayoutGenerationCountsStructuralChanges) {
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"rows", [&] { g.setRows(4); }},
+        {"cols", [&] { g.setCols(3); }},
+        {"insert", [&] { g.addItem(1); }},
+        {"remove", [&] { g.removeItem(1); }},
+        {"hidden", [&] { g.setColHidden(1, true); }},
+        {"width", [&] { g.setColWidth(1, 500); }},
+        {"sort",
+         [&] {
+             g.select(0, 1);
+             g.sort(SortMode::GenericAscending);
+         }},
+    };
+    for (const auto& [what, act] : changes) {
+        unsigned long before = g.layoutGeneration();
+        act();
+        EXPECT_GT(g.layoutGeneration(), before) << what;
+    }
+    unsigned long before = g.layoutGeneration();
+    g.setText(1, 1, "z");
+    EXPECT_EQ(g.layoutGeneration(), before);
+}
+
+}  // namespace
+}  // namespace plat

@@ -1,0 +1,275 @@
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/error.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using plat::AppError;
+
+// A fresh folder per test, removed afterwards.
+class TextFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "quarnel-text-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    fs::path dir_;
+};
+
+template <class F>
+std::pair<std::int32_t, std::string> errorOf(F&& f) {
+    try {
+        f();
+    } catch (const AppError& e) {
+        return {e.number, e.description};
+    }
+    return {0, ""};
+}
+
+// ---- Windows-1252 -------------------------------------------------------------------------------
+
+TEST(Cp1252, EveryByteSurvivesARoundTrip) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    EXPECT_EQ(plat::utf8ToCp1252(plat::cp1252ToUtf8(all)), all);
+}
+
+TEST(Cp1252, MapsTheHighControlRangeToItsCharacters) {
+    struct Case {
+        unsigned char byte;
+        const char* utf8;
+    };
+    const std::vector<Case> cases = {
+        {0x80, "\xE2\x82\xAC"},                      // euro sign
+        {0x82, "\xE2\x80\x9A"},                      // single low quotation mark
+        {0x83, "\xC6\x92"},                          // f with hook
+        {0x85, "\xE2\x80\xA6"},                      // ellipsis
+        {0x8A, "\xC5\xA0"},                          // S caron
+        {0x8C, "\xC5\x92"},                          // OE
+        {0x8E, "\xC5\xBD"},                          // Z caron
+        {0x91, "\xE2\x80\x98"},                      // left single quotation mark
+        {0x93, "\xE2\x80\x9C"},                      // left double quotation mark
+        {0x96, "\xE2\x80\x93"},                      // en dash
+        {0x97, "\xE2\x80\x94"},                      // em dash
+        {0x99, "\xE2\x84\xA2"},                      // trade mark
+        {0x9C, "\xC5\x93"},                          // oe
+        {0x9F, "\xC5\xB8"},                          // Y diaeresis
+        {0x81, "\xC2\x81"},                          // undefined in the code page: kept as its control
+        {0x9D, "\xC2\x9D"},     {0xA0, "\xC2\xA0"},  // no-break space
+        {0xE9, "\xC3\xA9"},                          // e acute
+        {0xFF, "\xC3\xBF"},     {'A', "A"},
+    };
+    for (const Case& c : cases) {
+        const std::string byte(1, static_cast<char>(c.byte));
+        EXPECT_EQ(plat::cp1252ToUtf8(byte), c.utf8) << int{c.byte};
+        EXPECT_EQ(plat::utf8ToCp1252(c.utf8), byte) << int{c.byte};
+    }
+}
+
+TEST(Cp1252, UnmappableAndInvalidTextBecomesQuestionMarks) {
+    struct Case {
+        const char* utf8;
+        const char* bytes;
+    };
+    const std::vector<Case> cases = {
+        {"\xE6\x97\xA5\xE6\x9C\xAC", "??"},  // two CJK characters
+        {"a\U0001F600b", "a?b"},             // emoji
+        {"\xC2\x80", "?"},                   // U+0080: byte 0x80 is the euro sign
+        {"\u20AC 5", "\x80 5"},
+        {"\xFF", "?"},                 // never valid in UTF-8
+        {"x\xC3", "x?"},               // cut short
+        {"\xC0\xAF", "??"},            // overlong
+        {"\xED\xA0\x80", "???"},       // surrogate
+        {"\xF4\x90\x80\x80", "????"},  // beyond U+10FFFF
+        {"\x80!", "?!"},               // stray continuation byte
+        {"\xC3\xA9\xC3", "\xE9?"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(plat::utf8ToCp1252(c.utf8), c.bytes) << c.utf8;
+}
+
+// ---- Writing ------------------------------------------------------------------------------------
+
+TEST_F(TextFiles, PrintLineWritesCodePageBytesEndedByCrLf) {
+    plat::TextFileOut out(path("report.txt"));
+    out.printLine("Caf\u00E9 \u20AC 5");
+    out.printLine("");
+    out.printLine("ends in CR\r");
+    out.close();
+    EXPECT_FALSE(out.isOpen());
+    EXPECT_EQ(plat::readFileBytes(path("report.txt")), "Caf\xE9 \x80 5\r\n\r\nends in CR\r\r\n");
+}
+
+TEST_F(TextFiles, OpenTruncatesAnExistingFile) {
+    plat::writeFileBytes(path("a.qrl"), "a much longer old content\r\n");
+    {
+        plat::TextFileOut out(path("a.qrl"));
+        out.printLine("new");
+    }  // the destructor closes
+    EXPECT_EQ(plat::readFileBytes(path("a.qrl")), "new\r\n");
+}
+
+TEST_F(TextFiles, OpenForOutputFailuresRaise) {
+    fs::create_directory(path("folder"));
+    struct Case {
+        std::string name;
+        std::int32_t number;
+        const char* description;
+    };
+    const std::vector<Case> cases = {
+        {"", 52, "Bad file name or number"},
+        {path("missing/x.txt"), 76, "Path not found"},
+        {path("folder"), 75, "Path/File access error"},
+        {std::string(5000, 'n'), 52, "Bad file name or number"},
+    };
+    for (const Case& c : cases) {
+        plat::TextFileOut out;
+        EXPECT_EQ(errorOf([&] { out.open(c.name); }), std::make_pair(c.number, std::string(c.description)))
+            << c.name.substr(0, 80);
+        EXPECT_FALSE(out.isOpen());
+    }
+}
+
+TEST_F(TextFiles, PrintLineOnAClosedFileRaises) {
+    plat::TextFileOut out;
+    EXPECT_EQ(errorOf([&] { out.printLine("x"); }).first, plat::kBadFileName);
+}
+
+TEST_F(TextFiles, CloseRaisesWhenTheDataCouldNotBeWritten) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+    plat::TextFileOut out("/dev/full");
+    out.printLine("nowhere to go");
+    EXPECT_EQ(errorOf([&] { out.close(); }), std::make_pair(std::int32_t{61}, std::string("Disk full")));
+    EXPECT_FALSE(out.isOpen());
+    EXPECT_NO_THROW(out.close());  // closed once, whatever happened
+}
+
+TEST_F(TextFiles, DestructorClosesAFailingFileSilently) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+    EXPECT_NO_THROW({
+        plat::TextFileOut out("/dev/full");
+        out.printLine("lost");
+    });
+}
+
+// ---- Reading ------------------------------------------------------------------------------------
+
+TEST_F(TextFiles, LineInputAcceptsEveryLineEnd) {
+    using Lines = std::vector<std::string>;
+    struct Case {
+        std::string bytes;
+        Lines lines;
+    };
+    const std::vector<Case> cases = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},  // a last line without its end is still a line
+        {"a\nb\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"a\r\rb", {"a", "", "b"}},
+        {"a\r\r\nb", {"a", "", "b"}},  // CR, then CR LF
+        {"a\n\r\nb", {"a", "", "b"}},
+        {"\r\n", {""}},
+        {"\n", {""}},
+        {"", {}},
+        {"x\ty\r\n", {"x\ty"}},
+        {"\xE9t\xE9\r\n", {"\xC3\xA9t\xC3\xA9"}},
+    };
+    for (const Case& c : cases) {
+        plat::writeFileBytes(path("in.txt"), c.bytes);
+        plat::TextFileIn in(path("in.txt"));
+        Lines got;
+        while (!in.eof()) got.push_back(in.lineInput());
+        EXPECT_EQ(got, c.lines) << testing::PrintToString(c.bytes);
+    }
+}
+
+TEST_F(TextFiles, LineInputPastTheEndRaises) {
+    plat::writeFileBytes(path("one.txt"), "only\r\n");
+    plat::TextFileIn in(path("one.txt"));
+    EXPECT_EQ(in.lineInput(), "only");
+    EXPECT_TRUE(in.eof());
+    EXPECT_EQ(errorOf([&] { in.lineInput(); }),
+              std::make_pair(std::int32_t{62}, std::string("Input past end of file")));
+}
+
+TEST_F(TextFiles, AnEmptyFileIsAtItsEndRightAfterOpening) {
+    plat::writeFileBytes(path("empty.txt"), "");
+    plat::TextFileIn in(path("empty.txt"));
+    EXPECT_TRUE(in.isOpen());
+    EXPECT_TRUE(in.eof());
+}
+
+TEST_F(TextFiles, OpenForInputFailuresRaise) {
+    fs::create_directory(path("folder"));
+    struct Case {
+        std::string name;
+        std::int32_t number;
+        const char* description;
+    };
+    const std::vector<Case> cases = {
+        {"", 52, "Bad file name or number"},
+        {path("absent.qrl"), 53, "File not found"},
+        {path("missing/absent.qrl"), 76, "Path not found"},
+        {path("folder"), 75, "Path/File access error"},
+    };
+    for (const Case& c : cases) {
+        plat::TextFileIn in;
+        EXPECT_EQ(errorOf([&] { in.open(c.name); }), std::make_pair(c.number, std::string(c.description)))
+            << c.name;
+        EXPECT_FALSE(in.isOpen());
+        EXPECT_EQ(errorOf([&] { plat::readFileBytes(c.name); }).first, c.number) << c.name;
+    }
+}
+
+TEST_F(TextFiles, ClosedInputRaisesOnUse) {
+    plat::writeFileBytes(path("x.txt"), "x\r\n");
+    plat::TextFileIn in(path("x.txt"));
+    in.close();
+    EXPECT_FALSE(in.isOpen());
+    EXPECT_EQ(errorOf([&] { in.lineInput(); }).first, plat::kBadFileName);
+    EXPECT_EQ(errorOf([&] { (void)in.eof(); }).first, plat::kBadFileName);
+}
+
+TEST_F(TextFiles, WrittenLinesReadBackUnchanged) {
+    const std::vector<std::string> lines = {
+        "Project Version = VERSION2",
+        "Species = Bittern,\u00C9grets,Zo\u00EB \u2013 \u201Cquoted\u201D \u20AC \u0160",
+        "",
+        "  padded  ",
+    };
+    {
+        plat::TextFileOut out(path("p.qrl"));
+        for (const std::string& l : lines) out.printLine(l);
+        out.close();
+    }
+    plat::TextFileIn in(path("p.qrl"));
+    std::vector<std::string> got;
+    while (!in.eof()) got.push_back(in.lineInput());
+    EXPECT_EQ(got, lines);
+}
+
+TEST_F(TextFiles, WholeFileBytesRoundTrip) {
+    const std::string bytes("B\0M\xFF\r\n\x80", 7);
+    plat::writeFileBytes(path("bin"), bytes);
+    EXPECT_EQ(plat::readFileBytes(path("bin")), bytes);
+    EXPECT_EQ(errorOf([&] { plat::writeFileBytes(path("no/such/dir/bin"), bytes); }).first,
+              plat::kPathNotFound);
+}
+
+}  // namespace
