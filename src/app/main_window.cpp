@@ -29,9 +29,11 @@ frmQuarnel::frmQuarnel(plat::System& system, ProjectState& state)
 void frmQuarnel::DesignControls() {
     // Page strip. The pages are the frames fraTabContents, which the strip does not own.
     tabQuarnel.addTab("Candidate Species", "List of potential tarvel");
-    tabQuarnel.addTab("Parameter Specifications",
-                      "The habitats, jurisdictional units, human activities, human range definition & functions");
-    tabQuarnel.addTab("Selection Criteria", "Heterogeneity, area, vulnerability, functionality and socio-economics");
+    tabQuarnel.addTab(
+        "Parameter Specifications",
+        "The habitats, jurisdictional units, human activities, human range definition & functions");
+    tabQuarnel.addTab("Selection Criteria",
+                      "Heterogeneity, area, vulnerability, functionality and socio-economics");
     tabQuarnel.addTab("Summary Tables", "Summary overview of tarvel selection data");
     tabQuarnel.addTab("Summary Graphs", "Summary graphs of tarvel selection data");
     tabQuarnel.addTab("Aggregate Scores", "The scores for the tarvel over all selection criteria.");
@@ -44,9 +46,10 @@ void frmQuarnel::DesignControls() {
         plat::Label& added;
         plat::Twips addedWidth;
     };
-    for (const Panel& p : {Panel{lblAddSpecies, lblNewSpecies, 1200}, Panel{lblAddHabitatTypes, lblNewHabitatTypes, 1200},
-                           Panel{lblAddJurisUnits, lblNewJurisUnits, 1300}, Panel{lblAddLandUses, lblNewLandUses, 1300},
-                           Panel{lblAddBins, lblNewBins, 1400}, Panel{lblAddFunctions, lblNewFunctions, 1200}}) {
+    for (const Panel& p :
+         {Panel{lblAddSpecies, lblNewSpecies, 1200}, Panel{lblAddHabitatTypes, lblNewHabitatTypes, 1200},
+          Panel{lblAddJurisUnits, lblNewJurisUnits, 1300}, Panel{lblAddLandUses, lblNewLandUses, 1300},
+          Panel{lblAddBins, lblNewBins, 1400}, Panel{lblAddFunctions, lblNewFunctions, 1200}}) {
         p.add.setWidth(400);
         p.added.setWidth(p.addedWidth);
     }
@@ -61,7 +64,9 @@ void frmQuarnel::DesignControls() {
     // Parameter Specifications page.
     const plat::Twips optionLefts[] = {100, 1900, 3900, 5900, 8300};
     const plat::Twips optionWidths[] = {1700, 1900, 1900, 2300, 1400};
-    for (int i = 0; i < 5; ++i) optLandChar[static_cast<std::size_t>(i)].move(optionLefts[i], 300, optionWidths[i], 250);
+    for (int i = 0; i < 5; ++i) {
+        optLandChar[static_cast<std::size_t>(i)].move(optionLefts[i], 300, optionWidths[i], 250);
+    }
     const char* subPageCaptions[] = {"Habitat types", "Management zones", "Major human activities",
                                      "Home range definition using", "Functions"};
     for (int i = 0; i < 5; ++i) fraLandCharInfo[static_cast<std::size_t>(i)].setCaption(subPageCaptions[i]);
@@ -70,7 +75,8 @@ void frmQuarnel::DesignControls() {
     flxBins.setEnabled(false);
 
     // Selection Criteria page.
-    for (const char* caption : {"Heterogeneity", "Area", "Vulnerability", "Functionality", "Socio-economics"}) {
+    for (const char* caption :
+         {"Heterogeneity", "Area", "Vulnerability", "Functionality", "Socio-economics"}) {
         tabCriteria.addTab(caption);
     }
     tabCriteria.setHeight(350);
@@ -105,18 +111,19 @@ void frmQuarnel::DesignControls() {
     flxLandUsesVulnerability.setWidth(7000);
 
     // Summary Tables page.
-    for (const char* caption : {"Heterogeneity", "Heterogeneity by species", "Area", "Vulnerability",
-                                "Vulnerability by species", "Vulnerability by human activity", "Functionality",
-                                "Socio-economics", "Data quality"}) {
+    for (const char* caption :
+         {"Heterogeneity", "Heterogeneity by species", "Area", "Vulnerability", "Vulnerability by species",
+          "Vulnerability by human activity", "Functionality", "Socio-economics", "Data quality"}) {
         tabCriteriaSummary.addTab(caption);
     }
     tabCriteriaSummary.setHeight(400);
     chkAllowSummaryEdit.move(0, 0, 2600, 250);
 
     // Summary Graphs page.
-    for (const char* caption : {"Habitat use", "Habitat use by species", "Management zone use",
-                                "Management zone use by species ", "Species by threat", "Species by vulnerability",
-                                "Threats by species", "Vulnerability by species"}) {
+    for (const char* caption :
+         {"Habitat use", "Habitat use by species", "Management zone use", "Management zone use by species ",
+          "Species by threat", "Species by vulnerability", "Threats by species",
+          "Vulnerability by species"}) {
         tabGraphSummary.addTab(caption);
     }
     tabGraphSummary.setHeight(400);

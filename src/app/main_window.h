@@ -25,7 +25,8 @@ template <class T, std::size_t N, class Make>
 std::array<T, N> makeControlSet(Make&& make) {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
         return std::array<T, N>{make(static_cast<int>(I))...};
-    }(std::make_index_sequence<N>{});
+    }
+    (std::make_index_sequence<N>{});
 }
 
 template <std::size_t N>
@@ -46,10 +47,12 @@ std::array<plat::Chart, N> charts(plat::Control* container, const char* base) {
 }
 
 template <std::size_t N>
-std::array<plat::OptionButton, N> options(plat::Control* container, const char* base, plat::OptionGroup& group,
+std::array<plat::OptionButton, N> options(plat::Control* container, const char* base,
+                                          plat::OptionGroup& group,
                                           const std::array<const char*, N>& captions) {
     return makeControlSet<plat::OptionButton, N>([&](int i) {
-        return plat::OptionButton(container, indexedName(base, i), captions[static_cast<std::size_t>(i)], group);
+        return plat::OptionButton(container, indexedName(base, i), captions[static_cast<std::size_t>(i)],
+                                  group);
     });
 }
 
@@ -93,10 +96,12 @@ public:
     plat::CommandButton cmdUpdateSpecies{&fraTabContents[0], "cmdUpdateSpecies", "Update species list"};
     plat::CommandButton cmdRemoveSpecies{&fraTabContents[0], "cmdRemoveSpecies", "Remove species no.:"};
     plat::TextBox txtRemoveSpeciesIndex{&fraTabContents[0], "txtRemoveSpeciesIndex", "0"};
-    std::array<plat::CommandButton, 2> cmdSpeciesMove = detail::movePair(&fraTabContents[0], "cmdSpeciesMove");
+    std::array<plat::CommandButton, 2> cmdSpeciesMove =
+        detail::movePair(&fraTabContents[0], "cmdSpeciesMove");
 
     // ---- Page 2: Parameter Specifications ------------------------------------------------------
-    plat::Frame fraLandscapeCharacteristics{&fraTabContents[1], "fraLandscapeCharacteristics", "Enter data for:"};
+    plat::Frame fraLandscapeCharacteristics{&fraTabContents[1], "fraLandscapeCharacteristics",
+                                            "Enter data for:"};
     plat::OptionGroup optLandCharGroup;
     std::array<plat::OptionButton, 5> optLandChar = detail::options<5>(
         &fraLandscapeCharacteristics, "optLandChar", optLandCharGroup,
@@ -108,20 +113,26 @@ public:
     plat::Label lblAddHabitatTypes{&fraLandCharInfo[0], "lblAddHabitatTypes", "Add"};
     plat::TextBox txtTotalHabitatTypes{&fraLandCharInfo[0], "txtTotalHabitatTypes", "0"};
     plat::Label lblNewHabitatTypes{&fraLandCharInfo[0], "lblNewHabitatTypes", "new habitats"};
-    plat::CommandButton cmdUpdateHabitatTypes{&fraLandCharInfo[0], "cmdUpdateHabitatTypes", "Update habitat list"};
-    plat::CommandButton cmdRemoveHabitatType{&fraLandCharInfo[0], "cmdRemoveHabitatType", "Remove habitat no.:"};
+    plat::CommandButton cmdUpdateHabitatTypes{&fraLandCharInfo[0], "cmdUpdateHabitatTypes",
+                                              "Update habitat list"};
+    plat::CommandButton cmdRemoveHabitatType{&fraLandCharInfo[0], "cmdRemoveHabitatType",
+                                             "Remove habitat no.:"};
     plat::TextBox txtRemoveHabitatIndex{&fraLandCharInfo[0], "txtRemoveHabitatIndex", "0"};
-    std::array<plat::CommandButton, 2> cmdHabitatMove = detail::movePair(&fraLandCharInfo[0], "cmdHabitatMove");
+    std::array<plat::CommandButton, 2> cmdHabitatMove =
+        detail::movePair(&fraLandCharInfo[0], "cmdHabitatMove");
 
     // Sub-page 1: management zones.
     plat::Grid flxJurisUnits{&fraLandCharInfo[1], "flxJurisUnits"};
     plat::Label lblAddJurisUnits{&fraLandCharInfo[1], "lblAddJurisUnits", "Add"};
     plat::TextBox txtTotalJurisUnits{&fraLandCharInfo[1], "txtTotalJurisUnits", "0"};
     plat::Label lblNewJurisUnits{&fraLandCharInfo[1], "lblNewJurisUnits", "new mng. zones"};
-    plat::CommandButton cmdUpdateJurisUnits{&fraLandCharInfo[1], "cmdUpdateJurisUnits", "Update mng. zone list"};
-    plat::CommandButton cmdRemoveJurisUnit{&fraLandCharInfo[1], "cmdRemoveJurisUnit", "Remove mng. zone no.:"};
+    plat::CommandButton cmdUpdateJurisUnits{&fraLandCharInfo[1], "cmdUpdateJurisUnits",
+                                            "Update mng. zone list"};
+    plat::CommandButton cmdRemoveJurisUnit{&fraLandCharInfo[1], "cmdRemoveJurisUnit",
+                                           "Remove mng. zone no.:"};
     plat::TextBox txtRemoveJurisUnitIndex{&fraLandCharInfo[1], "txtRemoveJurisUnitIndex", "0"};
-    std::array<plat::CommandButton, 2> cmdJurisUnitMove = detail::movePair(&fraLandCharInfo[1], "cmdJurisUnitMove");
+    std::array<plat::CommandButton, 2> cmdJurisUnitMove =
+        detail::movePair(&fraLandCharInfo[1], "cmdJurisUnitMove");
 
     // Sub-page 2: human activities.
     plat::Grid flxLandUses{&fraLandCharInfo[2], "flxLandUses"};
@@ -131,7 +142,8 @@ public:
     plat::CommandButton cmdUpdateLandUses{&fraLandCharInfo[2], "cmdUpdateLandUses", "Update human act. list"};
     plat::CommandButton cmdRemoveLandUse{&fraLandCharInfo[2], "cmdRemoveLandUse", "Remove human act. no.:"};
     plat::TextBox txtRemoveLandUseIndex{&fraLandCharInfo[2], "txtRemoveLandUseIndex", "0"};
-    std::array<plat::CommandButton, 2> cmdLandUseMove = detail::movePair(&fraLandCharInfo[2], "cmdLandUseMove");
+    std::array<plat::CommandButton, 2> cmdLandUseMove =
+        detail::movePair(&fraLandCharInfo[2], "cmdLandUseMove");
 
     // Sub-page 3: home range definition and the breakpoint panel.
     plat::OptionGroup optHomeRangeTypeGroup;
@@ -155,7 +167,8 @@ public:
     plat::CommandButton cmdUpdateFunctions{&fraLandCharInfo[4], "cmdUpdateFunctions", "Update function list"};
     plat::CommandButton cmdRemoveFunction{&fraLandCharInfo[4], "cmdRemoveFunction", "Remove function no.:"};
     plat::TextBox txtRemoveFunctionIndex{&fraLandCharInfo[4], "txtRemoveFunctionIndex", "0"};
-    std::array<plat::CommandButton, 2> cmdFunctionMove = detail::movePair(&fraLandCharInfo[4], "cmdFunctionMove");
+    std::array<plat::CommandButton, 2> cmdFunctionMove =
+        detail::movePair(&fraLandCharInfo[4], "cmdFunctionMove");
 
     // ---- Page 3: Selection Criteria ------------------------------------------------------------
     plat::TabStrip tabCriteria{&fraTabContents[2], "tabCriteria"};
@@ -181,7 +194,8 @@ public:
     plat::TextBox txtContinuousHR{&fraCriteria[1], "txtContinuousHR", "0"};
     plat::Label lblDefaultBinsHR{&fraCriteria[1], "lblDefaultBinsHR", "Select the home range default bin:"};
     plat::ComboBox cbxDefaultBinsHR{&fraCriteria[1], "cbxDefaultBinsHR"};
-    plat::Label lblUserDefBinsHR{&fraCriteria[1], "lblUserDefBinsHR", "Select the home range user-defined bin:"};
+    plat::Label lblUserDefBinsHR{&fraCriteria[1], "lblUserDefBinsHR",
+                                 "Select the home range user-defined bin:"};
     plat::ComboBox cbxUserDefBinsHR{&fraCriteria[1], "cbxUserDefBinsHR"};
     plat::Label lblPropOccupied{&fraCriteria[1], "lblPropOccupied", "Proportion of landscape occupied:"};
     plat::TextBox txtPropOccupied{&fraCriteria[1], "txtPropOccupied", "0"};
@@ -193,7 +207,8 @@ public:
 
     // ---- Page 4: Summary Tables ----------------------------------------------------------------
     plat::TabStrip tabCriteriaSummary{&fraTabContents[3], "tabCriteriaSummary"};
-    plat::CheckBox chkAllowSummaryEdit{&fraTabContents[3], "chkAllowSummaryEdit", "Allow summary table editing"};
+    plat::CheckBox chkAllowSummaryEdit{&fraTabContents[3], "chkAllowSummaryEdit",
+                                       "Allow summary table editing"};
     std::array<plat::Grid, 11> flxSummary = detail::grids<11>(&fraTabContents[3], "flxSummary");
     plat::Grid& HabitatHeterogeneitySummary = flxSummary[0];
     plat::Grid& ManagZonesHeterogeneitySummary = flxSummary[1];

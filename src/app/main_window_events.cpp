@@ -104,24 +104,6 @@ int DataQualityPosition(const std::string& grade) {
     return plat::toLong(value) - 1;
 }
 
-// The score chart of the selected display option; the other two are hidden first.
-void ShowScoreChart(Self& w) {
-    const bool normalized = w.optScoreDisplay[0].value();
-    plat::Chart* shown = &w.OriginalScoresChart;
-    if (normalized) {
-        shown = w.chkShowAggregateScore.value() == 1 ? &w.NormalizedScoresChart : &w.NormalizedCriterionScoresChart;
-    }
-    for (plat::Chart& chart : w.chtScores) {
-        if (&chart != shown) chart.setVisible(false);
-    }
-    shown->setVisible(true);
-}
-
-void ShowScoreTable(Self& w, int option) {
-    w.flxScoresSort[static_cast<std::size_t>(1 - option)].setVisible(false);
-    w.flxScoresSort[static_cast<std::size_t>(option)].setVisible(true);
-}
-
 }  // namespace
 
 void frmQuarnel::WireEvents() {
@@ -139,8 +121,8 @@ void frmQuarnel::WireEvents() {
     wireBox(this, txtTotalSpecies, &Self::txtTotalSpecies_Change, &Self::txtTotalSpecies_GotFocus,
             &Self::txtTotalSpecies_KeyPress);
     wireClick(this, cmdUpdateSpecies, &Self::cmdUpdateSpecies_Click);
-    wireBox(this, txtRemoveSpeciesIndex, &Self::txtRemoveSpeciesIndex_Change, &Self::txtRemoveSpeciesIndex_GotFocus,
-            &Self::txtRemoveSpeciesIndex_KeyPress);
+    wireBox(this, txtRemoveSpeciesIndex, &Self::txtRemoveSpeciesIndex_Change,
+            &Self::txtRemoveSpeciesIndex_GotFocus, &Self::txtRemoveSpeciesIndex_KeyPress);
     wireClick(this, cmdRemoveSpecies, &Self::cmdRemoveSpecies_Click);
     wireClicks(this, cmdSpeciesMove, &Self::cmdSpeciesMove_Click);
 
@@ -150,11 +132,11 @@ void frmQuarnel::WireEvents() {
     wireValidateEdit(this, flxHabitatTypes, &Self::flxHabitatTypes_ValidateEdit);
     wireCellChanged(this, flxHabitatTypes, &Self::flxHabitatTypes_CellChanged);
     wireMouseMove(this, flxHabitatTypes, &Self::flxHabitatTypes_MouseMove);
-    wireBox(this, txtTotalHabitatTypes, &Self::txtTotalHabitatTypes_Change, &Self::txtTotalHabitatTypes_GotFocus,
-            &Self::txtTotalHabitatTypes_KeyPress);
+    wireBox(this, txtTotalHabitatTypes, &Self::txtTotalHabitatTypes_Change,
+            &Self::txtTotalHabitatTypes_GotFocus, &Self::txtTotalHabitatTypes_KeyPress);
     wireClick(this, cmdUpdateHabitatTypes, &Self::cmdUpdateHabitatTypes_Click);
-    wireBox(this, txtRemoveHabitatIndex, &Self::txtRemoveHabitatIndex_Change, &Self::txtRemoveHabitatIndex_GotFocus,
-            &Self::txtRemoveHabitatIndex_KeyPress);
+    wireBox(this, txtRemoveHabitatIndex, &Self::txtRemoveHabitatIndex_Change,
+            &Self::txtRemoveHabitatIndex_GotFocus, &Self::txtRemoveHabitatIndex_KeyPress);
     wireClick(this, cmdRemoveHabitatType, &Self::cmdRemoveHabitatType_Click);
     wireClicks(this, cmdHabitatMove, &Self::cmdHabitatMove_Click);
 
@@ -182,8 +164,8 @@ void frmQuarnel::WireEvents() {
     wireBox(this, txtTotalLandUses, &Self::txtTotalLandUses_Change, &Self::txtTotalLandUses_GotFocus,
             &Self::txtTotalLandUses_KeyPress);
     wireClick(this, cmdUpdateLandUses, &Self::cmdUpdateLandUses_Click);
-    wireBox(this, txtRemoveLandUseIndex, &Self::txtRemoveLandUseIndex_Change, &Self::txtRemoveLandUseIndex_GotFocus,
-            &Self::txtRemoveLandUseIndex_KeyPress);
+    wireBox(this, txtRemoveLandUseIndex, &Self::txtRemoveLandUseIndex_Change,
+            &Self::txtRemoveLandUseIndex_GotFocus, &Self::txtRemoveLandUseIndex_KeyPress);
     wireClick(this, cmdRemoveLandUse, &Self::cmdRemoveLandUse_Click);
     wireClicks(this, cmdLandUseMove, &Self::cmdLandUseMove_Click);
 
@@ -230,7 +212,8 @@ void frmQuarnel::WireEvents() {
     wireMouseMove(this, flxJurisUnitHetero, &Self::flxJurisUnitHetero_MouseMove);
     wireBeforeEdit(this, flxLandUsesVulnerability, &Self::flxLandUsesVulnerability_BeforeEdit);
     wireCellChanged(this, flxLandUsesVulnerability, &Self::flxLandUsesVulnerability_CellChanged);
-    wireBeforeRowColChange(this, flxLandUsesVulnerability, &Self::flxLandUsesVulnerability_BeforeRowColChange);
+    wireBeforeRowColChange(this, flxLandUsesVulnerability,
+                           &Self::flxLandUsesVulnerability_BeforeRowColChange);
     wireMouseMove(this, flxLandUsesVulnerability, &Self::flxLandUsesVulnerability_MouseMove);
     wireBeforeEdit(this, flxFunctionality, &Self::flxFunctionality_BeforeEdit);
     wireCellChanged(this, flxFunctionality, &Self::flxFunctionality_CellChanged);
@@ -245,7 +228,9 @@ void frmQuarnel::WireEvents() {
     for (std::size_t i = 0; i < flxSummary.size(); ++i) {
         const int index = static_cast<int>(i);
         plat::Grid& table = flxSummary[i];
-        table.onBeforeEdit = [this, index](int r, int c, bool& cancel) { flxSummary_BeforeEdit(index, r, c, cancel); };
+        table.onBeforeEdit = [this, index](int r, int c, bool& cancel) {
+            flxSummary_BeforeEdit(index, r, c, cancel);
+        };
         table.onValidateEdit = [this, index](int r, int c, bool& cancel) {
             flxSummary_ValidateEdit(index, r, c, cancel);
         };
@@ -293,7 +278,9 @@ void frmQuarnel::tabCriteria_Click() {
     reportErrors("Quarnel.tabCriteria_Click", [&] {
         const int newTab = tabCriteria.selectedIndex();
         if (newTab == mCurrentCriteriaTab) return;
-        if (mCurrentCriteriaTab > 0) fraCriteria[static_cast<std::size_t>(mCurrentCriteriaTab - 1)].setVisible(false);
+        if (mCurrentCriteriaTab > 0) {
+            fraCriteria[static_cast<std::size_t>(mCurrentCriteriaTab - 1)].setVisible(false);
+        }
         // The status box is stored when its page is left.
         if (mCurrentCriteriaTab == 3 && g.gNumSpecies > 0) {
             VulnerabilitySummary.setText(mCurrentSpeciesIndex, 1, txtCCS.text());
@@ -314,7 +301,9 @@ void frmQuarnel::tabCriteria_Click() {
         // Each criterion has its own data-quality grade; a grade that is no whole number from 1
         // to 6 (possible through a project file) shows as none.
         int position = -1;
-        if (g.gNumSpecies > 0) position = DataQualityPosition(DataQualitySummary.text(mCurrentSpeciesIndex, newTab));
+        if (g.gNumSpecies > 0) {
+            position = DataQualityPosition(DataQualitySummary.text(mCurrentSpeciesIndex, newTab));
+        }
         cbxDataQuality.setListIndex(position);
 
         fraCriteria[static_cast<std::size_t>(newTab - 1)].setVisible(true);
@@ -375,49 +364,10 @@ void frmQuarnel::tabGraphSummary_Click() {
     });
 }
 
-void frmQuarnel::optScoreDisplay_Click(int Index) {
-    reportErrors("Quarnel.optScoreDisplay_Click", [&] {
-        mScoreDisplayOption = Index;
-        if (chkShowGraphs.value() == 0) {
-            for (plat::Chart& chart : chtScores) chart.setVisible(false);
-            ShowScoreTable(*this, Index);
-        } else {
-            for (plat::Grid& table : flxScoresSort) table.setVisible(false);
-            ShowScoreChart(*this);
-        }
-    });
-}
-
-void frmQuarnel::chkShowGraphs_Click() {
-    reportErrors("Quarnel.chkShowGraphs_Click", [&] {
-        if (chkShowGraphs.value() == 0) {
-            chkShowAggregateScore.setEnabled(false);
-            for (plat::Chart& chart : chtScores) chart.setVisible(false);
-            ShowScoreTable(*this, optScoreDisplay[0].value() ? 0 : 1);
-        } else {
-            chkShowAggregateScore.setEnabled(true);
-            for (plat::Grid& table : flxScoresSort) table.setVisible(false);
-            ShowScoreChart(*this);
-        }
-    });
-}
-
-void frmQuarnel::chkShowAggregateScore_Click() {
-    reportErrors("Quarnel.chkShowAggregateScore_Click", [&] { ShowScoreChart(*this); });
-}
-
-void frmQuarnel::optCompResults_Click(int Index) {
-    reportErrors("Quarnel.optCompResults_Click", [&] {
-        if (Index < 0 || Index > 3) return;
-        for (std::size_t i = 0; i < flxCompResults.size(); ++i) {
-            if (static_cast<int>(i) != Index) flxCompResults[i].setVisible(false);
-        }
-        flxCompResults[static_cast<std::size_t>(Index)].setVisible(true);
-    });
-}
-
 // ---- Function list -----------------------------------------------------------------------------
 
-void frmQuarnel::flxFunctions_CellChanged(int Row, int Col) { quarnel::flxFunctions_CellChanged(*this, Row, Col); }
+void frmQuarnel::flxFunctions_CellChanged(int Row, int Col) {
+    quarnel::flxFunctions_CellChanged(*this, Row, Col);
+}
 
 }  // namespace quarnel

@@ -34,7 +34,9 @@ const plat::Font kAxisFont{"Arial", 9, false};
 
 }  // namespace
 
-std::vector<std::vector<std::string>> frmQuarnel::EmptyChartData() { return {{"", ""}}; }
+std::vector<std::vector<std::string>> frmQuarnel::EmptyChartData() {
+    return {{"", ""}};
+}
 
 void frmQuarnel::SetUpSummaryChart(int k) {
     plat::Chart& chart = chtSummary[static_cast<std::size_t>(k)];
@@ -100,7 +102,8 @@ void frmQuarnel::Form_Load() {
         BuildTable(flxHabitatTypes, "flxHabitatTypes");
         BuildTable(flxJurisUnits, "flxJurisUnits");
         BuildTable(flxLandUses, "flxLandUses");
-        optHomeRangeType[0].setToolTipText("Home ranges defined as continuous values for each candidate species");
+        optHomeRangeType[0].setToolTipText(
+            "Home ranges defined as continuous values for each candidate species");
         optHomeRangeType[1].setToolTipText(
             "Home ranges selected from a set of predefined intervals for each candidate species");
         optHomeRangeType[2].setToolTipText(
@@ -123,9 +126,9 @@ void frmQuarnel::Form_Load() {
         // 11. Home ranges as continuous values.
         mHomeRangeType = 0;
         optHomeRangeType[0].setValue(true);
-        for (plat::Control* c : std::initializer_list<plat::Control*>{&lblAddBins, &lblNewBins, &txtTotalBins,
-                                                                      &cmdUpdateBins, &cmdRemoveBin,
-                                                                      &txtRemoveBinIndex}) {
+        for (plat::Control* c :
+             std::initializer_list<plat::Control*>{&lblAddBins, &lblNewBins, &txtTotalBins, &cmdUpdateBins,
+                                                   &cmdRemoveBin, &txtRemoveBinIndex}) {
             c->setEnabled(false);
         }
         lblContinuousHR.setVisible(true);

@@ -24,8 +24,8 @@ void frmQuarnel::InitializeProject() {
         fraTabContents[0].setVisible(true);
 
         // 3. The entry lists.
-        for (plat::Grid* list :
-             {&flxCandidateSpecies, &flxHabitatTypes, &flxJurisUnits, &flxLandUses, &flxBins, &flxFunctions}) {
+        for (plat::Grid* list : {&flxCandidateSpecies, &flxHabitatTypes, &flxJurisUnits, &flxLandUses,
+                                 &flxBins, &flxFunctions}) {
             list->setRows(1);
         }
 
@@ -53,9 +53,9 @@ void frmQuarnel::InitializeProject() {
         // 8. Home ranges as continuous values.
         mHomeRangeType = 0;
         optHomeRangeType[0].setValue(true);
-        for (plat::Control* c : std::initializer_list<plat::Control*>{&lblAddBins, &lblNewBins, &txtTotalBins,
-                                                                      &cmdUpdateBins, &cmdRemoveBin,
-                                                                      &txtRemoveBinIndex}) {
+        for (plat::Control* c :
+             std::initializer_list<plat::Control*>{&lblAddBins, &lblNewBins, &txtTotalBins, &cmdUpdateBins,
+                                                   &cmdRemoveBin, &txtRemoveBinIndex}) {
             c->setEnabled(false);
         }
         lblContinuousHR.setVisible(true);
@@ -161,10 +161,10 @@ void frmQuarnel::InitializeProject() {
         txtThreatRep.setText(plat::formatNumber(0.5));
         txtCCSRep.setText("1");
         txtContinuousHR.setText("0");
-        for (plat::TextBox* box : {&txtRemoveBinIndex, &txtRemoveFunctionIndex, &txtRemoveHabitatIndex,
-                                   &txtRemoveJurisUnitIndex, &txtRemoveLandUseIndex, &txtRemoveSpeciesIndex,
-                                   &txtTotalBins, &txtTotalFunctions, &txtTotalHabitatTypes, &txtTotalJurisUnits,
-                                   &txtTotalLandUses, &txtTotalSpecies}) {
+        for (plat::TextBox* box :
+             {&txtRemoveBinIndex, &txtRemoveFunctionIndex, &txtRemoveHabitatIndex, &txtRemoveJurisUnitIndex,
+              &txtRemoveLandUseIndex, &txtRemoveSpeciesIndex, &txtTotalBins, &txtTotalFunctions,
+              &txtTotalHabitatTypes, &txtTotalJurisUnits, &txtTotalLandUses, &txtTotalSpecies}) {
             box->setText("0");
         }
 

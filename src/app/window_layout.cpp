@@ -18,7 +18,9 @@ constexpr plat::Twips kNormalLeft = 500;
 constexpr plat::Twips kNormalTop = 500;
 
 // Positions are kept in whole twips.
-plat::Twips tw(double v) { return static_cast<plat::Twips>(std::lround(v)); }
+plat::Twips tw(double v) {
+    return static_cast<plat::Twips>(std::lround(v));
+}
 
 void LayOutCandidateSpeciesPage(frmQuarnel& w) {
     const plat::Frame& page = w.fraTabContents[0];
@@ -31,22 +33,25 @@ void LayOutCandidateSpeciesPage(frmQuarnel& w) {
 void LayOutParameterPage(frmQuarnel& w) {
     const plat::Frame& page = w.fraTabContents[1];
     w.fraLandscapeCharacteristics.move(0, 0, page.width(), 700);
-    for (plat::Frame& subPage : w.fraLandCharInfo) subPage.move(0, 700, page.width(), page.height() - 700 - 50);
+    for (plat::Frame& subPage : w.fraLandCharInfo) {
+        subPage.move(0, 700, page.width(), page.height() - 700 - 50);
+    }
     for (int k = 0; k < 3; ++k) {
         plat::OptionButton& option = w.optHomeRangeType[static_cast<std::size_t>(k)];
         option.move(100, 300 * (k + 1), option.width(), 200);
     }
 
     const auto column = static_cast<float>(w.fraLandCharInfo[0].width() - 2000 - 50);
-    ArrangeFrameContents(w.flxHabitatTypes, w.lblAddHabitatTypes, w.txtTotalHabitatTypes, w.lblNewHabitatTypes,
-                         w.cmdUpdateHabitatTypes, w.cmdRemoveHabitatType, w.txtRemoveHabitatIndex,
-                         w.cmdHabitatMove[0], w.cmdHabitatMove[1], column, 0.0f, 100.0f);
+    ArrangeFrameContents(w.flxHabitatTypes, w.lblAddHabitatTypes, w.txtTotalHabitatTypes,
+                         w.lblNewHabitatTypes, w.cmdUpdateHabitatTypes, w.cmdRemoveHabitatType,
+                         w.txtRemoveHabitatIndex, w.cmdHabitatMove[0], w.cmdHabitatMove[1], column, 0.0f,
+                         100.0f);
     ArrangeFrameContents(w.flxJurisUnits, w.lblAddJurisUnits, w.txtTotalJurisUnits, w.lblNewJurisUnits,
                          w.cmdUpdateJurisUnits, w.cmdRemoveJurisUnit, w.txtRemoveJurisUnitIndex,
                          w.cmdJurisUnitMove[0], w.cmdJurisUnitMove[1], column, 0.0f, 100.0f);
     ArrangeFrameContents(w.flxLandUses, w.lblAddLandUses, w.txtTotalLandUses, w.lblNewLandUses,
-                         w.cmdUpdateLandUses, w.cmdRemoveLandUse, w.txtRemoveLandUseIndex, w.cmdLandUseMove[0],
-                         w.cmdLandUseMove[1], column, 0.0f, 100.0f);
+                         w.cmdUpdateLandUses, w.cmdRemoveLandUse, w.txtRemoveLandUseIndex,
+                         w.cmdLandUseMove[0], w.cmdLandUseMove[1], column, 0.0f, 100.0f);
     ArrangeFrameContents(w.flxFunctions, w.lblAddFunctions, w.txtTotalFunctions, w.lblNewFunctions,
                          w.cmdUpdateFunctions, w.cmdRemoveFunction, w.txtRemoveFunctionIndex,
                          w.cmdFunctionMove[0], w.cmdFunctionMove[1], column, 0.0f, 100.0f);
@@ -54,8 +59,8 @@ void LayOutParameterPage(frmQuarnel& w) {
         ResizeGrid(*list, false, 0);
     }
 
-    ArrangeHRFrameContents(w.flxBins, w.lblAddBins, w.txtTotalBins, w.lblNewBins, w.cmdUpdateBins, w.cmdRemoveBin,
-                           w.txtRemoveBinIndex, 1300.0f);
+    ArrangeHRFrameContents(w.flxBins, w.lblAddBins, w.txtTotalBins, w.lblNewBins, w.cmdUpdateBins,
+                           w.cmdRemoveBin, w.txtRemoveBinIndex, 1300.0f);
     ResizeGrid(w.flxBins, false, 0);
 }
 
@@ -85,11 +90,12 @@ void LayOutSelectionCriteriaPage(frmQuarnel& w) {
     w.flxHabitatHetero.move(50, 150, tw(half), hetero.height() - 200);
     w.flxJurisUnitHetero.move(tw(half + 100), 150, tw(half), hetero.height() - 200);
 
-    w.lblPropOccupHint.move(w.lblPropOccupied.left(), w.lblPropOccupied.bottom() + 150, w.lblPropOccupied.width(),
-                            3600);
+    w.lblPropOccupHint.move(w.lblPropOccupied.left(), w.lblPropOccupied.bottom() + 150,
+                            w.lblPropOccupied.width(), 3600);
 
     const plat::Frame& vulnerability = w.fraCriteria[2];
-    w.flxLandUsesVulnerability.move(50, 150, w.flxLandUsesVulnerability.width(), vulnerability.height() - 200);
+    w.flxLandUsesVulnerability.move(50, 150, w.flxLandUsesVulnerability.width(),
+                                    vulnerability.height() - 200);
     const plat::Frame& functionality = w.fraCriteria[3];
     w.flxFunctionality.move(50, 150, tw(2.0 * functionality.width() / 3.0), tw(functionality.height() / 2.0));
     const plat::Frame& socioEcon = w.fraCriteria[4];
@@ -110,10 +116,16 @@ void LayOutSummaryTablesPage(frmQuarnel& w) {
                                w.chkAllowSummaryEdit.width(), w.chkAllowSummaryEdit.height());
     const double half = (W - 150) / 2.0;
     for (int i : {0, 2}) w.flxSummary[static_cast<std::size_t>(i)].move(50, 850, tw(half), H - 850 - 50);
-    for (int i : {1, 3}) w.flxSummary[static_cast<std::size_t>(i)].move(tw(half + 100), 850, tw(half), H - 850 - 50);
-    for (int i = 4; i <= 10; ++i) w.flxSummary[static_cast<std::size_t>(i)].move(50, 850, W - 100, H - 850 - 50);
+    for (int i : {1, 3}) {
+        w.flxSummary[static_cast<std::size_t>(i)].move(tw(half + 100), 850, tw(half), H - 850 - 50);
+    }
+    for (int i = 4; i <= 10; ++i) {
+        w.flxSummary[static_cast<std::size_t>(i)].move(50, 850, W - 100, H - 850 - 50);
+    }
 
-    for (int i : {2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 1}) ResizeGrid(w.flxSummary[static_cast<std::size_t>(i)], false, 0);
+    for (int i : {2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 1}) {
+        ResizeGrid(w.flxSummary[static_cast<std::size_t>(i)], false, 0);
+    }
     // The use matrices keep their total and count columns at their fitted width.
     ResizeGrid(w.flxSummary[0], true, 2);
     ResizeGrid(w.flxSummary[1], true, 2);
@@ -123,7 +135,9 @@ void LayOutSummaryGraphsPage(frmQuarnel& w) {
     const plat::Frame& page = w.fraTabContents[4];
     const plat::Twips W = page.width(), H = page.height();
     w.tabGraphSummary.move(50, 150, W - 150, w.tabGraphSummary.height());
-    for (int k = 0; k <= 7; ++k) w.chtSummary[static_cast<std::size_t>(k)].move(50, 850, W - 100, H - 850 - 50);
+    for (int k = 0; k <= 7; ++k) {
+        w.chtSummary[static_cast<std::size_t>(k)].move(50, 850, W - 100, H - 850 - 50);
+    }
 }
 
 void LayOutAggregateScoresPage(frmQuarnel& w) {
@@ -140,8 +154,7 @@ void LayOutAggregateScoresPage(frmQuarnel& w) {
                                  w.chkShowAggregateScore.height());
 
     const plat::Twips top = w.fraScoreDisplay.bottom() + 25;
-    for (plat::Grid* table :
-         {&w.flxScoresSort[0], &w.flxScoresSort[1], &w.flxScores[0], &w.flxScores[1]}) {
+    for (plat::Grid* table : {&w.flxScoresSort[0], &w.flxScoresSort[1], &w.flxScores[0], &w.flxScores[1]}) {
         table->move(50, top, W - 90, H - top - 25);
         ResizeGrid(*table, false, 0);
     }
@@ -233,7 +246,9 @@ void ArrangeHRFrameContents(plat::Grid& table, plat::Label& addLabel, plat::Text
     });
 }
 
-void frmQuarnel::Form_Resize() { ResizeForm(); }
+void frmQuarnel::Form_Resize() {
+    ResizeForm();
+}
 
 void frmQuarnel::ResizeForm() {
     reportErrors("Quarnel.ResizeForm", [&] {

@@ -524,12 +524,15 @@ void Grid::autoSize(int c1, int c2) {
 bool Grid::userBeginEdit(int r, int c, int firstKey) {
     if (editable_ == 0 || editing_ || !enabled()) return false;
     if (r < fixedRows_ || c < fixedCols_ || r >= rows() || c >= cols_) return false;
+    // The editor always opens on the current cell, so the cursor is there before BeforeEdit.
+    if (r != row_ || c != col_ || r != rowSel_ || c != colSel_) {
+        row_ = rowSel_ = r;
+        col_ = colSel_ = c;
+        notify();
+    }
     bool cancel = false;
     if (onBeforeEdit) onBeforeEdit(r, c, cancel);
     if (cancel) return false;
-    // The editor always sits on the current cell.
-    row_ = rowSel_ = r;
-    col_ = colSel_ = c;
     editing_ = true;
     editRow_ = r;
     editCol_ = c;

@@ -599,6 +599,20 @@ TEST_F(GridEditTest, CommittedEditRaisesItsEventsInOrder) {
                                        "CellChanged(1,2)=107", "AfterEdit(1,2)"}));
 }
 
+TEST_F(GridEditTest, EditorOpensOnTheCurrentCell) {
+    g.select(2, 2);
+    g.onBeforeEdit = [this](int r, int c, bool&) {
+        EXPECT_EQ(g.row(), r);
+        EXPECT_EQ(g.col(), c);
+    };
+    ASSERT_TRUE(g.userBeginEdit(1, 1));
+    EXPECT_EQ(g.editRow(), 1);
+    EXPECT_EQ(g.editCol(), 1);
+    EXPECT_EQ(g.rowSel(), 1);
+    EXPECT_TRUE(log.empty());             // no BeforeRowColChange for it
+    EXPECT_FALSE(g.userBeginEdit(2, 1));  // one editor at a time
+}
+
 TEST_F(GridEditTest, EditThatLeavesTheTextAloneRaisesNoCellChanged) {
     ASSERT_TRUE(g.userBeginEdit(2, 1));
     EXPECT_TRUE(g.userCommitEdit());

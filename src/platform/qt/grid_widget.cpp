@@ -133,6 +133,7 @@ void GridWidget::modelChanged() {
 
 void GridWidget::applyModel() {
     refreshPending_ = false;
+    if (beforeApply) beforeApply();
     // The model ended the edit itself (a cursor move from code commits it, for example).
     if (editor_ && !grid_.editing() && !committing_) closeEditor();
     if (seenGeneration_ != grid_.layoutGeneration()) seenGeneration_ = grid_.layoutGeneration();
@@ -620,7 +621,8 @@ void GridWidget::editorFocusLost(Qt::FocusReason reason) {
     if (!editor_ || committing_) return;
     // A popup (the pick list, a context menu) or another application taking the focus ends nothing.
     if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
-    if (editor_->hasFocus()) return;
+    // The pick list's drop-down takes the focus into its own popup window while it is open.
+    if (editor_->hasFocus() || QApplication::activePopupWidget()) return;
     QPointer<QWidget> editor = editor_;
     entry_.runSoon(this, [this, editor] {
         if (editor && editor == editor_ && !editor->hasFocus()) commitEdit();

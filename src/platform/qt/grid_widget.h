@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPointer>
 
+#include <functional>
 #include <vector>
 
 #include "platform/grid.h"
@@ -28,6 +29,8 @@ public:
     void modelChanged();
     // Applies a pending refresh now (scroll ranges, editor state, repaint).
     void applyModel();
+    // Runs first in every refresh: the binding mirrors geometry, visibility and enabled here.
+    std::function<void()> beforeApply;
 
     // Hit-testing in viewport coordinates: -1 where there is no row or column.
     int rowAt(int y) const;

@@ -69,11 +69,12 @@ QString qtFileFilter(const std::string& filter) {
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
         patterns = patterns.simplified();
         if (patterns.isEmpty()) patterns = QStringLiteral("*");
-        // Qt reads the patterns from the parentheses of the description.
-        const QString shown = QStringLiteral("(") + patterns + QStringLiteral(")");
-        if (!description.endsWith(shown)) {
-            description = description.isEmpty() ? shown : description + QLatin1Char(' ') + shown;
+        // Qt reads the patterns from the parentheses, so they are the pair's own patterns.
+        if (description.endsWith(QLatin1Char(')')) && description.contains(QLatin1Char('('))) {
+            description = description.left(description.lastIndexOf(QLatin1Char('('))).trimmed();
         }
+        const QString shown = QStringLiteral("(") + patterns + QStringLiteral(")");
+        description = description.isEmpty() ? shown : description + QLatin1Char(' ') + shown;
         out << description;
     }
     return out.join(QStringLiteral(";;"));

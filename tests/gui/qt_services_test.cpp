@@ -1,0 +1,183 @@
+#include <QApplication>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+
+#include "gui/gui_fixture.h"
+#include "platform/qt/qt_services.h"
+
+namespace plat::qt::test {
+namespace {
+
+TEST(QtFileFilter, PairsBecomeQtFilters) {
+    struct Case {
+        const char* given;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Project Files (*.qrl)|*.qrl", "Project Files (*.qrl)"},
+        {"Text Files (*.txt)|*.txt|All Files (*.*)|*.*", "Text Files (*.txt);;All Files (*.*)"},
+        {"Pictures|*.bmp", "Pictures (*.bmp)"},
+        {"Data (*.txt;*.csv)|*.txt;*.csv", "Data (*.txt *.csv)"},
+        {"", "(*)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(qtFileFilter(c.given), QString(c.expected)) << c.given;
+}
+
+TEST(QtConversions, LineBreaksAndUnits) {
+    EXPECT_EQ(displayText("one\rtwo\r\nthree\nfour"), "one\ntwo\nthree\nfour");
+    ASSERT_DOUBLE_EQ(logicalDpi(), 96.0);
+    EXPECT_EQ(toPx(1440), 96);
+    EXPECT_EQ(toPx(7), 0);
+    EXPECT_EQ(toPx(8), 1);
+    EXPECT_EQ(toTwips(100), 1500);
+    // Edges, not sizes, are rounded: neighbours stay touching.
+    EXPECT_EQ(toPxRect(7, 0, 8, 10).right() + 1, toPx(15));
+}
+
+TEST(QtConversions, KeyCodes) {
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers mods;
+        const char* text;
+        int code;
+    };
+    const Case cases[] = {
+        {Qt::Key_A, Qt::NoModifier, "a", 'a'},
+        {Qt::Key_A, Qt::ShiftModifier, "A", 'A'},
+        {Qt::Key_5, Qt::NoModifier, "5", '5'},
+        {Qt::Key_Backspace, Qt::NoModifier, "\b", 8},
+        {Qt::Key_Return, Qt::NoModifier, "\r", 13},
+        {Qt::Key_Enter, Qt::KeypadModifier, "\r", 13},
+        {Qt::Key_Escape, Qt::NoModifier, "\x1b", 27},
+        {Qt::Key_V, Qt::ControlModifier, "\x16", 22},
+        {Qt::Key_Delete, Qt::NoModifier, "\x7f", 0},
+        {Qt::Key_Left, Qt::NoModifier, "", 0},
+        {Qt::Key_Home, Qt::NoModifier, "", 0},
+        {Qt::Key_Tab, Qt::NoModifier, "\t", 0},
+        {Qt::Key_F, Qt::AltModifier, "f", 0},
+        {Qt::Key_Shift, Qt::ShiftModifier, "", 0},
+    };
+    for (const Case& c : cases) {
+        QKeyEvent e(QEvent::KeyPress, c.key, c.mods, QString::fromLatin1(c.text));
+        EXPECT_EQ(keyCode(e), c.code) << c.key;
+    }
+    QKeyEvent eacute(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QString(QChar(0xE9)));
+    EXPECT_EQ(keyCode(eacute), 0xE9);
+}
+
+TEST(QtLocale, SeparatorsComeFromTheLocale) {
+    struct Case {
+        QLocale locale;
+        char decimal;
+        const char* group;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), '.', ","},
+        {QLocale(QLocale::German, QLocale::Germany), ',', "."},
+        {QLocale(QLocale::French, QLocale::France), ',', " "},  // a no-break space in the locale
+    };
+    for (const Case& c : cases) {
+        const Locale l = toPlatLocale(c.locale);
+        EXPECT_EQ(l.decimalSep(), c.decimal) << utf8(c.locale.name());
+        EXPECT_EQ(l.groupSep(), c.group) << utf8(c.locale.name());
+    }
+}
+
+TEST(QtTextMetrics, MeasuresWithTheMappedFont) {
+    QtTextMetrics metrics;
+    Font plain;
+    Font bold = plain;
+    bold.bold = true;
+    const Twips w = metrics.textWidth(plain, "Quarnel Software");
+    EXPECT_GT(w, 0);
+    EXPECT_EQ(w % 15, 0);  // whole pixels
+    EXPECT_GT(metrics.textWidth(bold, "Quarnel Software"), w);
+    Font big = plain;
+    big.points = 24;
+    EXPECT_GT(metrics.lineHeight(big), metrics.lineHeight(plain) * 2);
+    EXPECT_EQ(metrics.textWidth(plain, ""), 0);
+    EXPECT_EQ(toQFont(plain).family(), QApplication::font().family());
+}
+
+TEST(QtClipboard, PictureRoundTrip) {
+    QtClipboard clipboard;
+    Picture pic(3, 2, 0x102030);
+    pic.set(1, 1, 0xFF9632);
+    clipboard.setPicture(pic);
+    const auto back = clipboard.picture();
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->width, 3);
+    EXPECT_EQ(back->height, 2);
+    EXPECT_EQ(back->pixels, pic.pixels);
+}
+
+// Answers the next modal box with `answer` once it is up.
+void answerNextBox(std::function<void(QWidget*)> answer) {
+    QTimer::singleShot(0, [answer] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box) {
+            answer(box);
+        } else {
+            answerNextBox(answer);
+        }
+    });
+}
+
+TEST(QtDialogs, YesNoBoxReturnsTheButtonPressed) {
+    QtDialogs dialogs;
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    answerNextBox([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(dialogs.msgBox("Save the project?\r\nChanges are lost.", MsgButtons::YesNo, MsgIcon::Question,
+                             "Save Project"),
+              MsgResult::No);
+    EXPECT_EQ(title, "Save Project");
+    EXPECT_EQ(text, "Save the project?\nChanges are lost.");
+    EXPECT_EQ(icon, QMessageBox::Question);
+}
+
+TEST(QtDialogs, OkBoxWithExclamation) {
+    QtDialogs dialogs;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    answerNextBox([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        icon = box->icon();
+        EXPECT_EQ(box->buttons().size(), 1);
+        box->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(dialogs.msgBox("Invalid", MsgButtons::Ok, MsgIcon::Exclamation, "Invalid value"), MsgResult::Ok);
+    EXPECT_EQ(icon, QMessageBox::Warning);
+}
+
+TEST(QtDialogs, InputBoxGivesTheTextAndCancelGivesNothing) {
+    QtDialogs dialogs;
+    answerNextBox([](QWidget* w) {
+        auto* input = qobject_cast<QInputDialog*>(w);
+        ASSERT_NE(input, nullptr);
+        EXPECT_EQ(input->labelText(), "Line one\nLine two");
+        EXPECT_EQ(input->textValue(), "1");
+        input->setTextValue("2");
+        input->accept();
+    });
+    EXPECT_EQ(dialogs.inputBox("Line one\rLine two", "Select the species", "1"), "2");
+    answerNextBox([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    EXPECT_EQ(dialogs.inputBox("Which?", "Select data grid to save", "1"), "");
+}
+
+}  // namespace
+}  // namespace plat::qt::test
