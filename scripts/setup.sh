@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config
-          qt6-base-dev qt6-charts-dev libqt6opengl6-dev
+          qt6-base-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth)
 

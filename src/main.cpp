@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     // Without a display Qt would abort with a long message; say what to do instead.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fputs("quarnel: no display found; run it under a virtual display: xvfb-run -a ./quarnel\n", stderr);
+        std::fputs("quarnel: no display found; run it under a virtual display: xvfb-run -a ./quarnel\n",
+                   stderr);
         return 1;
     }
 

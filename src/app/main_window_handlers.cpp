@@ -29,15 +29,4 @@ void frmQuarnel::flxSummary_ValidateEdit(int, int, int, bool&) {}
 void frmQuarnel::flxSummary_CellChanged(int, int, int) {}
 void frmQuarnel::flxSummary_MouseMove(int, int, int, plat::Twips, plat::Twips) {}
 
-// Menus.
-void frmQuarnel::mnuNewProject_Click() {}
-void frmQuarnel::mnuOpenProject_Click() {}
-void frmQuarnel::mnuSaveProject_Click() {}
-void frmQuarnel::mnuExit_Click() {}
-void frmQuarnel::mnuImportData_Click() {}
-void frmQuarnel::mnuExportData_Click() {}
-void frmQuarnel::mnuSaveGraph_Click() {}
-void frmQuarnel::mnuCopyGraph_Click() {}
-void frmQuarnel::mnuPrintGraph_Click() {}
-
 }  // namespace quarnel

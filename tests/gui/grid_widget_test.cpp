@@ -206,12 +206,12 @@ TEST_F(GridWidgetTest, MouseMoveReportsTheCellUnderThePointer) {
         int row, col;
     };
     const Case cases[] = {
-        {{10, 5}, 0, 0},                           // the fixed corner
-        {{150, 2 * kRowPx + 9}, 2, 2},             // column 1 is hidden: column 2 follows column 0
-        {{199, 3 * kRowPx + 17}, 3, 2},            // last pixel of the last cell
-        {{205, 9}, 0, -1},                         // past the last column
-        {{50, 4 * kRowPx + 3}, -1, 0},             // below the last row
-        {{250, 4 * kRowPx + 30}, -1, -1},          // outside both
+        {{10, 5}, 0, 0},                   // the fixed corner
+        {{150, 2 * kRowPx + 9}, 2, 2},     // column 1 is hidden: column 2 follows column 0
+        {{199, 3 * kRowPx + 17}, 3, 2},    // last pixel of the last cell
+        {{205, 9}, 0, -1},                 // past the last column
+        {{50, 4 * kRowPx + 3}, -1, 0},     // below the last row
+        {{250, 4 * kRowPx + 30}, -1, -1},  // outside both
     };
     for (const Case& c : cases) {
         QTest::mouseMove(view->viewport(), c.at);
@@ -235,7 +235,9 @@ TEST_F(GridWidgetTest, HeaderClickIsMouseDownWithoutACursorMove) {
 
 TEST_F(GridWidgetTest, ArrowKeysMoveTheCursorThroughBeforeRowColChange) {
     std::vector<std::vector<int>> moves;
-    grid.onBeforeRowColChange = [&](int r0, int c0, int r1, int c1, bool&) { moves.push_back({r0, c0, r1, c1}); };
+    grid.onBeforeRowColChange = [&](int r0, int c0, int r1, int c1, bool&) {
+        moves.push_back({r0, c0, r1, c1});
+    };
     grid.select(1, 1);
     activate();
     view->setFocus();

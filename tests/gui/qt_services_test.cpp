@@ -49,20 +49,13 @@ TEST(QtConversions, KeyCodes) {
         int code;
     };
     const Case cases[] = {
-        {Qt::Key_A, Qt::NoModifier, "a", 'a'},
-        {Qt::Key_A, Qt::ShiftModifier, "A", 'A'},
-        {Qt::Key_5, Qt::NoModifier, "5", '5'},
-        {Qt::Key_Backspace, Qt::NoModifier, "\b", 8},
-        {Qt::Key_Return, Qt::NoModifier, "\r", 13},
-        {Qt::Key_Enter, Qt::KeypadModifier, "\r", 13},
-        {Qt::Key_Escape, Qt::NoModifier, "\x1b", 27},
-        {Qt::Key_V, Qt::ControlModifier, "\x16", 22},
-        {Qt::Key_Delete, Qt::NoModifier, "\x7f", 0},
-        {Qt::Key_Left, Qt::NoModifier, "", 0},
-        {Qt::Key_Home, Qt::NoModifier, "", 0},
-        {Qt::Key_Tab, Qt::NoModifier, "\t", 0},
-        {Qt::Key_F, Qt::AltModifier, "f", 0},
-        {Qt::Key_Shift, Qt::ShiftModifier, "", 0},
+        {Qt::Key_A, Qt::NoModifier, "a", 'a'},        {Qt::Key_A, Qt::ShiftModifier, "A", 'A'},
+        {Qt::Key_5, Qt::NoModifier, "5", '5'},        {Qt::Key_Backspace, Qt::NoModifier, "\b", 8},
+        {Qt::Key_Return, Qt::NoModifier, "\r", 13},   {Qt::Key_Enter, Qt::KeypadModifier, "\r", 13},
+        {Qt::Key_Escape, Qt::NoModifier, "\x1b", 27}, {Qt::Key_V, Qt::ControlModifier, "\x16", 22},
+        {Qt::Key_Delete, Qt::NoModifier, "\x7f", 0},  {Qt::Key_Left, Qt::NoModifier, "", 0},
+        {Qt::Key_Home, Qt::NoModifier, "", 0},        {Qt::Key_Tab, Qt::NoModifier, "\t", 0},
+        {Qt::Key_F, Qt::AltModifier, "f", 0},         {Qt::Key_Shift, Qt::ShiftModifier, "", 0},
     };
     for (const Case& c : cases) {
         QKeyEvent e(QEvent::KeyPress, c.key, c.mods, QString::fromLatin1(c.text));
@@ -160,7 +153,8 @@ TEST(QtDialogs, OkBoxWithExclamation) {
         EXPECT_EQ(box->buttons().size(), 1);
         box->button(QMessageBox::Ok)->click();
     });
-    EXPECT_EQ(dialogs.msgBox("Invalid", MsgButtons::Ok, MsgIcon::Exclamation, "Invalid value"), MsgResult::Ok);
+    EXPECT_EQ(dialogs.msgBox("Invalid", MsgButtons::Ok, MsgIcon::Exclamation, "Invalid value"),
+              MsgResult::Ok);
     EXPECT_EQ(icon, QMessageBox::Warning);
 }
 

@@ -46,7 +46,8 @@ QRect availableGeometry(const QWidget* w) {
 
 class Binding : public View {
 public:
-    Binding(EventEntry& entry, Control& model, QWidget* widget) : entry_(entry), model_(model), widget_(widget) {}
+    Binding(EventEntry& entry, Control& model, QWidget* widget)
+        : entry_(entry), model_(model), widget_(widget) {}
     ~Binding() override { model_.detachView(this); }
     Binding(const Binding&) = delete;
     Binding& operator=(const Binding&) = delete;
@@ -69,7 +70,8 @@ protected:
         const QRect g = toPxRect(model_.left(), model_.top(), model_.width(), model_.height());
         if (widget_->geometry() != g) widget_->setGeometry(g);
         if (widget_->isHidden() == model_.visible()) widget_->setVisible(model_.visible());
-        if (widget_->testAttribute(Qt::WA_Disabled) == model_.enabled()) widget_->setEnabled(model_.enabled());
+        if (widget_->testAttribute(Qt::WA_Disabled) == model_.enabled())
+            widget_->setEnabled(model_.enabled());
         if (withToolTip) {
             const QString tip = qstr(model_.toolTipText());
             if (widget_->toolTip() != tip) widget_->setToolTip(tip);
@@ -116,7 +118,8 @@ private:
 
 class PictureBinding : public Binding {
 public:
-    PictureBinding(EventEntry& e, PictureBox& m, QWidget* parent) : Binding(e, m, new QLabel(parent)), box_(m) {
+    PictureBinding(EventEntry& e, PictureBox& m, QWidget* parent)
+        : Binding(e, m, new QLabel(parent)), box_(m) {
         static_cast<QLabel*>(widget())->setScaledContents(true);
     }
     void sync() override {
@@ -160,7 +163,8 @@ public:
         : Binding(e, m, new QPushButton(parent)), button_(m) {
         auto* w = static_cast<QPushButton*>(widget());
         w->setAutoDefault(false);
-        QObject::connect(w, &QPushButton::clicked, w, [this] { entry_.run([this] { button_.userClick(); }); });
+        QObject::connect(w, &QPushButton::clicked, w,
+                         [this] { entry_.run([this] { button_.userClick(); }); });
     }
     void sync() override {
         auto* w = static_cast<QPushButton*>(widget());
@@ -280,7 +284,9 @@ private:
     bool inUserEdit_ = false;
 };
 
-void TextBoxEdit::keyPressEvent(QKeyEvent* e) { binding_.key(e); }
+void TextBoxEdit::keyPressEvent(QKeyEvent* e) {
+    binding_.key(e);
+}
 
 void TextBoxEdit::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
@@ -289,7 +295,8 @@ void TextBoxEdit::focusInEvent(QFocusEvent* e) {
 
 class ComboBinding : public Binding {
 public:
-    ComboBinding(EventEntry& e, ComboBox& m, QWidget* parent) : Binding(e, m, new QComboBox(parent)), combo_(m) {
+    ComboBinding(EventEntry& e, ComboBox& m, QWidget* parent)
+        : Binding(e, m, new QComboBox(parent)), combo_(m) {
         auto* w = static_cast<QComboBox*>(widget());
         w->setEditable(false);
         QObject::connect(w, &QComboBox::activated, w, [this](int index) {
@@ -343,7 +350,8 @@ private:
 
 class CheckBinding : public Binding {
 public:
-    CheckBinding(EventEntry& e, CheckBox& m, QWidget* parent) : Binding(e, m, new QCheckBox(parent)), check_(m) {
+    CheckBinding(EventEntry& e, CheckBox& m, QWidget* parent)
+        : Binding(e, m, new QCheckBox(parent)), check_(m) {
         auto* w = static_cast<QCheckBox*>(widget());
         QObject::connect(w, &QCheckBox::clicked, w, [this] {
             entry_.run([this] { check_.userClick(); });
@@ -371,7 +379,8 @@ private:
 // A strip of tabs over a panel; the pages are the program's frames, laid over the panel.
 class TabStripBinding : public Binding {
 public:
-    TabStripBinding(EventEntry& e, TabStrip& m, QWidget* parent) : Binding(e, m, new QWidget(parent)), strip_(m) {
+    TabStripBinding(EventEntry& e, TabStrip& m, QWidget* parent)
+        : Binding(e, m, new QWidget(parent)), strip_(m) {
         QWidget* w = widget();
         auto* layout = new QVBoxLayout(w);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -407,7 +416,8 @@ public:
                 bar_->setTabToolTip(at, qstr(strip_.tabToolTip(i)));
             }
         }
-        if (bar_->currentIndex() != strip_.selectedIndex() - 1) bar_->setCurrentIndex(strip_.selectedIndex() - 1);
+        if (bar_->currentIndex() != strip_.selectedIndex() - 1)
+            bar_->setCurrentIndex(strip_.selectedIndex() - 1);
         syncCommon();
     }
 
@@ -452,15 +462,18 @@ public:
 
 class TimerBinding : public Binding {
 public:
-    TimerBinding(EventEntry& e, Timer& m, QObject* owner) : Binding(e, m, nullptr), timer_(m), qtimer_(new QTimer(owner)) {
-        QObject::connect(qtimer_, &QTimer::timeout, qtimer_, [this] { entry_.run([this] { timer_.elapse(); }); });
+    TimerBinding(EventEntry& e, Timer& m, QObject* owner)
+        : Binding(e, m, nullptr), timer_(m), qtimer_(new QTimer(owner)) {
+        QObject::connect(qtimer_, &QTimer::timeout, qtimer_,
+                         [this] { entry_.run([this] { timer_.elapse(); }); });
     }
     QTimer* timer() const override { return qtimer_; }
     void sync() override {
         if (!qtimer_) return;
         if (timer_.timerEnabled() && timer_.interval() > 0) {
             // A running timer keeps its count unless the interval changes.
-            if (!qtimer_->isActive() || qtimer_->interval() != timer_.interval()) qtimer_->start(timer_.interval());
+            if (!qtimer_->isActive() || qtimer_->interval() != timer_.interval())
+                qtimer_->start(timer_.interval());
         } else {
             qtimer_->stop();
         }
@@ -485,7 +498,6 @@ struct BindingSlot {
 template <class Base>
 class TopLevel : public Base, public BindingSlot {
 public:
-
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -606,7 +618,8 @@ public:
             reportPending_ = false;
             QWidget* w = widget();
             if (!w || !w->isVisible() || !window_->loaded()) return;
-            if (window_->windowState() == WindowState::Minimized || (w->windowState() & Qt::WindowMinimized)) return;
+            if (window_->windowState() == WindowState::Minimized || (w->windowState() & Qt::WindowMinimized))
+                return;
             const QSize deco = decoration();
             // The frame became known (or changed) after the size was applied: apply it again.
             if (window_->windowState() == WindowState::Normal && deco != appliedDeco_) {
@@ -645,9 +658,10 @@ public:
         QWidget* w = widget();
         if (!w || !w->isVisible() || !window_->loaded()) return;
         const Qt::WindowStates s = w->windowState();
-        const WindowState state = (s & Qt::WindowMinimized)                             ? WindowState::Minimized
-                                  : (s & (Qt::WindowMaximized | Qt::WindowFullScreen)) ? WindowState::Maximized
-                                                                                        : WindowState::Normal;
+        const WindowState state = (s & Qt::WindowMinimized) ? WindowState::Minimized
+                                  : (s & (Qt::WindowMaximized | Qt::WindowFullScreen))
+                                      ? WindowState::Maximized
+                                      : WindowState::Normal;
         if (state == window_->windowState()) return;
         entry_.run([&] { window_->userSetState(state); });
     }
@@ -687,7 +701,8 @@ private:
                 MenuItem* model = item.get();
                 QAction* action = qmenu->addAction(qstr(model->caption));
                 if (!model->shortcut.empty()) {
-                    action->setShortcut(QKeySequence::fromString(qstr(model->shortcut), QKeySequence::PortableText));
+                    action->setShortcut(
+                        QKeySequence::fromString(qstr(model->shortcut), QKeySequence::PortableText));
                 }
                 // A focused editor still gets Ctrl+C and Ctrl+X through Qt's shortcut override.
                 action->setShortcutContext(Qt::WindowShortcut);
@@ -809,7 +824,8 @@ struct Binder::Core {
                 b = add(std::move(made));
                 fresh.push_back(b);
             }
-            if (child->kind() == ControlKind::Frame && b->widget()) bindTree(*child, b->widget(), timerOwner, fresh);
+            if (child->kind() == ControlKind::Frame && b->widget())
+                bindTree(*child, b->widget(), timerOwner, fresh);
         }
     }
 };
@@ -828,7 +844,8 @@ Binder::~Binder() {
 }
 
 QWidget* Binder::bind(Window& window, const WindowOptions& options) {
-    if (auto found = core_->byModel.find(&window); found != core_->byModel.end()) return found->second->widget();
+    if (auto found = core_->byModel.find(&window); found != core_->byModel.end())
+        return found->second->widget();
     QWidget* client = nullptr;
     WindowBinding* wb = WindowBinding::create(core_->entry, window, options, client);
     core_->add(std::unique_ptr<Binding>(wb));
@@ -859,6 +876,8 @@ QTimer* Binder::timer(const Timer& t) const {
     return found == core_->byModel.end() ? nullptr : found->second->timer();
 }
 
-EventEntry& Binder::entry() { return core_->entry; }
+EventEntry& Binder::entry() {
+    return core_->entry;
+}
 
 }  // namespace plat::qt

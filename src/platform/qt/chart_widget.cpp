@@ -91,7 +91,8 @@ void paintChart(QPainter& p, const Chart& chart, const QRect& area) {
         const int lineH = labelMetrics.height();
         const int swatch = std::max(8, lineH - 4);
         int widest = 0;
-        for (int s = 1; s <= nSeries; ++s) widest = std::max(widest, labelMetrics.horizontalAdvance(seriesName(chart, s)));
+        for (int s = 1; s <= nSeries; ++s)
+            widest = std::max(widest, labelMetrics.horizontalAdvance(seriesName(chart, s)));
         const int boxW = 8 + swatch + 6 + widest + 8;
         const int boxH = 8 + nSeries * (lineH + 4) + 4;
         const QRect box(r.right() - boxW + 1, r.top() + std::max(0, (r.height() - boxH) / 2), boxW, boxH);
@@ -157,7 +158,8 @@ void paintChart(QPainter& p, const Chart& chart, const QRect& area) {
         return;
     }
     auto yOf = [&](double v) {
-        return plot.bottom() - static_cast<int>(std::lround((v - scale.lo) / (scale.hi - scale.lo) * plot.height()));
+        return plot.bottom() -
+               static_cast<int>(std::lround((v - scale.lo) / (scale.hi - scale.lo) * plot.height()));
     };
     auto xOf = [&](double slot) { return plot.left() + static_cast<int>(std::lround(slot)); };
     const double group = nCats > 0 ? static_cast<double>(plot.width()) / nCats : plot.width();
@@ -211,7 +213,8 @@ void paintChart(QPainter& p, const Chart& chart, const QRect& area) {
     }
     for (int cat = 0; cat < nCats; ++cat) {
         const int x1 = xOf(group * cat), x2 = xOf(group * (cat + 1));
-        const QString text = labelMetrics.elidedText(qstr(chart.label(cat)), Qt::ElideRight, std::max(0, x2 - x1 - 2));
+        const QString text =
+            labelMetrics.elidedText(qstr(chart.label(cat)), Qt::ElideRight, std::max(0, x2 - x1 - 2));
         p.drawText(QRect(x1, plot.bottom() + 4, x2 - x1, lineH), Qt::AlignHCenter | Qt::AlignTop, text);
     }
     p.restore();

@@ -18,9 +18,13 @@ double logicalDpi() {
     return dpi > 0 ? dpi : 96.0;
 }
 
-int toPx(Twips twips) { return static_cast<int>(std::lround(twips * logicalDpi() / 1440.0)); }
+int toPx(Twips twips) {
+    return static_cast<int>(std::lround(twips * logicalDpi() / 1440.0));
+}
 
-Twips toTwips(int px) { return static_cast<Twips>(std::lround(px * 1440.0 / logicalDpi())); }
+Twips toTwips(int px) {
+    return static_cast<Twips>(std::lround(px * 1440.0 / logicalDpi()));
+}
 
 QRect toPxRect(Twips left, Twips top, Twips width, Twips height) {
     // Edges are converted, not sizes, so neighbours that touch in twips touch in pixels.

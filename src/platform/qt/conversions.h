@@ -28,15 +28,21 @@ QRect toPxRect(Twips left, Twips top, Twips width, Twips height);
 inline QString qstr(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
-inline std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
+inline std::string utf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
 // The program breaks lines with CR or CR LF; Qt with LF.
 QString displayText(std::string_view utf8);
 
 // "MS Sans Serif" does not exist here: it becomes the default sans-serif family.
 QFont toQFont(const Font& font);
 
-inline QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
-inline QColor bgrToQColor(Bgr c) { return toQColor(toRgb(c)); }
+inline QColor toQColor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+inline QColor bgrToQColor(Bgr c) {
+    return toQColor(toRgb(c));
+}
 
 QImage toQImage(const Picture& picture);
 Picture toPicture(const QImage& image);

@@ -24,7 +24,7 @@ const QColor kDataBack(255, 255, 255);
 const QColor kFixedBack(224, 224, 224);
 const QColor kGridLine(192, 192, 192);
 const QColor kFixedLine(128, 128, 128);
-const QColor kEmptyArea(171, 171, 171);
+const QColor kEmptyArea(236, 239, 242);  // a light, quiet background below and right of the cells
 
 // Cell alignment codes: 0-2 left, 3-5 centre, 6-8 right (top, centre, bottom each); 9 general.
 int alignmentFlags(int code, const std::string& text) {
@@ -119,7 +119,9 @@ GridWidget::GridWidget(Grid& grid, EventEntry& entry, QWidget* parent)
 
 GridWidget::~GridWidget() = default;
 
-void GridWidget::run(const std::function<void()>& action) { entry_.run(action); }
+void GridWidget::run(const std::function<void()>& action) {
+    entry_.run(action);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Model to widget
@@ -136,9 +138,13 @@ void GridWidget::applyModel() {
     if (beforeApply) beforeApply();
     // The model ended the edit itself (a cursor move from code commits it, for example).
     if (editor_ && !grid_.editing() && !committing_) closeEditor();
-    if (seenGeneration_ != grid_.layoutGeneration()) seenGeneration_ = grid_.layoutGeneration();
-    // Column widths and row counts are cheap to sum, and any change may touch them.
-    updateScrollBars();
+    // Rows, columns and widths change the scroll range; cell writes do not.
+    const int rowHeight = toPx(grid_.rowHeight());
+    if (seenGeneration_ != grid_.layoutGeneration() || seenRowHeight_ != rowHeight) {
+        seenGeneration_ = grid_.layoutGeneration();
+        seenRowHeight_ = rowHeight;
+        updateScrollBars();
+    }
     if (editor_) {
         const QRect r = cellRect(grid_.editRow(), grid_.editCol());
         if (r != editor_->geometry()) editor_->setGeometry(r);
@@ -223,16 +229,23 @@ QRect GridWidget::cellRect(const Layout& l, int r, int c) const {
     if (r < 0 || r >= l.rows || c < 0 || c >= l.cols) return QRect();
     const auto i = static_cast<std::size_t>(c);
     const int x = c < l.fixedCols ? l.x[i] : l.x[i] - horizontalScrollBar()->value();
-    const int y = r < l.fixedRows ? r * l.rowHeight
-                                  : l.fixedHeight + (r - l.fixedRows - verticalScrollBar()->value()) * l.rowHeight;
+    const int y = r < l.fixedRows
+                      ? r * l.rowHeight
+                      : l.fixedHeight + (r - l.fixedRows - verticalScrollBar()->value()) * l.rowHeight;
     return QRect(x, y, l.w[i], l.rowHeight);
 }
 
-int GridWidget::rowAt(int y) const { return rowAt(layout(), y); }
+int GridWidget::rowAt(int y) const {
+    return rowAt(layout(), y);
+}
 
-int GridWidget::colAt(int x) const { return colAt(layout(), x); }
+int GridWidget::colAt(int x) const {
+    return colAt(layout(), x);
+}
 
-QRect GridWidget::cellRect(int r, int c) const { return cellRect(layout(), r, c); }
+QRect GridWidget::cellRect(int r, int c) const {
+    return cellRect(layout(), r, c);
+}
 
 void GridWidget::ensureVisible(int r, int c) {
     const Layout l = layout();
@@ -323,11 +336,13 @@ void GridWidget::paintEvent(QPaintEvent*) {
             for (int c : cols) paintCell(p, l, r, c, cellRect(l, r, c));
         }
     };
-    const QRect scrollArea(l.fixedWidth, l.fixedHeight, area.width() - l.fixedWidth, area.height() - l.fixedHeight);
+    const QRect scrollArea(l.fixedWidth, l.fixedHeight, area.width() - l.fixedWidth,
+                           area.height() - l.fixedHeight);
     paintBlock(scrollArea, firstScrollRow, lastScrollRow, scrollCols);
-    paintBlock(QRect(l.fixedWidth, 0, area.width() - l.fixedWidth, l.fixedHeight), 0, l.fixedRows - 1, scrollCols);
-    paintBlock(QRect(0, l.fixedHeight, l.fixedWidth, area.height() - l.fixedHeight), firstScrollRow, lastScrollRow,
-               fixedCols);
+    paintBlock(QRect(l.fixedWidth, 0, area.width() - l.fixedWidth, l.fixedHeight), 0, l.fixedRows - 1,
+               scrollCols);
+    paintBlock(QRect(0, l.fixedHeight, l.fixedWidth, area.height() - l.fixedHeight), firstScrollRow,
+               lastScrollRow, fixedCols);
     paintBlock(QRect(0, 0, l.fixedWidth, l.fixedHeight), 0, l.fixedRows - 1, fixedCols);
 
     // The heavy focus rectangle on the current cell; the selection is never highlighted.
@@ -453,8 +468,8 @@ bool GridWidget::moveBy(int dRow, int dCol, bool wrap) {
     const int lastCol = nextVisibleCol(l, l.cols, -1);
     int r = std::clamp(grid_.row(), l.fixedRows, l.rows - 1);
     int c = grid_.col();
-    const bool onFixed = grid_.row() < l.fixedRows || c < l.fixedCols || c >= l.cols ||
-                         l.w[static_cast<std::size_t>(c)] == 0;
+    const bool onFixed =
+        grid_.row() < l.fixedRows || c < l.fixedCols || c >= l.cols || l.w[static_cast<std::size_t>(c)] == 0;
     if (onFixed) return moveCursorTo(r, firstCol);
     if (dCol != 0) {
         int n = nextVisibleCol(l, c, dCol > 0 ? 1 : -1);
@@ -510,7 +525,8 @@ void GridWidget::keyPressEvent(QKeyEvent* event) {
             const bool home = event->key() == Qt::Key_Home;
             const int c = home ? nextVisibleCol(l, l.fixedCols - 1, 1) : nextVisibleCol(l, l.cols, -1);
             if (c < 0 || l.rows <= l.fixedRows) return;
-            const int r = ctrl ? (home ? l.fixedRows : l.rows - 1) : std::clamp(grid_.row(), l.fixedRows, l.rows - 1);
+            const int r =
+                ctrl ? (home ? l.fixedRows : l.rows - 1) : std::clamp(grid_.row(), l.fixedRows, l.rows - 1);
             moveCursorTo(r, c);
             return;
         }
@@ -603,7 +619,9 @@ void GridWidget::finishCommit(const std::string* chosen) {
     closeEditor();
 }
 
-void GridWidget::commitEdit() { finishCommit(nullptr); }
+void GridWidget::commitEdit() {
+    finishCommit(nullptr);
+}
 
 void GridWidget::commitChoice(int index) {
     if (index < 0 || index >= static_cast<int>(choices_.size())) return;

@@ -92,6 +92,7 @@ private:
     EventEntry& entry_;
     bool refreshPending_ = false;
     unsigned long seenGeneration_ = ~0ul;
+    int seenRowHeight_ = 0;
     QPointer<QWidget> editor_;
     QComboBox* combo_ = nullptr;
     QLineEdit* line_ = nullptr;

@@ -146,7 +146,9 @@ void QtSystem::beep() {
     QApplication::beep();
 }
 
-void QtSystem::doEvents() { QCoreApplication::processEvents(); }
+void QtSystem::doEvents() {
+    QCoreApplication::processEvents();
+}
 
 void QtSystem::setDefaultMousePointer() {
     System::setDefaultMousePointer();
@@ -156,7 +158,8 @@ void QtSystem::setDefaultMousePointer() {
 Locale toPlatLocale(const QLocale& locale) {
     const QString decimal = locale.decimalPoint();
     char decimalSep = '.';
-    if (decimal.size() == 1 && decimal.at(0).unicode() < 0x80) decimalSep = static_cast<char>(decimal.at(0).unicode());
+    if (decimal.size() == 1 && decimal.at(0).unicode() < 0x80)
+        decimalSep = static_cast<char>(decimal.at(0).unicode());
     QString group = locale.groupSeparator();
     // People type a plain blank where the locale groups with a no-break space.
     if (group == QChar(0x00A0) || group == QChar(0x202F)) group = QStringLiteral(" ");
@@ -164,6 +167,8 @@ Locale toPlatLocale(const QLocale& locale) {
     return Locale(decimalSep, utf8(group));
 }
 
-Locale systemLocale() { return toPlatLocale(QLocale::system()); }
+Locale systemLocale() {
+    return toPlatLocale(QLocale::system());
+}
 
 }  // namespace plat::qt

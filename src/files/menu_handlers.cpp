@@ -1,0 +1,16 @@
+// Handlers of the Project, Data and Graph menus.
+#include "app/main_window.h"
+
+namespace quarnel {
+
+void frmQuarnel::mnuNewProject_Click() {}
+void frmQuarnel::mnuOpenProject_Click() {}
+void frmQuarnel::mnuSaveProject_Click() {}
+void frmQuarnel::mnuExit_Click() {}
+void frmQuarnel::mnuImportData_Click() {}
+void frmQuarnel::mnuExportData_Click() {}
+void frmQuarnel::mnuSaveGraph_Click() {}
+void frmQuarnel::mnuCopyGraph_Click() {}
+void frmQuarnel::mnuPrintGraph_Click() {}
+
+}  // namespace quarnel
