@@ -1,4 +1,4 @@
-// Handlers of the Project, Data and Graph menus.
+// Handlers of the Project menu.
 #include "app/main_window.h"
 
 namespace quarnel {
@@ -7,10 +7,5 @@ void frmQuarnel::mnuNewProject_Click() {}
 void frmQuarnel::mnuOpenProject_Click() {}
 void frmQuarnel::mnuSaveProject_Click() {}
 void frmQuarnel::mnuExit_Click() {}
-void frmQuarnel::mnuImportData_Click() {}
-void frmQuarnel::mnuExportData_Click() {}
-void frmQuarnel::mnuSaveGraph_Click() {}
-void frmQuarnel::mnuCopyGraph_Click() {}
-void frmQuarnel::mnuPrintGraph_Click() {}
 
 }  // namespace quarnel
