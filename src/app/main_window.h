@@ -252,6 +252,13 @@ public:
     plat::Chart& NormalizedScoresChart = chtScores[0];
     plat::Chart& OriginalScoresChart = chtScores[1];
     plat::Chart& NormalizedCriterionScoresChart = chtScores[2];
+    // Sort and tooltip memory of the score tables' mouse handlers: lives as long as the window.
+    struct ScoreTableMouseMemory {
+        int SortIndex = -1, SortRow = -1, SortCol = -1;
+        std::array<bool, 2> TableSorted{false, false};
+        int TipIndex = -1, TipRow = -1, TipCol = -1;
+        bool TipShown = false;
+    } mScoreTableMouse;
 
     // ---- Page 7: Complementarity ---------------------------------------------------------------
     plat::Label lblTarvel{&fraTabContents[6], "lblTarvel", "Tarvel:"};
@@ -275,6 +282,12 @@ public:
     plat::Grid& HabitatsCovered = flxCompResults[1];
     plat::Grid& JurisUnitsCovered = flxCompResults[2];
     plat::Grid& ThreatsCovered = flxCompResults[3];
+    // Tooltip memory of flxCompResults_MouseMove and flxKTSuite_MouseMove: lives as long as the window.
+    struct CompTipMemory {
+        bool TipShown = false;
+        int TipRow = 0, TipCol = 0;
+        int TipIndex = 0;
+    } mCompResultsTip, mKTSuiteTip;
 
     // ---- Page state and the window's lists -----------------------------------------------------
     int mCurrentMainTab = 0;      // 1 to 7
@@ -288,6 +301,27 @@ public:
     bool mSuppressCCSChange = false;
     bool mLoadingProject = false;
     bool mProjectChanged = false;
+    // Tooltip memory of each entry table's mouse-move handler (the cell whose tip was set last).
+    struct EntryTipMemory {
+        bool TipShown = false;
+        int TipRow = 0, TipCol = 0;
+    };
+    std::array<EntryTipMemory, 11> mEntryTips{};
+    // True while the Selection Criteria page shows a species' stored values: nothing is stored back.
+    bool mLoadingSpecies = false;
+    // What the last completed scoring run was computed from, so later edits can be noticed.
+    struct ScoredDataRecord {
+        bool recorded = false;
+        unsigned long generation = 0;  // sum of the entry lists' and summary tables' generations
+        int homeRangeType = 0;
+        unsigned long totalsGeneration = 0;  // the sum when use totals and threat scores last ran
+    } mScoredData;
+    // Tooltip memory of the summary tables' mouse handler: lives as long as the window.
+    struct SummaryTipMemory {
+        int TipIndex = 0;
+        int TipRow = -1, TipCol = -1;
+        bool TipShown = false;
+    } mSummaryTip;
 
     std::vector<std::string> mBreakpoints;
     std::vector<std::string> mDefaultFunctions;
@@ -302,6 +336,7 @@ public:
     void Form_Resize();
     void ResizeForm();
     void InitializeProject();
+    void InitComplementarity();  // empties the Complementarity page before a selection run
 
     // ---- Handlers ------------------------------------------------------------------------------
     // Page navigation.
@@ -311,6 +346,9 @@ public:
 
     // Candidate Species page.
     void flxCandidateSpecies_CellChanged(int Row, int Col);
+    // Names must stay free of the project file's separators (comma, line breaks).
+    void flxCandidateSpecies_KeyPressEdit(int Row, int Col, int& KeyAscii);
+    void flxCandidateSpecies_ValidateEdit(int Row, int Col, bool& Cancel);
     void flxCandidateSpecies_MouseMove(int Button, int Shift, plat::Twips X, plat::Twips Y);
     void txtTotalSpecies_Change();
     void txtTotalSpecies_GotFocus();
@@ -387,6 +425,9 @@ public:
 
     // Functions.
     void flxFunctions_CellChanged(int Row, int Col);
+    // Descriptions must stay free of the project file's separators (comma, line breaks).
+    void flxFunctions_KeyPressEdit(int Row, int Col, int& KeyAscii);
+    void flxFunctions_ValidateEdit(int Row, int Col, bool& Cancel);
     void flxFunctions_MouseMove(int Button, int Shift, plat::Twips X, plat::Twips Y);
     void txtTotalFunctions_Change();
     void txtTotalFunctions_GotFocus();

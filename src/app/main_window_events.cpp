@@ -1,9 +1,13 @@
 // Where every control event of the main window meets its handler, and the handlers that switch
 // the views of the page sets.
 #include "app/main_window.h"
+#include "app/navigation.h"
+#include "app/selection_criteria.h"
 #include "common/error_report.h"
 #include "entry/function_list.h"
+#include "entry/validation_gates.h"
 #include "platform/numbers.h"
+#include "scoring/threat_scores.h"
 
 namespace quarnel {
 
@@ -96,14 +100,6 @@ void wireIndexedMouse(Self* w, std::array<plat::Grid, N>& grids, IndexedMouse ha
     }
 }
 
-// Position in cbxDataQuality of a stored grade "1" to "6"; none for anything else.
-int DataQualityPosition(const std::string& grade) {
-    if (grade.empty() || !plat::isNumeric(grade)) return -1;
-    const double value = plat::toDouble(grade);
-    if (value < 0.5 || value >= 6.5) return -1;
-    return plat::toLong(value) - 1;
-}
-
 }  // namespace
 
 void frmQuarnel::WireEvents() {
@@ -117,6 +113,8 @@ void frmQuarnel::WireEvents() {
 
     // Candidate Species page.
     wireCellChanged(this, flxCandidateSpecies, &Self::flxCandidateSpecies_CellChanged);
+    wireKeyPressEdit(this, flxCandidateSpecies, &Self::flxCandidateSpecies_KeyPressEdit);
+    wireValidateEdit(this, flxCandidateSpecies, &Self::flxCandidateSpecies_ValidateEdit);
     wireMouseMove(this, flxCandidateSpecies, &Self::flxCandidateSpecies_MouseMove);
     wireBox(this, txtTotalSpecies, &Self::txtTotalSpecies_Change, &Self::txtTotalSpecies_GotFocus,
             &Self::txtTotalSpecies_KeyPress);
@@ -183,6 +181,8 @@ void frmQuarnel::WireEvents() {
 
     // Functions.
     wireCellChanged(this, flxFunctions, &Self::flxFunctions_CellChanged);
+    wireKeyPressEdit(this, flxFunctions, &Self::flxFunctions_KeyPressEdit);
+    wireValidateEdit(this, flxFunctions, &Self::flxFunctions_ValidateEdit);
     wireMouseMove(this, flxFunctions, &Self::flxFunctions_MouseMove);
     wireBox(this, txtTotalFunctions, &Self::txtTotalFunctions_Change, &Self::txtTotalFunctions_GotFocus,
             &Self::txtTotalFunctions_KeyPress);
@@ -281,10 +281,8 @@ void frmQuarnel::tabCriteria_Click() {
         if (mCurrentCriteriaTab > 0) {
             fraCriteria[static_cast<std::size_t>(mCurrentCriteriaTab - 1)].setVisible(false);
         }
-        // The status box is stored when its page is left.
-        if (mCurrentCriteriaTab == 3 && g.gNumSpecies > 0) {
-            VulnerabilitySummary.setText(mCurrentSpeciesIndex, 1, txtCCS.text());
-        }
+        // The status box is stored when its page is left, for the species shown.
+        if (mCurrentCriteriaTab == 3) StoreShownStatus(*this);
         mCurrentCriteriaTab = newTab;
 
         lblCCS.setVisible(newTab == 3);
@@ -300,11 +298,7 @@ void frmQuarnel::tabCriteria_Click() {
 
         // Each criterion has its own data-quality grade; a grade that is no whole number from 1
         // to 6 (possible through a project file) shows as none.
-        int position = -1;
-        if (g.gNumSpecies > 0) {
-            position = DataQualityPosition(DataQualitySummary.text(mCurrentSpeciesIndex, newTab));
-        }
-        cbxDataQuality.setListIndex(position);
+        ShowDataQuality(*this);
 
         fraCriteria[static_cast<std::size_t>(newTab - 1)].setVisible(true);
     });
@@ -313,6 +307,11 @@ void frmQuarnel::tabCriteria_Click() {
 void frmQuarnel::optLandChar_Click(int Index) {
     reportErrors("Quarnel.optLandChar_Click", [&] {
         if (Index == mCurrentLandCharOption) return;
+        // Refused: the option of the sub-page shown is checked again; its click stops above.
+        if (!ValidateLandChar(*this, mCurrentLandCharOption)) {
+            optLandChar[static_cast<std::size_t>(mCurrentLandCharOption)].setValue(true);
+            return;
+        }
         for (std::size_t i = 0; i < fraLandCharInfo.size(); ++i) {
             if (static_cast<int>(i) != Index) fraLandCharInfo[i].setVisible(false);
         }
@@ -340,6 +339,8 @@ void frmQuarnel::tabCriteriaSummary_Click() {
         ShowSummaryTables(mCurrentSummaryTab, false);
         mCurrentSummaryTab = newTab;
         ShowSummaryTables(newTab, true);
+        // Threat scores follow the by-activity edits of sub-page 6 here.
+        if (chkAllowSummaryEdit.value() == 1 && newTab == 4) CalculateVunerabilityScores(*this);
         // The detailed lists are never edited; the box keeps its tick meanwhile.
         chkAllowSummaryEdit.setEnabled(newTab != 2 && newTab != 5);
     });

@@ -1,32 +1,161 @@
 // Event handlers of the main window's controls, page by page.
 #include "app/main_window.h"
+#include "app/navigation.h"
+#include "app/selection_criteria.h"
+#include "common/error_report.h"
+#include "common/general_utilities.h"
+#include "common/validation_utilities.h"
+#include "platform/numbers.h"
+#include "presentation/summary_tables.h"
 
 namespace quarnel {
 
+namespace {
+
+// Yes/no answers are stored as the item's text; "N/A" and no choice as the empty text.
+std::string YesNoText(const plat::ComboBox& box) {
+    return box.listIndex() >= 1 ? box.text() : std::string();
+}
+
+}  // namespace
+
 // Page navigation.
-void frmQuarnel::tabQuarnel_Click() {}
+void frmQuarnel::tabQuarnel_Click() {
+    reportErrors("Quarnel.tabQuarnel_Click", [&] {
+        if (tabQuarnel.selectedIndex() == mCurrentMainTab) return;
+        if (!MainPageGate(*this, mCurrentMainTab)) {
+            // The click this raises finds the page unchanged and stops at once.
+            tabQuarnel.select(mCurrentMainTab);
+            return;
+        }
+        if (mCurrentMainTab > 0)
+            fraTabContents[static_cast<std::size_t>(mCurrentMainTab - 1)].setVisible(false);
+        LeaveMainPage(*this, mCurrentMainTab);
+
+        const int old = mCurrentMainTab;
+        mCurrentMainTab = tabQuarnel.selectedIndex();
+        EnterMainPage(*this, mCurrentMainTab, old);
+
+        VulnerabilitySummary.setText(0, 1, "CCS");
+        fraTabContents[static_cast<std::size_t>(mCurrentMainTab - 1)].setVisible(true);
+    });
+}
 
 // Selection Criteria page.
-void frmQuarnel::cbxSpeciesName_Click() {}
-void frmQuarnel::cbxDataQuality_Click() {}
-void frmQuarnel::cbxDispersalYN_Click() {}
-void frmQuarnel::cbxConnectivity_Click() {}
-void frmQuarnel::cbxDefaultBinsHR_Click() {}
-void frmQuarnel::cbxUserDefBinsHR_Click() {}
-void frmQuarnel::txtCCS_Change() {}
-void frmQuarnel::txtCCS_GotFocus() {}
-void frmQuarnel::txtCCS_KeyPress(int&) {}
-void frmQuarnel::txtContinuousHR_Change() {}
-void frmQuarnel::txtContinuousHR_GotFocus() {}
-void frmQuarnel::txtContinuousHR_KeyPress(int&) {}
-void frmQuarnel::txtPropOccupied_Change() {}
-void frmQuarnel::txtPropOccupied_GotFocus() {}
-void frmQuarnel::txtPropOccupied_KeyPress(int&) {}
+void frmQuarnel::cbxSpeciesName_Click() {
+    reportErrors("Quarnel.cbxSpeciesName_Click", [&] { RefreshSpeciesCriteriaVals(*this); });
+}
 
-// Summary Tables page.
-void frmQuarnel::flxSummary_BeforeEdit(int, int, int, bool&) {}
-void frmQuarnel::flxSummary_ValidateEdit(int, int, int, bool&) {}
-void frmQuarnel::flxSummary_CellChanged(int, int, int) {}
-void frmQuarnel::flxSummary_MouseMove(int, int, int, plat::Twips, plat::Twips) {}
+void frmQuarnel::cbxDataQuality_Click() {
+    reportErrors("Quarnel.cbxDataQuality_Click", [&] {
+        const int position = cbxDataQuality.listIndex();
+        // No choice stores nothing, so a species without a grade keeps its empty cell.
+        if (!SpeciesStoreAllowed(*this) || position < 0) return;
+        if (mCurrentCriteriaTab < 1 || mCurrentCriteriaTab > 5) return;
+        DataQualitySummary.setText(mCurrentSpeciesIndex, mCurrentCriteriaTab, plat::formatLong(position + 1));
+    });
+}
+
+void frmQuarnel::cbxDispersalYN_Click() {
+    reportErrors("Quarnel.cbxDispersalYN_Click", [&] {
+        if (SpeciesStoreAllowed(*this))
+            AreaSummary.setText(mCurrentSpeciesIndex, 1, YesNoText(cbxDispersalYN));
+    });
+}
+
+void frmQuarnel::cbxConnectivity_Click() {
+    reportErrors("Quarnel.cbxConnectivity_Click", [&] {
+        if (SpeciesStoreAllowed(*this))
+            AreaSummary.setText(mCurrentSpeciesIndex, 2, YesNoText(cbxConnectivity));
+    });
+}
+
+// The bins boxes store only a chosen interval: a stored home range that matches none of the
+// current intervals stays until the user picks one.
+void frmQuarnel::cbxDefaultBinsHR_Click() {
+    reportErrors("Quarnel.cbxDefaultBinsHR_Click", [&] {
+        if (SpeciesStoreAllowed(*this) && cbxDefaultBinsHR.listIndex() >= 0) {
+            AreaSummary.setText(mCurrentSpeciesIndex, 3, cbxDefaultBinsHR.text());
+        }
+    });
+}
+
+void frmQuarnel::cbxUserDefBinsHR_Click() {
+    reportErrors("Quarnel.cbxUserDefBinsHR_Click", [&] {
+        if (SpeciesStoreAllowed(*this) && cbxUserDefBinsHR.listIndex() >= 0) {
+            AreaSummary.setText(mCurrentSpeciesIndex, 3, cbxUserDefBinsHR.text());
+        }
+    });
+}
+
+void frmQuarnel::txtCCS_Change() {
+    reportErrors("Quarnel.txtCCS_Change", [&] {
+        CheckTotal(sys, txtCCS, "current conservation status", "0", "1", "1");
+        // The default shown for a species without a status is not stored.
+        if (mSuppressCCSChange || !SpeciesStoreAllowed(*this)) return;
+        VulnerabilitySummary.setText(mCurrentSpeciesIndex, 1, txtCCS.text());
+    });
+}
+
+void frmQuarnel::txtCCS_GotFocus() {
+    reportErrors("Quarnel.txtCCS_GotFocus", [&] { SelectAllText(txtCCS); });
+}
+
+void frmQuarnel::txtCCS_KeyPress(int& KeyAscii) {
+    reportErrors("Quarnel.txtCCS_KeyPress", [&] { KeyAscii = ValidatePositiveNumber(sys, KeyAscii); });
+}
+
+void frmQuarnel::txtContinuousHR_Change() {
+    reportErrors("Quarnel.txtContinuousHR_Change", [&] {
+        CheckTotal(sys, txtContinuousHR, "continuous home range", "0", "10000000", "0");
+        if (!SpeciesStoreAllowed(*this)) return;
+        // A home range of 0 or below is no home range.
+        const std::string text = txtContinuousHR.text();
+        const bool positive = plat::isNumeric(text) && plat::toDouble(text) > 0;
+        AreaSummary.setText(mCurrentSpeciesIndex, 3, positive ? text : std::string());
+    });
+}
+
+void frmQuarnel::txtContinuousHR_GotFocus() {
+    reportErrors("Quarnel.txtContinuousHR_GotFocus", [&] { SelectAllText(txtContinuousHR); });
+}
+
+void frmQuarnel::txtContinuousHR_KeyPress(int& KeyAscii) {
+    reportErrors("Quarnel.txtContinuousHR_KeyPress", [&] { KeyAscii = ValidateNumber(sys, KeyAscii); });
+}
+
+void frmQuarnel::txtPropOccupied_Change() {
+    reportErrors("Quarnel.txtPropOccupied_Change", [&] {
+        CheckTotal(sys, txtPropOccupied, "proportion occupied", "0", "1", "0");
+        if (SpeciesStoreAllowed(*this)) AreaSummary.setText(mCurrentSpeciesIndex, 4, txtPropOccupied.text());
+    });
+}
+
+void frmQuarnel::txtPropOccupied_GotFocus() {
+    reportErrors("Quarnel.txtPropOccupied_GotFocus", [&] { SelectAllText(txtPropOccupied); });
+}
+
+void frmQuarnel::txtPropOccupied_KeyPress(int& KeyAscii) {
+    reportErrors("Quarnel.txtPropOccupied_KeyPress",
+                 [&] { KeyAscii = ValidatePositiveNumber(sys, KeyAscii); });
+}
+
+// Summary Tables page. Editing bounds, the cell-change upkeep and the tooltips skip a failing
+// statement and go on; only the value check reports.
+void frmQuarnel::flxSummary_BeforeEdit(int Index, int Row, int Col, bool& Cancel) {
+    quarnel::flxSummary_BeforeEdit(*this, Index, Row, Col, Cancel);
+}
+
+void frmQuarnel::flxSummary_ValidateEdit(int Index, int Row, int Col, bool& Cancel) {
+    quarnel::flxSummary_ValidateEdit(*this, Index, Row, Col, Cancel);
+}
+
+void frmQuarnel::flxSummary_CellChanged(int Index, int Row, int Col) {
+    quarnel::flxSummary_CellChanged(*this, Index, Row, Col);
+}
+
+void frmQuarnel::flxSummary_MouseMove(int Index, int, int, plat::Twips, plat::Twips) {
+    quarnel::flxSummary_MouseMove(*this, Index);
+}
 
 }  // namespace quarnel

@@ -29,7 +29,10 @@ struct ProjectState {
     double gErrorMargin = 0;
     double gThreatRep = 0;
     double gCCSRep = 0;
-    std::vector<int> gExcludedSpeciesList;
+    // The names excluded by conservation status in the last selection run, joined by "; ".
+    std::string gExcludedSpeciesList;
+    // Only the first block of a run reports its exclusions.
+    bool gReportExcludedSpecies = false;
     int gNumExcludedSpecies = 0;
 
     std::vector<std::string> gDefaultBinLabels;

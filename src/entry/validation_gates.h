@@ -5,12 +5,14 @@ namespace quarnel {
 
 class frmQuarnel;
 
-// The Candidate Species page may be left: every species has a common name (asks to delete the
-// incomplete rows otherwise).
-bool ValidateMainTab(frmQuarnel& f);
+// Main page `page` may be left (1 Candidate Species, 2 Parameter Specifications; any other page
+// passes). Blank required cells are found and the user either has the incomplete rows deleted or
+// stays on the page.
+bool ValidateMainTab(frmQuarnel& f, int page);
 // The Parameter Specifications sub-page `option` (0 to 4) may be left.
 bool ValidateLandChar(frmQuarnel& f, int option);
-// Every criterion value that scoring reads is present and a number in its scale.
+// Every criterion value that scoring reads is present, and every value that scoring or the
+// selection reads as a number is one; otherwise the user is told which to enter.
 bool ValidateScoreValues(frmQuarnel& f);
 
 }  // namespace quarnel

@@ -86,6 +86,7 @@ void Grid::setRows(int n) {
     }
     fixedRows_ = std::min(fixedRows_, n);
     clampCursor();
+    ++contentGeneration_;
     structureChanged();
 }
 
@@ -105,6 +106,7 @@ void Grid::setCols(int n) {
     cols_ = n;
     fixedCols_ = std::min(fixedCols_, n);
     clampCursor();
+    ++contentGeneration_;
     structureChanged();
 }
 
@@ -129,6 +131,7 @@ void Grid::addItem(int at) {
     if (at < 1 || at > rows()) raiseGridIndex();
     rows_.insert(rows_.begin() + at, newRow());
     addEmptyCells(1);
+    ++contentGeneration_;
     structureChanged();
 }
 
@@ -137,6 +140,57 @@ void Grid::removeItem(int r) {
     forgetRow(*rows_[static_cast<std::size_t>(r)]);
     rows_.erase(rows_.begin() + r);
     clampCursor();
+    ++contentGeneration_;
+    structureChanged();
+}
+
+void Grid::insertRows(const std::vector<int>& at) {
+    if (at.empty()) return;
+    const int total = rows() + static_cast<int>(at.size());
+    // Each position must have been valid for addItem at its turn: 1 up to the rows it had then.
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        if (at[i] < 1 || at[i] >= total || (i > 0 && at[i] <= at[i - 1])) raiseGridIndex();
+    }
+    std::vector<std::unique_ptr<Row>> rebuilt;
+    rebuilt.reserve(static_cast<std::size_t>(total));
+    std::size_t next = 0, old = 0;
+    for (int r = 0; r < total; ++r) {
+        if (next < at.size() && at[next] == r) {
+            rebuilt.push_back(newRow());
+            ++next;
+        } else {
+            rebuilt.push_back(std::move(rows_[old++]));
+        }
+    }
+    rows_ = std::move(rebuilt);
+    addEmptyCells(static_cast<int>(at.size()));
+    ++contentGeneration_;
+    structureChanged();
+}
+
+void Grid::removeRows(const std::vector<int>& which) {
+    if (which.empty()) return;
+    for (std::size_t i = 0; i < which.size(); ++i) {
+        const bool ascending = i == 0 || which[i] > which[i - 1];
+        if (which[i] < std::max(1, fixedRows_) || which[i] >= rows() || !ascending) raiseGridIndex();
+    }
+    if (static_cast<int>(which.size()) <= kForgetRowsLimit) {
+        for (int r : which) forgetRow(*rows_[static_cast<std::size_t>(r)]);
+    } else {
+        markAllStale();
+    }
+    std::size_t next = 0, kept = 0;
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        if (next < which.size() && static_cast<std::size_t>(which[next]) == r) {
+            ++next;
+            continue;
+        }
+        if (kept != r) rows_[kept] = std::move(rows_[r]);
+        ++kept;
+    }
+    rows_.resize(kept);
+    clampCursor();
+    ++contentGeneration_;
     structureChanged();
 }
 
@@ -157,6 +211,7 @@ void Grid::setText(int r, int c, std::string text) {
         trackWrite(c, measure(cell, bold), measure(text, bold));
     }
     cell = std::move(text);
+    ++contentGeneration_;
     notify();
     if (onCellChanged) onCellChanged(r, c);
 }
@@ -343,6 +398,7 @@ void Grid::sort(SortMode mode) {
     std::vector<std::unique_ptr<Row>> sorted(n);
     for (std::size_t i = 0; i < n; ++i) sorted[i] = std::move(rows_[static_cast<std::size_t>(lo) + order[i]]);
     std::move(sorted.begin(), sorted.end(), rows_.begin() + lo);
+    ++contentGeneration_;
     structureChanged();
 }
 

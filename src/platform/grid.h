@@ -39,6 +39,12 @@ public:
 
     void addItem(int at = -1);  // inserts an empty row at `at` (1..rows); -1 appends; no event
     void removeItem(int r);     // later rows move up; no event
+    // Bulk forms of the two, in one pass over the rows, for upkeep that would otherwise be
+    // quadratic. insertRows: strictly ascending positions that the new empty rows hold afterwards,
+    // the table addItem(at[0]), addItem(at[1]), ... would give. removeRows: strictly ascending data
+    // rows of the table as it is, all removed. No event.
+    void insertRows(const std::vector<int>& at);
+    void removeRows(const std::vector<int>& which);
 
     int row() const { return row_; }
     int col() const { return col_; }
@@ -120,6 +126,9 @@ public:
 
     // Structural change counter, so a view knows when to recompute its scroll range.
     unsigned long layoutGeneration() const { return layoutGeneration_; }
+    // Grows on every change of a cell's text and of the rows or columns (count, order), so a
+    // caller can tell whether the table's contents changed since it last looked.
+    unsigned long contentGeneration() const { return contentGeneration_; }
 
 protected:
     bool viewsSuspended() const override { return !redraw_; }
@@ -178,6 +187,7 @@ private:
     int editRow_ = -1, editCol_ = -1;
     std::string editText_;
     unsigned long layoutGeneration_ = 0;
+    unsigned long contentGeneration_ = 0;
     const TextMetrics* measuredBy_ = nullptr;
     Font measuredFont_, measuredBoldFont_;
 };

@@ -1,4 +1,7 @@
 // Handlers of the Aggregate Scores page.
+#include <array>
+#include <cstddef>
+
 #include "app/main_window.h"
 #include "common/error_report.h"
 
@@ -58,7 +61,76 @@ void frmQuarnel::chkShowAggregateScore_Click() {
     reportErrors("Quarnel.chkShowAggregateScore_Click", [&] { ShowScoreChart(*this); });
 }
 
-void frmQuarnel::flxScoresSort_MouseDown(int, int, int, plat::Twips, plat::Twips) {}
-void frmQuarnel::flxScoresSort_MouseMove(int, int, int, plat::Twips, plat::Twips) {}
+// A click sorts a never-sorted table by the clicked column; after that only a header click on
+// another column than the last one clicked sorts it.
+void frmQuarnel::flxScoresSort_MouseDown(int Index, int, int, plat::Twips, plat::Twips) {
+    reportErrors("Quarnel.flxScoresSort_MouseDown", [&] {
+        ScoreTableMouseMemory& m = mScoreTableMouse;
+        plat::Grid& table = flxScoresSort.at(static_cast<std::size_t>(Index));
+        const int r = table.mouseRow();
+        const int c = table.mouseCol();
+        if (Index != m.SortIndex) {
+            m.SortRow = -1;
+            m.SortCol = -1;
+        }
+        bool& sorted = m.TableSorted.at(static_cast<std::size_t>(Index));
+        if (r != -1 && c != -1 && (!sorted || (r == 0 && c != m.SortCol))) {
+            sorted = true;
+            table.select(0, c);
+            if (Index == 0 && c == 1) {
+                table.sort(plat::SortMode::GenericAscending);  // rank 1 first
+            } else if (Index == 1 && c == 0) {
+                table.sort(plat::SortMode::TextNoCaseAscending);
+            } else {
+                table.sort(plat::SortMode::GenericDescending);
+            }
+        }
+        m.SortIndex = Index;
+        m.SortRow = r;
+        m.SortCol = c;
+    });
+}
+
+namespace {
+
+// Tooltips of the header cells, column 1 first.
+const std::array<std::array<const char*, 7>, 2> kScoreColumnTips = {{
+    {"Candidate species aggregate score rank", "Candidate species aggregate score",
+     "Candidate species normalized heterogeneity score",
+     "Candidate species normalized area requirements score",
+     "Candidate species normalized vulnerability score", "Candidate species normalized functionality score",
+     "Candidate species normalized socioeconomic score"},
+    {"Candidate species heterogeneity score", "Candidate species area requirements score",
+     "Candidate species vulnerability score", "Candidate species functionality score",
+     "Candidate species socioeconomic score", "", ""},
+}};
+
+}  // namespace
+
+void frmQuarnel::flxScoresSort_MouseMove(int Index, int, int, plat::Twips, plat::Twips) {
+    reportErrors("Quarnel.flxScoresSort_MouseMove", [&] {
+        ScoreTableMouseMemory& m = mScoreTableMouse;
+        plat::Grid& table = flxScoresSort.at(static_cast<std::size_t>(Index));
+        const int r = table.mouseRow();
+        const int c = table.mouseCol();
+        if (Index != m.TipIndex) {
+            m.TipRow = -1;
+            m.TipCol = -1;
+        }
+        if (r == 0 && c >= 1) {
+            if (!(m.TipShown && r == m.TipRow && c == m.TipCol)) {
+                const auto& tips = kScoreColumnTips.at(static_cast<std::size_t>(Index));
+                const std::size_t k = static_cast<std::size_t>(c - 1);
+                table.setToolTipText(k < tips.size() ? tips[k] : "");
+            }
+        } else {
+            table.setToolTipText("");
+        }
+        m.TipIndex = Index;
+        m.TipRow = r;
+        m.TipCol = c;
+        m.TipShown = true;
+    });
+}
 
 }  // namespace quarnel

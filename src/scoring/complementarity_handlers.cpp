@@ -1,8 +1,144 @@
-// Handlers of the Complementarity page.
+// Handlers of the Complementarity page: "Select Tarvel", the threshold boxes, the result options
+// and the column tooltips of the result and suite tables.
+#include <string>
+#include <vector>
+
 #include "app/main_window.h"
 #include "common/error_report.h"
+#include "common/general_utilities.h"
+#include "common/validation_utilities.h"
+#include "files/results_report.h"
+#include "platform/numbers.h"
+#include "scoring/complementarity.h"
 
 namespace quarnel {
+
+namespace {
+
+// A blank conservation status counts as 1, the value shown for a species without one.
+double conservationStatus(const plat::Grid& VulnerabilitySummary, int species) {
+    const std::string& text = VulnerabilitySummary.text(species, 1);
+    return plat::trimBlanks(text).empty() ? 1.0 : plat::toDouble(text);
+}
+
+std::vector<int> requiredLevels(const plat::Grid& units, int n) {
+    std::vector<int> levels(static_cast<std::size_t>(n));
+    for (int u = 1; u <= n; ++u) levels[static_cast<std::size_t>(u - 1)] = plat::toLong(units.text(u, 3));
+    return levels;
+}
+
+const char* overallTip(int col) {
+    switch (col) {
+        case 1:
+            return "Rank of the species based on the recalculated aggregate score";
+        case 2:
+            return "Recalculated aggregate score";
+        case 3:
+            return "Recalculated heterogeneity score";
+        case 4:
+            return "Original area score";
+        case 5:
+            return "Recalculated vulnerability score";
+        case 6:
+            return "Original functionality score";
+        case 7:
+            return "Original socio-economic score";
+        case 8:
+            return "Additional habitats represented by the species";
+        case 9:
+            return "Additional management zones represented by the species";
+        case 10:
+            return "Additional threats represented by the species";
+        default:
+            return "";
+    }
+}
+
+std::string compResultsTip(int index, int col) {
+    if (index == 0) return overallTip(col);
+    if (col != 1) return "";
+    const std::string start = "The number of the candidate species covering the";
+    switch (index) {
+        case 1:
+            return start + " habitat type";
+        case 2:
+            return start + " management zone";
+        case 3:
+            return start + " threat";
+        default:
+            return "";
+    }
+}
+
+const char* suiteTip(int col) {
+    switch (col) {
+        case 1:
+            return "Tarvel name";
+        case 2:
+            return "Additional habitat types covered by the tarvel";
+        case 3:
+            return "Additional management zones covered by the tarvel";
+        case 4:
+            return "Additional potential threats covered by the tarvel";
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
+void frmQuarnel::cmdComplement_Click() {
+    reportErrors("Quarnel.cmdComplement_Click", [&] {
+        if (!g.gScoresCalculated) return;
+        g.gErrorMargin = plat::toDouble(txtErrorMargin.text());
+        g.gThreatRep = plat::toDouble(txtThreatRep.text());
+        g.gCCSRep = plat::toDouble(txtCCSRep.text());
+        for (plat::Grid& results : flxCompResults) results.setRows(1);
+
+        // A status equal to the threshold keeps the species in the selection.
+        std::vector<bool> unavailable(static_cast<std::size_t>(g.gNumSpecies));
+        for (int s = 1; s <= g.gNumSpecies; ++s) {
+            unavailable[static_cast<std::size_t>(s - 1)] =
+                conservationStatus(VulnerabilitySummary, s) > g.gCCSRep;
+        }
+        const std::vector<int> habitatLevels = requiredLevels(flxHabitatTypes, g.gNumHabitatTypes);
+        const std::vector<int> zoneLevels = requiredLevels(flxJurisUnits, g.gNumJurisUnits);
+
+        // Back into species order, so that row s holds species s.
+        SortedNormalizedScores.select(0, 8);
+        SortedNormalizedScores.sort(plat::SortMode::GenericAscending);
+
+        InitComplementarity();
+        g.gReportExcludedSpecies = true;
+        g.gExcludedSpeciesList.clear();
+        g.gNumExcludedSpecies = 0;
+
+        quarnel::cmdComplement_Click(*this, g.gErrorMargin, g.gThreatRep, unavailable, habitatLevels,
+                                     zoneLevels);
+
+        for (plat::OptionButton& option : optCompResults) option.setEnabled(true);
+        optCompResults[0].setValue(true);
+        cmdExportResults.setEnabled(true);
+    });
+}
+
+void frmQuarnel::InitComplementarity() {
+    reportErrors("Quarnel.InitComplementarity", [&] {
+        flxKTSuite.setRows(2);
+        flxKTSuite.setText(1, 0, "1");
+        for (int c = 1; c <= 4; ++c) flxKTSuite.setText(1, c, "");
+        optCompResults[0].setValue(true);
+        for (std::size_t k = 0; k < flxCompResults.size(); ++k) {
+            optCompResults[k].setEnabled(false);
+            flxCompResults[k].setVisible(false);
+            flxCompResults[k].setRows(1);
+        }
+        flxCompResults[0].setVisible(true);
+    });
+}
+
+// The results report is written elsewhere.
+void frmQuarnel::cmdExportResults_Click() { ExportResults(*this); }
 
 void frmQuarnel::optCompResults_Click(int Index) {
     reportErrors("Quarnel.optCompResults_Click", [&] {
@@ -14,18 +150,84 @@ void frmQuarnel::optCompResults_Click(int Index) {
     });
 }
 
-void frmQuarnel::cmdComplement_Click() {}
-void frmQuarnel::cmdExportResults_Click() {}
-void frmQuarnel::txtErrorMargin_Change() {}
-void frmQuarnel::txtErrorMargin_GotFocus() {}
-void frmQuarnel::txtErrorMargin_KeyPress(int&) {}
-void frmQuarnel::txtThreatRep_Change() {}
-void frmQuarnel::txtThreatRep_GotFocus() {}
-void frmQuarnel::txtThreatRep_KeyPress(int&) {}
-void frmQuarnel::txtCCSRep_Change() {}
-void frmQuarnel::txtCCSRep_GotFocus() {}
-void frmQuarnel::txtCCSRep_KeyPress(int&) {}
-void frmQuarnel::flxCompResults_MouseMove(int, int, int, plat::Twips, plat::Twips) {}
-void frmQuarnel::flxKTSuite_MouseMove(int, int, plat::Twips, plat::Twips) {}
+void frmQuarnel::txtErrorMargin_Change() {
+    reportErrors("Quarnel.txtErrorMargin_Change",
+                 [&] { CheckTotal(sys, txtErrorMargin, "margin of error", "0", "100", "0"); });
+}
+
+void frmQuarnel::txtErrorMargin_GotFocus() {
+    reportErrors("Quarnel.txtErrorMargin_GotFocus", [&] { SelectAllText(txtErrorMargin); });
+}
+
+void frmQuarnel::txtErrorMargin_KeyPress(int& KeyAscii) {
+    reportErrors("Quarnel.txtErrorMargin_KeyPress",
+                 [&] { KeyAscii = ValidatePositiveNumber(sys, KeyAscii); });
+}
+
+void frmQuarnel::txtThreatRep_Change() {
+    reportErrors("Quarnel.txtThreatRep_Change", [&] {
+        CheckTotal(sys, txtThreatRep, "score level for threat representation", "0", "1", "0");
+    });
+}
+
+void frmQuarnel::txtThreatRep_GotFocus() {
+    reportErrors("Quarnel.txtThreatRep_GotFocus", [&] { SelectAllText(txtThreatRep); });
+}
+
+void frmQuarnel::txtThreatRep_KeyPress(int& KeyAscii) {
+    reportErrors("Quarnel.txtThreatRep_KeyPress", [&] { KeyAscii = ValidatePositiveNumber(sys, KeyAscii); });
+}
+
+void frmQuarnel::txtCCSRep_Change() {
+    reportErrors("Quarnel.txtCCSRep_Change",
+                 [&] { CheckTotal(sys, txtCCSRep, "conservation status", "0", "1", "1"); });
+}
+
+void frmQuarnel::txtCCSRep_GotFocus() {
+    reportErrors("Quarnel.txtCCSRep_GotFocus", [&] { SelectAllText(txtCCSRep); });
+}
+
+void frmQuarnel::txtCCSRep_KeyPress(int& KeyAscii) {
+    reportErrors("Quarnel.txtCCSRep_KeyPress", [&] { KeyAscii = ValidatePositiveNumber(sys, KeyAscii); });
+}
+
+void frmQuarnel::flxCompResults_MouseMove(int Index, int, int, plat::Twips, plat::Twips) {
+    reportErrors("Quarnel.flxCompResults_MouseMove", [&] {
+        CompTipMemory& tip = mCompResultsTip;
+        plat::Grid& table = flxCompResults.at(static_cast<std::size_t>(Index));
+        const int r = table.mouseRow(), c = table.mouseCol();
+        // Another table forgets the cell, so its own tooltip is set even over the same column.
+        if (Index != tip.TipIndex) {
+            tip.TipRow = -1;
+            tip.TipCol = -1;
+        }
+        if (r == 0 && c >= 1) {
+            if (!(tip.TipShown && tip.TipRow == 0 && tip.TipCol == c)) {
+                table.setToolTipText(compResultsTip(Index, c));
+            }
+        } else {
+            table.setToolTipText("");
+        }
+        tip.TipIndex = Index;
+        tip.TipRow = r;
+        tip.TipCol = c;
+        tip.TipShown = true;
+    });
+}
+
+void frmQuarnel::flxKTSuite_MouseMove(int, int, plat::Twips, plat::Twips) {
+    reportErrors("Quarnel.flxKTSuite_MouseMove", [&] {
+        CompTipMemory& tip = mKTSuiteTip;
+        const int r = flxKTSuite.mouseRow(), c = flxKTSuite.mouseCol();
+        if (r == 0 && c >= 1) {
+            if (!(tip.TipShown && tip.TipRow == 0 && tip.TipCol == c)) flxKTSuite.setToolTipText(suiteTip(c));
+        } else {
+            flxKTSuite.setToolTipText("");
+        }
+        tip.TipRow = r;
+        tip.TipCol = c;
+        tip.TipShown = true;
+    });
+}
 
 }  // namespace quarnel

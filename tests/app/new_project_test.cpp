@@ -203,26 +203,22 @@ void UseUserDefinedBins(frmQuarnel& w, const std::vector<std::string>& breakpoin
 // page set's last member.
 void FillProject(frmQuarnel& w) {
     ProjectState& g = w.g;
-    UpdateFlexGrid(w.flxCandidateSpecies, 3, g.gNumSpecies, true);
+    // The lists grow through their panels, so every dependent table takes their shape.
+    const auto grow = [](plat::TextBox& count, plat::CommandButton& update, int n) {
+        count.userSetText(std::to_string(n));
+        update.userClick();
+    };
+    grow(w.txtTotalSpecies, w.cmdUpdateSpecies, 3);
     UpdateFlexGridCol(w.flxCandidateSpecies, 1, {"Pine marten", "Otter", "Red kite"});
-    for (auto [list, count] :
-         {std::pair{&w.flxHabitatTypes, &g.gNumHabitatTypes}, std::pair{&w.flxJurisUnits, &g.gNumJurisUnits},
-          std::pair{&w.flxLandUses, &g.gNumLandUses}}) {
-        UpdateFlexGrid(*list, 2, *count, true);
+    grow(w.txtTotalHabitatTypes, w.cmdUpdateHabitatTypes, 2);
+    grow(w.txtTotalJurisUnits, w.cmdUpdateJurisUnits, 2);
+    grow(w.txtTotalLandUses, w.cmdUpdateLandUses, 2);
+    for (plat::Grid* list : {&w.flxHabitatTypes, &w.flxJurisUnits, &w.flxLandUses}) {
         UpdateFlexGridCol(*list, 1, {"first", "second"});
         UpdateFlexGridCol(*list, 2, {"10", "20"});
     }
     g.gHabitatAreaTotal = 30;
     g.gJurisUnitAreaTotal = 30;
-    for (plat::Grid* view : {&w.flxHabitatHetero, &w.flxJurisUnitHetero, &w.flxLandUsesVulnerability}) {
-        view->setRows(3);
-        view->setText(1, 1, "2");
-    }
-    // Species rows, then a totals band below them and, in the matrices, beside the unit columns.
-    for (plat::Grid& table : w.flxSummary) table.setRows(6);
-    w.HabitatHeterogeneitySummary.setCols(6);
-    w.ManagZonesHeterogeneitySummary.setCols(6);
-    w.VulnerabilitySummary.setCols(8);
     for (plat::Grid& table : w.flxSummary) table.setText(1, 1, "3");
     w.VulnerabilitySummary.setText(0, 1, "CCS");
     for (plat::Grid* table :
@@ -444,7 +440,7 @@ TEST_F(NewProjectTest, KeepsWhatItDoesNotOwn) {
     state.gProjectFile = "/home/user/heath.qrl";
     state.gSpeciesRankOrder = {2, 1};
     state.gTopSpecies = 2;
-    state.gExcludedSpeciesList = {3};
+    state.gExcludedSpeciesList = "Owl";
     state.gNumExcludedSpecies = 1;
     w.txtCCS.setText("0.4");
     w.lblPropOccupHint.setCaption("HINT: about half");

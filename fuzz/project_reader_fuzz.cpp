@@ -1,0 +1,106 @@
+// Fuzz target of the project file reader. Any bytes may be refused, never crash the reader. A
+// file it accepts must load into a window without failing, and what the window then writes must
+// read back and write again to the same bytes.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/main_window.h"
+#include "app/project_state.h"
+#include "files/project_reader.h"
+#include "files/project_writer.h"
+#include "platform/error.h"
+#include "platform/services.h"
+#include "platform/text_file.h"
+#include "tables/table_schemas.h"
+
+namespace {
+
+// Every box is answered at once: OK, No, an empty input, Cancel.
+class AnsweringDialogs : public plat::Dialogs {
+public:
+    plat::MsgResult msgBox(const std::string&, plat::MsgButtons buttons, plat::MsgIcon,
+                           const std::string&) override {
+        return buttons == plat::MsgButtons::YesNo ? plat::MsgResult::No : plat::MsgResult::Ok;
+    }
+    std::string inputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
+    std::optional<std::string> chooseFile(const plat::FileRequest&) override { return std::nullopt; }
+};
+
+// One window for the whole run; every load starts from the new-project state.
+struct Harness {
+    AnsweringDialogs dialogs;
+    plat::MemoryClipboard clipboard;
+    plat::System system{dialogs, clipboard};
+    quarnel::ProjectState state;
+    quarnel::frmQuarnel window{system, state};
+    Harness() { window.window.show(); }
+};
+
+Harness& harness() {
+    static Harness* h = new Harness();
+    return *h;
+}
+
+// Projects small enough to load many times a second.
+bool smallEnough(const quarnel::StagedProject& p) {
+    const long long s = std::max(p.numSpecies(), 1);
+    const long long units = std::max<long long>(
+        {static_cast<long long>(p.habitats.size()), static_cast<long long>(p.zones.size()),
+         static_cast<long long>(p.landUses.size()), 1LL});
+    return s * units <= 5000 && p.numFunctions() <= 200 && p.breakpoints.size() <= 200;
+}
+
+[[noreturn]] void fail(const char* what, const std::string& detail) {
+    std::fprintf(stderr, "project reader fuzz: %s\n%s\n", what, detail.c_str());
+    std::abort();
+}
+
+// Loads a checked project and writes it again, as Open and Save do.
+std::string loadAndWrite(const quarnel::StagedProject& project) {
+    quarnel::frmQuarnel& w = harness().window;
+    try {
+        w.InitializeProject();
+        quarnel::ApplyStagedProject(w, project);
+        return plat::utf8ToCp1252(quarnel::BuildProjectText(w));
+    } catch (const plat::AppError& e) {
+        fail("a checked file failed to load or write", e.description);
+    }
+}
+
+const quarnel::ReaderSettings& settings() {
+    static const quarnel::ReaderSettings s{quarnel::kDefaultFunctions, 5, 5};
+    return s;
+}
+
+}  // namespace
+
+// Inputs that were accepted and loaded, for the smoke run's report.
+long gProjectReaderFuzzLoads = 0;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::optional<quarnel::StagedProject> project;
+    try {
+        project = quarnel::ParseProjectBytes(bytes, "fuzz.qrl", settings());
+    } catch (const quarnel::ProjectFileError&) {
+        return 0;
+    }
+    if (!smallEnough(*project)) return 0;
+
+    ++gProjectReaderFuzzLoads;
+    const std::string written = loadAndWrite(*project);
+    std::optional<quarnel::StagedProject> again;
+    try {
+        again = quarnel::ParseProjectBytes(written, "fuzz.qrl", settings());
+    } catch (const quarnel::ProjectFileError& e) {
+        fail("a file the program wrote was refused", std::string(e.what()) + "\n" + written);
+    }
+    const std::string rewritten = loadAndWrite(*again);
+    if (rewritten != written) fail("a saved project did not read back the same", written + "\n----\n" + rewritten);
+    return 0;
+}

@@ -1,0 +1,179 @@
+#include "app/navigation.h"
+
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/selection_criteria.h"
+#include "common/general_utilities.h"
+#include "entry/validation_gates.h"
+#include "platform/numbers.h"
+#include "presentation/summary_graphs.h"
+#include "scoring/criterion_scores.h"
+#include "scoring/threat_scores.h"
+#include "scoring/use_totals.h"
+#include "tables/flex_grid_utilities.h"
+
+namespace quarnel {
+
+namespace {
+
+constexpr int kCandidateSpecies = 1;
+constexpr int kParameterSpecifications = 2;
+constexpr int kSelectionCriteria = 3;
+constexpr int kSummaryTables = 4;
+constexpr int kSummaryGraphs = 5;
+constexpr int kAggregateScores = 6;
+constexpr int kComplementarity = 7;
+
+constexpr int kUserDefinedBins = 2;
+constexpr int kVulnerabilityCriterion = 3;
+
+void CalculateTotalsAndThreats(frmQuarnel& f) {
+    CalculateHabitatUse(f);
+    CalculateJurisUnitUse(f);
+    CalculateVunerabilityScores(f);
+    f.mScoredData.totalsGeneration = ProjectDataGeneration(f);
+}
+
+// A run is noted only when the threat scores it read were current: edits made on the Summary
+// Tables page since it was entered may have left them behind (the use totals follow there).
+void Score(frmQuarnel& f) {
+    CalculateScores(f);
+    if (f.g.gScoresCalculated && f.mScoredData.totalsGeneration == ProjectDataGeneration(f)) {
+        RecordScoredData(f);
+    }
+}
+
+// Every area is a number or exactly empty.
+bool AreasReadable(const plat::Grid& list, int count) {
+    for (int r = 1; r <= count; ++r) {
+        const std::string& text = list.text(r, 2);
+        if (!text.empty() && !plat::isNumeric(text)) return false;
+    }
+    return true;
+}
+
+// The area list of one unit list: the total, and whether areas were given at all (the total
+// then differs from the count, which GetAreaTotal returns when an area is blank).
+void UpdateAreaTotals(const plat::Grid& list, int count, std::vector<double>& areas, double& total,
+                      bool& given) {
+    if (count > 0) {
+        areas.assign(static_cast<std::size_t>(count), 0.0);
+        // An area that cannot be read (an imported header line, a hand-edited file) counts like a
+        // blank one rather than failing the page change.
+        total = AreasReadable(list, count) ? GetAreaTotal(list, count, areas) : count;
+        given = total != count;
+    } else {
+        given = false;
+    }
+}
+
+void LeaveParameterSpecifications(frmQuarnel& f) {
+    ProjectState& g = f.g;
+    if (f.mHomeRangeType == kUserDefinedBins) {
+        // Without breakpoints the labels and the box keep what they had.
+        if (GetColContents(f.flxBins, 1, f.mBreakpoints) >= 1) {
+            ConstructIntervals(f.mBreakpoints, g.gUserDefBinLabels);
+            f.cbxUserDefBinsHR.clear();
+            UpdateComboBox(f.cbxUserDefBinsHR, g.gUserDefBinLabels);
+        }
+    }
+    UpdateAreaTotals(f.flxHabitatTypes, g.gNumHabitatTypes, g.gHabitatAreas, g.gHabitatAreaTotal,
+                     g.gHabitatAreasGiven);
+    UpdateAreaTotals(f.flxJurisUnits, g.gNumJurisUnits, g.gJurisUnitAreas, g.gJurisUnitAreaTotal,
+                     g.gJurisUnitAreasGiven);
+}
+
+// Puts a sorted score table back in species order by its hidden species column.
+void SortBySpecies(plat::Grid& table, int speciesCol) {
+    table.select(0, speciesCol);
+    table.sort(plat::SortMode::GenericAscending);
+}
+
+}  // namespace
+
+bool MainPageGate(frmQuarnel& f, int page) {
+    return ValidateMainTab(f, page);
+}
+
+void StoreShownStatus(frmQuarnel& f) {
+    if (SpeciesShown(f)) f.VulnerabilitySummary.setText(f.mCurrentSpeciesIndex, 1, f.txtCCS.text());
+}
+
+void LeaveMainPage(frmQuarnel& f, int page) {
+    switch (page) {
+        case kCandidateSpecies:
+            UpdateSpeciesList(f);
+            break;
+        case kParameterSpecifications:
+            LeaveParameterSpecifications(f);
+            break;
+        case kSelectionCriteria:
+            if (f.mCurrentCriteriaTab == kVulnerabilityCriterion) StoreShownStatus(f);
+            break;
+        case kAggregateScores:
+            SortBySpecies(f.SortedNormalizedScores, 8);
+            SortBySpecies(f.SortedOriginalScores, 6);
+            break;
+        default:
+            break;
+    }
+}
+
+void EnterMainPage(frmQuarnel& f, int page, int old) {
+    switch (page) {
+        case kSelectionCriteria:
+            RefreshSpeciesCriteriaVals(f);
+            break;
+        case kSummaryTables:
+            CalculateTotalsAndThreats(f);
+            break;
+        case kSummaryGraphs:
+            // The Summary Tables page keeps its totals current while it is edited.
+            if (old != kSummaryTables) CalculateTotalsAndThreats(f);
+            UpdateSummaryGraphs(f);
+            break;
+        case kAggregateScores:
+            if (old != kSummaryTables) CalculateTotalsAndThreats(f);
+            Score(f);
+            break;
+        case kComplementarity: {
+            // Scores computed before the latest edits must not reach a selection run.
+            const bool fromEntryPages =
+                old == kCandidateSpecies || old == kParameterSpecifications || old == kSelectionCriteria;
+            if (fromEntryPages || (f.g.gScoresCalculated && ScoredDataChanged(f))) {
+                CalculateTotalsAndThreats(f);
+                Score(f);
+            }
+            f.cmdExportResults.setEnabled(false);
+            f.cmdComplement.setEnabled(f.g.gScoresCalculated);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+unsigned long ProjectDataGeneration(const frmQuarnel& f) {
+    unsigned long sum = 0;
+    for (const plat::Grid* list : {&f.flxCandidateSpecies, &f.flxHabitatTypes, &f.flxJurisUnits,
+                                   &f.flxLandUses, &f.flxBins, &f.flxFunctions}) {
+        sum += list->contentGeneration();
+    }
+    for (const plat::Grid& table : f.flxSummary) sum += table.contentGeneration();
+    return sum;
+}
+
+void RecordScoredData(frmQuarnel& f) {
+    f.mScoredData.recorded = true;
+    f.mScoredData.generation = ProjectDataGeneration(f);
+    f.mScoredData.homeRangeType = f.mHomeRangeType;
+}
+
+bool ScoredDataChanged(const frmQuarnel& f) {
+    return !f.mScoredData.recorded || f.mScoredData.generation != ProjectDataGeneration(f) ||
+           f.mScoredData.homeRangeType != f.mHomeRangeType;
+}
+
+}  // namespace quarnel

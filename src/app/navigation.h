@@ -1,0 +1,30 @@
+// Page navigation of the main tab strip: the gate of the page being left, what leaving a page
+// moves into the tables, and the calculations that the page being entered shows.
+#pragma once
+
+namespace quarnel {
+
+class frmQuarnel;
+
+// The gate of main page `page`: Candidate Species and Parameter Specifications (its checked
+// sub-page) may refuse to be left, after asking; every other page lets go.
+bool MainPageGate(frmQuarnel& f, int page);
+
+// What leaving main page `page` moves from the controls into the tables and derived lists.
+void LeaveMainPage(frmQuarnel& f, int page);
+
+// The calculations and page set-up of main page `page` entered from page `old`.
+void EnterMainPage(frmQuarnel& f, int page, int old);
+
+// The shown species' conservation status from its box into VulnerabilitySummary; nothing while
+// no species is shown.
+void StoreShownStatus(frmQuarnel& f);
+
+// Grows with every change of the entry lists and the summary tables: the data scoring reads.
+unsigned long ProjectDataGeneration(const frmQuarnel& f);
+// Notes the data that the scoring run just completed was computed from.
+void RecordScoredData(frmQuarnel& f);
+// The data differ from what the last completed scoring run read (or no run was noted).
+bool ScoredDataChanged(const frmQuarnel& f);
+
+}  // namespace quarnel

@@ -1,0 +1,144 @@
+#include "app/selection_criteria.h"
+
+#include <cmath>
+
+#include "app/main_window.h"
+#include "common/error_report.h"
+#include "common/general_utilities.h"
+#include "platform/numbers.h"
+#include "scoring/use_totals.h"
+#include "tables/species_loaders.h"
+
+namespace quarnel {
+
+namespace {
+
+// Sets a flag for the lifetime of the guard and puts the old value back, also on an error.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag), saved_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = saved_; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+    bool saved_;
+};
+
+void ClearPage(frmQuarnel& f) {
+    for (int k = 1; k <= f.g.gNumHabitatTypes; ++k) f.flxHabitatHetero.setText(k, 1, "");
+    for (int k = 1; k <= f.g.gNumJurisUnits; ++k) f.flxJurisUnitHetero.setText(k, 1, "");
+
+    f.cbxDispersalYN.setListIndex(0);
+    f.cbxConnectivity.setListIndex(0);
+    f.cbxDefaultBinsHR.setListIndex(-1);
+    f.cbxUserDefBinsHR.setListIndex(-1);
+
+    f.txtContinuousHR.setText("0");
+    f.txtPropOccupied.setText("0");
+    f.lblPropOccupHint.setCaption("HINT:");
+    f.txtCCS.setText("1");
+
+    for (int k = 1; k <= f.g.gNumLandUses; ++k) {
+        for (int c = 1; c <= 3; ++c) f.flxLandUsesVulnerability.setText(k, c, "");
+    }
+    for (int k = 1; k <= f.g.gNumFunctions; ++k) f.flxFunctionality.setText(k, 1, "");
+    for (int k = 1; k <= 5; ++k) f.flxSocioEcon.setText(k, 1, "");
+
+    f.cbxDataQuality.setListIndex(-1);
+}
+
+void LoadSpecies(frmQuarnel& f, int cur) {
+    ProjectState& g = f.g;
+    GetHeteroVals(cur, g.gNumHabitatTypes, f.HabitatHeterogeneityDetailedSummary, f.flxHabitatHetero);
+    GetHeteroVals(cur, g.gNumJurisUnits, f.ManagZonesHeterogeneityDetailedSummary, f.flxJurisUnitHetero);
+    const std::string hint = CalculatePropOccup(f, cur);
+    GetAreaVals(g, cur, f.AreaSummary, f.cbxDispersalYN, f.cbxConnectivity, f.mHomeRangeType,
+                f.cbxDefaultBinsHR, f.cbxUserDefBinsHR, f.txtContinuousHR, f.txtPropOccupied,
+                f.lblPropOccupHint, hint);
+    GetVulnVals(cur, g.gNumLandUses, f.VulnerabilityBySpeciesSummary, f.flxLandUsesVulnerability);
+
+    // A species without a status shows the default 1 and keeps its empty cell.
+    const std::string status = f.VulnerabilitySummary.text(cur, 1);
+    if (!status.empty()) {
+        f.txtCCS.setText(status);
+    } else {
+        FlagScope suppress(f.mSuppressCCSChange);
+        f.txtCCS.setText("1");
+    }
+
+    GetFuncSEVals(cur, g.gNumFunctions, f.FunctionalitySummary, f.flxFunctionality);
+    GetFuncSEVals(cur, 5, f.SocioEconSummary, f.flxSocioEcon);
+
+    ShowDataQuality(f);
+}
+
+}  // namespace
+
+void UpdateSpeciesList(frmQuarnel& f) {
+    reportErrors("Quarnel.UpdateSpeciesList", [&] {
+        plat::ComboBox& picker = f.cbxSpeciesName;
+        int position = 0;
+        bool wasLast = false;
+        if (picker.listCount() >= 1) {
+            position = picker.listIndex();
+            wasLast = position == picker.listCount() - 1;
+        }
+
+        picker.clear();
+        for (int s = 1; s <= f.g.gNumSpecies; ++s) picker.addItem(f.flxCandidateSpecies.text(s, 1));
+
+        const int count = picker.listCount();
+        if (count == 0) return;
+        if (position == -1 || position >= count) {
+            picker.setListIndex(0);
+        } else if (wasLast) {
+            picker.setListIndex(count - 1);
+        } else {
+            picker.setListIndex(position);
+        }
+    });
+}
+
+void RefreshSpeciesCriteriaVals(frmQuarnel& f) {
+    reportErrors("Quarnel.RefreshSpeciesCriteriaVals", [&] {
+        // Set first: the events raised while loading belong to the species being loaded.
+        f.mCurrentSpeciesIndex = GetComboIndex(f.cbxSpeciesName) + 1;
+        if (f.mCurrentSpeciesIndex == 0) {
+            ClearPage(f);
+            return;
+        }
+        // The range checks of the boxes may correct a loaded text on the screen; the stored value
+        // stays as it is until the user changes it.
+        FlagScope loading(f.mLoadingSpecies);
+        LoadSpecies(f, f.mCurrentSpeciesIndex);
+    });
+}
+
+bool SpeciesShown(const frmQuarnel& f) {
+    return f.mCurrentSpeciesIndex >= 1 && f.mCurrentSpeciesIndex <= f.g.gNumSpecies;
+}
+
+bool SpeciesStoreAllowed(const frmQuarnel& f) {
+    return SpeciesShown(f) && !f.mLoadingSpecies;
+}
+
+void ShowDataQuality(frmQuarnel& f) {
+    const int criterion = f.mCurrentCriteriaTab;
+    if (criterion < 1 || criterion > 5) return;
+    const int position =
+        SpeciesShown(f) ? DataQualityPosition(f.DataQualitySummary.text(f.mCurrentSpeciesIndex, criterion))
+                        : -1;
+    FlagScope loading(f.mLoadingSpecies);
+    f.cbxDataQuality.setListIndex(position);
+}
+
+int DataQualityPosition(const std::string& grade) {
+    if (grade.empty() || !plat::isNumeric(grade)) return -1;
+    const double value = plat::toDouble(grade);
+    if (value != std::floor(value) || value < 1 || value > 6) return -1;
+    return static_cast<int>(value) - 1;
+}
+
+}  // namespace quarnel

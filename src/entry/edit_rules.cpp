@@ -1,0 +1,234 @@
+#include "entry/edit_rules.h"
+
+#include <optional>
+#include <string>
+
+#include "app/main_window.h"
+#include "common/error_report.h"
+#include "common/validation_utilities.h"
+#include "entry/entry_tables.h"
+
+namespace quarnel {
+
+namespace {
+
+constexpr const char* kLevels = "0|1|2|3";
+constexpr const char* kProportions = "0|1|2|3|4";
+constexpr const char* kSignificance = "0|1|2";
+
+constexpr int kComma = ',';
+constexpr int kLineFeed = 10;
+
+void SetPickList(plat::Grid& grid, int Col, int pickCol, const char* items) {
+    grid.comboList = Col == pickCol ? items : "";
+}
+
+// The project file joins its values with commas and its lines with line breaks.
+bool IsSeparator(int key) {
+    return key == kComma || key == kKeyReturn || key == kLineFeed;
+}
+
+bool HoldsSeparator(const std::string& text) {
+    return text.find_first_of(",\r\n") != std::string::npos;
+}
+
+void FilterNameKey(frmQuarnel& f, int& KeyAscii) {
+    if (!IsSeparator(KeyAscii)) return;
+    f.sys.beep();
+    KeyAscii = 0;
+}
+
+void Refuse(frmQuarnel& f, bool& Cancel) {
+    f.sys.beep();
+    Cancel = true;
+}
+
+void ValidateName(frmQuarnel& f, plat::Grid& grid, bool& Cancel) {
+    if (HoldsSeparator(grid.editText())) Refuse(f, Cancel);
+}
+
+void ValidateArea(frmQuarnel& f, plat::Grid& grid, bool& Cancel) {
+    const std::string& text = grid.editText();
+    if (text.empty()) return;
+    const std::optional<double> area = ReadNumber(text);
+    if (!area || *area < 0) Refuse(f, Cancel);
+}
+
+void UnitList_KeyPressEdit(frmQuarnel& f, int Col, int& KeyAscii) {
+    if (Col == kAreaCol) {
+        KeyAscii = ValidatePositiveNumber(f.sys, KeyAscii);
+    } else if (Col == kNameCol) {
+        FilterNameKey(f, KeyAscii);
+    }
+}
+
+void UnitList_ValidateEdit(frmQuarnel& f, plat::Grid& list, int Col, bool& Cancel) {
+    if (Col == kAreaCol) {
+        ValidateArea(f, list, Cancel);
+    } else if (Col == kNameCol) {
+        ValidateName(f, list, Cancel);
+    }
+}
+
+}  // namespace
+
+// ---- Pick lists ---------------------------------------------------------------------------------
+
+void flxHabitatTypes_BeforeEdit(frmQuarnel& f, int, int Col, bool&) {
+    reportErrors("Quarnel.flxHabitatTypes_BeforeEdit",
+                 [&] { SetPickList(f.flxHabitatTypes, Col, kLevelCol, kLevels); });
+}
+
+void flxJurisUnits_BeforeEdit(frmQuarnel& f, int, int Col, bool&) {
+    reportErrors("Quarnel.flxJurisUnits_BeforeEdit",
+                 [&] { SetPickList(f.flxJurisUnits, Col, kLevelCol, kLevels); });
+}
+
+void flxLandUses_BeforeEdit(frmQuarnel& f, int, int Col, bool&) {
+    reportErrors("Quarnel.flxLandUses_BeforeEdit",
+                 [&] { SetPickList(f.flxLandUses, Col, kUrgencyCol, kLevels); });
+}
+
+void flxHabitatHetero_BeforeEdit(frmQuarnel& f, int, int Col, bool&) {
+    reportErrors("Quarnel.flxHabitatHetero_BeforeEdit",
+                 [&] { SetPickList(f.flxHabitatHetero, Col, 1, kLevels); });
+}
+
+void flxJurisUnitHetero_BeforeEdit(frmQuarnel& f, int, int Col, bool&) {
+    reportErrors("Quarnel.flxJurisUnitHetero_BeforeEdit",
+                 [&] { SetPickList(f.flxJurisUnitHetero, Col, 1, kLevels); });
+}
+
+void flxLandUsesVulnerability_BeforeEdit(frmQuarnel& f, int, int Col, bool&) {
+    reportErrors("Quarnel.flxLandUsesVulnerability_BeforeEdit", [&] {
+        // Severity and recovery 0 to 3, proportion affected 0 to 4.
+        plat::Grid& view = f.flxLandUsesVulnerability;
+        if (Col == 1 || Col == 2) {
+            view.comboList = kLevels;
+        } else if (Col == 3) {
+            view.comboList = kProportions;
+        } else {
+            view.comboList = "";
+        }
+    });
+}
+
+void flxFunctionality_BeforeEdit(frmQuarnel& f, int, int Col, bool&) {
+    reportErrors("Quarnel.flxFunctionality_BeforeEdit",
+                 [&] { SetPickList(f.flxFunctionality, Col, 1, kLevels); });
+}
+
+void flxSocioEcon_BeforeEdit(frmQuarnel& f, int, int Col, bool&) {
+    reportErrors("Quarnel.flxSocioEcon_BeforeEdit",
+                 [&] { SetPickList(f.flxSocioEcon, Col, 1, kSignificance); });
+}
+
+// ---- Keys ---------------------------------------------------------------------------------------
+
+void flxCandidateSpecies_KeyPressEdit(frmQuarnel& f, int, int, int& KeyAscii) {
+    // Both data columns are names.
+    reportErrors("Quarnel.flxCandidateSpecies_KeyPressEdit", [&] { FilterNameKey(f, KeyAscii); });
+}
+
+void flxHabitatTypes_KeyPressEdit(frmQuarnel& f, int, int Col, int& KeyAscii) {
+    reportErrors("Quarnel.flxHabitatTypes_KeyPressEdit", [&] { UnitList_KeyPressEdit(f, Col, KeyAscii); });
+}
+
+void flxJurisUnits_KeyPressEdit(frmQuarnel& f, int, int Col, int& KeyAscii) {
+    reportErrors("Quarnel.flxJurisUnits_KeyPressEdit", [&] { UnitList_KeyPressEdit(f, Col, KeyAscii); });
+}
+
+void flxLandUses_KeyPressEdit(frmQuarnel& f, int, int Col, int& KeyAscii) {
+    reportErrors("Quarnel.flxLandUses_KeyPressEdit", [&] {
+        if (Col == kProbabilityCol) {
+            KeyAscii = ValidatePositiveNumber(f.sys, KeyAscii);
+        } else if (Col == kNameCol) {
+            FilterNameKey(f, KeyAscii);
+        }
+    });
+}
+
+void flxBins_KeyPressEdit(frmQuarnel& f, int, int Col, int& KeyAscii) {
+    reportErrors("Quarnel.flxBins_KeyPressEdit", [&] {
+        if (Col == 1) KeyAscii = ValidatePositiveNumber(f.sys, KeyAscii);
+    });
+}
+
+void flxFunctions_KeyPressEdit(frmQuarnel& f, int, int Col, int& KeyAscii) {
+    reportErrors("Quarnel.flxFunctions_KeyPressEdit", [&] {
+        if (Col == kNameCol) FilterNameKey(f, KeyAscii);
+    });
+}
+
+// ---- Finished texts -----------------------------------------------------------------------------
+
+void flxCandidateSpecies_ValidateEdit(frmQuarnel& f, int, int, bool& Cancel) {
+    reportErrors("Quarnel.flxCandidateSpecies_ValidateEdit",
+                 [&] { ValidateName(f, f.flxCandidateSpecies, Cancel); });
+}
+
+void flxHabitatTypes_ValidateEdit(frmQuarnel& f, int, int Col, bool& Cancel) {
+    reportErrors("Quarnel.flxHabitatTypes_ValidateEdit",
+                 [&] { UnitList_ValidateEdit(f, f.flxHabitatTypes, Col, Cancel); });
+}
+
+void flxJurisUnits_ValidateEdit(frmQuarnel& f, int, int Col, bool& Cancel) {
+    reportErrors("Quarnel.flxJurisUnits_ValidateEdit",
+                 [&] { UnitList_ValidateEdit(f, f.flxJurisUnits, Col, Cancel); });
+}
+
+void flxLandUses_ValidateEdit(frmQuarnel& f, int, int Col, bool& Cancel) {
+    reportErrors("Quarnel.flxLandUses_ValidateEdit", [&] {
+        plat::Grid& list = f.flxLandUses;
+        if (Col == kNameCol) {
+            ValidateName(f, list, Cancel);
+            return;
+        }
+        if (Col != kProbabilityCol || list.editText().empty()) return;
+        const std::optional<double> probability = ReadNumber(list.editText());
+        if (!probability || *probability < 0 || *probability > 1) Refuse(f, Cancel);
+    });
+}
+
+void flxFunctions_ValidateEdit(frmQuarnel& f, int, int Col, bool& Cancel) {
+    reportErrors("Quarnel.flxFunctions_ValidateEdit", [&] {
+        if (Col == kNameCol) ValidateName(f, f.flxFunctions, Cancel);
+    });
+}
+
+// ---- Rules between cells ------------------------------------------------------------------------
+
+void flxLandUses_BeforeRowColChange(frmQuarnel& f, int OldRow, int OldCol, int, int, bool&) {
+    reportErrors("Quarnel.flxLandUses_BeforeRowColChange", [&] {
+        plat::Grid& list = f.flxLandUses;
+        if (OldRow < 1 || OldRow >= list.rows()) return;
+        if (OldCol != kUrgencyCol && OldCol != kProbabilityCol) return;
+        const std::string& urgencyText = list.text(OldRow, kUrgencyCol);
+        const std::string& probabilityText = list.text(OldRow, kProbabilityCol);
+        if (urgencyText.empty() || probabilityText.empty()) return;
+        const std::optional<std::int32_t> urgency = ReadWholeNumber(urgencyText);
+        const std::optional<double> probability = ReadNumber(probabilityText);
+        if (!urgency || !probability) return;
+        if (*urgency != 3 || *probability == 1) return;
+        f.sys.dialogs().msgBox("With a value of 3 for Urgency the Probability of Occurrence must be 1.",
+                               plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, "Invalid value");
+        list.setText(OldRow, kProbabilityCol, "1");
+    });
+}
+
+void flxLandUsesVulnerability_BeforeRowColChange(frmQuarnel& f, int OldRow, int OldCol, int, int, bool&) {
+    reportErrors("Quarnel.flxLandUsesVulnerability_BeforeRowColChange", [&] {
+        plat::Grid& view = f.flxLandUsesVulnerability;
+        if (OldRow < 1 || OldRow >= view.rows() || OldCol != 1) return;
+        const std::string& severity = view.text(OldRow, 1);
+        if (severity.empty()) return;
+        const std::optional<std::int32_t> level = ReadWholeNumber(severity);
+        if (!level || *level != 0) return;
+        // Recovery first, then proportion affected; a filled one is kept.
+        for (int c : {2, 3}) {
+            if (view.text(OldRow, c).empty()) view.setText(OldRow, c, "0");
+        }
+    });
+}
+
+}  // namespace quarnel

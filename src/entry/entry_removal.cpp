@@ -1,0 +1,233 @@
+#include "entry/entry_removal.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "common/error_report.h"
+#include "entry/entry_tables.h"
+#include "tables/flex_grid_utilities.h"
+
+namespace quarnel {
+
+namespace {
+
+// In every row, header included, the cells of columns idx + 1 to last move one column left.
+void ShiftColumnsLeft(plat::Grid& table, int idx, int last) {
+    last = std::min(last, table.cols() - 1);
+    for (int r = 0; r < table.rows(); ++r) {
+        for (int c = idx; c < last; ++c) table.setText(r, c, table.text(r, c + 1));
+    }
+}
+
+void RemoveRowRange(plat::Grid& table, int first, int count) {
+    std::vector<int> rows;
+    rows.reserve(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) rows.push_back(first + k);
+    RedrawPause pause(table);
+    table.removeRows(rows);
+}
+
+void ClearCells(plat::Grid& table, int firstRow, int lastRow, std::initializer_list<int> cols) {
+    for (int r = firstRow; r <= lastRow; ++r) {
+        for (int c : cols) table.setText(r, c, "");
+    }
+}
+
+// Item idx leaves every one of the `blocks` blocks of a block list whose blocks held n + 1
+// items; a block that loses its first row hands the block's name (column 0) to the next one.
+void RemoveFromEveryBlock(plat::Grid& table, int blocks, int n, int idx) {
+    const int oldSize = n + 1;
+    std::vector<int> rows;
+    rows.reserve(static_cast<std::size_t>(blocks));
+    for (int b = 1; b <= blocks; ++b) {
+        const int r = (b - 1) * oldSize + idx;
+        if (idx == 1 && r + 1 < table.rows()) table.setText(r + 1, 0, table.text(r, 0));
+        rows.push_back(r);
+    }
+    RedrawPause pause(table);
+    table.removeRows(rows);
+}
+
+// Checks the entry number; outside the list only the row-number box is reset.
+bool EntryExists(plat::TextBox& box, int idx, int count) {
+    if (idx >= 1 && idx <= count) return true;
+    box.setText("0");
+    return false;
+}
+
+void RemoveUnit(frmQuarnel& f, const UnitTables& u, plat::TextBox& box, int idx) {
+    if (!EntryExists(box, idx, u.count)) return;
+    RemoveGridEntry(u.list, idx, u.count);
+    const int n = u.count;
+    const int nS = f.g.gNumSpecies;
+
+    u.view.removeItem(idx);
+
+    // The unit's column goes; cutting to the unit columns also drops the totals band columns.
+    ShiftColumnsLeft(u.matrix, idx, n + 1);
+    u.matrix.setCols(n + 1);
+    if (n > 0) {
+        for (int c = 1; c <= n; ++c) u.matrix.setText(0, c, std::to_string(c));
+    } else {
+        u.matrix.setRows(nS + 1);
+    }
+
+    if (nS == 0) {
+        u.detailed.removeItem(idx);
+    } else if (n == 0) {
+        // The species' rows become the template rows: only their names stay.
+        ClearCells(u.detailed, 1, nS, {1, 2});
+    } else {
+        RemoveFromEveryBlock(u.detailed, nS, n, idx);
+    }
+}
+
+// Removes the row of species idx from a sorted score table and lowers the hidden numbers of the
+// species after it, so that every row keeps naming its own species.
+void RemoveSortedScoreRow(plat::Grid& sorted, int hiddenCol, int idx) {
+    sorted.removeItem(SortedRowOfSpecies(sorted, hiddenCol, idx));
+    if (hiddenCol >= sorted.cols()) return;
+    for (int r = 1; r < sorted.rows(); ++r) {
+        const std::string& hidden = sorted.text(r, hiddenCol);
+        if (hidden.empty()) continue;
+        const int s = SpeciesOfSortedRow(sorted, hiddenCol, r);
+        if (s > idx) sorted.setText(r, hiddenCol, std::to_string(s - 1));
+    }
+}
+
+}  // namespace
+
+void RemoveSpecies(frmQuarnel& f, int idx) {
+    reportErrors("Quarnel.RemoveSpecies", [&] {
+        if (!EntryExists(f.txtRemoveSpeciesIndex, idx, f.g.gNumSpecies)) return;
+
+        const std::string name = f.flxCandidateSpecies.text(idx, 1);
+        plat::ComboBox& picker = f.cbxSpeciesName;
+        if (picker.listCount() >= 1 && !name.empty() && picker.listCount() >= idx) picker.removeItem(idx - 1);
+
+        RemoveGridEntry(f.flxCandidateSpecies, idx, f.g.gNumSpecies);
+        const int nS = f.g.gNumSpecies;
+        const int nH = f.g.gNumHabitatTypes, nZ = f.g.gNumJurisUnits, nT = f.g.gNumLandUses;
+
+        f.NormalizedScores.removeItem(idx);
+        f.OriginalScores.removeItem(idx);
+        RemoveSortedScoreRow(f.SortedNormalizedScores, kSortedNormalizedSpeciesCol, idx);
+        RemoveSortedScoreRow(f.SortedOriginalScores, kSortedOriginalSpeciesCol, idx);
+
+        for (auto [table, n] : {std::pair<plat::Grid*, int>{&f.HabitatHeterogeneityDetailedSummary, nH},
+                                std::pair<plat::Grid*, int>{&f.ManagZonesHeterogeneityDetailedSummary, nZ}}) {
+            if (n > 0 && nS > 0) {
+                RemoveRowRange(*table, (idx - 1) * n + 1, n);
+            } else if (n > 0) {
+                // The last species' block becomes the template block: the unit names stay.
+                ClearCells(*table, 1, n, {0, 2});
+            } else {
+                table->removeItem(idx);
+            }
+        }
+
+        std::initializer_list<plat::Grid*> perSpecies = {
+            &f.HabitatHeterogeneitySummary, &f.ManagZonesHeterogeneitySummary, &f.AreaSummary,
+            &f.VulnerabilitySummary,        &f.FunctionalitySummary,           &f.SocioEconSummary,
+            &f.DataQualitySummary};
+        if (nS > 0) {
+            // Totals band rows, where present, move up with the rows below.
+            for (plat::Grid* table : perSpecies) table->removeItem(idx);
+        } else {
+            for (plat::Grid* table : perSpecies) table->setRows(1);
+            f.HabitatHeterogeneitySummary.setCols(nH + 1);
+            f.ManagZonesHeterogeneitySummary.setCols(nZ + 1);
+            f.VulnerabilitySummary.setCols(nT + 3);
+        }
+
+        plat::Grid& bySpecies = f.VulnerabilityBySpeciesSummary;
+        if (nT > 0 && nS > 0) {
+            RemoveRowRange(bySpecies, (idx - 1) * nT + 1, nT);
+        } else if (nT > 0) {
+            // Activity name, urgency and probability stay for the next species to copy.
+            ClearCells(bySpecies, 1, nT, {0, 4, 5, 6});
+        } else {
+            bySpecies.removeItem(idx);
+        }
+
+        plat::Grid& byThreat = f.VulnerabilityByThreatSummary;
+        if (nT > 0 && nS > 0) {
+            RemoveFromEveryBlock(byThreat, nT, nS, idx);
+        } else if (nT > 0) {
+            // The activity blocks become the template rows: only the activity names stay.
+            ClearCells(byThreat, 1, nT, {1, 2, 3, 4});
+        } else {
+            byThreat.removeItem(idx);
+        }
+    });
+}
+
+void RemoveHabitatType(frmQuarnel& f, int idx) {
+    reportErrors("Quarnel.RemoveHabitatType",
+                 [&] { RemoveUnit(f, HabitatTables(f), f.txtRemoveHabitatIndex, idx); });
+}
+
+void RemoveJurisUnit(frmQuarnel& f, int idx) {
+    reportErrors("Quarnel.RemoveJurisUnit",
+                 [&] { RemoveUnit(f, JurisUnitTables(f), f.txtRemoveJurisUnitIndex, idx); });
+}
+
+void RemoveLandUse(frmQuarnel& f, int idx) {
+    reportErrors("Quarnel.RemoveLandUse", [&] {
+        if (!EntryExists(f.txtRemoveLandUseIndex, idx, f.g.gNumLandUses)) return;
+        RemoveGridEntry(f.flxLandUses, idx, f.g.gNumLandUses);
+        const int nT = f.g.gNumLandUses;
+        const int nS = f.g.gNumSpecies;
+
+        f.flxLandUsesVulnerability.removeItem(idx);
+
+        // The threat scores need not move: they are all rewritten before they are shown or read.
+        plat::Grid& matrix = f.VulnerabilitySummary;
+        matrix.setCols(nT + 3);
+        if (nT > 0) {
+            for (int t = 1; t <= nT; ++t) matrix.setText(0, t + 2, std::to_string(t));
+        } else {
+            matrix.setRows(nS + 1);
+        }
+
+        plat::Grid& bySpecies = f.VulnerabilityBySpeciesSummary;
+        plat::Grid& byThreat = f.VulnerabilityByThreatSummary;
+        if (nS == 0) {
+            bySpecies.removeItem(idx);
+            byThreat.removeItem(idx);
+        } else if (nT == 0) {
+            // One template row per species remains in both lists, holding only the names.
+            ClearCells(bySpecies, 1, nS, {1, 2, 3, 4, 5, 6});
+            ClearCells(byThreat, 1, nS, {0, 2, 3, 4});
+        } else {
+            RemoveFromEveryBlock(bySpecies, nS, nT, idx);
+            RemoveRowRange(byThreat, (idx - 1) * nS + 1, nS);
+        }
+    });
+}
+
+void RemoveBin(frmQuarnel& f, int idx) {
+    reportErrors("Quarnel.RemoveBin", [&] {
+        if (!EntryExists(f.txtRemoveBinIndex, idx, f.g.gNumBins)) return;
+        RemoveGridEntry(f.flxBins, idx, f.g.gNumBins);
+        // The interval that began at the removed breakpoint.
+        if (f.cbxUserDefBinsHR.listCount() >= idx) f.cbxUserDefBinsHR.removeItem(idx - 1);
+    });
+}
+
+void RemoveFunction(frmQuarnel& f, int idx) {
+    reportErrors("Quarnel.RemoveFunction", [&] {
+        if (!EntryExists(f.txtRemoveFunctionIndex, idx, f.g.gNumFunctions)) return;
+        RemoveGridEntry(f.flxFunctions, idx, f.g.gNumFunctions);
+        const int nF = f.g.gNumFunctions;
+        f.flxFunctionality.removeItem(idx);
+        // Names in the header and every species' ratings keep their functions.
+        ShiftColumnsLeft(f.FunctionalitySummary, idx, nF + 1);
+        f.FunctionalitySummary.setCols(nF + 1);
+    });
+}
+
+}  // namespace quarnel

@@ -1,0 +1,46 @@
+#include "entry/home_range.h"
+
+#include <initializer_list>
+
+#include "app/main_window.h"
+#include "common/error_report.h"
+#include "platform/numbers.h"
+
+namespace quarnel {
+
+namespace {
+constexpr int kHomeRangeCol = 3;
+}  // namespace
+
+void UpdateHRInfo(frmQuarnel& f, int hrType) {
+    reportErrors("Quarnel.UpdateHRInfo", [&] {
+        f.mHomeRangeType = hrType;
+
+        if (hrType >= 0 && hrType <= 2) {
+            const bool userDefined = hrType == 2;
+            for (plat::Control* c : std::initializer_list<plat::Control*>{
+                     &f.lblAddBins, &f.lblNewBins, &f.txtTotalBins, &f.cmdUpdateBins, &f.cmdRemoveBin,
+                     &f.txtRemoveBinIndex, &f.flxBins}) {
+                c->setEnabled(userDefined);
+            }
+
+            const std::initializer_list<plat::Control*> entryControls = {
+                &f.lblContinuousHR,  &f.txtContinuousHR,  &f.lblDefaultBinsHR,
+                &f.cbxDefaultBinsHR, &f.lblUserDefBinsHR, &f.cbxUserDefBinsHR};
+            int k = 0;
+            for (plat::Control* c : entryControls) c->setVisible(k++ / 2 == hrType);
+        }
+    });
+}
+
+bool HRDataExists(frmQuarnel& f) {
+    return reportErrors("Quarnel.HRDataExists", [&] {
+        const plat::Grid& area = f.AreaSummary;
+        for (int r = 1; r < area.rows(); ++r) {
+            if (!plat::trimBlanks(area.text(r, kHomeRangeCol)).empty()) return true;
+        }
+        return false;
+    });
+}
+
+}  // namespace quarnel

@@ -1,0 +1,19 @@
+// Growth of every table whose shape follows an entry list, after the list has gained rows and
+// its count global holds the new count. Block tables get their new blocks or block rows where the
+// block-row addresses put them; a list that was empty hands its template rows to its first item.
+#pragma once
+
+namespace quarnel {
+
+class frmQuarnel;
+
+// gNumSpecies has grown by nAdded from nOldSpecies. Nothing happens while there is no species.
+void UpdateOtherSpeciesFlexGrids(frmQuarnel& f, int nAdded, int nOldSpecies);
+// gNumHabitatTypes has grown by nAdded; flxHabitatHetero still has its old rows.
+void UpdateOtherHabitatFlexGrids(frmQuarnel& f, int nAdded);
+// gNumJurisUnits has grown by nAdded; flxJurisUnitHetero still has its old rows.
+void UpdateOtherJurisUnitFlexGrids(frmQuarnel& f, int nAdded);
+// gNumLandUses has grown by nAdded; flxLandUsesVulnerability still has its old rows.
+void UpdateOtherLandUseFlexGrids(frmQuarnel& f, int nAdded);
+
+}  // namespace quarnel

@@ -1,0 +1,175 @@
+#include "entry/row_moves.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "common/error_report.h"
+#include "entry/entry_tables.h"
+
+namespace quarnel {
+
+namespace {
+
+// Swaps columns c1 and c2 in every data row (totals band rows included, header excluded).
+void SwapColumns(plat::Grid& table, int c1, int c2) {
+    if (c1 >= table.cols() || c2 >= table.cols()) return;
+    for (int r = 1; r < table.rows(); ++r) SwapCells(table, r, c1, r, c2);
+}
+
+void SwapRowCells(plat::Grid& table, int r1, int r2, std::initializer_list<int> cols) {
+    for (int c : cols) SwapCells(table, r1, c, r2, c);
+}
+
+// Every column but the name column 0.
+void SwapRowValues(plat::Grid& table, int r1, int r2) {
+    for (int c = 1; c < table.cols(); ++c) SwapCells(table, r1, c, r2, c);
+}
+
+void ExchangeSortedScoreRows(plat::Grid& sorted, int hiddenCol, int a, int b) {
+    const int ra = SortedRowOfSpecies(sorted, hiddenCol, a);
+    const int rb = SortedRowOfSpecies(sorted, hiddenCol, b);
+    if (sorted.text(ra, hiddenCol).empty() && sorted.text(rb, hiddenCol).empty()) {
+        // Rows not numbered yet stand in species order: their contents change places.
+        SwapRowValues(sorted, ra, rb);
+        return;
+    }
+    // Numbered rows stay where the last sort put them and take each other's species numbers.
+    sorted.setText(ra, hiddenCol, std::to_string(b));
+    sorted.setText(rb, hiddenCol, std::to_string(a));
+}
+
+// Species a and b change places in every per-species table. The names follow through the
+// list's own write-through.
+void ExchangeSpecies(frmQuarnel& f, int a, int b) {
+    const int nS = f.g.gNumSpecies, nH = f.g.gNumHabitatTypes, nZ = f.g.gNumJurisUnits;
+    const int nT = f.g.gNumLandUses;
+
+    for (plat::Grid* table :
+         {&f.HabitatHeterogeneitySummary, &f.ManagZonesHeterogeneitySummary, &f.AreaSummary,
+          &f.VulnerabilitySummary, &f.FunctionalitySummary, &f.SocioEconSummary, &f.DataQualitySummary,
+          &f.NormalizedScores, &f.OriginalScores}) {
+        SwapRowValues(*table, a, b);
+    }
+    ExchangeSortedScoreRows(f.SortedNormalizedScores, kSortedNormalizedSpeciesCol, a, b);
+    ExchangeSortedScoreRows(f.SortedOriginalScores, kSortedOriginalSpeciesCol, a, b);
+    for (int& species : f.g.gSpeciesRankOrder) {
+        if (species == a) {
+            species = b;
+        } else if (species == b) {
+            species = a;
+        }
+    }
+
+    // Template rows (an empty unit list) hold no values.
+    for (auto [table, n] : {std::pair<plat::Grid*, int>{&f.HabitatHeterogeneityDetailedSummary, nH},
+                            std::pair<plat::Grid*, int>{&f.ManagZonesHeterogeneityDetailedSummary, nZ}}) {
+        for (int u = 1; u <= n; ++u) SwapCells(*table, BlockRow(a, u, n), 2, BlockRow(b, u, n), 2);
+    }
+    for (int t = 1; t <= nT; ++t) {
+        SwapRowCells(f.VulnerabilityBySpeciesSummary, BlockRow(a, t, nT), BlockRow(b, t, nT), {4, 5, 6});
+        SwapRowCells(f.VulnerabilityByThreatSummary, BlockRow(t, a, nS), BlockRow(t, b, nS), {2, 3, 4});
+    }
+}
+
+// Units a and b change places in every species' values.
+void ExchangeUnits(frmQuarnel& f, const UnitTables& u, int a, int b) {
+    const int nS = f.g.gNumSpecies;
+    if (nS == 0) return;
+    for (int s = 1; s <= nS; ++s)
+        SwapCells(u.detailed, BlockRow(s, a, u.count), 2, BlockRow(s, b, u.count), 2);
+    SwapColumns(u.matrix, a, b);
+}
+
+void ExchangeLandUses(frmQuarnel& f, int a, int b) {
+    const int nS = f.g.gNumSpecies, nT = f.g.gNumLandUses;
+    if (nS == 0) return;
+    for (int s = 1; s <= nS; ++s) {
+        SwapRowCells(f.VulnerabilityBySpeciesSummary, BlockRow(s, a, nT), BlockRow(s, b, nT), {4, 5, 6});
+        SwapRowCells(f.VulnerabilityByThreatSummary, BlockRow(a, s, nS), BlockRow(b, s, nS), {2, 3, 4});
+    }
+    // The threat scores, rewritten by the next calculation anyway.
+    SwapColumns(f.VulnerabilitySummary, a + 2, b + 2);
+}
+
+void ExchangeFunctions(frmQuarnel& f, int a, int b) {
+    SwapColumns(f.FunctionalitySummary, a, b);
+}
+
+struct ListInfo {
+    plat::Grid& grid;
+    int lastDataCol;
+    const char* source;
+};
+
+ListInfo InfoOf(frmQuarnel& f, MovableList list) {
+    switch (list) {
+        case MovableList::Species:
+            return {f.flxCandidateSpecies, 2, "Quarnel.cmdSpeciesMove_Click"};
+        case MovableList::HabitatTypes:
+            return {f.flxHabitatTypes, 3, "Quarnel.cmdHabitatMove_Click"};
+        case MovableList::JurisUnits:
+            return {f.flxJurisUnits, 3, "Quarnel.cmdJurisUnitMove_Click"};
+        case MovableList::LandUses:
+            return {f.flxLandUses, 3, "Quarnel.cmdLandUseMove_Click"};
+        case MovableList::Functions:
+            break;
+    }
+    return {f.flxFunctions, 1, "Quarnel.cmdFunctionMove_Click"};
+}
+
+void ExchangeValues(frmQuarnel& f, MovableList list, int a, int b) {
+    switch (list) {
+        case MovableList::Species:
+            ExchangeSpecies(f, a, b);
+            return;
+        case MovableList::HabitatTypes:
+            ExchangeUnits(f, HabitatTables(f), a, b);
+            return;
+        case MovableList::JurisUnits:
+            ExchangeUnits(f, JurisUnitTables(f), a, b);
+            return;
+        case MovableList::LandUses:
+            ExchangeLandUses(f, a, b);
+            return;
+        case MovableList::Functions:
+            ExchangeFunctions(f, a, b);
+            return;
+    }
+}
+
+}  // namespace
+
+void MoveEntry(frmQuarnel& f, MovableList list, int Index) {
+    const ListInfo info = InfoOf(f, list);
+    reportErrors(info.source, [&] {
+        plat::Grid& grid = info.grid;
+        const int r = grid.row(), c = grid.col();
+        if (r < 1 || c < 1 || c > info.lastDataCol) return;
+
+        int other = 0;
+        if (Index == 1 && r < grid.rows() - 1) {
+            other = r + 1;
+        } else if (Index == 0 && r >= 2) {
+            other = r - 1;
+        } else {
+            return;
+        }
+
+        // Values first: the sorted score tables find a species' row by its number, which the
+        // name copies below then rely on.
+        ExchangeValues(f, list, r, other);
+
+        std::vector<std::string> saved;
+        for (int col = 1; col <= info.lastDataCol; ++col) saved.push_back(grid.text(r, col));
+        // Every write is carried into the dependent tables by the list's cell-change handling.
+        for (int col = 1; col <= info.lastDataCol; ++col) grid.setText(r, col, grid.text(other, col));
+        for (int col = 1; col <= info.lastDataCol; ++col) {
+            grid.setText(other, col, saved[static_cast<std::size_t>(col - 1)]);
+        }
+        grid.setRow(other);
+    });
+}
+
+}  // namespace quarnel

@@ -1,0 +1,303 @@
+#include "entry/validation_gates.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "app/main_window.h"
+#include "common/error_report.h"
+#include "entry/edit_rules.h"
+#include "entry/entry_removal.h"
+#include "entry/entry_tables.h"
+#include "platform/numbers.h"
+#include "tables/flex_grid_utilities.h"
+
+namespace quarnel {
+
+namespace {
+
+using Removal = void (*)(frmQuarnel&, int);
+
+// One blank check of a gate: true when the way is free (no blank cell, or the user had the
+// incomplete rows deleted), false for No.
+bool CheckColumn(frmQuarnel& f, plat::Grid& list, int col, const std::string& prompt, Removal remove) {
+    switch (CheckMissingVals(f.sys, list, col, prompt)) {
+        case 0:
+            return true;
+        case 1:
+            // From the bottom up, so the numbers of the rows still to visit stay valid.
+            for (int r = list.rows() - 1; r >= 1; --r) {
+                if (plat::trimBlanks(list.text(r, col)).empty()) remove(f, r);
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Tell(frmQuarnel& f, const std::string& message) {
+    f.sys.dialogs().msgBox(message, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, "Invalid value");
+}
+
+bool IsBlank(const std::string& text) {
+    return plat::trimBlanks(text).empty();
+}
+
+// The first unit (1-based) that no species gives a level of use, or 0.
+int FirstUnusedUnit(const plat::Grid& detailed, int nS, int n) {
+    for (int u = 1; u <= n; ++u) {
+        bool used = false;
+        for (int s = 1; s <= nS && !used; ++s) used = !detailed.text(BlockRow(s, u, n), 2).empty();
+        if (!used) return u;
+    }
+    return 0;
+}
+
+// The first data row of `col` whose cell fails `bad`, or 0.
+int FirstRowWhere(const plat::Grid& table, int col, const std::function<bool(const std::string&)>& bad) {
+    for (int r = 1; r < table.rows(); ++r) {
+        if (bad(table.text(r, col))) return r;
+    }
+    return 0;
+}
+
+// A cell the scores or the selection read as a number holds a text that is none.
+bool NotANumber(const std::string& text) {
+    return !text.empty() && !plat::isNumeric(text);
+}
+
+std::string NotANumberMessage(const plat::Grid& table, const char* tableName, int row, int col) {
+    return "The value '" + table.text(row, col) + "' in row " + std::to_string(row) + ", column '" +
+           table.text(0, col) + "' of the " + tableName +
+           " summary table is not a number. Enter a number before proceeding.";
+}
+
+// Checks columns c1..c2 of a table, row by row, for texts that are no numbers.
+std::optional<std::string> FindNotANumber(const plat::Grid& table, const char* tableName, int c1, int c2) {
+    c2 = std::min(c2, table.cols() - 1);
+    for (int r = 1; r < table.rows(); ++r) {
+        for (int c = c1; c <= c2; ++c) {
+            if (NotANumber(table.text(r, c))) return NotANumberMessage(table, tableName, r, c);
+        }
+    }
+    return std::nullopt;
+}
+
+// The checks the completeness check makes beyond blanks, so that scoring and selection never meet
+// a text they cannot read as a number. The first failure's message, or nothing.
+std::optional<std::string> FindUnreadableValue(frmQuarnel& f) {
+    // Required levels of use, which the selection reads as whole numbers.
+    for (auto [list, count, kind] :
+         {std::tuple<plat::Grid*, int, const char*>{&f.flxHabitatTypes, f.g.gNumHabitatTypes, "habitat type"},
+          std::tuple<plat::Grid*, int, const char*>{&f.flxJurisUnits, f.g.gNumJurisUnits,
+                                                    "management zone"}}) {
+        for (int r = 1; r <= count; ++r) {
+            if (!ReadWholeNumber(list->text(r, kLevelCol))) {
+                return "Enter a level of use for the '" + list->text(r, kNameCol) + "' " + kind +
+                       " before proceeding.";
+            }
+        }
+    }
+
+    const std::pair<const plat::Grid*, const char*> levels[] = {
+        {&f.HabitatHeterogeneityDetailedSummary, "'Heterogeneity by species' (habitat types)"},
+        {&f.ManagZonesHeterogeneityDetailedSummary, "'Heterogeneity by species' (management zones)"}};
+    for (auto [table, name] : levels) {
+        if (auto message = FindNotANumber(*table, name, 2, 2)) return message;
+    }
+
+    // Continuous home ranges are numbers; bins are labels.
+    if (f.mHomeRangeType == 0) {
+        if (auto message = FindNotANumber(f.AreaSummary, "'Area'", 3, 3)) return message;
+    }
+    if (auto message = FindNotANumber(f.AreaSummary, "'Area'", 4, 4)) return message;
+    if (auto message = FindNotANumber(f.VulnerabilitySummary, "'Vulnerability'", 1, 1)) return message;
+
+    // Urgency and probability are read as numbers by the selection, blank ones too.
+    const plat::Grid& bySpecies = f.VulnerabilityBySpeciesSummary;
+    if (FirstRowWhere(bySpecies, 2, IsBlank) != 0) {
+        return std::string("Enter an urgency value for each human activity before proceeding.");
+    }
+    if (FirstRowWhere(bySpecies, 3, IsBlank) != 0) {
+        return std::string("Enter a probability value for each human activity before proceeding.");
+    }
+    if (auto message = FindNotANumber(bySpecies, "'Vulnerability by species'", 2, 6)) return message;
+
+    if (auto message = FindNotANumber(f.FunctionalitySummary, "'Functionality'", 1, f.g.gNumFunctions)) {
+        return message;
+    }
+    if (auto message = FindNotANumber(f.SocioEconSummary, "'Socio-economics'", 1, 5)) return message;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool ValidateMainTab(frmQuarnel& f, int page) {
+    return reportErrors("Quarnel.ValidateMainTab", [&]() -> bool {
+        if (page == 1) {
+            return CheckColumn(f, f.flxCandidateSpecies, kNameCol,
+                               "Select 'Yes' to delete those rows with blank species common names or 'No' to "
+                               "enter a value into each row with missing names before proceeding.",
+                               RemoveSpecies);
+        }
+        if (page == 2) {
+            int option = 0;
+            for (int i = 0; i <= 4; ++i) {
+                if (f.optLandChar[static_cast<std::size_t>(i)].value()) {
+                    option = i;
+                    break;
+                }
+            }
+            return ValidateLandChar(f, option);
+        }
+        return true;
+    });
+}
+
+bool ValidateLandChar(frmQuarnel& f, int option) {
+    return reportErrors("Quarnel.ValidateLandChar", [&]() -> bool {
+        switch (option) {
+            case 0:
+                return CheckColumn(
+                    f, f.flxHabitatTypes, kNameCol,
+                    "Select 'Yes' to delete those rows with blank habitat names or 'No' to enter a "
+                    "value into each row with missing names before proceeding.",
+                    RemoveHabitatType);
+            case 1:
+                return CheckColumn(
+                    f, f.flxJurisUnits, kNameCol,
+                    "Select 'Yes' to delete those rows with blank management zone names or 'No' to "
+                    "enter a value into each row with missing names before proceeding.",
+                    RemoveJurisUnit);
+            case 2: {
+                plat::Grid& list = f.flxLandUses;
+                if (!CheckColumn(
+                        f, list, kNameCol,
+                        "Select 'Yes' to delete those rows with blank human activity names or 'No' to "
+                        "enter a value into each row with missing names before proceeding.",
+                        RemoveLandUse)) {
+                    return false;
+                }
+                if (!CheckColumn(
+                        f, list, kUrgencyCol,
+                        "Select 'Yes' to delete those rows with blank urgency values or 'No' to enter an "
+                        "urgency value into each row with missing values before proceeding.",
+                        RemoveLandUse)) {
+                    return false;
+                }
+                if (!CheckColumn(f, list, kProbabilityCol,
+                                 "Select 'Yes' to delete those rows with blank probability values or 'No' to "
+                                 "enter a probability into each row with missing values before proceeding.",
+                                 RemoveLandUse)) {
+                    return false;
+                }
+                // The row holding the cursor may never have been left.
+                bool cancel = false;
+                flxLandUses_BeforeRowColChange(f, list.row(), list.col(), -1, -1, cancel);
+                return true;
+            }
+            case 3:
+                if (!f.optHomeRangeType[2].value()) return true;
+                return CheckColumn(
+                    f, f.flxBins, 1,
+                    "Select 'Yes' to delete those rows with blank breakpoint values or 'No' to "
+                    "enter a breakpoint into each row with missing values before proceeding.",
+                    RemoveBin);
+            case 4:
+                return CheckColumn(
+                    f, f.flxFunctions, kNameCol,
+                    "Select 'Yes' to delete those rows with blank function names or 'No' to enter "
+                    "a value into each row with missing names before proceeding.",
+                    RemoveFunction);
+            default:
+                return true;
+        }
+    });
+}
+
+bool ValidateScoreValues(frmQuarnel& f) {
+    return reportErrors("Quarnel.ValidateScoreValues", [&]() -> bool {
+        const int nS = f.g.gNumSpecies, nH = f.g.gNumHabitatTypes, nZ = f.g.gNumJurisUnits;
+        if (nS < 1 || nH < 1 || nZ < 1 || f.g.gNumLandUses < 1) return false;
+
+        if (const int h = FirstUnusedUnit(f.HabitatHeterogeneityDetailedSummary, nS, nH)) {
+            Tell(f, "The '" + f.flxHabitatTypes.text(h, kNameCol) +
+                        "' habitat type is not used by any candidate species. Either select or remove this "
+                        "habitat type.");
+            return false;
+        }
+        if (const int z = FirstUnusedUnit(f.ManagZonesHeterogeneityDetailedSummary, nS, nZ)) {
+            Tell(f,
+                 "The '" + f.flxJurisUnits.text(z, kNameCol) +
+                     "' management zone is not used by any candidate species. Either select or remove this "
+                     "management zone.");
+            return false;
+        }
+
+        const plat::Grid& area = f.AreaSummary;
+        auto blankOrNA = [](const std::string& t) {
+            const std::string v = plat::trimBlanks(t);
+            return v.empty() || plat::equalsNoCase(v, "N/A");
+        };
+        // The zero tests compare text: "0" fails, 0.0 passes.
+        auto blankOrZero = [](const std::string& t) {
+            const std::string v = plat::trimBlanks(t);
+            return v.empty() || v == "0";
+        };
+        const struct {
+            int col;
+            std::function<bool(const std::string&)> bad;
+            const char* message;
+        } areaChecks[] = {
+            {1, blankOrNA, "Enter a dispersion value for each species before proceeding."},
+            {2, blankOrNA, "Enter a connectivity value for each species before proceeding."},
+            {3, blankOrZero, "Enter a home range value for each species before proceeding."},
+            {4, blankOrZero, "Enter propotion of the landscape occupied by each species before proceeding."},
+        };
+        for (const auto& check : areaChecks) {
+            if (FirstRowWhere(area, check.col, check.bad) != 0) {
+                Tell(f, check.message);
+                return false;
+            }
+        }
+
+        const std::pair<int, const char*> vulnerabilityChecks[] = {
+            {4, "Enter a severity value for each human activity by species before proceeding."},
+            {5, "Enter a recovery value for each human activity by species before proceeding."},
+            {6, "Enter a proportion affected value for each human activity by species before proceeding."},
+        };
+        for (auto [col, message] : vulnerabilityChecks) {
+            if (FirstRowWhere(f.VulnerabilityBySpeciesSummary, col, IsBlank) != 0) {
+                Tell(f, message);
+                return false;
+            }
+        }
+
+        const std::pair<const plat::Grid*, int> ratings[] = {{&f.FunctionalitySummary, f.g.gNumFunctions},
+                                                             {&f.SocioEconSummary, 5}};
+        const char* ratingMessages[] = {"Enter function values for each species before proceeding.",
+                                        "Enter socio-economic values for each species before proceeding."};
+        for (std::size_t k = 0; k < 2; ++k) {
+            const plat::Grid& table = *ratings[k].first;
+            for (int r = 1; r < table.rows(); ++r) {
+                for (int c = 1; c <= ratings[k].second; ++c) {
+                    if (IsBlank(table.text(r, c))) {
+                        Tell(f, ratingMessages[k]);
+                        return false;
+                    }
+                }
+            }
+        }
+
+        if (std::optional<std::string> message = FindUnreadableValue(f)) {
+            Tell(f, *message);
+            return false;
+        }
+        return true;
+    });
+}
+
+}  // namespace quarnel

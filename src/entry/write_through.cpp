@@ -1,0 +1,171 @@
+#include "entry/write_through.h"
+
+#include <string>
+
+#include "app/main_window.h"
+#include "common/error_report.h"
+#include "entry/entry_tables.h"
+
+namespace quarnel {
+
+namespace {
+
+// Edits of the number column and of the header row are not edits of the list.
+bool IsDataCell(int Row, int Col) {
+    return Row >= 1 && Col != 0;
+}
+
+// A copy goes only to a cell that exists: a table that has not been grown to its list yet (a
+// project being read or built row by row) is passed over rather than ending the program.
+void Copy(plat::Grid& table, int r, int c, const std::string& text) {
+    if (r >= 0 && r < table.rows() && c >= 0 && c < table.cols()) table.setText(r, c, text);
+}
+
+void UnitList_CellChanged(frmQuarnel& f, const UnitTables& u, int Row, int Col) {
+    if (!IsDataCell(Row, Col)) return;
+    f.mProjectChanged = true;
+    // Area and required level live in the list alone.
+    if (Col != kNameCol) return;
+    const std::string name = u.list.text(Row, Col);
+    Copy(u.view, Row, 0, name);
+    const std::string shortName = ShortName(name);
+    const int n = u.count;
+    const int nS = f.g.gNumSpecies;
+    if (nS == 0) {
+        Copy(u.detailed, Row, 1, shortName);
+        return;
+    }
+    for (int s = 1; s <= nS; ++s) Copy(u.detailed, BlockRow(s, Row, n), 1, shortName);
+}
+
+// The species shown on the Selection Criteria page, or 0 when there is none to store for.
+int StoredSpecies(const frmQuarnel& f) {
+    const int cur = f.mCurrentSpeciesIndex;
+    return cur >= 1 && cur <= f.g.gNumSpecies ? cur : 0;
+}
+
+void HeteroView_AfterEdit(frmQuarnel& f, const UnitTables& u, int Row, int Col) {
+    const int cur = StoredSpecies(f);
+    if (Row < 1 || Col == 0 || cur == 0) return;
+    f.mProjectChanged = true;
+    const std::string level = u.view.text(Row, Col);
+    Copy(u.detailed, BlockRow(cur, Row, u.count), 2, level);
+    Copy(u.matrix, cur, Row, level);
+}
+
+}  // namespace
+
+void flxCandidateSpecies_CellChanged(frmQuarnel& f, int Row, int Col) {
+    reportErrors("Quarnel.flxCandidateSpecies_CellChanged", [&] {
+        if (!IsDataCell(Row, Col)) return;
+        f.mProjectChanged = true;
+        // The scientific name lives in the list alone.
+        if (Col != kNameCol) return;
+
+        const std::string name = f.flxCandidateSpecies.text(Row, Col);
+        const std::string shortName = ShortName(name);
+        const int nS = f.g.gNumSpecies, nH = f.g.gNumHabitatTypes, nZ = f.g.gNumJurisUnits;
+        const int nT = f.g.gNumLandUses;
+
+        Copy(f.NormalizedScores, Row, 0, name);
+        Copy(f.SortedNormalizedScores,
+             SortedRowOfSpecies(f.SortedNormalizedScores, kSortedNormalizedSpeciesCol, Row), 0, name);
+        Copy(f.OriginalScores, Row, 0, name);
+        Copy(f.SortedOriginalScores,
+             SortedRowOfSpecies(f.SortedOriginalScores, kSortedOriginalSpeciesCol, Row), 0, name);
+
+        Copy(f.HabitatHeterogeneitySummary, Row, 0, shortName);
+        Copy(f.ManagZonesHeterogeneitySummary, Row, 0, shortName);
+        Copy(f.HabitatHeterogeneityDetailedSummary, BlockRow(Row, 1, nH), 0, shortName);
+        Copy(f.ManagZonesHeterogeneityDetailedSummary, BlockRow(Row, 1, nZ), 0, shortName);
+
+        for (plat::Grid* table : {&f.AreaSummary, &f.VulnerabilitySummary, &f.FunctionalitySummary,
+                                  &f.SocioEconSummary, &f.DataQualitySummary}) {
+            Copy(*table, Row, 0, name);
+        }
+
+        Copy(f.VulnerabilityBySpeciesSummary, BlockRow(Row, 1, nT), 0, name);
+        if (nT == 0) {
+            Copy(f.VulnerabilityByThreatSummary, Row, 1, name);
+        } else {
+            for (int t = 1; t <= nT; ++t) Copy(f.VulnerabilityByThreatSummary, BlockRow(t, Row, nS), 1, name);
+        }
+    });
+}
+
+void flxHabitatTypes_CellChanged(frmQuarnel& f, int Row, int Col) {
+    reportErrors("Quarnel.flxHabitatTypes_CellChanged",
+                 [&] { UnitList_CellChanged(f, HabitatTables(f), Row, Col); });
+}
+
+void flxJurisUnits_CellChanged(frmQuarnel& f, int Row, int Col) {
+    reportErrors("Quarnel.flxJurisUnits_CellChanged",
+                 [&] { UnitList_CellChanged(f, JurisUnitTables(f), Row, Col); });
+}
+
+void flxLandUses_CellChanged(frmQuarnel& f, int Row, int Col) {
+    reportErrors("Quarnel.flxLandUses_CellChanged", [&] {
+        if (!IsDataCell(Row, Col)) return;
+        f.mProjectChanged = true;
+        const int nS = f.g.gNumSpecies, nT = f.g.gNumLandUses;
+        const std::string value = f.flxLandUses.text(Row, Col);
+        if (Col == kNameCol) {
+            Copy(f.flxLandUsesVulnerability, Row, 0, value);
+            Copy(f.VulnerabilityByThreatSummary, BlockRow(Row, 1, nS), 0, value);
+        }
+        // Name, urgency and probability are repeated in every species' block.
+        if (Col > kProbabilityCol) return;
+        plat::Grid& bySpecies = f.VulnerabilityBySpeciesSummary;
+        if (nS == 0) {
+            Copy(bySpecies, Row, Col, value);
+            return;
+        }
+        for (int s = 1; s <= nS; ++s) Copy(bySpecies, BlockRow(s, Row, nT), Col, value);
+    });
+}
+
+void flxBins_CellChanged(frmQuarnel& f, int, int) {
+    f.mProjectChanged = true;
+}
+
+void flxHabitatHetero_AfterEdit(frmQuarnel& f, int Row, int Col) {
+    reportErrors("Quarnel.flxHabitatHetero_AfterEdit",
+                 [&] { HeteroView_AfterEdit(f, HabitatTables(f), Row, Col); });
+}
+
+void flxJurisUnitHetero_AfterEdit(frmQuarnel& f, int Row, int Col) {
+    reportErrors("Quarnel.flxJurisUnitHetero_AfterEdit",
+                 [&] { HeteroView_AfterEdit(f, JurisUnitTables(f), Row, Col); });
+}
+
+void flxLandUsesVulnerability_CellChanged(frmQuarnel& f, int Row, int Col) {
+    reportErrors("Quarnel.flxLandUsesVulnerability_CellChanged", [&] {
+        const int cur = StoredSpecies(f);
+        // Column 0 holds the activity names that the list copies in.
+        if (Row < 1 || Col < 1 || Col > 3 || cur == 0) return;
+        const std::string value = f.flxLandUsesVulnerability.text(Row, Col);
+        const int nS = f.g.gNumSpecies, nT = f.g.gNumLandUses;
+        Copy(f.VulnerabilityBySpeciesSummary, BlockRow(cur, Row, nT), Col + 3, value);
+        Copy(f.VulnerabilityByThreatSummary, BlockRow(Row, cur, nS), Col + 1, value);
+    });
+}
+
+void flxFunctionality_CellChanged(frmQuarnel& f, int Row, int Col) {
+    reportErrors("Quarnel.flxFunctionality_CellChanged", [&] {
+        const int cur = StoredSpecies(f);
+        if (Row < 1 || Col == 0 || cur == 0) return;
+        f.mProjectChanged = true;
+        Copy(f.FunctionalitySummary, cur, Row, f.flxFunctionality.text(Row, Col));
+    });
+}
+
+void flxSocioEcon_CellChanged(frmQuarnel& f, int Row, int Col) {
+    reportErrors("Quarnel.flxSocioEcon_CellChanged", [&] {
+        const int cur = StoredSpecies(f);
+        if (Row < 1 || Col == 0 || cur == 0) return;
+        f.mProjectChanged = true;
+        Copy(f.SocioEconSummary, cur, Row, f.flxSocioEcon.text(Row, Col));
+    });
+}
+
+}  // namespace quarnel

@@ -1,0 +1,727 @@
+#include "files/data_exchange.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "app/main_window.h"
+#include "common/error_report.h"
+#include "common/general_utilities.h"
+#include "entry/function_list.h"
+#include "entry/list_growth.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/text_file.h"
+
+namespace quarnel {
+
+namespace {
+
+constexpr const char* kGridError = "Grid error";
+constexpr const char* kInvalidValue = "Invalid value";
+constexpr const char* kChooseTitle = "Select data grid to save";
+const std::string kLineBreak = "\r\n";
+
+// ---- Table choice -------------------------------------------------------------------------------
+
+// The answer to the two-table question: 1 or 2; anything else is announced and taken as 1.
+int AskTableChoice(frmQuarnel& f, const std::string& prompt, const std::string& invalidText) {
+    const std::string answer = plat::trimBlanks(f.sys.dialogs().inputBox(prompt, kChooseTitle, "1"));
+    if (answer == "1") return 1;
+    if (answer == "2") return 2;
+    f.sys.dialogs().msgBox(invalidText, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, kInvalidValue);
+    return 1;
+}
+
+}  // namespace
+
+plat::Grid* GetCurrentGrid(frmQuarnel& f, std::int32_t& ImportNumber, std::string& FileName,
+                           std::string& Command, std::int32_t& HeaderKind) {
+    const bool exporting = Command == "Export";
+    const auto pick = [&](plat::Grid& grid, std::int32_t number, const char* name, std::int32_t kind) {
+        ImportNumber = number;
+        FileName = name;
+        HeaderKind = kind;
+        return &grid;
+    };
+
+    switch (f.mCurrentMainTab) {
+        case 1:
+            return pick(f.flxCandidateSpecies, kImportSpecies, "CandidateSpeciesData", kHeaderPlain);
+        case 2:
+            switch (f.mCurrentLandCharOption) {
+                case 0:
+                    return pick(f.flxHabitatTypes, kImportHabitatTypes, "HabitatData", kHeaderPlain);
+                case 1:
+                    return pick(f.flxJurisUnits, kImportJurisUnits, "ManagZonesData", kHeaderPlain);
+                case 2:
+                    return pick(f.flxLandUses, kImportLandUses, "HumanActivityData", kHeaderPlain);
+                case 3:
+                    if (f.mHomeRangeType != 2) return nullptr;
+                    return pick(f.flxBins, kImportBins, "BinData", kHeaderPlain);
+                case 4:
+                    return pick(f.flxFunctions, kImportFunctions, "FunctionData", kHeaderPlain);
+                default:
+                    return nullptr;
+            }
+        case 4: {
+            if (!exporting) return nullptr;
+            const int sub = f.mCurrentSummaryTab;
+            if (sub == 1 || sub == 2) {
+                const int answer =
+                    AskTableChoice(f,
+                                   "Enter:" + kLineBreak + "1 to save the habitat heterogeneity data " +
+                                       kLineBreak + "2 to save the management zone heterogeneity data.",
+                                   "The value entered was invalid. The habitat heterogeneity data will be "
+                                   "saved by default.");
+                if (sub == 1) {
+                    return answer == 1 ? pick(f.HabitatHeterogeneitySummary, kImportNone,
+                                              "HabitatHeterogeneitySummary", kHeaderHabitatNames)
+                                       : pick(f.ManagZonesHeterogeneitySummary, kImportNone,
+                                              "ManagZonesHeterogeneitySummary", kHeaderJurisUnitNames);
+                }
+                return answer == 1 ? pick(f.HabitatHeterogeneityDetailedSummary, kImportNone,
+                                          "HabitatHeterogeneityDetailedSummary", kHeaderPlain)
+                                   : pick(f.ManagZonesHeterogeneityDetailedSummary, kImportNone,
+                                          "ManagZonesHeterogeneityDetailedSummary", kHeaderPlain);
+            }
+            switch (sub) {
+                case 3:
+                    return pick(f.AreaSummary, kImportNone, "AreaSummary", kHeaderPlain);
+                case 4:
+                    return pick(f.VulnerabilitySummary, kImportNone, "VulnerabilitySummary",
+                                kHeaderLandUseNames);
+                case 5:
+                    return pick(f.VulnerabilityBySpeciesSummary, kImportNone, "VulnerabilityBySpeciesSummary",
+                                kHeaderPlain);
+                case 6:
+                    return pick(f.VulnerabilityByThreatSummary, kImportNone, "VulnerabilityByThreatSummary",
+                                kHeaderPlain);
+                case 7:
+                    return pick(f.FunctionalitySummary, kImportNone, "FunctionalitySummary", kHeaderPlain);
+                case 8:
+                    return pick(f.SocioEconSummary, kImportNone, "SocioEconSummary", kHeaderPlain);
+                case 9:
+                    return pick(f.DataQualitySummary, kImportNone, "DataQualitySummaryData", kHeaderPlain);
+                default:
+                    return nullptr;
+            }
+        }
+        case 6:
+            if (!exporting) return nullptr;
+            if (f.mScoreDisplayOption == 0) {
+                return pick(f.SortedNormalizedScores, kImportNone, "NormalizedScoresData", kHeaderPlain);
+            }
+            if (f.mScoreDisplayOption == 1) {
+                return pick(f.SortedOriginalScores, kImportNone, "OriginalScoresData", kHeaderPlain);
+            }
+            return nullptr;
+        case 7: {
+            if (!exporting) return nullptr;
+            static constexpr const char* kLabels[4] = {"overall", "habitats covered",
+                                                       "Management zones covered", "threats covered"};
+            static constexpr const char* kNames[4] = {"OverallComplementarityData", "HabitatsCoveredData",
+                                                      "JurisUnitsCoveredData", "ThreatsCoveredData"};
+            int second = -1;
+            for (int k = 0; k < 4 && second < 0; ++k) {
+                if (f.optCompResults[static_cast<std::size_t>(k)].value()) second = k;
+            }
+            const std::string label = second >= 0 ? kLabels[second] : "";
+            const int answer = AskTableChoice(
+                f,
+                "Enter 1 to save the tarvel suite data " + kLineBreak + "and 2 to save the " + label +
+                    " data.",
+                "The value entered was invalid. The tarvel suite data will be saved by default.");
+            if (answer == 1) return pick(f.flxKTSuite, kImportNone, "KTSuiteData", kHeaderPlain);
+            if (second < 0) return nullptr;
+            return pick(f.flxCompResults[static_cast<std::size_t>(second)], kImportNone, kNames[second],
+                        kHeaderPlain);
+        }
+        default:
+            return nullptr;
+    }
+}
+
+// ---- Export -------------------------------------------------------------------------------------
+
+std::vector<std::string> ExportLines(frmQuarnel& f, const plat::Grid& grid, std::int32_t HeaderKind) {
+    // The unit names head the unit columns of the file only; the table keeps its numbers.
+    std::vector<std::string> header;
+    header.reserve(static_cast<std::size_t>(grid.cols()));
+    for (int c = 0; c < grid.cols(); ++c) header.push_back(grid.text(0, c));
+    const auto name = [&](int col, const plat::Grid& list, int item) {
+        if (col < grid.cols()) header[static_cast<std::size_t>(col)] = list.text(item, 1);
+    };
+    switch (HeaderKind) {
+        case kHeaderHabitatNames:
+            for (int h = 1; h <= f.g.gNumHabitatTypes; ++h) name(h, f.flxHabitatTypes, h);
+            break;
+        case kHeaderJurisUnitNames:
+            for (int z = 1; z <= f.g.gNumJurisUnits; ++z) name(z, f.flxJurisUnits, z);
+            break;
+        case kHeaderLandUseNames:
+            for (int t = 1; t <= f.g.gNumLandUses; ++t) name(t + 2, f.flxLandUses, t);
+            break;
+        default:
+            break;
+    }
+
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(grid.rows()));
+    for (int r = 0; r < grid.rows(); ++r) {
+        std::string line;
+        for (int c = 0; c < grid.cols(); ++c) {
+            if (c) line += '\t';
+            line += r == 0 ? header[static_cast<std::size_t>(c)] : grid.text(r, c);
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+void ShowFileError(frmQuarnel& f, const std::string& path, bool writing, const std::string& reason) {
+    f.sys.dialogs().msgBox("The file \"" + path + "\" could not be " + (writing ? "written." : "read.") +
+                               kLineBreak + "Reason: " + reason,
+                           plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, "File error");
+}
+
+namespace {
+
+// Writes the lines in the Windows code page with CR LF ends; a file that cannot be written is
+// announced and the program goes on.
+void WriteExportFile(frmQuarnel& f, const std::string& path, const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += plat::utf8ToCp1252(line);
+        bytes += "\r\n";
+    }
+    try {
+        plat::writeFileBytes(path, bytes);
+    } catch (const plat::AppError& e) {
+        ShowFileError(f, path, true, e.description);
+    }
+}
+
+// ---- Decoding -----------------------------------------------------------------------------------
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Length of the well-formed UTF-8 character at i, or 0.
+std::size_t Utf8Length(std::string_view s, std::size_t i) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char b0 = b(i);
+    std::size_t len = 0;
+    char32_t c = 0, min = 0;
+    if (b0 < 0x80) return 1;
+    if ((b0 & 0xE0) == 0xC0) {
+        len = 2, c = b0 & 0x1F, min = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        len = 3, c = b0 & 0x0F, min = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        len = 4, c = b0 & 0x07, min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + len > s.size()) return 0;
+    for (std::size_t k = 1; k < len; ++k) {
+        if ((b(i + k) & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (b(i + k) & 0x3F);
+    }
+    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+    return len;
+}
+
+bool IsValidUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t len = Utf8Length(s, i);
+        if (!len) return false;
+        i += len;
+    }
+    return true;
+}
+
+// UTF-8 whose stray bytes are read in the Windows code page, so that nothing is lost.
+std::string RepairUtf8(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t len = Utf8Length(s, i);
+        if (len) {
+            out.append(s.substr(i, len));
+            i += len;
+        } else {
+            out += plat::cp1252ToUtf8(s.substr(i, 1));
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string Utf16ToUtf8(std::string_view s, bool bigEndian) {
+    std::string out;
+    out.reserve(s.size());
+    const auto unit = [&](std::size_t i) -> char32_t {
+        const auto a = static_cast<unsigned char>(s[i]), b = static_cast<unsigned char>(s[i + 1]);
+        return bigEndian ? (char32_t{a} << 8 | b) : (char32_t{b} << 8 | a);
+    };
+    for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
+        char32_t c = unit(i);
+        if (c >= 0xD800 && c <= 0xDBFF && i + 3 < s.size()) {
+            const char32_t low = unit(i + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                i += 2;
+            }
+        }
+        if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;  // an unpaired half
+        AppendUtf8(out, c);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string DecodeImportText(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) return RepairUtf8(bytes.substr(3));
+    if (bytes.starts_with("\xFF\xFE")) return Utf16ToUtf8(bytes.substr(2), false);
+    if (bytes.starts_with("\xFE\xFF")) return Utf16ToUtf8(bytes.substr(2), true);
+    if (IsValidUtf8(bytes)) return std::string(bytes);
+    return plat::cp1252ToUtf8(bytes);
+}
+
+// ---- Import file --------------------------------------------------------------------------------
+
+void ImportFile::open(const std::string& path) {
+    close();
+    openText(DecodeImportText(plat::readFileBytes(path)));
+}
+
+void ImportFile::openText(std::string text) {
+    text_ = std::move(text);
+    pos_ = 0;
+    line_ = 1;
+    recordLine_ = 0;
+    open_ = true;
+    remainedAtClose_ = false;
+}
+
+void ImportFile::close() {
+    remainedAtClose_ = open_ && text_.find_first_not_of("\r\n", pos_) != std::string::npos;
+    text_.clear();
+    text_.shrink_to_fit();
+    pos_ = 0;
+    open_ = false;
+}
+
+namespace {
+
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+// Where a quoted field that opens at `open` closes, or npos when no quote closes it. Inside, a
+// doubled quote stands for one quote.
+std::size_t ClosingQuote(const std::string& text, std::size_t open) {
+    for (std::size_t j = open + 1; j < text.size(); ++j) {
+        if (text[j] != '"') continue;
+        if (j + 1 < text.size() && text[j + 1] == '"') {
+            ++j;
+            continue;
+        }
+        return j;
+    }
+    return std::string::npos;
+}
+
+}  // namespace
+
+bool ImportFile::readRecord(std::vector<std::string>& fields) {
+    if (!open_) raise(plat::kBadFileName, plat::kPlatformSource, "Bad file name or number");
+    if (pos_ >= text_.size()) raise(plat::kInputPastEnd, plat::kPlatformSource, "Input past end of file");
+    fields.clear();
+    recordLine_ = line_;
+    const std::size_t start = pos_;
+    const std::size_t n = text_.size();
+    for (;;) {
+        std::string field;
+        const std::size_t close =
+            pos_ < n && text_[pos_] == '"' ? ClosingQuote(text_, pos_) : std::string::npos;
+        if (close != std::string::npos) {
+            for (std::size_t j = pos_ + 1; j < close; ++j) {
+                const char c = text_[j];
+                field += c;
+                if (c == '"') ++j;  // the second quote of a pair
+                if (c == '\n' || (c == '\r' && !(j + 1 < close && text_[j + 1] == '\n'))) ++line_;
+            }
+            pos_ = close + 1;
+        }
+        // Unquoted text, or what follows a closing quote, runs to the next TAB or line end.
+        while (pos_ < n && text_[pos_] != '\t' && !IsLineEnd(text_[pos_])) field += text_[pos_++];
+        fields.push_back(std::move(field));
+        if (pos_ < n && text_[pos_] == '\t') {
+            ++pos_;
+            continue;
+        }
+        break;
+    }
+    const bool emptyLine = pos_ == start;
+    if (pos_ < n) {
+        const bool crlf = text_[pos_] == '\r' && pos_ + 1 < n && text_[pos_ + 1] == '\n';
+        pos_ += crlf ? 2 : 1;
+        ++line_;
+    }
+    return emptyLine;
+}
+
+std::int32_t GetCheckData(ImportFile& file, std::vector<std::string>& Fields) {
+    return reportErrors("Quarnel.GetCheckData", [&]() -> std::int32_t {
+        if (!file.readRecord(Fields)) return static_cast<std::int32_t>(Fields.size());
+        file.close();
+        return 0;
+    });
+}
+
+// ---- Import -------------------------------------------------------------------------------------
+
+namespace {
+
+// What a column of an entry list accepts from a file.
+enum class FieldKind { Text, Area, Level, Urgency, Probability, Breakpoint };
+
+struct Assignment {
+    int col;    // column of the list
+    int field;  // field of the line, from 1
+};
+
+struct ListInfo {
+    plat::Grid& grid;
+    int& count;
+    const char* name;  // in the summary
+};
+
+ListInfo ListOf(frmQuarnel& f, std::int32_t list) {
+    switch (list) {
+        case kImportSpecies:
+            return {f.flxCandidateSpecies, f.g.gNumSpecies, "candidate species"};
+        case kImportHabitatTypes:
+            return {f.flxHabitatTypes, f.g.gNumHabitatTypes, "habitat types"};
+        case kImportJurisUnits:
+            return {f.flxJurisUnits, f.g.gNumJurisUnits, "management zones"};
+        case kImportLandUses:
+            return {f.flxLandUses, f.g.gNumLandUses, "human activities"};
+        case kImportBins:
+            return {f.flxBins, f.g.gNumBins, "breakpoints"};
+        default:
+            return {f.flxFunctions, f.g.gNumFunctions, "functions"};
+    }
+}
+
+FieldKind KindOf(std::int32_t list, int col) {
+    switch (list) {
+        case kImportHabitatTypes:
+        case kImportJurisUnits:
+            return col == 2 ? FieldKind::Area : col == 3 ? FieldKind::Level : FieldKind::Text;
+        case kImportLandUses:
+            return col == 2 ? FieldKind::Urgency : col == 3 ? FieldKind::Probability : FieldKind::Text;
+        case kImportBins:
+            return FieldKind::Breakpoint;
+        default:
+            return FieldKind::Text;
+    }
+}
+
+std::optional<double> NumberIn(std::string_view text) {
+    if (!plat::isNumeric(text)) return std::nullopt;
+    try {
+        return plat::toDouble(text);
+    } catch (const plat::AppError&) {
+        return std::nullopt;  // too large for a number
+    }
+}
+
+// Which columns the fields of a line of n fields go to; empty when only the number is written.
+std::vector<Assignment> Layout(std::int32_t list, const std::vector<std::string>& fields) {
+    const std::size_t n = fields.size();
+    const bool numericFirst = n >= 1 && NumberIn(plat::trimBlanks(fields[0])).has_value();
+    switch (list) {
+        case kImportSpecies:
+            if (n == 1) return {{1, 1}};
+            if (n == 2) return {{1, 1}, {2, 2}};
+            if (n == 3) return {{1, 2}, {2, 3}};
+            return {};
+        case kImportHabitatTypes:
+        case kImportJurisUnits:
+            if (n == 1) return {{1, 1}};
+            if (n == 2)
+                return numericFirst ? std::vector<Assignment>{{1, 2}}
+                                    : std::vector<Assignment>{{1, 1}, {2, 2}};
+            if (n == 3) {
+                return numericFirst ? std::vector<Assignment>{{1, 2}, {2, 3}}
+                                    : std::vector<Assignment>{{1, 1}, {2, 2}, {3, 3}};
+            }
+            if (n == 4) return {{1, 2}, {2, 3}, {3, 4}};
+            return {};
+        case kImportLandUses:
+            if (n == 1) return {{1, 1}};
+            if (n == 3) return {{1, 1}, {2, 2}, {3, 3}};
+            if (n == 4) return {{1, 2}, {2, 3}, {3, 4}};
+            return {};
+        default:  // breakpoints and functions
+            return {{1, n == 1 ? 1 : 2}};
+    }
+}
+
+// A number that the column takes, or nothing. Levels of use and urgencies are the whole numbers of
+// their pick lists.
+bool Accepts(FieldKind kind, std::string_view text) {
+    const std::optional<double> v = NumberIn(text);
+    if (!v) return false;
+    switch (kind) {
+        case FieldKind::Area:
+            return *v >= 0;
+        case FieldKind::Level:
+        case FieldKind::Urgency:
+            return *v >= 0 && *v <= 3 && std::floor(*v) == *v;
+        case FieldKind::Probability:
+            return *v >= 0 && *v <= 1;
+        default:
+            return true;
+    }
+}
+
+const char* RuleOf(FieldKind kind) {
+    switch (kind) {
+        case FieldKind::Area:
+            return "is not a number of 0 or more";
+        case FieldKind::Probability:
+            return "is not a number from 0 to 1";
+        default:
+            return "is not a whole number from 0 to 3";
+    }
+}
+
+// Text as a cell takes it: commas would split the project file's values and line breaks its lines,
+// so a comma becomes a semicolon and a line break (or another control character) a blank.
+bool CleanText(std::string& text) {
+    bool changed = false;
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == ',') {
+            out += ';';
+            changed = true;
+        } else if (c < 0x20 || c == 0x7F) {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            out += ' ';
+            changed = true;
+        } else {
+            out += text[i];
+        }
+    }
+    text = std::move(out);
+    return changed;
+}
+
+// What the summary at the end of an import reports.
+struct ImportSummary {
+    int rowsAdded = 0;
+    int cleanedFields = 0;
+    std::vector<std::string> notes;  // one per field left empty or line that filled nothing
+    int stoppedAtLine = 0;           // an empty line before more text
+};
+
+std::string Quoted(std::string text) {
+    CleanText(text);
+    constexpr std::size_t kShown = 30;
+    if (plat::charCount(text) > kShown) text = plat::leftChars(text, kShown) + "...";
+    return "\"" + text + "\"";
+}
+
+void ShowImportSummary(frmQuarnel& f, const ListInfo& list, const ImportSummary& s) {
+    std::string text = s.rowsAdded == 1 ? std::string("1 row was added to the ")
+                                        : std::to_string(s.rowsAdded) + " rows were added to the ";
+    text += list.name;
+    text += ".";
+    if (!s.notes.empty()) {
+        text += kLineBreak + kLineBreak + "These fields were left empty:";
+        constexpr std::size_t kListed = 15;
+        for (std::size_t i = 0; i < s.notes.size() && i < kListed; ++i) text += kLineBreak + s.notes[i];
+        if (s.notes.size() > kListed)
+            text += kLineBreak + "... and " + std::to_string(s.notes.size() - kListed) + " more.";
+    }
+    if (s.cleanedFields > 0) {
+        text += kLineBreak + kLineBreak +
+                "Commas were replaced by semicolons, and line breaks and tabs by blanks, in " +
+                std::to_string(s.cleanedFields) + (s.cleanedFields == 1 ? " field." : " fields.");
+    }
+    if (s.stoppedAtLine > 0) {
+        text += kLineBreak + kLineBreak + "The import stopped at the empty line " +
+                std::to_string(s.stoppedAtLine) + "; the lines after it were not read.";
+    }
+    const bool warn = !s.notes.empty() || s.stoppedAtLine > 0;
+    f.sys.dialogs().msgBox(text, plat::MsgButtons::Ok,
+                           warn ? plat::MsgIcon::Exclamation : plat::MsgIcon::None, "Import summary");
+}
+
+// Appends one row to the list from the fields of one line.
+void AppendRow(frmQuarnel& f, std::int32_t list, const std::vector<std::string>& fields, int line,
+               ImportSummary& summary) {
+    ListInfo info = ListOf(f, list);
+    plat::Grid& grid = info.grid;
+
+    // The cells first, so the whole row is decided before the tables change.
+    std::vector<std::pair<int, std::string>> cells;
+    const std::vector<Assignment> layout = Layout(list, fields);
+    if (layout.empty()) {
+        summary.notes.push_back("Line " + std::to_string(line) + ": its " + std::to_string(fields.size()) +
+                                (fields.size() == 1 ? " field fits" : " fields fit") +
+                                " none of the list's layouts; the row holds only its number.");
+    }
+    for (const Assignment& a : layout) {
+        std::string text = fields[static_cast<std::size_t>(a.field - 1)];
+        const FieldKind kind = KindOf(list, a.col);
+        if (kind == FieldKind::Text) {
+            if (CleanText(text)) ++summary.cleanedFields;
+        } else if (kind == FieldKind::Breakpoint) {
+            // A breakpoint only ever appears inside an interval label, so any text will do.
+            if (!Accepts(kind, text) && CleanText(text)) ++summary.cleanedFields;
+        } else if (plat::trimBlanks(text).empty()) {
+            text.clear();  // blanks alone are no number and would fail when the cell is read
+        } else if (!Accepts(kind, text)) {
+            summary.notes.push_back("Line " + std::to_string(line) + ", " + grid.text(0, a.col) + ": " +
+                                    Quoted(text) + " " + RuleOf(kind) + ".");
+            text.clear();
+        }
+        cells.emplace_back(a.col, std::move(text));
+    }
+
+    info.count = grid.rows();
+    switch (list) {
+        case kImportSpecies:
+            UpdateOtherSpeciesFlexGrids(f, 1, info.count - 1);
+            break;
+        case kImportHabitatTypes:
+            UpdateOtherHabitatFlexGrids(f, 1);
+            break;
+        case kImportJurisUnits:
+            UpdateOtherJurisUnitFlexGrids(f, 1);
+            break;
+        case kImportLandUses:
+            UpdateOtherLandUseFlexGrids(f, 1);
+            break;
+        case kImportFunctions:
+            UpdateOtherFunctionFlexGrids(f, 1);
+            break;
+        default:
+            break;
+    }
+    grid.addItem();
+    const int row = grid.rows() - 1;
+    grid.setText(row, 0, std::to_string(info.count));
+    for (auto& [col, text] : cells) grid.setText(row, col, std::move(text));
+    ++summary.rowsAdded;
+}
+
+}  // namespace
+
+void ImportData(frmQuarnel& f, std::int32_t ImportNumber, std::string FileName, bool FirstLineIsHeader) {
+    reportErrors("Quarnel.ImportData", [&] {
+        ImportFile file;
+        try {
+            file.open(FileName);
+        } catch (const plat::AppError& e) {
+            ShowFileError(f, FileName, false, e.description);
+            return;
+        }
+        if (ImportNumber < kImportSpecies || ImportNumber > kImportFunctions) {
+            file.close();
+            return;
+        }
+
+        ImportSummary summary;
+        std::vector<std::string> fields;
+        const auto noteStop = [&] {
+            if (file.textRemainedAtClose()) summary.stoppedAtLine = file.recordLine();
+        };
+        bool ended = false;
+        if (!file.empty() && FirstLineIsHeader && GetCheckData(file, fields) == 0) {
+            noteStop();
+            ended = true;
+        }
+        while (!ended && !file.eof()) {
+            if (GetCheckData(file, fields) == 0) {
+                noteStop();
+                break;
+            }
+            AppendRow(f, ImportNumber, fields, file.recordLine(), summary);
+        }
+        file.close();
+        ShowImportSummary(f, ListOf(f, ImportNumber), summary);
+    });
+}
+
+// ---- The menu command ---------------------------------------------------------------------------
+
+void MenuSelectionDataGrid(frmQuarnel& f, std::string Command) {
+    bool fileChosen = false;
+    try {
+        std::int32_t importNumber = 0, headerKind = 0;
+        std::string fileName;
+        plat::Grid* grid = GetCurrentGrid(f, importNumber, fileName, Command, headerKind);
+        if (!grid) {
+            if (Command == "Export") {
+                f.sys.dialogs().msgBox("Cannot export current data grid.", plat::MsgButtons::Ok,
+                                       plat::MsgIcon::Exclamation, kGridError);
+            } else if (Command == "Import" && f.mCurrentMainTab >= 3 && f.mCurrentMainTab <= 7) {
+                f.sys.dialogs().msgBox("Cannot import data into current grid.", plat::MsgButtons::Ok,
+                                       plat::MsgIcon::Exclamation, kGridError);
+            }
+            return;
+        }
+        if (Command != "Import" && Command != "Export") return;
+        plat::FileDialog& dialog = f.cdgFileDialog;
+        dialog.filter = "Grid Data Files (*.txt)|*.txt";
+        dialog.defaultExt = ".txt";
+
+        if (Command == "Import") {
+            dialog.fileName.clear();
+            dialog.showOpen();
+            const std::string path = dialog.fileName;
+            fileChosen = true;
+            const bool header = AskYesNo(
+                f.sys, "Does the first row in the data file contain header information?", "Header Data");
+            ImportData(f, importNumber, path, header);
+        } else {
+            dialog.fileName = fileName;
+            dialog.showSave();
+            const std::string path = dialog.fileName;
+            fileChosen = true;
+            WriteExportFile(f, path, ExportLines(f, *grid, headerKind));
+        }
+        dialog.initDir.clear();
+    } catch (...) {
+        // Up to the file dialog's return (a Cancel included) the command ends silently.
+        if (!fileChosen) return;
+        ReportError(kUnexpectedError, "Quarnel.MenuSelectionDataGrid", "");
+    }
+}
+
+}  // namespace quarnel

@@ -1,0 +1,96 @@
+// The Data menu: which table a command acts on, the tab-separated export of that table, and the
+// import of a tab-separated file into the entry list on the page.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/grid.h"
+
+namespace quarnel {
+
+class frmQuarnel;
+
+// Import numbers: the entry list a file is appended to.
+enum ImportList : std::int32_t {
+    kImportNone = 0,
+    kImportSpecies = 1,
+    kImportHabitatTypes = 2,
+    kImportJurisUnits = 3,
+    kImportLandUses = 4,
+    kImportBins = 5,
+    kImportFunctions = 6,
+};
+
+// Header kinds of an export: which unit names replace the numbers heading the unit columns.
+enum ExportHeader : std::int32_t {
+    kHeaderPlain = 0,
+    kHeaderHabitatNames = 1,
+    kHeaderJurisUnitNames = 2,
+    kHeaderLandUseNames = 3,
+};
+
+// The table that the Data menu command `Command` ("Import" or "Export") acts on, from the page shown;
+// nullptr when the page has none for it. Sets ImportNumber, FileName (the suggested name) and
+// HeaderKind where the table has them, and leaves them alone otherwise. On pages with two tables,
+// Export asks which one.
+plat::Grid* GetCurrentGrid(frmQuarnel& f, std::int32_t& ImportNumber, std::string& FileName,
+                           std::string& Command, std::int32_t& HeaderKind);
+
+// Runs a Data menu command: "Import" or "Export".
+void MenuSelectionDataGrid(frmQuarnel& f, std::string Command);
+
+// The lines of the export of `grid`: its cells joined by TAB, fixed row and column and hidden
+// columns included; for header kinds 1 to 3 the unit columns are headed with the units' names.
+std::vector<std::string> ExportLines(frmQuarnel& f, const plat::Grid& grid, std::int32_t HeaderKind);
+
+// Text of an import file: a UTF-8 or UTF-16 byte-order mark is honoured and dropped; without one the
+// bytes are read as UTF-8 when they are valid UTF-8, else in the Windows code page.
+std::string DecodeImportText(std::string_view bytes);
+
+// An import file held in memory, read record by record. A record is one line, ended by CR LF, LF or
+// CR, split at every TAB; a field that a spreadsheet quoted ("...", with "" for a quote) may hold
+// TABs and line breaks, and its quotes are dropped.
+class ImportFile {
+public:
+    // Reads the whole file; raises the platform's file error when it cannot be read.
+    void open(const std::string& path);
+    void openText(std::string text);  // for text already in memory
+    void close();
+    bool isOpen() const { return open_; }
+    bool eof() const { return pos_ >= text_.size(); }
+    bool empty() const { return text_.empty(); }
+    // Fields of the next record and whether it was an empty line; raises past the end.
+    bool readRecord(std::vector<std::string>& fields);
+    // Line number (from 1) at which the record last read began.
+    int recordLine() const { return recordLine_; }
+    // Whether anything but line ends followed the position reached when the file was closed.
+    bool textRemainedAtClose() const { return remainedAtClose_; }
+
+private:
+    std::string text_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+    int recordLine_ = 0;
+    bool open_ = false;
+    bool remainedAtClose_ = false;
+};
+
+// Reads the next record of the open import file into Fields; returns the number of fields, or 0 for
+// an empty line, in which case the file is closed.
+std::int32_t GetCheckData(ImportFile& file, std::vector<std::string>& Fields);
+
+// Appends the records of the tab-separated file FileName to the entry list ImportNumber, growing
+// the tables that follow the list row by row; a first line of headers is dropped when
+// FirstLineIsHeader. Fields that cannot be used are left empty and listed in a summary at the end;
+// a file that cannot be read is reported and changes nothing.
+void ImportData(frmQuarnel& f, std::int32_t ImportNumber, std::string FileName, bool FirstLineIsHeader);
+
+// The file-error box of the Data and Graph menus and the results report: names the file and the
+// platform's reason.
+void ShowFileError(frmQuarnel& f, const std::string& path, bool writing, const std::string& reason);
+
+}  // namespace quarnel

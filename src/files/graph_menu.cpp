@@ -1,0 +1,95 @@
+#include "files/graph_menu.h"
+
+#include <exception>
+#include <optional>
+
+#include "app/main_window.h"
+#include "files/data_exchange.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/text_file.h"
+
+namespace quarnel {
+
+namespace {
+
+// Summary charts 8 and 9 exist but are never shown, so they never count.
+constexpr std::size_t kSummaryChartsShown = 8;
+
+template <std::size_t N>
+plat::Chart* LastVisible(std::array<plat::Chart, N>& charts, std::size_t count) {
+    plat::Chart* found = nullptr;
+    for (std::size_t k = 0; k < count && k < N; ++k) {
+        if (charts[k].visible()) found = &charts[k];
+    }
+    return found;
+}
+
+void SaveChart(frmQuarnel& f, const plat::Chart& chart) {
+    try {
+        plat::FileDialog& dialog = f.cdgFileDialog;
+        dialog.filter = "Pictures (*.bmp)|*.bmp";
+        dialog.defaultExt = "bmp";
+        dialog.fileName.clear();
+        dialog.showSave();
+        const std::string path = dialog.fileName;
+        dialog.initDir.clear();
+
+        chart.copyToClipboard(f.sys.clipboard());
+        const std::optional<plat::Picture> picture = f.sys.clipboard().picture();
+        if (!picture) plat::raise(plat::kInvalidPicture, plat::kPlatformSource, "Invalid picture");
+        const std::string bytes = picture->toBmp();
+        try {
+            plat::writeFileBytes(path, bytes);
+        } catch (const plat::AppError& e) {
+            ShowFileError(f, path, true, e.description);
+        }
+    } catch (const plat::AppError& e) {
+        // A Cancel in the dialog arrives here too, and is shown like any other failure.
+        f.sys.dialogs().msgBox(e.description, plat::MsgButtons::Ok, plat::MsgIcon::None, f.sys.appTitle);
+    } catch (const std::exception& e) {
+        f.sys.dialogs().msgBox(e.what(), plat::MsgButtons::Ok, plat::MsgIcon::None, f.sys.appTitle);
+    }
+}
+
+}  // namespace
+
+plat::Chart* GetCurrentChart(frmQuarnel& f) {
+    if (f.mCurrentMainTab == 5) return LastVisible(f.chtSummary, kSummaryChartsShown);
+    if (f.mCurrentMainTab == 6) return LastVisible(f.chtScores, f.chtScores.size());
+    return nullptr;
+}
+
+void MenuSelectionGraph(frmQuarnel& f, std::string Command) {
+    plat::Chart* chart = nullptr;
+    try {
+        chart = GetCurrentChart(f);
+        if (!chart) {
+            f.sys.dialogs().msgBox("Graphs currently not visible!", plat::MsgButtons::Ok,
+                                   plat::MsgIcon::Exclamation, "Graph error");
+            return;
+        }
+    } catch (...) {
+        return;  // nothing is said before the command is known
+    }
+
+    if (plat::equalsNoCase(Command, "Save")) {
+        SaveChart(f, *chart);
+    } else if (plat::equalsNoCase(Command, "Copy")) {
+        try {
+            chart->copyToClipboard(f.sys.clipboard());
+        } catch (...) {
+            // Copy fails without a word.
+        }
+    } else if (plat::equalsNoCase(Command, "Print")) {
+        // Printing hands the picture to the clipboard, exactly as Copy; nothing goes to a printer.
+        try {
+            chart->copyToClipboard(f.sys.clipboard());
+        } catch (...) {
+            f.sys.dialogs().msgBox("Unable to print the graph!", plat::MsgButtons::Ok,
+                                   plat::MsgIcon::Exclamation, "Printing error");
+        }
+    }
+}
+
+}  // namespace quarnel

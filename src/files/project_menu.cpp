@@ -1,0 +1,115 @@
+#include "files/project_menu.h"
+
+#include "app/main_window.h"
+#include "common/general_utilities.h"
+#include "files/project_reader.h"
+#include "files/project_writer.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+
+namespace quarnel {
+
+namespace {
+
+constexpr const char* kProjectFilter = "Project Files (*.qrl)|*.qrl";
+constexpr const char* kSaveTitle = "Save Project";
+constexpr const char* kOpenTitle = "Open Project";
+
+enum class Stage { Other, Saving, Opening };
+
+void SetTitle(frmQuarnel& f, const std::string& fileName) {
+    f.window.setCaption(fileName.empty() ? "Quarnel" : "Quarnel - " + fileName);
+}
+
+// The save question of New, Open and Exit. On Yes the project is saved to the file chosen in the
+// save dialog; a Cancel there or a failed save ends the command.
+void AskToSave(frmQuarnel& f, const char* prompt, Stage& stage) {
+    if (!f.mProjectChanged) return;
+    if (!AskYesNo(f.sys, prompt, kSaveTitle)) return;
+    f.cdgFileDialog.showSave();
+    stage = Stage::Saving;
+    SaveProject(f, f.cdgFileDialog.fileName);
+    stage = Stage::Other;
+}
+
+void TellSaveFailed(frmQuarnel& f, const ProjectFileError& e) {
+    f.sys.dialogs().msgBox("The project could not be saved to\r\n" + e.file() + "\r\n\r\n" + e.reason() +
+                               "\r\n\r\nNo file has been changed.",
+                           plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, kSaveTitle);
+}
+
+void TellOpenFailed(frmQuarnel& f, const ProjectFileError& e, bool projectKept) {
+    std::string text = "The file\r\n" + e.file() + "\r\ncannot be opened as a project.\r\n\r\n";
+    if (e.line() > 0) text += "Line " + std::to_string(e.line()) + ": ";
+    text += e.reason();
+    if (projectKept) text += "\r\n\r\nThe current project has not been changed.";
+    f.sys.dialogs().msgBox(text, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, kOpenTitle);
+}
+
+}  // namespace
+
+void MenuSelectionProject(frmQuarnel& f, const std::string& word) {
+    ProjectState& g = f.g;
+    Stage stage = Stage::Other;
+    try {
+        // The dialog is shared by every command: each sets what it needs.
+        f.cdgFileDialog.fileName = g.gProjectFile;
+        f.cdgFileDialog.filter = kProjectFilter;
+        f.cdgFileDialog.defaultExt = ".qrl";
+
+        if (plat::equalsNoCase(word, "New")) {
+            AskToSave(f, "Would you like to save the current project before starting a new project?", stage);
+            f.InitializeProject();
+            g.gProjectFile = "";
+            SetTitle(f, "");
+            f.ResizeForm();
+        } else if (plat::equalsNoCase(word, "Open")) {
+            AskToSave(f, "Would you like to save the current project before opening another project?", stage);
+            f.cdgFileDialog.showOpen();
+            const std::string fileName = f.cdgFileDialog.fileName;
+            // The file is read and checked whole before the project is reset.
+            stage = Stage::Opening;
+            OpenProject(f, fileName);
+            stage = Stage::Other;
+            g.gProjectFile = fileName;
+            SetTitle(f, fileName);
+            f.mProjectChanged = false;
+            f.ResizeForm();
+        } else if (plat::equalsNoCase(word, "Save")) {
+            f.cdgFileDialog.fileName = g.gProjectFile;
+            f.cdgFileDialog.showSave();
+            const std::string fileName = f.cdgFileDialog.fileName;
+            stage = Stage::Saving;
+            SaveProject(f, plat::trimBlanks(fileName));
+            stage = Stage::Other;
+            g.gProjectFile = fileName;
+            SetTitle(f, fileName);
+        } else if (plat::equalsNoCase(word, "Exit")) {
+            AskToSave(f, "Would you like to save the current project before exiting?", stage);
+            // Ends the program; nothing may touch the window afterwards.
+            f.window.unload();
+            return;
+        }
+
+        // The next dialog opens in the folder used last.
+        f.cdgFileDialog.initDir = "";
+    } catch (const ProjectLoadError& e) {
+        // The project was reset before loading failed: it no longer stands for any file.
+        g.gProjectFile = "";
+        SetTitle(f, "");
+        f.mProjectChanged = false;
+        TellOpenFailed(f, e, false);
+    } catch (const ProjectFileError& e) {
+        if (stage == Stage::Opening) {
+            TellOpenFailed(f, e, true);
+        } else {
+            TellSaveFailed(f, e);
+        }
+    } catch (const plat::AppError& e) {
+        // Cancel in a file dialog ends the command without a word.
+        if (e.number == plat::kDialogCancel) return;
+        f.sys.dialogs().msgBox(e.description, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, f.sys.appTitle);
+    }
+}
+
+}  // namespace quarnel

@@ -1,0 +1,16 @@
+// The Project menu: New, Open, Save and Exit, with the save question, the shared file dialog, the
+// window title and the current file name.
+#pragma once
+
+#include <string>
+
+namespace quarnel {
+
+class frmQuarnel;
+
+// Runs the command named by `word` ("New", "Open", "Save", "Exit", letter case ignored). Cancel in
+// a file dialog ends the command silently; a file that cannot be saved or opened is explained in a
+// message box and changes nothing else. Any other word only prepares the dialog.
+void MenuSelectionProject(frmQuarnel& f, const std::string& word);
+
+}  // namespace quarnel

@@ -1,0 +1,120 @@
+// The project file reader. A file is read and checked whole into a staged project first; only a
+// sound one is then put into the window, so a bad file never costs the project on screen.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/project_writer.h"
+
+namespace quarnel {
+
+class frmQuarnel;
+
+// Cells of a per-species table, addressed from 1 like the table. Only the rows and columns that
+// received a value hold storage, so a file's size, not the counts it names, bounds the memory.
+class StagedCells {
+public:
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+    // New bounds; values inside both the old and the new bounds stay where they are.
+    void reshape(int rows, int cols);
+    void set(int r, int c, std::string value);
+    const std::string& get(int r, int c) const;
+    // Calls f(r, c, value) for every stored value that is not empty.
+    template <class F>
+    void forEach(F&& f) const {
+        for (std::size_t r = 0; r < cells_.size(); ++r) {
+            for (std::size_t c = 0; c < cells_[r].size(); ++c) {
+                if (!cells_[r][c].empty()) f(static_cast<int>(r) + 1, static_cast<int>(c) + 1, cells_[r][c]);
+            }
+        }
+    }
+
+private:
+    int rows_ = 0, cols_ = 0;
+    std::vector<std::vector<std::string>> cells_;
+};
+
+// What the new-project state offers the reader: the function list it restores and the sizes of
+// the two fixed per-species lists.
+struct ReaderSettings {
+    std::vector<std::string> defaultFunctions;
+    int socioEconItems = 5;
+    int criteria = 5;
+};
+
+// A project as its file describes it, every value already in the current locale's form. The
+// per-species stores have exactly one row per species; the vulnerability store keeps the shape of
+// its block table, an empty list counting as one item (the template rows).
+struct StagedProject {
+    struct Species {
+        std::string commonName, scientificName;
+    };
+    struct Unit {  // a habitat type or a management zone
+        std::string name, area, level;
+    };
+    struct LandUse {
+        std::string name, urgency, probability;
+    };
+
+    std::string version;  // empty for the older format
+    bool olderFormat() const { return version.empty(); }
+
+    std::vector<Species> species;
+    std::vector<Unit> habitats, zones;
+    std::vector<LandUse> landUses;
+
+    bool functionsRead = false;          // otherwise the default functions stay
+    std::vector<std::string> functions;  // the defaults until a "Functions" line is read
+
+    bool homeRangeRead = false;   // a "Home-range definition" line was handled
+    int homeRangeType = 0;        // 0 continuous, 1 default bins, 2 user-defined bins
+    int homeRangeOption = -1;     // the option the line set, -1 none
+    bool breakpointsRead = false;
+    std::vector<std::string> breakpoints;
+
+    // AreaSummary columns 1 to 4 and the conservation status, one entry per species.
+    std::vector<std::array<std::string, 4>> area;
+    std::vector<std::string> conservationStatus;
+    StagedCells habitatUse, zoneUse;                 // species x unit
+    StagedCells severity, recovery, proportion;      // species x activity, template shape kept
+    StagedCells functionality, socioEcon, dataQuality;  // species x column
+
+    int numSpecies() const { return static_cast<int>(species.size()); }
+    int numFunctions() const { return static_cast<int>(functions.size()); }
+};
+
+// Sanity limits: a list longer than this, or a block table with more rows, makes the file refused.
+inline constexpr int kMaxListItems = 100000;
+inline constexpr long long kMaxBlockRows = 2000000;
+inline constexpr std::size_t kMaxFileBytes = 256u << 20;
+
+// Reads project file text (its bytes as stored: Windows-1252, or UTF-8 with or without a
+// byte-order mark) into a staged project. Refuses a file that cannot be used whole with
+// ProjectFileError naming `fileName`, the line and the reason.
+StagedProject ParseProjectBytes(std::string_view bytes, const std::string& fileName,
+                                const ReaderSettings& settings);
+// The same for a file on disk; a file that cannot be opened or read is refused too.
+StagedProject ReadProjectFile(const std::string& fileName, const ReaderSettings& settings);
+// The settings of the window's new-project state.
+ReaderSettings ReaderSettingsOf(const frmQuarnel& f);
+
+// Puts a staged project into a window in the new-project state, through the lists' growth
+// procedures and the cells' write-through, refreshes the species picker and, for the older
+// format, completes the project with default values and says so.
+void ApplyStagedProject(frmQuarnel& f, const StagedProject& project);
+
+// Opens the project file: reads and checks it whole, and only then resets the project and loads
+// it. A refused file raises ProjectFileError with the project untouched. A failure while loading
+// (which a checked file does not cause) leaves a new, empty project and raises ProjectLoadError.
+void OpenProject(frmQuarnel& f, const std::string& fileName);
+
+class ProjectLoadError : public ProjectFileError {
+public:
+    using ProjectFileError::ProjectFileError;
+};
+
+}  // namespace quarnel

@@ -1,0 +1,402 @@
+#include "files/project_writer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "app/main_window.h"
+#include "common/error_report.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/text_file.h"
+
+namespace quarnel {
+
+namespace projectfile {
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The locale of the file: a decimal point and no group separator.
+const plat::Locale& fileLocale() {
+    static const plat::Locale locale('.', "");
+    return locale;
+}
+
+bool isBlankGroup(const std::string& group) {
+    return group == " " || group == "\xC2\xA0" || group == "\xE2\x80\xAF";
+}
+
+// Length of the current locale's group separator at `i` when it stands between two digits, else 0.
+// A locale that groups with a blank of some kind accepts any of the blanks a user types for it.
+std::size_t groupBetweenDigits(std::string_view s, std::size_t i, const std::string& group) {
+    if (i == 0 || !isDigit(s[i - 1])) return 0;
+    std::size_t len = 0;
+    const std::string_view rest = s.substr(i);
+    if (!group.empty() && rest.starts_with(group)) {
+        len = group.size();
+    } else if (isBlankGroup(group)) {
+        for (std::string_view blank : {std::string_view(" "), std::string_view("\xC2\xA0"),
+                                       std::string_view("\xE2\x80\xAF")}) {
+            if (rest.starts_with(blank)) len = blank.size();
+        }
+    }
+    return len > 0 && i + len < s.size() && isDigit(s[i + len]) ? len : 0;
+}
+
+// Numbers inside `s` in the file form: group separators between digits dropped, the decimal
+// separator made a point. With `digitsAround`, a decimal separator is converted only between digits
+// (inside a label); otherwise every one is (the text is a number and holds at most one).
+std::string numbersToFileForm(std::string_view s, bool digitsAround) {
+    const plat::Locale& locale = plat::Locale::current();
+    const char decimal = locale.decimalSep();
+    const std::string& group = locale.groupSep();
+    const bool groupAbsent =
+        group.empty() || (!isBlankGroup(group) && s.find(group) == std::string_view::npos);
+    if (decimal == '.' && groupAbsent) return std::string(s);
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        if (const std::size_t g = groupBetweenDigits(s, i, group); g > 0) {
+            i += g;
+            continue;
+        }
+        const char c = s[i];
+        if (c == decimal && decimal != '.' &&
+            (!digitsAround || (i > 0 && isDigit(s[i - 1]) && i + 1 < s.size() && isDigit(s[i + 1])))) {
+            out += '.';
+        } else {
+            out += c;
+        }
+        ++i;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string TextToFile(std::string_view cell) {
+    std::string out(cell);
+    for (char& c : out) {
+        if (c == ',') c = ';';
+        if (c == '\r' || c == '\n') c = ' ';
+    }
+    return out;
+}
+
+std::string NumberToFile(std::string_view cell) {
+    if (!plat::Locale::current().isNumeric(cell)) return TextToFile(cell);
+    return numbersToFileForm(cell, false);
+}
+
+std::string LabelToFile(std::string_view cell) {
+    if (plat::Locale::current().isNumeric(cell)) return numbersToFileForm(cell, false);
+    return TextToFile(numbersToFileForm(cell, true));
+}
+
+bool IsFileNumber(std::string_view value) {
+    return fileLocale().isNumeric(value);
+}
+
+double FileNumberValue(std::string_view value) {
+    return fileLocale().toDouble(value);
+}
+
+std::string NumberFromFile(std::string_view value) {
+    const char decimal = plat::Locale::current().decimalSep();
+    std::string out(value);
+    if (decimal == '.' || !IsFileNumber(value)) return out;
+    for (char& c : out) {
+        if (c == '.') c = decimal;
+    }
+    return out;
+}
+
+std::string LabelFromFile(std::string_view value) {
+    const char decimal = plat::Locale::current().decimalSep();
+    std::string out(value);
+    if (decimal == '.') return out;
+    for (std::size_t i = 1; i + 1 < out.size(); ++i) {
+        if (out[i] == '.' && isDigit(out[i - 1]) && isDigit(out[i + 1])) out[i] = decimal;
+    }
+    return out;
+}
+
+}  // namespace projectfile
+
+namespace {
+
+std::string describe(const std::string& file, int line, const std::string& reason) {
+    std::string text = file;
+    if (line > 0) text += ", line " + std::to_string(line);
+    return text + ": " + reason;
+}
+
+}  // namespace
+
+ProjectFileError::ProjectFileError(std::string file, int line, std::string reason)
+    : std::runtime_error(describe(file, line, reason)),
+      file_(std::move(file)),
+      line_(line),
+      reason_(std::move(reason)) {}
+
+// ---- Building the text ------------------------------------------------------------------------
+
+namespace {
+
+using namespace projectfile;
+
+enum class Form { Text, Number, Label };
+
+std::string toFile(std::string_view cell, Form form) {
+    switch (form) {
+        case Form::Number:
+            return NumberToFile(cell);
+        case Form::Label:
+            return LabelToFile(cell);
+        case Form::Text:
+            break;
+    }
+    return TextToFile(cell);
+}
+
+// Builds one line at the end of the text: the key, " = ", each value followed by ","; the last
+// character is then dropped and trailing blanks with it.
+class LineWriter {
+public:
+    explicit LineWriter(std::string& out) : out_(out) {}
+
+    void begin(std::string_view key) {
+        start_ = out_.size();
+        out_ += key;
+        out_ += " = ";
+    }
+    void value(std::string_view text) {
+        out_ += text;
+        out_ += ',';
+    }
+    void end() {
+        out_.pop_back();
+        // The key never starts with a blank, so only the end needs trimming.
+        while (out_.size() > start_ && out_.back() == ' ') out_.pop_back();
+        out_ += "\r\n";
+    }
+
+    // A whole line of one column, rows first to last.
+    void column(std::string_view key, const plat::Grid& grid, int col, int first, int last, Form form) {
+        begin(key);
+        for (int r = first; r <= last; ++r) value(toFile(grid.text(r, col), form));
+        end();
+    }
+
+private:
+    std::string& out_;
+    std::size_t start_ = 0;
+};
+
+}  // namespace
+
+std::string BuildProjectText(const frmQuarnel& f) {
+    const ProjectState& g = f.g;
+    const int nS = g.gNumSpecies, nH = g.gNumHabitatTypes, nZ = g.gNumJurisUnits, nT = g.gNumLandUses;
+
+    std::string out;
+    out.reserve(1024 + static_cast<std::size_t>(nS) *
+                           (48 + 2 * static_cast<std::size_t>(nH + nZ) + 6 * static_cast<std::size_t>(nT)));
+    LineWriter line(out);
+
+    out += std::string(kVersionKey) + " = " + kVersionText + "\r\n";
+
+    line.column(kCommonName, f.flxCandidateSpecies, 1, 1, nS, Form::Text);
+    line.column(kScientificName, f.flxCandidateSpecies, 2, 1, nS, Form::Text);
+    line.column(kHabitatType, f.flxHabitatTypes, 1, 1, nH, Form::Text);
+    line.column(kHabitatArea, f.flxHabitatTypes, 2, 1, nH, Form::Number);
+    line.column(kHabitatUseLevel, f.flxHabitatTypes, 3, 1, nH, Form::Number);
+    line.column(kJurisUnit, f.flxJurisUnits, 1, 1, nZ, Form::Text);
+    line.column(kJurisUnitArea, f.flxJurisUnits, 2, 1, nZ, Form::Number);
+    line.column(kJurisUnitUseLevel, f.flxJurisUnits, 3, 1, nZ, Form::Number);
+    line.column(kLandUse, f.flxLandUses, 1, 1, nT, Form::Text);
+    line.column(kUrgency, f.flxLandUses, 2, 1, nT, Form::Number);
+    line.column(kProbability, f.flxLandUses, 3, 1, nT, Form::Number);
+
+    // The first option set names the home-range choice; breakpoints follow only the user's bins.
+    int homeRangeOption = -1;
+    for (int i = 0; i < 3 && homeRangeOption < 0; ++i) {
+        if (f.optHomeRangeType[static_cast<std::size_t>(i)].value()) homeRangeOption = i;
+    }
+    line.begin(kHomeRangeDefinition);
+    if (homeRangeOption == 0) line.value(kContinuous);
+    if (homeRangeOption == 1) line.value(kDefaultBins);
+    if (homeRangeOption == 2) {
+        line.value(kUserDefinedBins);
+        for (int r = 1; r <= g.gNumBins; ++r) line.value(NumberToFile(f.flxBins.text(r, 1)));
+    }
+    line.end();
+
+    line.column(kFunctions, f.flxFunctions, 1, 1, g.gNumFunctions, Form::Text);
+    line.column(kHabitatUse, f.HabitatHeterogeneityDetailedSummary, 2, 1, nS * nH, Form::Number);
+    line.column(kJurisUnitUse, f.ManagZonesHeterogeneityDetailedSummary, 2, 1, nS * nZ, Form::Number);
+    line.column(kDispersal, f.AreaSummary, 1, 1, nS, Form::Text);
+    line.column(kConnectivity, f.AreaSummary, 2, 1, nS, Form::Text);
+    line.column(kHomeRanges, f.AreaSummary, 3, 1, nS, homeRangeOption == 0 ? Form::Number : Form::Label);
+    line.column(kLandscapeOccupied, f.AreaSummary, 4, 1, nS, Form::Number);
+    line.column(kConservationStatus, f.VulnerabilitySummary, 1, 1, nS, Form::Number);
+
+    // Every data row, so that the rows of a template block are kept too.
+    const plat::Grid& bySpecies = f.VulnerabilityBySpeciesSummary;
+    line.column(kSeverity, bySpecies, 4, 1, bySpecies.rows() - 1, Form::Number);
+    line.column(kRecovery, bySpecies, 5, 1, bySpecies.rows() - 1, Form::Number);
+    line.column(kProportion, bySpecies, 6, 1, bySpecies.rows() - 1, Form::Number);
+
+    // Keyed by column position, one line per data column as the tables stand.
+    const std::pair<const char*, const plat::Grid*> columnTables[] = {
+        {kFunctionColumn, &f.FunctionalitySummary},
+        {kSocioEconColumn, &f.SocioEconSummary},
+        {kDataQualityColumn, &f.DataQualitySummary},
+    };
+    for (const auto& [key, table] : columnTables) {
+        for (int j = 1; j <= table->cols() - 1; ++j) {
+            line.column(key + std::to_string(j), *table, j, 1, nS, Form::Number);
+        }
+    }
+    return out;
+}
+
+// ---- Writing the file -------------------------------------------------------------------------
+
+namespace {
+
+std::string systemReason(int err) {
+    return std::string(std::strerror(err)) + ".";
+}
+
+// The temporary file of a save; removed again unless the save got as far as the rename.
+class TemporaryFile {
+public:
+    TemporaryFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() {
+        if (fd_ >= 0) ::close(fd_);
+        if (!kept_) ::unlink(path_.c_str());
+    }
+
+    int fd() const { return fd_; }
+    const std::string& path() const { return path_; }
+    // Closes the file; the errno of a failure, or 0.
+    int close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0 ? 0 : errno;
+    }
+    void keep() { kept_ = true; }
+
+private:
+    int fd_;
+    std::string path_;
+    bool kept_ = false;
+};
+
+int writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+bool syncUnsupported(int err) {
+    return err == EINVAL || err == EROFS || err == ENOTSUP;
+}
+
+}  // namespace
+
+void WriteFileReplacing(const std::string& path, std::string_view bytes) {
+    namespace fs = std::filesystem;
+    if (plat::trimBlanks(path).empty()) throw ProjectFileError(path, 0, "No file name was given.");
+    if (path.find('\0') != std::string::npos) throw ProjectFileError(path, 0, "The file name is not valid.");
+
+    fs::path target(path);
+    std::error_code ec;
+    // Saving through a link keeps the link and replaces the file it points to.
+    if (fs::is_symlink(fs::symlink_status(target, ec)) && fs::exists(target, ec)) {
+        const fs::path resolved = fs::canonical(target, ec);
+        if (!ec) target = resolved;
+    }
+    const std::string leaf = target.filename().string();
+    if (leaf.empty() || leaf == "." || leaf == "..") {
+        throw ProjectFileError(path, 0, "The file name is not valid.");
+    }
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode)) throw ProjectFileError(path, 0, "It is a folder, not a file.");
+
+    // A name of its own in the same folder, so that the rename stays on one file system.
+    static unsigned long counter = 0;
+    const std::string stem = "." + leaf.substr(0, 100) + "." + std::to_string(::getpid()) + "-";
+    std::string tempPath;
+    int fd = -1;
+    int err = 0;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        tempPath = (folder / (stem + std::to_string(counter++) + ".tmp")).string();
+        fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        err = errno;
+        if (fd < 0 && err != EEXIST) break;
+    }
+    if (fd < 0) {
+        throw ProjectFileError(path, 0,
+                               "A file cannot be created in the folder \"" + folder.string() +
+                                   "\": " + systemReason(err));
+    }
+    TemporaryFile temp(fd, tempPath);
+    if (exists) (void)::fchmod(fd, old.st_mode & 07777);
+
+    if (const int e = writeAll(fd, bytes); e != 0) {
+        throw ProjectFileError(path, 0, "Writing the file failed: " + systemReason(e));
+    }
+    if (::fsync(fd) != 0 && !syncUnsupported(errno)) {
+        throw ProjectFileError(path, 0, "Writing the file to the disk failed: " + systemReason(errno));
+    }
+    if (const int e = temp.close(); e != 0) {
+        throw ProjectFileError(path, 0, "Writing the file failed: " + systemReason(e));
+    }
+    if (::rename(temp.path().c_str(), target.c_str()) != 0) {
+        throw ProjectFileError(path, 0, "The new file could not replace the old one: " + systemReason(errno));
+    }
+    temp.keep();
+
+    // The rename itself reaches the disk with the folder; a folder that cannot be synced is no
+    // failure of the save.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        (void)::fsync(dir);
+        ::close(dir);
+    }
+}
+
+void SaveProject(const frmQuarnel& f, const std::string& fileName) {
+    std::string text;
+    try {
+        text = reportErrors("Quarnel.SaveProject", [&] { return BuildProjectText(f); });
+    } catch (const plat::AppError& e) {
+        throw ProjectFileError(fileName, 0, "The project's tables could not be read.\r\n" + e.description);
+    }
+    WriteFileReplacing(fileName, plat::utf8ToCp1252(text));
+}
+
+}  // namespace quarnel

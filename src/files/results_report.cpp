@@ -1,0 +1,147 @@
+#include "files/results_report.h"
+
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "files/data_exchange.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/text_file.h"
+#include "scoring/complementarity_coverage.h"
+
+namespace quarnel {
+
+namespace {
+
+// Width of the code and name that open each line of the selection table.
+constexpr std::size_t kNameField = 27;
+
+std::string FitName(const std::string& text) {
+    const std::size_t chars = plat::charCount(text);
+    if (chars > kNameField) return plat::leftChars(text, kNameField);
+    return text + std::string(kNameField - chars, ' ');
+}
+
+// S, X or M from the colours the selection run painted, or blanks.
+std::string RowCode(plat::Grid& table, int r) {
+    table.select(r, 1);
+    const plat::Bgr rowColor = table.cellBackColor();
+    if (rowColor == kChosenSpeciesColor) return "S ";
+    if (rowColor == kRemovedSpeciesColor) return "X ";
+    table.select(r, 0);
+    if (table.cellBackColor() == kMarginSpeciesColor) return "M ";
+    return "  ";
+}
+
+// Names of the units whose coverage cell is empty, joined by ", ".
+std::string Uncovered(const plat::Grid& coverage, const plat::Grid& units, int count) {
+    std::string names;
+    for (int u = 1; u <= count; ++u) {
+        if (!coverage.text(u, 1).empty()) continue;
+        if (!names.empty()) names += ", ";
+        names += units.text(u, 1);
+    }
+    return names;
+}
+
+}  // namespace
+
+std::string ResultsReportText(frmQuarnel& f) {
+    const ProjectState& g = f.g;
+    std::vector<std::string> lines;
+
+    if (g.gNumExcludedSpecies > 0) {
+        lines.push_back(
+            g.gNumExcludedSpecies == 1
+                ? std::string("The following species was excluded due to its high Current "
+                              "Conservation Status value:")
+                : "The following " + std::to_string(g.gNumExcludedSpecies) +
+                      " species was excluded due to their high Current Conservation Status value:");
+        lines.push_back(f.g.gExcludedSpeciesList);
+        lines.emplace_back();
+    }
+
+    lines.emplace_back("Tarvel by Rank with Aggregate Score:");
+    for (int r = 1; r <= g.gNumSpecies; ++r) {
+        const int row = g.gSpeciesRankOrder.at(static_cast<std::size_t>(r - 1));
+        lines.push_back(std::to_string(r) + ". " + f.flxCandidateSpecies.text(row, 1) + "  (" +
+                        f.NormalizedScores.text(row, 2) + ")");
+    }
+    lines.emplace_back();
+    lines.emplace_back();
+
+    lines.push_back(plat::formatNumber(g.gErrorMargin) + " % Error margin");
+    lines.push_back(plat::formatNumber(g.gThreatRep) + " Threat representation");
+    lines.push_back(plat::formatNumber(g.gCCSRep) + " Conservation status representation");
+    lines.emplace_back();
+
+    lines.emplace_back("The Suite of Tarvel:");
+    for (int i = 1; i < f.flxKTSuite.rows(); ++i) {
+        lines.push_back(std::to_string(i) + ". " + f.flxKTSuite.text(i, 1));
+    }
+    lines.emplace_back();
+    lines.emplace_back();
+
+    lines.emplace_back("The complementarity data:");
+    lines.emplace_back("S = selected species");
+    lines.emplace_back("X = excluded species");
+    lines.emplace_back("M = margin of error species");
+    lines.push_back(std::string(10, '\t') + "Additional");
+    lines.emplace_back(
+        "Species             \tRank\tScore\tHetero\tArea\tVuln\tFunc\tSE\tHabs\tMZones\tThreats");
+
+    plat::Grid& overall = f.OverallComplementarity;
+    for (int r = 1; r < overall.rows(); ++r) {
+        std::string line = FitName(RowCode(overall, r) + overall.text(r, 0));
+        for (int c = 1; c <= overall.cols() - 2; ++c) {
+            line += overall.text(r, c);
+            line += '\t';
+        }
+        lines.push_back(std::move(line));
+    }
+
+    const std::string habitats = Uncovered(f.HabitatsCovered, f.flxHabitatTypes, g.gNumHabitatTypes);
+    const std::string zones = Uncovered(f.JurisUnitsCovered, f.flxJurisUnits, g.gNumJurisUnits);
+    const std::string threats = Uncovered(f.ThreatsCovered, f.flxLandUses, g.gNumLandUses);
+    lines.emplace_back();
+    lines.emplace_back();
+    if (habitats.empty() && zones.empty() && threats.empty()) {
+        lines.emplace_back(
+            "All habitat types, management zones and threats are covered by the current suite of tarvel.");
+    } else {
+        lines.emplace_back("The following are not covered by the current suite of tarvel:\r");
+        if (!habitats.empty()) lines.push_back("Habitat types: " + habitats);
+        if (!zones.empty()) lines.push_back("Management Zones: " + zones);
+        if (!threats.empty()) lines.push_back("Threats: " + threats);
+    }
+
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+void ExportResults(frmQuarnel& f) {
+    try {
+        plat::FileDialog& dialog = f.cdgFileDialog;
+        dialog.fileName = "ResultsData.txt";
+        dialog.filter = "Text Files (*.txt)|*.txt";
+        dialog.defaultExt = ".txt";
+        dialog.showSave();
+        const std::string path = dialog.fileName;
+        // The whole report is gathered first, so a failing read leaves no half-written file.
+        const std::string bytes = plat::utf8ToCp1252(ResultsReportText(f));
+        try {
+            plat::writeFileBytes(path, bytes);
+        } catch (const plat::AppError& e) {
+            ShowFileError(f, path, true, e.description);
+        }
+    } catch (...) {
+        // A Cancel in the dialog and a failing table read end the command without a word.
+    }
+}
+
+}  // namespace quarnel

@@ -1,0 +1,79 @@
+// The three charts of the Aggregate Scores page.
+#include "presentation/score_graphs.h"
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/main_window.h"
+#include "common/error_report.h"
+
+namespace quarnel {
+
+namespace {
+
+struct ScoreSeries {
+    const char* label;
+    plat::Rgb fill;
+};
+
+// The series of the normalised chart in their order; the other two charts start at "Heterogeneity".
+constexpr std::array<ScoreSeries, 6> kScoreSeries = {{
+    {"Aggregate", {0, 50, 100}},
+    {"Heterogeneity", {75, 200, 200}},
+    {"Area", {255, 255, 200}},
+    {"Vulnerability", {100, 0, 100}},
+    {"Functionality", {255, 150, 50}},
+    {"Socio-economics", {100, 50, 0}},
+}};
+constexpr plat::Rgb kSeriesEdge{50, 50, 50};
+
+using ChartData = std::vector<std::vector<std::string>>;
+
+// Rows of species names (column 0 of `table`, not shortened) followed by columns first..last.
+ChartData ScoreRows(const plat::Grid& table, int nS, int first, int last) {
+    ChartData data(static_cast<std::size_t>(nS));
+    for (int i = 1; i <= nS; ++i) {
+        std::vector<std::string>& row = data[static_cast<std::size_t>(i - 1)];
+        row.push_back(table.text(i, 0));
+        for (int c = first; c <= last; ++c) row.push_back(table.text(i, c));
+    }
+    return data;
+}
+
+// Data first; colours, legend and labels after it, as the data replaces the series.
+void ShowScores(plat::Chart& chart, ChartData data, std::size_t firstSeries) {
+    chart.setData(std::move(data));
+    for (std::size_t k = firstSeries; k < kScoreSeries.size(); ++k) {
+        const int series = static_cast<int>(k - firstSeries) + 1;
+        chart.setSeriesEdge(series, kSeriesEdge);
+        chart.setSeriesFill(series, kScoreSeries[k].fill);
+    }
+    chart.setShowLegend(true);
+    for (std::size_t k = firstSeries; k < kScoreSeries.size(); ++k) {
+        chart.setSeriesLabel(static_cast<int>(k - firstSeries) + 1, kScoreSeries[k].label);
+    }
+    chart.refresh();
+}
+
+}  // namespace
+
+void UpdateScoreGraphs(frmQuarnel& f) {
+    reportErrors("Quarnel.UpdateScoreGraphs", [&] {
+        const int nS = f.g.gNumSpecies;
+        ShowScores(f.NormalizedScoresChart, ScoreRows(f.NormalizedScores, nS, 2, 7), 0);
+
+        ChartData criteria = ScoreRows(f.NormalizedScores, nS, 3, 7);
+        ShowScores(f.NormalizedCriterionScoresChart, criteria, 1);
+
+        // Both score tables list the species in the same order, so the names stay.
+        for (int i = 1; i <= nS; ++i) {
+            std::vector<std::string>& row = criteria[static_cast<std::size_t>(i - 1)];
+            for (int c = 1; c <= 5; ++c) row[static_cast<std::size_t>(c)] = f.OriginalScores.text(i, c);
+        }
+        ShowScores(f.OriginalScoresChart, std::move(criteria), 1);
+    });
+}
+
+}  // namespace quarnel

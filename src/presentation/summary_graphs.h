@@ -1,0 +1,20 @@
+// The Summary Graphs page: eight bar charts drawn from the totals bands of the two use matrices
+// and of VulnerabilitySummary.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quarnel {
+
+class frmQuarnel;
+
+// Refills chtSummary 0 to 7 with one bar per habitat type, management zone, species or human
+// activity; does nothing unless there is at least one of each.
+void UpdateSummaryGraphs(frmQuarnel& f);
+
+// The data of summary chart k (0 to 7) as UpdateSummaryGraphs gives it: per category its label
+// (at most 25 characters) and the text of its cell.
+std::vector<std::vector<std::string>> SummaryChartData(const frmQuarnel& f, int k);
+
+}  // namespace quarnel

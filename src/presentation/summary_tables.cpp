@@ -1,0 +1,284 @@
+#include "presentation/summary_tables.h"
+
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "common/error_report.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+
+namespace quarnel {
+
+namespace {
+
+enum SummaryIndex {
+    kHabitatUse = 0,
+    kZoneUse = 1,
+    kHabitatDetail = 2,
+    kZoneDetail = 3,
+    kArea = 4,
+    kVulnerability = 5,
+    kVulnerabilityBySpecies = 6,
+    kVulnerabilityByThreat = 7,
+    kFunctionality = 8,
+    kSocioEcon = 9,
+    kDataQuality = 10,
+};
+
+constexpr int kSummaryTablesPage = 4;
+constexpr int kUseMatrixSubPage = 1;
+constexpr int kByThreatSubPage = 6;
+
+std::string JoinPickList(const std::vector<std::string>& entries) {
+    std::string list;
+    for (const std::string& entry : entries) {
+        if (!list.empty()) list += '|';
+        list += entry;
+    }
+    return list;
+}
+
+// The interval labels the home range of the type in force is chosen from; none for continuous.
+std::string HomeRangePickList(const frmQuarnel& f) {
+    std::vector<std::string> entries;
+    if (f.mHomeRangeType == 1) {
+        for (std::size_t i = 0; i < 6 && i < f.g.gDefaultBinLabels.size(); ++i) {
+            entries.push_back(f.g.gDefaultBinLabels[i]);
+        }
+    } else if (f.mHomeRangeType == 2) {
+        // Breakpoints added since the labels were built have no label yet: left out.
+        for (int i = 0; i < f.g.gNumBins && i < static_cast<int>(f.g.gUserDefBinLabels.size()); ++i) {
+            entries.push_back(f.g.gUserDefBinLabels[static_cast<std::size_t>(i)]);
+        }
+    }
+    return JoinPickList(entries);
+}
+
+void Refuse(frmQuarnel& f, bool& Cancel) {
+    f.sys.beep();
+    Cancel = true;
+}
+
+// The number a cell holds for a range check, read in the locale's format: none when the text is
+// not a number. The leading-number reading with a full stop must agree, so that a text which
+// reads differently either way (a grouping comma) is judged by the larger deviation.
+bool OutsideRange(const std::string& text, double minimum, double maximum) {
+    if (text.empty()) return false;
+    if (!plat::isNumeric(text)) return true;
+    const double value = plat::toDouble(text);
+    const double leading = plat::val(text);
+    return value < minimum || value > maximum || leading < minimum || leading > maximum;
+}
+
+// A level of use as the totals count it: blank is 0, a number is made whole (halves to even);
+// text that is no number (possible only from a file) counts as 0 too.
+long LevelValue(const std::string& text) {
+    const std::string trimmed = plat::trimBlanks(text);
+    if (trimmed.empty() || !plat::isNumeric(trimmed)) return 0;
+    return plat::toLong(plat::toDouble(trimmed));
+}
+
+// Rewrites the totals band of a use matrix for the data cell (Row, Col): the column's sum and
+// count of users in the last two rows, the row's in the last two columns. Each part that fails
+// is skipped.
+void RecountUseMatrix(plat::Grid& matrix, int nS, int nUnits, int Row, int Col) {
+    // Only a matrix that carries its band has the cells to write into.
+    if (matrix.rows() - 2 <= nS || matrix.cols() - 2 <= nUnits) return;
+    plat::resumeNext([&] {
+        long sum = 0, users = 0;
+        for (int r = 1; r <= nS; ++r) {
+            const long level = LevelValue(matrix.text(r, Col));
+            sum += level;
+            if (level > 0) ++users;
+        }
+        matrix.setText(matrix.rows() - 2, Col, plat::formatLong(sum));
+        matrix.setText(matrix.rows() - 1, Col, plat::formatLong(users));
+    });
+    plat::resumeNext([&] {
+        long sum = 0, users = 0;
+        for (int c = 1; c <= nUnits; ++c) {
+            const long level = LevelValue(matrix.text(Row, c));
+            sum += level;
+            if (level > 0) ++users;
+        }
+        matrix.setText(Row, matrix.cols() - 2, plat::formatLong(sum));
+        matrix.setText(Row, matrix.cols() - 1, plat::formatLong(users));
+    });
+}
+
+void UseMatrixEdited(frmQuarnel& f, plat::Grid& matrix, plat::Grid& detailed, int nUnits, int Row, int Col,
+                     const std::string& value) {
+    const int nS = f.g.gNumSpecies;
+    if (f.mCurrentMainTab != kSummaryTablesPage || f.mCurrentSummaryTab != kUseMatrixSubPage) return;
+    if (Row < 1 || Row > nS || Col < 1 || Col > nUnits) return;
+    RecountUseMatrix(matrix, nS, nUnits, Row, Col);
+    plat::resumeNext([&] { detailed.setText((Row - 1) * nUnits + Col, 2, value); });
+}
+
+// A by-threat row is activity-major: row (t - 1) x nS + s. The by-species list is species-major.
+void ByThreatEdited(frmQuarnel& f, int Row, int Col, const std::string& value) {
+    const int nS = f.g.gNumSpecies;
+    const int nT = f.g.gNumLandUses;
+    if (f.mCurrentMainTab != kSummaryTablesPage || f.mCurrentSummaryTab != kByThreatSubPage) return;
+    if (Row < 1 || nS < 1 || nT < 1 || Col < 2 || Col > 4) return;
+    const int t = (Row - 1) / nS + 1;
+    int s = Row % nS;
+    if (s == 0) s = nS;
+    plat::resumeNext([&] { f.VulnerabilityBySpeciesSummary.setText((s - 1) * nT + t, Col + 2, value); });
+}
+
+}  // namespace
+
+void flxSummary_BeforeEdit(frmQuarnel& f, int Index, int Row, int Col, bool& Cancel) {
+    const int nS = f.g.gNumSpecies;
+    plat::Grid& table = f.flxSummary[static_cast<std::size_t>(Index)];
+    auto pick = [&](const std::string& list) { plat::resumeNext([&] { table.comboList = list; }); };
+    switch (Index) {
+        case kHabitatUse:
+        case kZoneUse: {
+            const int n = Index == kHabitatUse ? f.g.gNumHabitatTypes : f.g.gNumJurisUnits;
+            // The totals band and its blank row and column are computed, never typed.
+            if (Col > n || Row > nS) Refuse(f, Cancel);
+            pick(Col >= 1 && Col <= n ? "0|1|2|3" : "");
+            break;
+        }
+        case kArea:
+            if (Col == 1 || Col == 2) {
+                pick("Y|N");
+            } else if (Col == 3) {
+                pick(HomeRangePickList(f));
+            } else {
+                pick("");
+            }
+            break;
+        case kVulnerability:
+            // Only a species' conservation status is typed; the threat scores are computed.
+            if (Col > 1 || Row > nS) Refuse(f, Cancel);
+            break;
+        case kVulnerabilityByThreat:
+            // Without species the rows are the activities' template rows and stand for nobody;
+            // the common name is the species list's and is written over from there.
+            if (nS < 1 || Col == 1) Refuse(f, Cancel);
+            if (Col == 2 || Col == 3) {
+                pick("0|1|2|3");
+            } else if (Col == 4) {
+                pick("0|1|2|3|4");
+            } else {
+                pick("");
+            }
+            break;
+        case kFunctionality:
+            pick(Col >= 1 && Col <= f.g.gNumFunctions ? "0|1|2|3" : "");
+            break;
+        case kSocioEcon:
+            pick(Col >= 1 && Col <= 5 ? "0|1|2" : "");
+            break;
+        case kDataQuality:
+            pick(Col >= 1 && Col <= 5 ? "1|2|3|4|5|6" : "");
+            break;
+        default:
+            break;
+    }
+}
+
+void flxSummary_ValidateEdit(frmQuarnel& f, int Index, int Row, int Col, bool& Cancel) {
+    reportErrors("Quarnel.flxSummary_ValidateEdit", [&] {
+        const plat::Grid& table = f.flxSummary[static_cast<std::size_t>(Index)];
+        const std::string& text = table.editText();
+        const bool landscapeOccupied = Index == kArea && Col == 4;
+        const bool status = Index == kVulnerability && Col == 1 && Row >= 1 && Row <= f.g.gNumSpecies;
+        // A continuous home range is typed freely; scoring reads it as a number.
+        const bool continuousHomeRange = Index == kArea && Col == 3 && f.mHomeRangeType == 0;
+        if ((landscapeOccupied || status) && OutsideRange(text, 0, 1)) {
+            Refuse(f, Cancel);
+        } else if (continuousHomeRange && OutsideRange(text, 0, 10000000)) {
+            Refuse(f, Cancel);
+        }
+    });
+}
+
+void flxSummary_CellChanged(frmQuarnel& f, int Index, int Row, int Col) {
+    f.mProjectChanged = true;
+    std::string value;
+    plat::resumeNext([&] { value = f.flxSummary[static_cast<std::size_t>(Index)].text(Row, Col); });
+    switch (Index) {
+        case kHabitatUse:
+            UseMatrixEdited(f, f.HabitatHeterogeneitySummary, f.HabitatHeterogeneityDetailedSummary,
+                            f.g.gNumHabitatTypes, Row, Col, value);
+            break;
+        case kZoneUse:
+            UseMatrixEdited(f, f.ManagZonesHeterogeneitySummary, f.ManagZonesHeterogeneityDetailedSummary,
+                            f.g.gNumJurisUnits, Row, Col, value);
+            break;
+        case kVulnerabilityByThreat:
+            ByThreatEdited(f, Row, Col, value);
+            break;
+        default:
+            break;
+    }
+}
+
+std::string SummaryToolTip(const frmQuarnel& f, int Index, int r, int c) {
+    const plat::Grid& table = f.flxSummary[static_cast<std::size_t>(Index)];
+    const int rows = table.rows();
+    const int cols = table.cols();
+    const bool species = f.g.gNumSpecies >= 1;
+
+    if (c == 0 && (r == rows - 2 || r == rows - 1)) {
+        const bool total = r == rows - 2;
+        if (Index == kVulnerability) {
+            return total ? "Total threat score summed by threat" : "Number of species affected by the threat";
+        }
+        if (Index == kHabitatUse) {
+            return total ? "Habitat level of use total across all species"
+                         : "Number of species using the habitat";
+        }
+        if (Index == kZoneUse) {
+            return total ? "Management zone level of use total across all species"
+                         : "Number of species using the management zone";
+        }
+    }
+    if (r != 0 || c <= 0) return "";
+
+    switch (Index) {
+        case kHabitatUse:
+            if (species && c == cols - 1) return "Number of habitats used by the species";
+            if (species && c == cols - 2) return "Summed habitat level of use by the species";
+            if (species && c == cols - 3) return "";
+            return f.flxHabitatTypes.text(c, 1);
+        case kZoneUse:
+            if (species && c == cols - 1) return "Number of management zones used by the species";
+            if (species && c == cols - 2) return "Summed management zone level of use by the species";
+            if (species && c == cols - 3) return "";
+            return f.flxJurisUnits.text(c, 1);
+        case kVulnerability:
+            if (c == 1) return "A species current conservation status";
+            if (species && c == cols - 1) return "Number of threats affecting a species";
+            if (species && c == cols - 2) return "Total threat score summed by species";
+            if (species && c == cols - 3) return "";
+            // Column 2 is the blank column; its "name" is the list's header.
+            return f.flxLandUses.text(c - 2, 1);
+        default:
+            return "";
+    }
+}
+
+void flxSummary_MouseMove(frmQuarnel& f, int Index) {
+    plat::Grid& table = f.flxSummary[static_cast<std::size_t>(Index)];
+    frmQuarnel::SummaryTipMemory& memory = f.mSummaryTip;
+    const int r = table.mouseRow();
+    const int c = table.mouseCol();
+    if (Index != memory.TipIndex) {
+        memory.TipRow = -1;
+        memory.TipCol = -1;
+    }
+    if (memory.TipShown && r == memory.TipRow && c == memory.TipCol) return;
+    plat::resumeNext([&] { table.setToolTipText(SummaryToolTip(f, Index, r, c)); });
+    memory.TipIndex = Index;
+    memory.TipRow = r;
+    memory.TipCol = c;
+    memory.TipShown = true;
+}
+
+}  // namespace quarnel

@@ -1,0 +1,30 @@
+// The Summary Tables page: edit bounds and pick lists, value checks, the live totals of the use
+// matrices, the copies of edits into the block lists, and the tooltips. The window's flxSummary
+// handlers call these with the index of the table (0 to 10).
+#pragma once
+
+#include <string>
+
+namespace quarnel {
+
+class frmQuarnel;
+
+// Refuses (beep, Cancel) an edit outside the cells a table allows and sets the pick list of the
+// cell about to be edited.
+void flxSummary_BeforeEdit(frmQuarnel& f, int Index, int Row, int Col, bool& Cancel);
+
+// Refuses (beep, Cancel) a "Landscape Occupied" or "CCS" text that is not empty and not a number
+// from 0 to 1, and a continuous home range that is not empty and not a number from 0 to 10000000.
+void flxSummary_ValidateEdit(frmQuarnel& f, int Index, int Row, int Col, bool& Cancel);
+
+// Marks the project changed; for a user's edit on its own sub-page, keeps the totals band of a use
+// matrix current and copies the value into the block list it stands for.
+void flxSummary_CellChanged(frmQuarnel& f, int Index, int Row, int Col);
+
+// Sets the tooltip of the cell under the mouse, once per cell.
+void flxSummary_MouseMove(frmQuarnel& f, int Index);
+
+// The tooltip text of cell (r, c) of summary table Index (r or c -1: no cell).
+std::string SummaryToolTip(const frmQuarnel& f, int Index, int r, int c);
+
+}  // namespace quarnel

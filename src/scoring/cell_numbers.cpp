@@ -1,0 +1,94 @@
+// Numbers of table cells as the scores read and write them.
+#include "scoring/cell_numbers.h"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/numbers.h"
+
+namespace quarnel {
+
+namespace {
+
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr int kMaxDirectDigits = 15;  // below 2^53: the mantissa and the power are exact doubles
+constexpr double kDirectLimit = 1e15;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Digits, optionally one decimal separator of the locale and more digits: the quotient of two
+// exact doubles, which is the correctly rounded value of the decimal, as the locale's reader gives.
+std::optional<double> PlainDecimal(std::string_view text, char decimalSep) {
+    std::uint64_t mantissa = 0;
+    int digits = 0, decimals = 0;
+    bool inFraction = false;
+    for (char c : text) {
+        if (IsDigit(c)) {
+            if (++digits > kMaxDirectDigits) return std::nullopt;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            if (inFraction) ++decimals;
+        } else if (c == decimalSep && !inFraction) {
+            inFraction = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    return static_cast<double>(mantissa) / kPowersOfTen[decimals];
+}
+
+bool IsWholeBelowLimit(double value) {
+    return std::fabs(value) < kDirectLimit && std::trunc(value) == value;
+}
+
+// The text of a value with at most three decimals, as the rounded scores are: when the value is the
+// double nearest to a decimal of at most 15 digits, that decimal is its 15-digit form.
+std::optional<std::string> ShortDecimal(double value, char decimalSep) {
+    for (int decimals = 1; decimals <= 3; ++decimals) {
+        const double scaled = std::nearbyint(value * kPowersOfTen[decimals]);
+        if (std::fabs(scaled) >= kDirectLimit) return std::nullopt;
+        if (scaled / kPowersOfTen[decimals] != value) continue;
+        const auto units = static_cast<long long>(std::fabs(scaled));
+        const auto scale = static_cast<long long>(kPowersOfTen[decimals]);
+        std::string fraction = std::to_string(units % scale);
+        fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+        fraction.erase(fraction.find_last_not_of('0') + 1);
+        std::string text = value < 0 ? "-" : "";
+        text += std::to_string(units / scale);
+        text += decimalSep;
+        text += fraction;
+        return text;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool IsBlankCell(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+double CellNumber(std::string_view text) {
+    if (const auto direct = PlainDecimal(text, plat::Locale::current().decimalSep())) return *direct;
+    return plat::toDouble(text);
+}
+
+double RoundCellNumber(double value, int decimals) {
+    // A whole number has no decimals to round.
+    if (IsWholeBelowLimit(value)) return value;
+    return plat::roundHalfEven(value, decimals);
+}
+
+std::string FormatCellNumber(double value) {
+    if (value == 0.0) return "0";
+    if (IsWholeBelowLimit(value)) return plat::formatLong(static_cast<long long>(value));
+    if (auto text = ShortDecimal(value, plat::Locale::current().decimalSep())) return *text;
+    return plat::formatNumber(value);
+}
+
+}  // namespace quarnel

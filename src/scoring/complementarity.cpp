@@ -1,0 +1,334 @@
+#include "scoring/complementarity.h"
+
+#include <cstdint>
+#include <string>
+
+#include "app/main_window.h"
+#include "common/error_report.h"
+#include "platform/grid.h"
+#include "platform/numbers.h"
+#include "scoring/complementarity_coverage.h"
+#include "scoring/complementarity_evaluation.h"
+#include "scoring/complementarity_margin.h"
+
+namespace quarnel {
+
+namespace {
+
+constexpr char kCR = '\r';
+constexpr int kLevelCol = 2;
+
+void message(frmQuarnel& f, const std::string& text, const std::string& title) {
+    f.sys.dialogs().msgBox(text, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, title);
+}
+
+void colourRowValues(plat::Grid& table, int r, plat::Bgr colour) {
+    table.select(r, OverallCol::Rank, r, OverallCol::Species);
+    table.setCellBackColor(colour);
+}
+
+// One row per unit, named from column 1 of rows 1 to n of `names`.
+void setUpCoverageTable(plat::Grid& coverage, const plat::Grid& names, int n) {
+    coverage.setRows(n + 1);
+    for (int u = 1; u <= n; ++u) coverage.setText(u, 0, names.text(u, 1));
+    coverage.autoSize(0, 1);
+}
+
+struct Additions {
+    std::int32_t habitats = 0, zones = 0, threats = 0;
+};
+
+// The selection loop of one run.
+class SelectionLoop {
+public:
+    SelectionLoop(frmQuarnel& f, double errorMargin, double threatRep, std::vector<bool>& unavailable,
+                  const std::vector<int>& habitatLevels, const std::vector<int>& zoneLevels)
+        : f_(f),
+          table_(f.OverallComplementarity),
+          errorMargin_(errorMargin),
+          threatRep_(threatRep),
+          nS_(f.g.gNumSpecies),
+          nH_(f.g.gNumHabitatTypes),
+          nZ_(f.g.gNumJurisUnits),
+          nT_(f.g.gNumLandUses),
+          inputs_(f.HabitatHeterogeneityDetailedSummary, f.ManagZonesHeterogeneityDetailedSummary,
+                  f.VulnerabilitySummary, f.VulnerabilityBySpeciesSummary),
+          state_{unavailable, habitatLevels, zoneLevels, {}, {}, {}, {}, 0, 0} {}
+
+    void run() {
+        setUp();
+        if (firstStep()) {
+            while (!allCovered_ && unavailableCount_ < nS_) {
+                if (!laterStep()) break;
+            }
+        }
+        selectionReport();
+        table_.autoSize(0, table_.cols() - 1);
+        table_.setRedraw(true);
+    }
+
+private:
+    void setUp() {
+        state_.habitatsCovered.assign(static_cast<std::size_t>(nH_), 0);
+        state_.zonesCovered.assign(static_cast<std::size_t>(nZ_), 0);
+        state_.threatsCovered.assign(static_cast<std::size_t>(nT_), 0);
+        state_.largestThreatScores.assign(static_cast<std::size_t>(nT_), 0.0);
+        for (int t = 1; t <= nT_; ++t) {
+            double& largest = state_.largestThreatScores[static_cast<std::size_t>(t - 1)];
+            for (int s = 1; s <= nS_; ++s) {
+                const double score = inputs_.vulnerability.number(s, t + 2);
+                if (score > largest) largest = score;
+            }
+        }
+        table_.setRedraw(false);
+        setUpCoverageTable(f_.HabitatsCovered, f_.flxHabitatTypes, nH_);
+        setUpCoverageTable(f_.JurisUnitsCovered, f_.flxJurisUnits, nZ_);
+        setUpCoverageTable(f_.ThreatsCovered, f_.VulnerabilityBySpeciesSummary, nT_);
+    }
+
+    // The first block keeps the scores of the last scoring run. False when it chose nothing.
+    bool firstStep() {
+        const int r0 = table_.rows();
+        const int k = SetupSelectionSpecies(f_, table_, f_.SortedNormalizedScores, state_.unavailable, true);
+        unavailableCount_ = nS_ - k;
+        for (int r = r0; r < r0 + k; ++r) {
+            const int s = species(r);
+            writeAdditions(r, s);
+        }
+        table_.select(0, OverallCol::Aggregate);
+        table_.sort(plat::SortMode::GenericDescending);
+        for (int j = 1; j <= k; ++j) table_.setText(r0 + j - 1, OverallCol::Rank, std::to_string(j));
+
+        const int chosen = chooseCandidate(r0, k);
+        if (chosen < 0) return false;
+        suiteNumber_ = 1;
+        const Additions added = addChosen(chosen, true);
+        habitatsCovered_ = added.habitats;
+        zonesCovered_ = added.zones;
+        threatsCovered_ = added.threats;
+        updateAllCovered();
+        return true;
+    }
+
+    // A block recalculated over the units not yet covered. False when it chose nothing.
+    bool laterStep() {
+        const int r0 = table_.rows();
+        const int k = SetupSelectionSpecies(f_, table_, f_.SortedNormalizedScores, state_.unavailable, false);
+        ScoreSelectionBlock(table_, r0, k, inputs_, state_, threatRep_);
+        // Only this block and its separator row; earlier blocks keep their rows.
+        table_.select(r0, OverallCol::Aggregate, r0 + k, OverallCol::Aggregate);
+        table_.sort(plat::SortMode::GenericDescending);
+
+        for (int j = 1; j <= k; ++j) {
+            const int r = r0 + j - 1;
+            table_.setText(r, OverallCol::Rank, std::to_string(j));
+            if (WholeCellNumber(table_.text(r, OverallCol::AddedHabitats)) == 0 &&
+                WholeCellNumber(table_.text(r, OverallCol::AddedZones)) == 0 &&
+                WholeCellNumber(table_.text(r, OverallCol::AddedThreats)) == 0) {
+                // One box per removed candidate, in rank order.
+                message(
+                    f_,
+                    table_.text(r, OverallCol::Name) +
+                        " has been removed as it covers no additional habitats, management zones or threats.",
+                    "Species Omitted");
+                colourRowValues(table_, r, kRemovedSpeciesColor);
+                state_.unavailable.at(static_cast<std::size_t>(species(r) - 1)) = true;
+                ++unavailableCount_;
+            }
+        }
+
+        const int chosen = chooseCandidate(r0, k);
+        if (chosen < 0) return false;
+        ++suiteNumber_;
+        const Additions added = addChosen(chosen, false);
+        habitatsCovered_ += added.habitats;
+        zonesCovered_ += added.zones;
+        threatsCovered_ += added.threats;
+        updateAllCovered();
+        return true;
+    }
+
+    int species(int r) const { return WholeCellNumber(table_.text(r, OverallCol::Species)); }
+
+    void writeAdditions(int r, int s) {
+        table_.setText(r, OverallCol::AddedHabitats,
+                       plat::formatLong(GetUnitsUsed(inputs_.habitatUse, nH_, state_.habitatLevels, s,
+                                                     kLevelCol, state_.habitatsCovered)));
+        table_.setText(r, OverallCol::AddedZones,
+                       plat::formatLong(GetUnitsUsed(inputs_.zoneUse, nZ_, state_.zoneLevels, s, kLevelCol,
+                                                     state_.zonesCovered)));
+        table_.setText(
+            r, OverallCol::AddedThreats,
+            plat::formatLong(GetThreatImpact(inputs_.vulnerability, threatRep_, state_.largestThreatScores, s,
+                                             state_.threatsCovered)));
+    }
+
+    // The row chosen in the block, or -1 when no row of it holds an available species.
+    int chooseCandidate(int r0, int k) {
+        std::int32_t bestOffset = -1;
+        std::int32_t marginCount = 0;
+        if (unavailableCount_ < nS_ - 1) {
+            marginCount = Check4ErrorMargin(errorMargin_, table_, r0, k, state_.unavailable, bestOffset);
+        } else {
+            bestOffset = FirstAvailableOffset(table_, r0, k, state_.unavailable);
+        }
+        if (bestOffset < 0) return -1;
+        int chosen = r0 + bestOffset;
+        table_.select(chosen, OverallCol::Name);
+        table_.setCellBackColor(kMarginSpeciesColor);
+        if (marginCount > 0) {
+            chosen =
+                SelectErrorMarginSpecies(f_.sys, table_, r0, bestOffset, marginCount, state_.unavailable);
+        }
+        return chosen;
+    }
+
+    // Adds the species of the chosen row to the suite as member suiteNumber_, or removes it when it
+    // is the first step's choice and covers nothing; returns the units it added.
+    Additions addChosen(int chosen, bool firstStep) {
+        const int s = species(chosen);
+        state_.unavailable.at(static_cast<std::size_t>(s - 1)) = true;
+        ++unavailableCount_;
+        HighlightCoverUnitsUsed(inputs_.habitatUse, f_.HabitatsCovered, nH_, s, state_.habitatLevels,
+                                state_.habitatsCovered, kLevelCol, suiteNumber_);
+        HighlightCoverUnitsUsed(inputs_.zoneUse, f_.JurisUnitsCovered, nZ_, s, state_.zoneLevels,
+                                state_.zonesCovered, kLevelCol, suiteNumber_);
+        HighlightThreatsEncountered(inputs_.vulnerability, f_.ThreatsCovered, threatRep_,
+                                    state_.largestThreatScores, s, state_.threatsCovered, suiteNumber_);
+
+        Additions added;
+        added.habitats = WholeCellNumber(table_.text(chosen, OverallCol::AddedHabitats));
+        added.zones = WholeCellNumber(table_.text(chosen, OverallCol::AddedZones));
+        added.threats = WholeCellNumber(table_.text(chosen, OverallCol::AddedThreats));
+
+        const std::string& name = table_.text(chosen, OverallCol::Name);
+        if (firstStep && added.habitats <= 0 && added.zones <= 0 && added.threats <= 0) {
+            suiteNumber_ = 0;
+            message(f_,
+                    name +
+                        " with the highest aggregate score has been removed as it covers no additional "
+                        "habitats, management zones or threats.",
+                    "Species Omitted");
+            colourRowValues(table_, chosen, kRemovedSpeciesColor);
+            return Additions{};
+        }
+
+        plat::Grid& suite = f_.flxKTSuite;
+        const int m = suiteNumber_;
+        suite.setRows(m + 1);
+        suite.setText(m, 0, std::to_string(m));
+        suite.setText(m, 1, name);
+        suite.setText(m, 2, std::to_string(added.habitats));
+        suite.setText(m, 3, std::to_string(added.zones));
+        suite.setText(m, 4, std::to_string(added.threats));
+        suite.select(m, 2, m, 4);
+        suite.setCellBackColor(GetCellColor(m));
+        colourRowValues(table_, chosen, kChosenSpeciesColor);
+        return added;
+    }
+
+    void updateAllCovered() {
+        allCovered_ = habitatsCovered_ == nH_ && zonesCovered_ == nZ_ && threatsCovered_ == nT_;
+    }
+
+    // Names the first incomplete category only; the results report lists all three.
+    void selectionReport() {
+        if (allCovered_) {
+            message(
+                f_,
+                "All habitat types, management zones and threats are covered by the current suite of tarvel.",
+                "Selection Report");
+            return;
+        }
+        std::string text = "The following are not covered by the current suite of tarvel:";
+        text += kCR;
+        auto uncovered = [&](const char* label, const plat::Grid& names, const std::vector<int>& covered) {
+            std::string list;
+            for (std::size_t u = 0; u < covered.size(); ++u) {
+                if (covered[u] != 0) continue;
+                if (!list.empty()) list += ", ";
+                list += names.text(static_cast<int>(u) + 1, 1);
+            }
+            text += label + list + kCR;
+        };
+        if (habitatsCovered_ < nH_) {
+            uncovered("Habitat types: ", f_.flxHabitatTypes, state_.habitatsCovered);
+        } else if (zonesCovered_ < nZ_) {
+            uncovered("Management Zones: ", f_.flxJurisUnits, state_.zonesCovered);
+        } else if (threatsCovered_ < nT_) {
+            uncovered("Threats: ", f_.VulnerabilityBySpeciesSummary, state_.threatsCovered);
+        }
+        message(f_, text, "Selection Report");
+    }
+
+    frmQuarnel& f_;
+    plat::Grid& table_;
+    const double errorMargin_, threatRep_;
+    const int nS_, nH_, nZ_, nT_;
+    SelectionInputs inputs_;
+    SelectionState state_;
+    int unavailableCount_ = 0;
+    std::int32_t suiteNumber_ = 0;
+    int habitatsCovered_ = 0, zonesCovered_ = 0, threatsCovered_ = 0;
+    bool allCovered_ = false;
+};
+
+std::string exclusionHeader(int count) {
+    if (count == 1)
+        return "The following species was excluded due to its high Current Conservation Status value:";
+    return "The following " + std::to_string(count) +
+           " species was excluded due to their high Current Conservation Status value:";
+}
+
+}  // namespace
+
+void cmdComplement_Click(frmQuarnel& f, double errorMargin, double threatRep, std::vector<bool>& unavailable,
+                         const std::vector<int>& habitatLevels, const std::vector<int>& zoneLevels) {
+    reportErrors("QuarnelUtilities.cmdComplement_Click", [&] {
+        SelectionLoop(f, errorMargin, threatRep, unavailable, habitatLevels, zoneLevels).run();
+    });
+}
+
+int SetupSelectionSpecies(frmQuarnel& f, plat::Grid& OverallComplementarity,
+                          const plat::Grid& SortedNormalizedScores, const std::vector<bool>& unavailable,
+                          bool firstBlock) {
+    return reportErrors("QuarnelUtilities.SetupSelectionSpecies", [&] {
+        plat::Grid& table = OverallComplementarity;
+        const plat::Grid& scores = SortedNormalizedScores;
+        ProjectState& g = f.g;
+        const int r0 = table.rows();
+        int listed = 0;
+        for (int s = 1; s <= g.gNumSpecies; ++s) {
+            if (!unavailable.at(static_cast<std::size_t>(s - 1))) {
+                ++listed;
+                table.addItem();
+                const int r = r0 + listed - 1;
+                // The score columns of SortedNormalizedScores are those of the selection table.
+                table.setText(r, OverallCol::Name, scores.text(s, 0));
+                if (firstBlock) {
+                    for (int c : {OverallCol::Aggregate, OverallCol::Hetero, OverallCol::Vuln}) {
+                        table.setText(r, c, scores.text(s, c));
+                    }
+                }
+                for (int c : {OverallCol::Area, OverallCol::Function, OverallCol::SocioEcon}) {
+                    table.setText(r, c, scores.text(s, c));
+                }
+                table.setText(r, OverallCol::Species, std::to_string(s));
+            } else if (g.gReportExcludedSpecies) {
+                ++g.gNumExcludedSpecies;
+                g.gExcludedSpeciesList += plat::trimBlanks(scores.text(s, 0)) + "; ";
+            }
+        }
+        table.addItem();  // the empty separator row
+
+        if (g.gNumExcludedSpecies > 0 && g.gReportExcludedSpecies) {
+            std::string& names = g.gExcludedSpeciesList;
+            names.erase(names.size() >= 2 ? names.size() - 2 : 0);
+            message(f, exclusionHeader(g.gNumExcludedSpecies) + kCR + names, "Excluded species");
+        }
+        g.gReportExcludedSpecies = false;
+        return listed;
+    });
+}
+
+}  // namespace quarnel

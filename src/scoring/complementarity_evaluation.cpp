@@ -1,0 +1,206 @@
+#include "scoring/complementarity_evaluation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/error_report.h"
+#include "platform/error.h"
+#include "platform/grid.h"
+#include "platform/numbers.h"
+#include "scoring/cell_numbers.h"
+
+namespace quarnel {
+
+namespace {
+
+// Column of the level of use in the detailed use tables, and of the five factors of
+// VulnerabilityBySpeciesSummary.
+constexpr int kUrgencyCol = 2, kProbabilityCol = 3, kSeverityCol = 4, kRecoveryCol = 5, kProportionCol = 6;
+constexpr int kLevelCol = 2;
+
+int count(const std::vector<int>& flags) {
+    return static_cast<int>(flags.size());
+}
+
+double cellNumber(const plat::Grid& table, int r, int c) {
+    return CellNumber(table.text(r, c));
+}
+
+}  // namespace
+
+CellNumbers::CellNumbers(const plat::Grid& table)
+    : table_(&table),
+      rows_(table.rows()),
+      cols_(table.cols()),
+      values_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_), 0.0),
+      state_(values_.size(), kUnread) {}
+
+std::int32_t WholeCellNumber(const std::string& text) {
+    const double value = CellNumber(text);
+    if (value >= -2147483648.0 && value <= 2147483647.0 && std::trunc(value) == value) {
+        return static_cast<std::int32_t>(value);
+    }
+    return plat::toLong(value);
+}
+
+double RoundScore(double value) {
+    // Below 1E+05 the 15-digit text lies within 5E-11 of the value, so unless the scaled value is
+    // within 1E-06 of a half, the text and the value round to the same thousandth; and m / 1000 is
+    // the double nearest to that decimal, as reading the rounded text gives.
+    if (std::fabs(value) < 1e5) {
+        const double scaled = value * 1000;
+        if (std::fabs(scaled - std::floor(scaled) - 0.5) > 1e-6) {
+            const double rounded = std::nearbyint(scaled) / 1000;
+            return rounded == 0 ? 0.0 : rounded;
+        }
+    }
+    return plat::roundHalfEven(value, 3);
+}
+
+double CellNumbers::readText(int r, int c, bool blankAllowed, double blank) {
+    const bool kept = r >= 0 && c >= 0 && r < rows_ && c < cols_;
+    const std::size_t i =
+        kept ? static_cast<std::size_t>(r) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(c)
+             : 0;
+    // Outside the table the grid raises its index error here.
+    const std::string& text = table_->text(r, c);
+    if (IsBlankCell(text)) {
+        if (kept) state_[i] = kBlank;
+        if (!blankAllowed) plat::raiseTypeMismatch();
+        return blank;
+    }
+    const double value = CellNumber(text);
+    if (kept) {
+        values_[i] = value;
+        state_[i] = kNumber;
+    }
+    return value;
+}
+
+std::int32_t GetUnitsUsed(CellNumbers& detailedSummary, int numUnits, const std::vector<int>& requiredLevels,
+                          int species, int levelCol, const std::vector<int>& covered) {
+    return reportErrors("QuarnelUtilities.GetUnitsUsed", [&] {
+        const auto n = static_cast<std::size_t>(std::max(numUnits, 0));
+        if (requiredLevels.size() < n || covered.size() < n) plat::raiseSubscript();
+        std::int32_t used = 0;
+        const int blockStart = (species - 1) * numUnits;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double level =
+                detailedSummary.numberOr(blockStart + static_cast<int>(i) + 1, levelCol, 0.0);
+            if (level >= requiredLevels[i] && covered[i] == 0) ++used;
+        }
+        return used;
+    });
+}
+
+std::int32_t GetThreatImpact(CellNumbers& VulnerabilitySummary, double threatRep,
+                             const std::vector<double>& largestThreatScores, int species,
+                             const std::vector<int>& covered) {
+    return reportErrors("QuarnelUtilities.GetThreatImpact", [&] {
+        if (largestThreatScores.size() < covered.size()) plat::raiseSubscript();
+        std::int32_t met = 0;
+        for (std::size_t i = 0; i < covered.size(); ++i) {
+            const double score = VulnerabilitySummary.number(species, static_cast<int>(i) + 3);
+            if (score >= threatRep * largestThreatScores[i] && covered[i] == 0) ++met;
+        }
+        return met;
+    });
+}
+
+double RecalcHeteroScore(int species, CellNumbers& HabitatHeterogeneityDetailedSummary,
+                         CellNumbers& ManagZonesHeterogeneityDetailedSummary,
+                         const std::vector<int>& habitatsCovered, const std::vector<int>& zonesCovered) {
+    return reportErrors("QuarnelUtilities.RecalcHeteroScore", [&] {
+        auto uncoveredSum = [species](CellNumbers& detail, const std::vector<int>& covered) {
+            const int n = count(covered);
+            double sum = 0;
+            for (int u = 1; u <= n; ++u) {
+                if (covered[static_cast<std::size_t>(u - 1)] == 0) {
+                    sum += detail.numberOr((species - 1) * n + u, kLevelCol, 0.0);
+                }
+            }
+            return sum;
+        };
+        const double habitats = uncoveredSum(HabitatHeterogeneityDetailedSummary, habitatsCovered);
+        const double zones = uncoveredSum(ManagZonesHeterogeneityDetailedSummary, zonesCovered);
+        return 2 * habitats + zones;
+    });
+}
+
+double RecalcVulnerabilityScore(int species, CellNumbers& VulnerabilityBySpeciesSummary,
+                                double conservationStatus, const std::vector<int>& threatsCovered) {
+    return reportErrors("QuarnelUtilities.RecalcVulnerabilityScore", [&] {
+        const int nT = count(threatsCovered);
+        double sum = 0;
+        for (int t = 1; t <= nT; ++t) {
+            if (threatsCovered[static_cast<std::size_t>(t - 1)] != 0) continue;
+            const int r = (species - 1) * nT + t;
+            // A blank factor counts as 0, as in the threat scores themselves: a factor the
+            // completeness check does not look at must not end the run.
+            CellNumbers& v = VulnerabilityBySpeciesSummary;
+            const double urgency = v.numberOr(r, kUrgencyCol, 0.0);
+            const double probability = v.numberOr(r, kProbabilityCol, 0.0);
+            const double severity = v.numberOr(r, kSeverityCol, 0.0);
+            const double recovery = v.numberOr(r, kRecoveryCol, 0.0);
+            const double proportion = v.numberOr(r, kProportionCol, 0.0);
+            sum += (urgency + recovery) * severity * proportion * probability;
+        }
+        return 1 - conservationStatus + sum;
+    });
+}
+
+void ScoreSelectionBlock(plat::Grid& OverallComplementarity, int blockStart, int blockSize,
+                         SelectionInputs& inputs, SelectionState& state, double threatRep) {
+    plat::Grid& table = OverallComplementarity;
+    const auto k = static_cast<std::size_t>(std::max(blockSize, 0));
+    // The rounded values as written: each reads back from its text as the same number.
+    std::vector<double> hetero(k), vulnerability(k);
+
+    for (std::size_t i = 0; i < k; ++i) {
+        const int r = blockStart + static_cast<int>(i);
+        const int s = WholeCellNumber(table.text(r, OverallCol::Species));
+        table.setText(
+            r, OverallCol::AddedHabitats,
+            plat::formatLong(GetUnitsUsed(inputs.habitatUse, count(state.habitatsCovered),
+                                          state.habitatLevels, s, kLevelCol, state.habitatsCovered)));
+        table.setText(r, OverallCol::AddedZones,
+                      plat::formatLong(GetUnitsUsed(inputs.zoneUse, count(state.zonesCovered),
+                                                    state.zoneLevels, s, kLevelCol, state.zonesCovered)));
+        table.setText(r, OverallCol::AddedThreats,
+                      plat::formatLong(GetThreatImpact(inputs.vulnerability, threatRep,
+                                                       state.largestThreatScores, s, state.threatsCovered)));
+
+        const double x = RecalcHeteroScore(s, inputs.habitatUse, inputs.zoneUse, state.habitatsCovered,
+                                           state.zonesCovered);
+        hetero[i] = RoundScore(x);
+        if (x > state.heteroMax) state.heteroMax = hetero[i];
+        table.setText(r, OverallCol::Hetero, FormatCellNumber(hetero[i]));
+
+        const double status = inputs.vulnerability.numberOr(s, 1, 1.0);
+        const double y =
+            RecalcVulnerabilityScore(s, inputs.vulnerabilityBySpecies, status, state.threatsCovered);
+        vulnerability[i] = RoundScore(y);
+        if (y > state.vulnerabilityMax) state.vulnerabilityMax = vulnerability[i];
+        table.setText(r, OverallCol::Vuln, FormatCellNumber(vulnerability[i]));
+    }
+
+    // Normalised by the largest value of the whole run so far, not of this block alone.
+    auto normalise = [](double value, double maximum) {
+        return maximum > 0 ? RoundScore(value / maximum) : 0.0;
+    };
+    for (std::size_t i = 0; i < k; ++i) {
+        const int r = blockStart + static_cast<int>(i);
+        const double h = normalise(hetero[i], state.heteroMax);
+        const double v = normalise(vulnerability[i], state.vulnerabilityMax);
+        table.setText(r, OverallCol::Hetero, FormatCellNumber(h));
+        table.setText(r, OverallCol::Vuln, FormatCellNumber(v));
+        double aggregate = h + v;
+        for (int c : {OverallCol::Area, OverallCol::Function, OverallCol::SocioEcon}) {
+            aggregate += cellNumber(table, r, c);
+        }
+        table.setText(r, OverallCol::Aggregate, FormatCellNumber(RoundScore(aggregate)));
+    }
+}
+
+}  // namespace quarnel

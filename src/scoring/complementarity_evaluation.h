@@ -1,0 +1,130 @@
+// Candidate evaluation of a selection step: what a candidate would add to the suite's coverage,
+// and its heterogeneity and vulnerability recounted over the units not yet covered.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat {
+class Grid;
+}
+
+namespace quarnel {
+
+// Columns of OverallComplementarity: name, rank in the block, the six scores, the units the candidate
+// would add, and (hidden) the species' number.
+namespace OverallCol {
+enum : int {
+    Name = 0,
+    Rank,
+    Aggregate,
+    Hetero,
+    Area,
+    Vuln,
+    Function,
+    SocioEcon,
+    AddedHabitats,
+    AddedZones,
+    AddedThreats,
+    Species
+};
+}  // namespace OverallCol
+
+// A whole number the run wrote into a cell itself (a species' number, a count), read back.
+std::int32_t WholeCellNumber(const std::string& text);
+
+// A score rounded to 3 decimals, halves to even: the value plat::roundHalfEven(value, 3) gives,
+// found without its 15-digit text whenever the value lies clearly away from a half.
+double RoundScore(double value);
+
+// The numbers of one table as a selection run reads them. A run reads the same cells in every
+// step and nothing can change the summary tables meanwhile (its boxes are modal), so each cell is
+// parsed the first time it is read and kept. A cell that fails to parse is not kept: it fails again
+// at every read, as a plain read would.
+class CellNumbers {
+public:
+    explicit CellNumbers(const plat::Grid& table);
+
+    const plat::Grid& table() const { return *table_; }
+    // The number in cell (r, c); an empty (or all-blank) cell raises the type-mismatch error like
+    // any other text that is not a number.
+    double number(int r, int c) { return read(r, c, false, 0.0); }
+    // The same, with `blank` for an empty or all-blank cell.
+    double numberOr(int r, int c, double blank) { return read(r, c, true, blank); }
+
+private:
+    enum : std::uint8_t { kUnread, kNumber, kBlank };
+
+    // Inline: the selection reads a few hundred cells per candidate and step.
+    double read(int r, int c, bool blankAllowed, double blank) {
+        if (r >= 0 && c >= 0 && r < rows_ && c < cols_) {
+            const std::size_t i =
+                static_cast<std::size_t>(r) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(c);
+            if (state_[i] == kNumber) return values_[i];
+            if (state_[i] == kBlank && blankAllowed) return blank;
+        }
+        return readText(r, c, blankAllowed, blank);
+    }
+    // Reads and keeps the cell's text; outside the table's size at construction it only reads.
+    double readText(int r, int c, bool blankAllowed, double blank);
+
+    const plat::Grid* table_;
+    int rows_, cols_;
+    std::vector<double> values_;
+    std::vector<std::uint8_t> state_;
+};
+
+// The summary tables a selection run reads numbers from.
+struct SelectionInputs {
+    SelectionInputs(const plat::Grid& HabitatHeterogeneityDetailedSummary,
+                    const plat::Grid& ManagZonesHeterogeneityDetailedSummary,
+                    const plat::Grid& VulnerabilitySummary, const plat::Grid& VulnerabilityBySpeciesSummary)
+        : habitatUse(HabitatHeterogeneityDetailedSummary),
+          zoneUse(ManagZonesHeterogeneityDetailedSummary),
+          vulnerability(VulnerabilitySummary),
+          vulnerabilityBySpecies(VulnerabilityBySpeciesSummary) {}
+
+    CellNumbers habitatUse, zoneUse, vulnerability, vulnerabilityBySpecies;
+};
+
+// What a selection run knows besides its tables; discarded when the run ends.
+struct SelectionState {
+    std::vector<bool>& unavailable;           // index s - 1: excluded, chosen or removed
+    const std::vector<int>& habitatLevels;    // required level of use, index h - 1
+    const std::vector<int>& zoneLevels;       // index z - 1
+    std::vector<double> largestThreatScores;  // index t - 1, never below 0
+    // Coverage flags, 0 or 1, index u - 1.
+    std::vector<int> habitatsCovered, zonesCovered, threatsCovered;
+    // Largest recalculated heterogeneity and vulnerability met so far in the run; never lowered.
+    double heteroMax = 0, vulnerabilityMax = 0;
+};
+
+// Units of a detailed use table (numUnits per species block) that `species` reaches at their
+// required level and that are not yet covered. A blank level counts as 0.
+std::int32_t GetUnitsUsed(CellNumbers& detailedSummary, int numUnits, const std::vector<int>& requiredLevels,
+                          int species, int levelCol, const std::vector<int>& covered);
+
+// Threats not yet covered whose score for `species` (VulnerabilitySummary column t + 2) reaches
+// `threatRep` times the threat's largest score.
+std::int32_t GetThreatImpact(CellNumbers& VulnerabilitySummary, double threatRep,
+                             const std::vector<double>& largestThreatScores, int species,
+                             const std::vector<int>& covered);
+
+// Twice the levels of use of the uncovered habitat types plus those of the uncovered zones.
+double RecalcHeteroScore(int species, CellNumbers& HabitatHeterogeneityDetailedSummary,
+                         CellNumbers& ManagZonesHeterogeneityDetailedSummary,
+                         const std::vector<int>& habitatsCovered, const std::vector<int>& zonesCovered);
+
+// 1 - conservation status + the unrounded threat products over the uncovered threats.
+double RecalcVulnerabilityScore(int species, CellNumbers& VulnerabilityBySpeciesSummary,
+                                double conservationStatus, const std::vector<int>& threatsCovered);
+
+// Scores the block of a later step (rows blockStart to blockStart + blockSize - 1, still in species
+// order): the additions, the recalculated heterogeneity and vulnerability normalised by the run-wide
+// maxima, and the recalculated aggregate.
+void ScoreSelectionBlock(plat::Grid& OverallComplementarity, int blockStart, int blockSize,
+                         SelectionInputs& inputs, SelectionState& state, double threatRep);
+
+}  // namespace quarnel

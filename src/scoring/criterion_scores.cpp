@@ -1,0 +1,285 @@
+// A scoring run: the five criterion scores, normalisation, aggregate scores and ranks.
+#include "scoring/criterion_scores.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "common/error_report.h"
+#include "entry/validation_gates.h"
+#include "platform/error.h"
+#include "platform/grid.h"
+#include "platform/numbers.h"
+#include "presentation/score_graphs.h"
+#include "scoring/cell_numbers.h"
+
+namespace quarnel {
+
+namespace {
+
+constexpr int kNumCriteria = 5;
+constexpr int kNumSocioEconCriteria = 5;
+
+// AreaSummary columns.
+constexpr int kDispersalCol = 1;
+constexpr int kConnectivityCol = 2;
+constexpr int kHomeRangeCol = 3;
+constexpr int kLandscapeOccupiedCol = 4;
+
+// The hidden species-row column of each sorted copy.
+constexpr int kSortedNormalizedRowCol = 8;
+constexpr int kSortedOriginalRowCol = 6;
+
+// A level of use as it enters H: blank counts as 0.
+double LevelOrZero(const std::string& text) {
+    return IsBlankCell(text) ? 0.0 : CellNumber(text);
+}
+
+double SumLevels(const plat::Grid& detail, int species, int n) {
+    double sum = 0;
+    const int first = (species - 1) * n;
+    for (int u = 1; u <= n; ++u) sum += LevelOrZero(detail.text(first + u, 2));
+    return sum;
+}
+
+double RoundedScore(double score) {
+    return RoundCellNumber(score, 3);
+}
+
+// Empties every data cell of the score tables and puts the names back in species order.
+void ClearScoreTables(frmQuarnel& f) {
+    for (plat::Grid& table : f.flxScores) {
+        for (int r = table.fixedRows(); r < table.rows(); ++r) {
+            for (int c = table.fixedCols(); c < table.cols(); ++c) table.setText(r, c, "");
+        }
+    }
+    for (std::size_t k = 0; k < f.flxScoresSort.size(); ++k) {
+        plat::Grid& sorted = f.flxScoresSort[k];
+        const plat::Grid& unsorted = f.flxScores[k];
+        for (int r = sorted.fixedRows(); r < sorted.rows(); ++r) {
+            for (int c = sorted.fixedCols(); c < sorted.cols(); ++c) sorted.setText(r, c, "");
+        }
+        const int rows = std::min(sorted.rows(), unsorted.rows());
+        for (int r = sorted.fixedRows(); r < rows; ++r) sorted.setText(r, 0, unsorted.text(r, 0));
+    }
+}
+
+// Copies a score table into its sorted copy with each species' row in `rowCol`, then orders the
+// copy ascending on column 1.
+void CopySorted(const plat::Grid& unsorted, plat::Grid& sorted, int rowCol) {
+    sorted.setRows(unsorted.rows());
+    for (int r = unsorted.fixedRows(); r < unsorted.rows(); ++r) {
+        for (int c = 0; c < unsorted.cols(); ++c) sorted.setText(r, c, unsorted.text(r, c));
+        sorted.setText(r, rowCol, plat::formatLong(r));
+    }
+    sorted.select(0, 1);
+    sorted.sort(plat::SortMode::GenericAscending);
+}
+
+}  // namespace
+
+double GetHeteroScore(const ProjectState& g, int species,
+                      const plat::Grid& HabitatHeterogeneityDetailedSummary,
+                      const plat::Grid& ManagZonesHeterogeneityDetailedSummary) {
+    return reportErrors("QuarnelUtilities.GetHeteroScore", [&] {
+        const double habitats = SumLevels(HabitatHeterogeneityDetailedSummary, species, g.gNumHabitatTypes);
+        const double zones = SumLevels(ManagZonesHeterogeneityDetailedSummary, species, g.gNumJurisUnits);
+        return 2 * habitats + zones;
+    });
+}
+
+double GetAreaScore(int species, double homeRangeScore, const plat::Grid& AreaSummary) {
+    return reportErrors("QuarnelUtilities.GetAreaScore", [&] {
+        double score = 0;
+        if (plat::equalsNoCase(AreaSummary.text(species, kDispersalCol), "Y")) score += 1;
+        if (plat::equalsNoCase(AreaSummary.text(species, kConnectivityCol), "Y")) score += 1;
+        score += homeRangeScore;
+        score += CellNumber(AreaSummary.text(species, kLandscapeOccupiedCol));
+        return score;
+    });
+}
+
+double GetVulnerabilityScore(int species, const plat::Grid& VulnerabilitySummary) {
+    return reportErrors("QuarnelUtilities.GetVulnerabilityScore", [&] {
+        // A species without a stored status shows "1" on the Selection Criteria page.
+        const std::string& status = VulnerabilitySummary.text(species, 1);
+        const double ccs = IsBlankCell(status) ? 1.0 : CellNumber(status);
+        const double threats =
+            CellNumber(VulnerabilitySummary.text(species, VulnerabilitySummary.cols() - 2));
+        return (1 - ccs) + threats;
+    });
+}
+
+double GetFunctionScore(const ProjectState& g, int species, const plat::Grid& FunctionalitySummary) {
+    return reportErrors("QuarnelUtilities.GetFunctionScore", [&] {
+        double sum = 0;
+        for (int c = 1; c <= g.gNumFunctions; ++c) sum += CellNumber(FunctionalitySummary.text(species, c));
+        return sum;
+    });
+}
+
+double GetSocioEconScore(int species, const plat::Grid& SocioEconSummary) {
+    return reportErrors("QuarnelUtilities.GetSocioEconScore", [&] {
+        double sum = 0;
+        for (int c = 1; c <= kNumSocioEconCriteria; ++c) sum += CellNumber(SocioEconSummary.text(species, c));
+        return sum;
+    });
+}
+
+std::vector<int> GetRanks(const std::vector<double>& aggregates) {
+    return reportErrors("QuarnelUtilities.GetRanks", [&] {
+        // Species numbers in ascending order of aggregate, equal aggregates keeping list order:
+        // the order an ascending bubble sort that swaps only on "greater" gives, built by a
+        // merge sort that likewise takes the right-hand entry only when the left one is greater.
+        const std::size_t n = aggregates.size();
+        std::vector<std::size_t> order(n), merged(n);
+        for (std::size_t k = 0; k < n; ++k) order[k] = k;
+        for (std::size_t width = 1; width < n; width *= 2) {
+            for (std::size_t lo = 0; lo < n; lo += 2 * width) {
+                const std::size_t mid = std::min(lo + width, n), hi = std::min(lo + 2 * width, n);
+                std::size_t i = lo, j = mid, out = lo;
+                while (i < mid && j < hi) {
+                    merged[out++] = aggregates[order[i]] > aggregates[order[j]] ? order[j++] : order[i++];
+                }
+                while (i < mid) merged[out++] = order[i++];
+                while (j < hi) merged[out++] = order[j++];
+            }
+            order.swap(merged);
+        }
+        std::vector<int> ranks(n);
+        for (std::size_t k = 0; k < n; ++k) ranks[order[k]] = static_cast<int>(n - k);
+        return ranks;
+    });
+}
+
+void ScaleHomeRanges(const ProjectState& g, std::vector<double>& homeRangeScores,
+                     const plat::Grid& AreaSummary, int homeRangeType) {
+    reportErrors("QuarnelUtilities.ScaleHomeRanges", [&] {
+        const int nS = g.gNumSpecies;
+        if (nS < 1) return;
+        homeRangeScores.assign(static_cast<std::size_t>(nS), 0.0);
+
+        double maximum = 0;
+        if (homeRangeType == 1) maximum = 6;
+        if (homeRangeType == 2) maximum = g.gNumBins;
+
+        // Position 1 to n of the first of the n labels equal to `text`, letter case ignored; 0 for none.
+        auto labelPosition = [](const std::vector<std::string>& labels, int n, const std::string& text) {
+            for (int k = 1; k <= n; ++k) {
+                if (static_cast<std::size_t>(k) > labels.size()) plat::raiseSubscript();
+                if (plat::equalsNoCase(labels[static_cast<std::size_t>(k - 1)], text)) return k;
+            }
+            return 0;
+        };
+
+        for (int i = 1; i <= nS; ++i) {
+            const std::string& text = AreaSummary.text(i, kHomeRangeCol);
+            if (text.empty()) continue;
+            double x = 0;
+            switch (homeRangeType) {
+                case 0:
+                    x = CellNumber(text);
+                    if (x > maximum) maximum = x;
+                    break;
+                case 1:
+                    x = labelPosition(g.gDefaultBinLabels, 6, text);
+                    break;
+                case 2:
+                    x = labelPosition(g.gUserDefBinLabels, g.gNumBins, text);
+                    break;
+                default:
+                    break;
+            }
+            homeRangeScores[static_cast<std::size_t>(i - 1)] = x;
+        }
+
+        for (double& score : homeRangeScores) score = maximum > 0 ? score * 3 / maximum : 0.0;
+    });
+}
+
+void UpdateScores(ProjectState& g, const std::vector<double>& homeRangeScores,
+                  const plat::Grid& HabitatHeterogeneityDetailedSummary,
+                  const plat::Grid& ManagZonesHeterogeneityDetailedSummary, const plat::Grid& AreaSummary,
+                  const plat::Grid& VulnerabilitySummary, const plat::Grid& FunctionalitySummary,
+                  const plat::Grid& SocioEconSummary, plat::Grid& NormalizedScores,
+                  plat::Grid& OriginalScores) {
+    reportErrors("QuarnelUtilities.UpdateScores", [&] {
+        const int nS = g.gNumSpecies;
+        std::array<double, kNumCriteria> maximum{};
+
+        // Pass 1: the scores before normalisation; H, A and V are kept to 3 decimals.
+        for (int i = 1; i <= nS; ++i) {
+            const std::array<double, kNumCriteria> score = {
+                GetHeteroScore(g, i, HabitatHeterogeneityDetailedSummary,
+                               ManagZonesHeterogeneityDetailedSummary),
+                GetAreaScore(i, homeRangeScores.at(static_cast<std::size_t>(i - 1)), AreaSummary),
+                GetVulnerabilityScore(i, VulnerabilitySummary),
+                GetFunctionScore(g, i, FunctionalitySummary),
+                GetSocioEconScore(i, SocioEconSummary),
+            };
+            for (std::size_t k = 0; k < score.size(); ++k) {
+                if (score[k] > maximum[k]) maximum[k] = score[k];
+                const double stored = k < 3 ? RoundedScore(score[k]) : score[k];
+                OriginalScores.setText(i, static_cast<int>(k) + 1, FormatCellNumber(stored));
+            }
+        }
+
+        // Pass 2: the stored score over the column's unrounded maximum.
+        for (int i = 1; i <= nS; ++i) {
+            for (int k = 1; k <= kNumCriteria; ++k) {
+                const double max = maximum[static_cast<std::size_t>(k - 1)];
+                if (max <= 0) {
+                    NormalizedScores.setText(i, k + 2, "0");
+                } else {
+                    const double stored = CellNumber(OriginalScores.text(i, k));
+                    NormalizedScores.setText(i, k + 2, FormatCellNumber(RoundedScore(stored / max)));
+                }
+            }
+        }
+
+        // Pass 3: the aggregate of the stored normalised scores; ranks use its unrounded value.
+        std::vector<double> aggregates(static_cast<std::size_t>(nS), 0.0);
+        for (int i = 1; i <= nS; ++i) {
+            double sum = 0;
+            for (int c = 3; c <= 7; ++c) sum += CellNumber(NormalizedScores.text(i, c));
+            NormalizedScores.setText(i, 2, FormatCellNumber(RoundedScore(sum)));
+            aggregates[static_cast<std::size_t>(i - 1)] = sum;
+        }
+
+        const std::vector<int> ranks = GetRanks(aggregates);
+        g.gSpeciesRankOrder.assign(static_cast<std::size_t>(nS), 0);
+        for (int i = 1; i <= nS; ++i) {
+            const int rank = ranks[static_cast<std::size_t>(i - 1)];
+            NormalizedScores.setText(i, 1, plat::formatLong(rank));
+            g.gSpeciesRankOrder[static_cast<std::size_t>(rank - 1)] = i;
+        }
+        g.gScoresCalculated = true;
+    });
+}
+
+void CalculateScores(frmQuarnel& f) {
+    reportErrors("Quarnel.CalculateScores", [&] {
+        ProjectState& g = f.g;
+        g.gScoresCalculated = false;
+        if (!ValidateScoreValues(f)) {
+            ClearScoreTables(f);
+            return;
+        }
+        if (g.gNumSpecies < 1 || g.gNumHabitatTypes < 1 || g.gNumJurisUnits < 1 || g.gNumLandUses < 1) return;
+
+        std::vector<double> homeRangeScores;
+        ScaleHomeRanges(g, homeRangeScores, f.AreaSummary, f.mHomeRangeType);
+        UpdateScores(g, homeRangeScores, f.HabitatHeterogeneityDetailedSummary,
+                     f.ManagZonesHeterogeneityDetailedSummary, f.AreaSummary, f.VulnerabilitySummary,
+                     f.FunctionalitySummary, f.SocioEconSummary, f.NormalizedScores, f.OriginalScores);
+
+        CopySorted(f.NormalizedScores, f.SortedNormalizedScores, kSortedNormalizedRowCol);
+        CopySorted(f.OriginalScores, f.SortedOriginalScores, kSortedOriginalRowCol);
+        UpdateScoreGraphs(f);
+    });
+}
+
+}  // namespace quarnel

@@ -1,0 +1,128 @@
+// Threat scores of every species and human activity, with their totals band.
+#include "scoring/threat_scores.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/main_window.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "scoring/cell_numbers.h"
+#include "scoring/scoring_colors.h"
+#include "tables/flex_grid_utilities.h"
+
+namespace quarnel {
+
+namespace {
+
+// Source columns of VulnerabilityBySpeciesSummary.
+constexpr int kUrgencyCol = 2;
+constexpr int kProbabilityCol = 3;
+constexpr int kSeverityCol = 4;
+constexpr int kRecoveryCol = 5;
+constexpr int kProportionCol = 6;
+
+// Reads one factor into `factor`: blank is 0; a text that is no number leaves the value of the
+// previous pair in place, as the calculation never stops on one cell.
+void ReadFactor(const plat::Grid& source, int r, int c, double& factor) {
+    plat::resumeNext([&] {
+        const std::string& text = source.text(r, c);
+        factor = IsBlankCell(text) ? 0.0 : CellNumber(text);
+    });
+}
+
+}  // namespace
+
+void CalculateVunerabilityScores(frmQuarnel& f) {
+    const int nS = f.g.gNumSpecies;
+    const int nT = f.g.gNumLandUses;
+    if (nS < 1 || nT < 1) return;
+    plat::Grid& target = f.VulnerabilitySummary;
+    const plat::Grid& source = f.VulnerabilityBySpeciesSummary;
+    using plat::resumeNext;
+
+    std::vector<double> threatSum(static_cast<std::size_t>(nT) + 1, 0.0);
+    std::vector<std::int32_t> threatCount(static_cast<std::size_t>(nT) + 1, 0);
+
+    resumeNext([&] {
+        if (target.cols() == nT + 3) target.setCols(target.cols() + 3);
+    });
+    resumeNext([&] {
+        if (target.rows() == nS + 1) target.setRows(target.rows() + 3);
+    });
+    const int R = target.rows() - 1;
+    const int C = target.cols() - 1;
+
+    resumeNext([&] { target.setText(0, C - 1, "Total by species"); });
+    resumeNext([&] { target.setText(0, C, "No. threats"); });
+    resumeNext([&] { target.setText(R - 1, 0, "Total by threat"); });
+    resumeNext([&] { target.setText(R, 0, "No. species affected"); });
+
+    target.fillStyle = 1;
+    resumeNext([&] {
+        target.select(0, 0, R, C);
+        target.setCellFontBold(false);
+    });
+    for (auto [r, c] : {std::pair{0, C - 1}, {0, C}, {R - 1, 0}, {R, 0}}) {
+        resumeNext([&] {
+            target.select(r, c);
+            target.setCellFontBold(true);
+        });
+    }
+    resumeNext([&] {
+        target.select(1, 1, R, C);
+        target.setCellBackColor(kWhiteCell);
+    });
+
+    // The factors outlive one pair: an unreadable cell keeps the value read for the pair before.
+    double urgency = 0, recovery = 0, severity = 0, proportion = 0, probability = 0;
+    for (int s = 1; s <= nS; ++s) {
+        double speciesSum = 0;
+        std::int32_t speciesCount = 0;
+        for (int t = 1; t <= nT; ++t) {
+            const int r = (s - 1) * nT + t;
+            if (r < source.rows()) {
+                ReadFactor(source, r, kUrgencyCol, urgency);
+                ReadFactor(source, r, kRecoveryCol, recovery);
+                ReadFactor(source, r, kSeverityCol, severity);
+                ReadFactor(source, r, kProportionCol, proportion);
+                ReadFactor(source, r, kProbabilityCol, probability);
+            } else {
+                urgency = recovery = severity = proportion = probability = 0;
+            }
+            const double score = ((urgency + recovery) * severity) * proportion * probability;
+            speciesSum += score;
+            threatSum[static_cast<std::size_t>(t)] += score;
+            if (score != 0) {
+                ++threatCount[static_cast<std::size_t>(t)];
+                resumeNext([&] {
+                    target.select(s, t + 2);
+                    target.setCellBackColor(kThreatScoreCell);
+                });
+                ++speciesCount;
+            }
+            resumeNext([&] { target.setText(s, t + 2, FormatCellNumber(RoundCellNumber(score, 2))); });
+        }
+        resumeNext([&] { target.setText(s, C, plat::formatLong(speciesCount)); });
+        resumeNext([&] { target.setText(s, C - 1, FormatCellNumber(RoundCellNumber(speciesSum, 2))); });
+    }
+    for (int t = 1; t <= nT; ++t) {
+        const auto k = static_cast<std::size_t>(t);
+        resumeNext([&] { target.setText(R - 1, t + 2, FormatCellNumber(RoundCellNumber(threatSum[k], 2))); });
+        resumeNext([&] { target.setText(R, t + 2, plat::formatLong(threatCount[k])); });
+    }
+
+    resumeNext([&] {
+        target.select(1, C - 1, R, C);
+        target.setCellBackColor(kTotalsBandCell);
+    });
+    resumeNext([&] {
+        target.select(R - 1, 1, R, C);
+        target.setCellBackColor(kTotalsBandCell);
+    });
+    resumeNext([&] { ResizeGrid(target, true, 3); });
+}
+
+}  // namespace quarnel

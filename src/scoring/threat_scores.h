@@ -1,0 +1,12 @@
+// Threat scores of every species and human activity, with their totals band.
+#pragma once
+
+namespace quarnel {
+
+class frmQuarnel;
+
+// Recomputes every score of VulnerabilitySummary from VulnerabilityBySpeciesSummary, adding the
+// totals band when it lacks one, and fits the columns. A failing step is skipped, never reported.
+void CalculateVunerabilityScores(frmQuarnel& f);
+
+}  // namespace quarnel

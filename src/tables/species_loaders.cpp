@@ -1,0 +1,107 @@
+#include "tables/species_loaders.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/error_report.h"
+#include "platform/numbers.h"
+
+namespace quarnel {
+
+namespace {
+
+// Position of a yes/no text in the dispersal and connectivity boxes ("N/A", "Y", "N"); -2 for a
+// text that names none of them.
+int YesNoPosition(const std::string& text) {
+    if (text.empty()) return 0;
+    if (plat::equalsNoCase(text, "Y")) return 1;
+    if (plat::equalsNoCase(text, "N")) return 2;
+    return -2;
+}
+
+void ShowYesNo(plat::ComboBox& box, const std::string& text) {
+    const int position = YesNoPosition(text);
+    if (position >= 0) box.setListIndex(position);
+}
+
+// The first of the first `count` labels equal to `text`, letter case aside; -1 for none or an
+// empty text. A label list shorter than `count` (breakpoints added since the labels were built)
+// simply has fewer labels to match.
+int IntervalPosition(const std::vector<std::string>& labels, int count, const std::string& text) {
+    if (text.empty()) return -1;
+    const int n = std::min(count, static_cast<int>(labels.size()));
+    for (int i = 0; i < n; ++i) {
+        if (plat::equalsNoCase(labels[static_cast<std::size_t>(i)], text)) return i;
+    }
+    return -1;
+}
+
+// A position the box does not hold (its items not rebuilt yet) shows as no choice.
+void ShowInterval(plat::ComboBox& box, int position) {
+    box.setListIndex(position < box.listCount() ? position : -1);
+}
+
+constexpr int kDefaultBinCount = 6;
+
+}  // namespace
+
+void GetHeteroVals(int s, int n, const plat::Grid& detailed, plat::Grid& view) {
+    reportErrors("FlexGridUtilities.GetHeteroVals", [&] {
+        if (s < 1) return;
+        for (int k = 1; k <= n; ++k) view.setText(k, 1, detailed.text((s - 1) * n + k, 2));
+    });
+}
+
+void GetVulnVals(int s, int n, const plat::Grid& VulnerabilityBySpeciesSummary,
+                 plat::Grid& flxLandUsesVulnerability) {
+    reportErrors("FlexGridUtilities.GetVulnVals", [&] {
+        if (s < 1) return;
+        for (int k = 1; k <= n; ++k) {
+            const int r = (s - 1) * n + k;
+            for (int c = 1; c <= 3; ++c) {
+                flxLandUsesVulnerability.setText(k, c, VulnerabilityBySpeciesSummary.text(r, c + 3));
+            }
+        }
+    });
+}
+
+void GetFuncSEVals(int s, int n, const plat::Grid& ratings, plat::Grid& view) {
+    reportErrors("FlexGridUtilities.GetFuncSEVals", [&] {
+        if (s < 1) return;
+        for (int k = 1; k <= n; ++k) view.setText(k, 1, ratings.text(s, k));
+    });
+}
+
+void GetAreaVals(const ProjectState& g, int s, const plat::Grid& AreaSummary, plat::ComboBox& cbxDispersalYN,
+                 plat::ComboBox& cbxConnectivity, int homeRangeType, plat::ComboBox& cbxDefaultBinsHR,
+                 plat::ComboBox& cbxUserDefBinsHR, plat::TextBox& txtContinuousHR,
+                 plat::TextBox& txtPropOccupied, plat::Label& lblPropOccupHint, const std::string& hint) {
+    reportErrors("FlexGridUtilities.GetAreaVals", [&] {
+        if (s < 1) return;
+        ShowYesNo(cbxDispersalYN, AreaSummary.text(s, 1));
+        ShowYesNo(cbxConnectivity, AreaSummary.text(s, 2));
+        txtPropOccupied.setText(AreaSummary.text(s, 4));
+        lblPropOccupHint.setCaption(hint);
+
+        const std::string homeRange = AreaSummary.text(s, 3);
+        switch (homeRangeType) {
+            case 0:
+                txtContinuousHR.setText(homeRange.empty() ? "0" : homeRange);
+                break;
+            case 1:
+                ShowInterval(cbxDefaultBinsHR,
+                             IntervalPosition(g.gDefaultBinLabels, kDefaultBinCount, homeRange));
+                break;
+            case 2:
+                if (g.gNumBins >= 1) {
+                    ShowInterval(cbxUserDefBinsHR,
+                                 IntervalPosition(g.gUserDefBinLabels, g.gNumBins, homeRange));
+                }
+                break;
+            default:
+                break;
+        }
+    });
+}
+
+}  // namespace quarnel

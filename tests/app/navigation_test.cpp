@@ -1,0 +1,435 @@
+#include "app/navigation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/pages_fixture.h"
+
+namespace quarnel {
+namespace {
+
+using testing::PagesTest;
+
+constexpr plat::Bgr kSentinelColor = 0x123456;
+const char* const kSentinelScore = "not recalculated";
+
+const char* const kBlankSpeciesQuestion =
+    "Select 'Yes' to delete those rows with blank species common names or 'No' to enter a value into "
+    "each row with missing names before proceeding.";
+const char* const kBlankHabitatQuestion =
+    "Select 'Yes' to delete those rows with blank habitat names or 'No' to enter a value into each row "
+    "with missing names before proceeding.";
+
+class NavigationTest : public PagesTest {
+protected:
+    void RatedProject() {
+        BuildProject(3, 2, 2, 2);
+        RateAllSpecies();
+    }
+
+    std::vector<int> VisiblePages() const {
+        std::vector<int> shown;
+        for (std::size_t i = 0; i < f->fraTabContents.size(); ++i) {
+            if (f->fraTabContents[i].visible()) shown.push_back(static_cast<int>(i) + 1);
+        }
+        return shown;
+    }
+
+    void ExpectOnPage(int page) {
+        EXPECT_EQ(f->mCurrentMainTab, page);
+        EXPECT_EQ(f->tabQuarnel.selectedIndex(), page);
+        EXPECT_EQ(VisiblePages(), std::vector<int>{page});
+    }
+
+    // Marks what each calculation rewrites with values it never writes itself: the colour of a
+    // totals-band cell of the use matrix and of the threat table, a score cell, and the charts'
+    // refresh counts. None of them is project data.
+    void PlantSentinels() {
+        plat::Grid& use = f->HabitatHeterogeneitySummary;
+        use.select(use.rows() - 1, 1);
+        use.setCellBackColor(kSentinelColor);
+        plat::Grid& threats = f->VulnerabilitySummary;
+        threats.select(threats.rows() - 1, 3);
+        threats.setCellBackColor(kSentinelColor);
+        if (f->OriginalScores.rows() > 1) f->OriginalScores.setText(1, 1, kSentinelScore);
+        refreshes_ = f->chtSummary[0].refreshCount();
+    }
+
+    struct Ran {
+        bool totals, threats, scores, charts;
+    };
+    Ran Observe() const {
+        const plat::Grid& use = f->HabitatHeterogeneitySummary;
+        const plat::Grid& threats = f->VulnerabilitySummary;
+        return {use.cellBackColorAt(use.rows() - 1, 1) != kSentinelColor,
+                threats.cellBackColorAt(threats.rows() - 1, 3) != kSentinelColor,
+                f->OriginalScores.rows() > 1 && f->OriginalScores.text(1, 1) != kSentinelScore,
+                f->chtSummary[0].refreshCount() != refreshes_};
+    }
+
+    unsigned long refreshes_ = 0;
+};
+
+// ---- Gates -------------------------------------------------------------------------------------
+
+TEST_F(NavigationTest, ClickingTheShownPageDoesNothingNotEvenItsGate) {
+    AddSpecies(2);
+    f->flxCandidateSpecies.setText(2, 1, "");
+    f->tabQuarnel.userSelect(kCandidateSpecies);
+    ExpectOnPage(kCandidateSpecies);
+    EXPECT_EQ(f->cbxSpeciesName.listCount(), 0);
+}
+
+TEST_F(NavigationTest, ARefusedGateKeepsTheOldPageWithItsTabAndFrame) {
+    struct Case {
+        const char* what;
+        int page;
+        const char* question;
+    };
+    const Case cases[] = {
+        {"Candidate Species with a blank common name", kCandidateSpecies, kBlankSpeciesQuestion},
+        {"Parameter Specifications with a blank habitat name", kParameterSpecifications,
+         kBlankHabitatQuestion},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        BuildProject(2, 2, 1, 1);
+        GoTo(c.page);
+        f->flxCandidateSpecies.setText(2, 1, "");
+        f->flxHabitatTypes.setText(1, 1, "  ");
+        const int speciesBefore = f->g.gNumSpecies;
+        const int habitatsBefore = f->g.gNumHabitatTypes;
+        dialogs().expectQuestion("Invalid value", c.question, /*yes=*/false);
+
+        GoTo(kSummaryTables);
+
+        ExpectOnPage(c.page);
+        EXPECT_EQ(f->g.gNumSpecies, speciesBefore);
+        EXPECT_EQ(f->g.gNumHabitatTypes, habitatsBefore);
+        // Nothing of the page change ran: no totals band was built.
+        EXPECT_EQ(f->HabitatHeterogeneitySummary.rows(), speciesBefore + 1);
+    }
+}
+
+TEST_F(NavigationTest, AnsweringYesDeletesTheBlankRowsAndChangesThePage) {
+    AddSpecies(3);
+    f->flxCandidateSpecies.setText(2, 1, "");
+    dialogs().expectQuestion("Invalid value", kBlankSpeciesQuestion, /*yes=*/true);
+    GoTo(kSelectionCriteria);
+    ExpectOnPage(kSelectionCriteria);
+    EXPECT_EQ(f->g.gNumSpecies, 2);
+    ASSERT_EQ(f->cbxSpeciesName.listCount(), 2);
+    EXPECT_EQ(f->cbxSpeciesName.item(1), SpeciesName(3));
+}
+
+TEST_F(NavigationTest, ARefusedSubPageGateChecksTheOldOptionAgain) {
+    BuildProject(1, 2, 1, 1);
+    GoTo(kParameterSpecifications);
+    f->flxHabitatTypes.setText(2, 1, "");
+    dialogs().expectQuestion("Invalid value", kBlankHabitatQuestion, /*yes=*/false);
+    f->optLandChar[2].userClick();
+    EXPECT_EQ(f->mCurrentLandCharOption, 0);
+    EXPECT_TRUE(f->optLandChar[0].value());
+    EXPECT_FALSE(f->optLandChar[2].value());
+    EXPECT_TRUE(f->fraLandCharInfo[0].visible());
+    EXPECT_FALSE(f->fraLandCharInfo[2].visible());
+}
+
+// ---- Every page change -------------------------------------------------------------------------
+
+TEST_F(NavigationTest, EveryPageChangeShowsExactlyTheNewPageAndRewritesTheStatusHeader) {
+    RatedProject();
+    for (int page : {2, 3, 4, 5, 6, 7, 1, 7, 4, 3}) {
+        f->VulnerabilitySummary.setText(0, 1, "x");
+        GoTo(page);
+        ExpectOnPage(page);
+        EXPECT_EQ(f->VulnerabilitySummary.text(0, 1), "CCS") << "page " << page;
+    }
+}
+
+// ---- Leave actions -----------------------------------------------------------------------------
+
+TEST_F(NavigationTest, LeavingCandidateSpeciesRefillsThePicker) {
+    AddSpecies(2);
+    GoTo(kSummaryTables);
+    ASSERT_EQ(f->cbxSpeciesName.listCount(), 2);
+    EXPECT_EQ(f->cbxSpeciesName.item(0), SpeciesName(1));
+    EXPECT_EQ(f->cbxSpeciesName.listIndex(), 0);
+}
+
+TEST_F(NavigationTest, LeavingParameterSpecificationsTotalsTheAreas) {
+    struct Case {
+        const char* areas[3];
+        double total;
+        bool given;
+    };
+    const Case cases[] = {
+        {{"10", "20", "30"}, 60, true},
+        {{"10", "", "30"}, 3, false},  // a blank area gives the count
+        {{"1", "1", "1"}, 3, false},   // a total equal to the count reads as no areas
+    };
+    for (const Case& c : cases) {
+        Restart();
+        BuildProject(1, 3, 2, 0);
+        for (int h = 1; h <= 3; ++h) f->flxHabitatTypes.setText(h, 2, c.areas[h - 1]);
+        GoTo(kParameterSpecifications);
+        GoTo(kCandidateSpecies);
+        EXPECT_EQ(f->g.gHabitatAreaTotal, c.total) << c.areas[1];
+        EXPECT_EQ(f->g.gHabitatAreasGiven, c.given) << c.areas[1];
+        EXPECT_EQ(f->g.gHabitatAreas.size(), 3u);
+        EXPECT_EQ(f->g.gJurisUnitAreaTotal, 10);
+        EXPECT_TRUE(f->g.gJurisUnitAreasGiven);
+    }
+}
+
+TEST_F(NavigationTest, AnUnreadableAreaCountsAsNoAreasInsteadOfFailingThePageChange) {
+    for (const char* area : {"Area", " "}) {
+        Restart();
+        BuildProject(1, 3, 1, 0);
+        f->flxHabitatTypes.setText(2, 2, area);
+        GoTo(kParameterSpecifications);
+        GoTo(kCandidateSpecies);
+        ExpectOnPage(kCandidateSpecies);
+        EXPECT_EQ(f->g.gHabitatAreaTotal, 3) << '"' << area << '"';
+        EXPECT_FALSE(f->g.gHabitatAreasGiven) << '"' << area << '"';
+        EXPECT_TRUE(f->g.gJurisUnitAreasGiven);
+    }
+}
+
+TEST_F(NavigationTest, WithoutUnitsTheAreasCountAsNotGivenAndTheTotalStays) {
+    f->g.gHabitatAreaTotal = 42;
+    f->g.gHabitatAreasGiven = true;
+    f->g.gJurisUnitAreasGiven = true;
+    GoTo(kParameterSpecifications);
+    GoTo(kCandidateSpecies);
+    EXPECT_FALSE(f->g.gHabitatAreasGiven);
+    EXPECT_FALSE(f->g.gJurisUnitAreasGiven);
+    EXPECT_EQ(f->g.gHabitatAreaTotal, 42);
+}
+
+TEST_F(NavigationTest, LeavingParameterSpecificationsWithUserBinsBuildsTheIntervals) {
+    GoTo(kParameterSpecifications);
+    f->mHomeRangeType = 2;
+    f->flxBins.setRows(3);
+    f->flxBins.setText(1, 1, "0");
+    f->flxBins.setText(2, 1, "10");
+    f->g.gNumBins = 2;
+    f->cbxUserDefBinsHR.addItem("stale");
+    GoTo(kCandidateSpecies);
+    const std::vector<std::string> expected = {"0 - 10 km2", "10+ km2"};
+    EXPECT_EQ(f->g.gUserDefBinLabels, expected);
+    ASSERT_EQ(f->cbxUserDefBinsHR.listCount(), 2);
+    EXPECT_EQ(f->cbxUserDefBinsHR.item(0), expected[0]);
+    EXPECT_EQ(f->cbxUserDefBinsHR.item(1), expected[1]);
+    EXPECT_EQ(f->mBreakpoints, (std::vector<std::string>{"0", "10"}));
+}
+
+TEST_F(NavigationTest, IntervalsStayWithoutBreakpointsOrWithAnotherHomeRangeType) {
+    struct Case {
+        int type;
+        int breakpoints;
+    };
+    for (const Case& c : {Case{2, 0}, Case{0, 2}, Case{1, 2}}) {
+        Restart();
+        GoTo(kParameterSpecifications);
+        f->mHomeRangeType = c.type;
+        f->flxBins.setRows(1 + c.breakpoints);
+        for (int r = 1; r <= c.breakpoints; ++r) f->flxBins.setText(r, 1, std::to_string(r));
+        f->g.gUserDefBinLabels = {"kept"};
+        f->cbxUserDefBinsHR.addItem("kept");
+        GoTo(kCandidateSpecies);
+        EXPECT_EQ(f->g.gUserDefBinLabels, std::vector<std::string>{"kept"}) << c.type;
+        EXPECT_EQ(f->cbxUserDefBinsHR.listCount(), 1) << c.type;
+    }
+}
+
+TEST_F(NavigationTest, LeavingAggregateScoresPutsBothSortedTablesBackInSpeciesOrder) {
+    RatedProject();
+    GoTo(kAggregateScores);
+    ASSERT_TRUE(f->g.gScoresCalculated);
+    for (plat::Grid* table : {&f->SortedNormalizedScores, &f->SortedOriginalScores}) {
+        table->select(0, 0);
+        table->sort(plat::SortMode::GenericDescending);
+    }
+    ASSERT_EQ(f->SortedOriginalScores.text(1, 0), SpeciesName(3));
+    GoTo(kSummaryGraphs);
+    for (int s = 1; s <= 3; ++s) {
+        EXPECT_EQ(f->SortedNormalizedScores.text(s, 8), std::to_string(s));
+        EXPECT_EQ(f->SortedNormalizedScores.text(s, 0), SpeciesName(s));
+        EXPECT_EQ(f->SortedOriginalScores.text(s, 6), std::to_string(s));
+        EXPECT_EQ(f->SortedOriginalScores.text(s, 0), SpeciesName(s));
+    }
+}
+
+// ---- Enter actions: which calculations each page change runs ----------------------------------
+
+TEST_F(NavigationTest, EachPageChangeRunsTheCalculationsOfThePageEntered) {
+    struct Case {
+        int from, to;
+        bool totals, scores, charts;
+    };
+    const Case cases[] = {
+        {3, 4, true, false, false},  {5, 4, true, false, false},  {6, 4, true, false, false},
+        {4, 5, false, false, true},  {3, 5, true, false, true},   {6, 5, true, false, true},
+        {4, 6, false, true, false},  {5, 6, true, true, false},   {7, 6, true, true, false},
+        {1, 7, true, true, false},   {2, 7, true, true, false},   {3, 7, true, true, false},
+        {4, 7, false, false, false}, {5, 7, false, false, false}, {6, 7, false, false, false},
+        {4, 1, false, false, false}, {4, 2, false, false, false}, {4, 3, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("from " + std::to_string(c.from) + " to " + std::to_string(c.to));
+        Restart();
+        RatedProject();
+        // A completed scoring run first, so every table that a calculation writes exists.
+        GoTo(kAggregateScores);
+        ASSERT_TRUE(f->g.gScoresCalculated);
+        GoTo(c.from);
+        PlantSentinels();
+
+        GoTo(c.to);
+
+        const Ran ran = Observe();
+        EXPECT_EQ(ran.totals, c.totals);
+        EXPECT_EQ(ran.threats, c.totals);
+        EXPECT_EQ(ran.scores, c.scores);
+        EXPECT_EQ(ran.charts, c.charts);
+    }
+}
+
+TEST_F(NavigationTest, EnteringComplementarityDisablesExportAndEnablesSelectionAfterScoring) {
+    RatedProject();
+    GoTo(kComplementarity);
+    EXPECT_TRUE(f->g.gScoresCalculated);
+    EXPECT_TRUE(f->cmdComplement.enabled());
+    EXPECT_FALSE(f->cmdExportResults.enabled());
+
+    f->cmdExportResults.setEnabled(true);
+    GoTo(kAggregateScores);
+    GoTo(kComplementarity);
+    EXPECT_FALSE(f->cmdExportResults.enabled());
+}
+
+TEST_F(NavigationTest, SelectionStaysDisabledWhenTheLastScoringFoundValuesMissing) {
+    BuildProject(2, 1, 1, 1);
+    RateSpecies(1);
+    dialogs().expectMessage("Invalid value");
+    GoTo(kComplementarity);
+    EXPECT_FALSE(f->g.gScoresCalculated);
+    EXPECT_FALSE(f->cmdComplement.enabled());
+    EXPECT_FALSE(f->cmdExportResults.enabled());
+}
+
+TEST_F(NavigationTest, EnteringSelectionCriteriaShowsThePickedSpecies) {
+    RatedProject();
+    GoTo(kSelectionCriteria);
+    f->cbxSpeciesName.userSelect(1);
+    f->AreaSummary.setText(2, 4, "0.125");
+    GoTo(kSummaryTables);
+    GoTo(kSelectionCriteria);
+    EXPECT_EQ(f->mCurrentSpeciesIndex, 2);
+    EXPECT_EQ(f->txtPropOccupied.text(), "0.125");
+}
+
+// ---- Scores after later edits ------------------------------------------------------------------
+
+TEST_F(NavigationTest, ASpeciesAddedAfterScoringIsScoredBeforeTheSelectionPage) {
+    RatedProject();
+    GoTo(kComplementarity);
+    ASSERT_TRUE(f->cmdComplement.enabled());
+
+    GoTo(kCandidateSpecies);
+    AddSpecies(1);
+    RateSpecies(4);
+    GoTo(kSummaryTables);
+    GoTo(kComplementarity);
+
+    EXPECT_TRUE(f->g.gScoresCalculated);
+    EXPECT_TRUE(f->cmdComplement.enabled());
+    ASSERT_EQ(f->NormalizedScores.rows(), 5);
+    EXPECT_EQ(f->NormalizedScores.text(4, 0), SpeciesName(4));
+    EXPECT_FALSE(f->NormalizedScores.text(4, 1).empty()) << "the new species has a rank";
+    EXPECT_EQ(f->g.gSpeciesRankOrder.size(), 4u);
+}
+
+TEST_F(NavigationTest, AnUnratedSpeciesAddedAfterScoringDisablesTheSelection) {
+    RatedProject();
+    GoTo(kAggregateScores);
+    ASSERT_TRUE(f->g.gScoresCalculated);
+
+    GoTo(kCandidateSpecies);
+    AddSpecies(1);
+    GoTo(kSummaryTables);
+    dialogs().expectMessage("Invalid value");
+    GoTo(kComplementarity);
+
+    EXPECT_FALSE(f->g.gScoresCalculated);
+    EXPECT_FALSE(f->cmdComplement.enabled());
+}
+
+TEST_F(NavigationTest, ASummaryTableEditAfterScoringIsScoredBeforeTheSelectionPage) {
+    RatedProject();
+    GoTo(kAggregateScores);
+    GoTo(kSummaryTables);
+    f->chkAllowSummaryEdit.userClick();
+    f->tabCriteriaSummary.userSelect(3);
+    ASSERT_TRUE(f->AreaSummary.userBeginEdit(1, 4));
+    f->AreaSummary.userSetEditText("0.9");
+    ASSERT_TRUE(f->AreaSummary.userCommitEdit());
+    PlantSentinels();
+
+    GoTo(kComplementarity);
+
+    EXPECT_TRUE(Observe().scores);
+    EXPECT_TRUE(Observe().totals);
+    EXPECT_TRUE(f->cmdComplement.enabled());
+}
+
+TEST_F(NavigationTest, ThreatEditsScoredOnlyWithStaleThreatScoresAreScoredAgainBeforeSelection) {
+    RatedProject();
+    GoTo(kComplementarity);
+    GoTo(kSummaryTables);
+    f->chkAllowSummaryEdit.userClick();
+    f->tabCriteriaSummary.userSelect(6);
+    // Activity 1, species 1: severity 0.
+    ASSERT_TRUE(f->VulnerabilityByThreatSummary.userBeginEdit(1, 2));
+    f->VulnerabilityByThreatSummary.userSetEditText("0");
+    ASSERT_TRUE(f->VulnerabilityByThreatSummary.userCommitEdit());
+    // From Summary Tables the scores are computed from the threat scores as they stood.
+    GoTo(kAggregateScores);
+    ASSERT_NE(f->VulnerabilitySummary.text(1, 3), "0");
+    PlantSentinels();
+
+    GoTo(kComplementarity);
+
+    EXPECT_TRUE(Observe().threats);
+    EXPECT_TRUE(Observe().scores);
+    EXPECT_EQ(f->VulnerabilitySummary.text(1, 3), "0");
+}
+
+TEST_F(NavigationTest, TheScoredDataRecordNoticesEditsAndAHomeRangeTypeChange) {
+    RatedProject();
+    GoTo(kAggregateScores);
+    ASSERT_TRUE(f->g.gScoresCalculated);
+    EXPECT_FALSE(ScoredDataChanged(*f));
+
+    // Nothing the calculations write themselves counts as a change.
+    GoTo(kSummaryTables);
+    GoTo(kSummaryGraphs);
+    EXPECT_FALSE(ScoredDataChanged(*f));
+
+    f->mHomeRangeType = 1;
+    EXPECT_TRUE(ScoredDataChanged(*f));
+    f->mHomeRangeType = 0;
+    EXPECT_FALSE(ScoredDataChanged(*f));
+
+    f->flxHabitatTypes.setText(1, 3, "3");
+    EXPECT_TRUE(ScoredDataChanged(*f));
+    RecordScoredData(*f);
+    EXPECT_FALSE(ScoredDataChanged(*f));
+}
+
+}  // namespace
+}  // namespace quarnel

@@ -1,0 +1,469 @@
+// Import of tab-separated files into the entry lists.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "files/exchange_fixture.h"
+#include "platform/numbers.h"
+
+namespace quarnel::testing {
+namespace {
+
+plat::Grid& ListGrid(frmQuarnel& f, std::int32_t list) {
+    switch (list) {
+        case kImportSpecies:
+            return f.flxCandidateSpecies;
+        case kImportHabitatTypes:
+            return f.flxHabitatTypes;
+        case kImportJurisUnits:
+            return f.flxJurisUnits;
+        case kImportLandUses:
+            return f.flxLandUses;
+        case kImportBins:
+            return f.flxBins;
+        default:
+            return f.flxFunctions;
+    }
+}
+
+int ListCount(const ProjectState& g, std::int32_t list) {
+    switch (list) {
+        case kImportSpecies:
+            return g.gNumSpecies;
+        case kImportHabitatTypes:
+            return g.gNumHabitatTypes;
+        case kImportJurisUnits:
+            return g.gNumJurisUnits;
+        case kImportLandUses:
+            return g.gNumLandUses;
+        case kImportBins:
+            return g.gNumBins;
+        default:
+            return g.gNumFunctions;
+    }
+}
+
+const char* ListName(std::int32_t list) {
+    switch (list) {
+        case kImportSpecies:
+            return "candidate species";
+        case kImportHabitatTypes:
+            return "habitat types";
+        case kImportJurisUnits:
+            return "management zones";
+        case kImportLandUses:
+            return "human activities";
+        case kImportBins:
+            return "breakpoints";
+        default:
+            return "functions";
+    }
+}
+
+// ---- Which fields go to which columns, for every field count --------------------------------
+
+struct FieldCase {
+    std::int32_t list;
+    std::string line;
+    std::vector<std::string> cells;  // columns 1, 2, ... of the new row
+};
+
+void PrintTo(const FieldCase& c, std::ostream* os) {
+    *os << ListName(c.list) << " \"" << c.line << "\"";
+}
+
+const std::vector<FieldCase> kFieldCases = {
+    {kImportSpecies, "Red fox", {"Red fox", ""}},
+    {kImportSpecies, "Red fox\tVulpes vulpes", {"Red fox", "Vulpes vulpes"}},
+    {kImportSpecies, "7\tRed fox\tVulpes vulpes", {"Red fox", "Vulpes vulpes"}},
+    {kImportSpecies, "7\tRed fox\tVulpes vulpes\tnote", {"", ""}},
+    {kImportSpecies, "7\tRed fox\tVulpes vulpes\tnote\tmore", {"", ""}},
+    {kImportHabitatTypes, "Forest", {"Forest", "", ""}},
+    {kImportHabitatTypes, "12\t300", {"300", "", ""}},
+    {kImportHabitatTypes, "Forest\t300", {"Forest", "300", ""}},
+    {kImportHabitatTypes, " 4 \tForest\t300", {"Forest", "300", ""}},
+    {kImportHabitatTypes, "Forest\t300\t1", {"Forest", "300", "1"}},
+    {kImportHabitatTypes, "4\tForest\t300\t3", {"Forest", "300", "3"}},
+    {kImportHabitatTypes, "4\tForest\t300\t3\tnote", {"", "", ""}},
+    {kImportJurisUnits, "North", {"North", "", ""}},
+    {kImportJurisUnits, "2\tNorth", {"North", "", ""}},
+    {kImportJurisUnits, "North\t40.5", {"North", "40.5", ""}},
+    {kImportJurisUnits, "2\tNorth\t40.5", {"North", "40.5", ""}},
+    {kImportJurisUnits, "North\t40.5\t0", {"North", "40.5", "0"}},
+    {kImportJurisUnits, "2\tNorth\t40.5\t2", {"North", "40.5", "2"}},
+    {kImportJurisUnits, "2\tNorth\t40.5\t2\t\t", {"", "", ""}},
+    {kImportLandUses, "Logging", {"Logging", "", ""}},
+    {kImportLandUses, "Logging\t2", {"", "", ""}},
+    {kImportLandUses, "Logging\t2\t0.5", {"Logging", "2", "0.5"}},
+    {kImportLandUses, "1\tLogging\t3\t1", {"Logging", "3", "1"}},
+    {kImportLandUses, "1\tLogging\t3\t1\tnote", {"", "", ""}},
+    {kImportBins, "5", {"5"}},
+    {kImportBins, "1\t5", {"5"}},
+    {kImportBins, "1\t5\t9", {"5"}},
+    {kImportBins, "1\t5\t9\t10", {"5"}},
+    {kImportBins, "1\t5\t9\t10\t11", {"5"}},
+    {kImportFunctions, "Seed dispersal", {"Seed dispersal"}},
+    {kImportFunctions, "7\tSeed dispersal", {"Seed dispersal"}},
+    {kImportFunctions, "7\tSeed dispersal\tnote", {"Seed dispersal"}},
+    {kImportFunctions, "7\tSeed dispersal\tnote\tmore", {"Seed dispersal"}},
+    {kImportFunctions, "7\tSeed dispersal\tnote\tmore\tend", {"Seed dispersal"}},
+};
+
+class ImportFields : public ExchangeTest,
+                     public ::testing::WithParamInterface<std::tuple<FieldCase, bool>> {};
+
+TEST_P(ImportFields, FillsTheColumnsOfTheFieldCountAndStopsAtTheEmptyLine) {
+    const auto& [c, header] = GetParam();
+    ShowListOf(c.list);
+    plat::Grid& grid = ListGrid(*f, c.list);
+    const int before = grid.rows() - 1;  // the functions list starts with its six defaults
+
+    std::string file = header ? "No.\tName\tValue\r\n" : "";
+    file += c.line + "\r\n\r\nNot\tread\r\n";
+    Import(writeFile("list.txt", file), header);
+
+    ASSERT_EQ(grid.rows(), before + 2);
+    const int row = before + 1;
+    EXPECT_EQ(ListCount(g, c.list), row);
+    EXPECT_EQ(grid.text(row, 0), std::to_string(row));
+    for (std::size_t i = 0; i < c.cells.size(); ++i) {
+        EXPECT_EQ(grid.text(row, static_cast<int>(i) + 1), c.cells[i]) << "column " << i + 1;
+    }
+    const int emptyLine = header ? 3 : 2;
+    EXPECT_NE(LastPrompt().find(std::string("1 row was added to the ") + ListName(c.list) + "."),
+              std::string::npos);
+    EXPECT_NE(LastPrompt().find("The import stopped at the empty line " + std::to_string(emptyLine) +
+                                "; the lines after it were not read."),
+              std::string::npos)
+        << LastPrompt();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryListAndFieldCount, ImportFields,
+                         ::testing::Combine(::testing::ValuesIn(kFieldCases), ::testing::Bool()));
+
+// ---- What the growth and write-through make of imported rows --------------------------------
+
+using ImportTest = ExchangeTest;
+
+TEST_F(ImportTest, SpeciesAreAppendedAfterTheExistingOnesAndReachTheSummaryTables) {
+    AddSpecies({"Badger", "Otter"});
+    AddHabitatTypes({"Forest"});
+    ShowPage(1);
+    Import(writeFile("species.txt", "No.\tCommon Name\tScientific Name\r\n5\tRed fox\tVulpes vulpes\r\n"),
+           true);
+
+    ASSERT_EQ(g.gNumSpecies, 3);
+    EXPECT_EQ(f->flxCandidateSpecies.text(3, 0), "3");
+    EXPECT_EQ(f->flxCandidateSpecies.text(3, 1), "Red fox");
+    EXPECT_EQ(f->flxCandidateSpecies.text(3, 2), "Vulpes vulpes");
+    EXPECT_EQ(f->AreaSummary.text(3, 0), "Red fox");
+    EXPECT_EQ(f->HabitatHeterogeneitySummary.text(3, 0), "Red fox");
+    EXPECT_EQ(f->HabitatHeterogeneityDetailedSummary.rows(), 4);
+    EXPECT_EQ(f->HabitatHeterogeneityDetailedSummary.text(3, 0), "Red fox");
+    EXPECT_EQ(f->HabitatHeterogeneityDetailedSummary.text(3, 1), "Forest");
+    EXPECT_TRUE(f->mProjectChanged);
+}
+
+TEST_F(ImportTest, AnExportedListReadsBackWithItsHeaderSkipped) {
+    AddLandUses({"Logging", "Roads"});
+    f->flxLandUses.setText(1, 2, "3");
+    f->flxLandUses.setText(1, 3, "1");
+    f->flxLandUses.setText(2, 2, "1");
+    f->flxLandUses.setText(2, 3, "0.25");
+    ShowPage(2, 2);
+    const std::string exported = path("HumanActivityData.txt");
+    dialogs().expectFile(exported);
+    Click(f->mnuExportData);
+
+    Import(exported, true);
+
+    ASSERT_EQ(g.gNumLandUses, 4);
+    for (int r = 1; r <= 2; ++r) {
+        for (int c = 1; c <= 3; ++c) EXPECT_EQ(f->flxLandUses.text(r + 2, c), f->flxLandUses.text(r, c));
+    }
+    EXPECT_EQ(f->VulnerabilityBySpeciesSummary.text(4, 3), "0.25");
+    EXPECT_EQ(f->flxLandUsesVulnerability.text(3, 0), "Logging");
+}
+
+TEST_F(ImportTest, AFileWithOnlyAHeaderLineAddsNothing) {
+    ShowPage(2, 0);
+    dialogs().expectFile(writeFile("header.txt", "No.\tHabitat Name\tArea\tLevel of Use\r\n"));
+    dialogs().expectQuestion("Header Data", "", true);
+    ExpectImportSummary("0 rows were added to the habitat types.");
+    Click(f->mnuImportData);
+    EXPECT_EQ(g.gNumHabitatTypes, 0);
+    EXPECT_EQ(f->flxHabitatTypes.rows(), 1);
+}
+
+TEST_F(ImportTest, AnEmptyFirstLineTakenForTheHeaderEndsTheImport) {
+    ShowPage(1);
+    dialogs().expectFile(writeFile("gap.txt", "\r\nFox\r\n"));
+    dialogs().expectQuestion("Header Data", "", true);
+    ExpectImportSummary("0 rows were added to the candidate species." + kCRLF + kCRLF +
+                        "The import stopped at the empty line 1; the lines after it were not read.");
+    Click(f->mnuImportData);
+    EXPECT_EQ(g.gNumSpecies, 0);
+}
+
+TEST_F(ImportTest, ASummaryCountsTheRowsAdded) {
+    ShowPage(2, 4);
+    dialogs().expectFile(writeFile("functions.txt", "Seed dispersal\nGrazing\n"));
+    dialogs().expectQuestion("Header Data", "", false);
+    plat::ExpectedBox box;
+    box.title = "Import summary";
+    box.prompt = "2 rows were added to the functions.";
+    box.icon = plat::MsgIcon::None;
+    dialogs().expect(box);
+    Click(f->mnuImportData);
+    EXPECT_EQ(g.gNumFunctions, 8);
+    EXPECT_EQ(f->flxFunctions.text(8, 1), "Grazing");
+    EXPECT_EQ(f->FunctionalitySummary.text(0, 8), "Grazing");
+}
+
+// ---- Values that would fail later are left empty --------------------------------------------
+
+TEST_F(ImportTest, AHeaderLineAnsweredNoLeavesItsTextsOutOfTheNumericColumns) {
+    ShowPage(2, 0);
+    dialogs().expectFile(
+        writeFile("habitats.txt", "No.\tHabitat Name\tArea\tLevel of Use\r\n1\tForest\t120\t2\r\n"));
+    dialogs().expectQuestion("Header Data", "", false);
+    plat::ExpectedBox box;
+    box.title = "Import summary";
+    box.prompt = "2 rows were added to the habitat types." + kCRLF + kCRLF +
+                 "These fields were left empty:" + kCRLF +
+                 "Line 1, Area: \"Area\" is not a number of 0 or more." + kCRLF +
+                 "Line 1, Level of Use: \"Level of Use\" is not a whole number from 0 to 3.";
+    box.icon = plat::MsgIcon::Exclamation;
+    dialogs().expect(box);
+    Click(f->mnuImportData);
+
+    ASSERT_EQ(g.gNumHabitatTypes, 2);
+    EXPECT_EQ(f->flxHabitatTypes.text(1, 1), "Habitat Name");
+    EXPECT_EQ(f->flxHabitatTypes.text(1, 2), "");
+    EXPECT_EQ(f->flxHabitatTypes.text(1, 3), "");
+    EXPECT_EQ(f->flxHabitatTypes.text(2, 2), "120");
+    EXPECT_EQ(f->flxHabitatTypes.text(2, 3), "2");
+}
+
+struct NumberCase {
+    std::int32_t list;
+    int col;
+    std::string value;
+    bool kept;
+};
+
+class ImportNumbers : public ExchangeTest, public ::testing::WithParamInterface<NumberCase> {};
+
+TEST_P(ImportNumbers, KeepOnlyValuesTheColumnTakes) {
+    const NumberCase& c = GetParam();
+    ShowListOf(c.list);
+    std::vector<std::string> fields = {"1", "Name", "1", "1"};
+    fields[static_cast<std::size_t>(c.col)] = c.value;
+    Import(
+        writeFile("numbers.txt", fields[0] + "\t" + fields[1] + "\t" + fields[2] + "\t" + fields[3] + "\n"),
+        false);
+    plat::Grid& grid = ListGrid(*f, c.list);
+    ASSERT_EQ(grid.rows(), 2);
+    EXPECT_EQ(grid.text(1, c.col), c.kept ? c.value : "");
+    const bool noted = LastPrompt().find("These fields were left empty:") != std::string::npos;
+    EXPECT_EQ(noted, !c.kept && !plat::trimBlanks(c.value).empty()) << LastPrompt();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AreasLevelsUrgenciesProbabilities, ImportNumbers,
+    ::testing::Values(
+        NumberCase{kImportHabitatTypes, 2, "250.5", true}, NumberCase{kImportHabitatTypes, 2, "0", true},
+        NumberCase{kImportHabitatTypes, 2, "-3", false}, NumberCase{kImportHabitatTypes, 2, "large", false},
+        NumberCase{kImportHabitatTypes, 2, "1e999", false}, NumberCase{kImportHabitatTypes, 2, "   ", false},
+        NumberCase{kImportHabitatTypes, 3, "3", true}, NumberCase{kImportHabitatTypes, 3, "4", false},
+        NumberCase{kImportHabitatTypes, 3, "1.5", false}, NumberCase{kImportJurisUnits, 3, "1e12", false},
+        NumberCase{kImportJurisUnits, 2, "12 ha", false}, NumberCase{kImportLandUses, 2, "0", true},
+        NumberCase{kImportLandUses, 2, "high", false}, NumberCase{kImportLandUses, 3, "1", true},
+        NumberCase{kImportLandUses, 3, "1.01", false}, NumberCase{kImportLandUses, 3, "50%", false}));
+
+TEST_F(ImportTest, ANumericColumnOfTheDecimalCommaLocaleTakesItsNumbers) {
+    plat::LocaleScope locale(plat::Locale(',', "."));
+    ShowPage(2, 2);
+    Import(writeFile("activities.txt", "Logging\t2\t0,5\r\nRoads\t1\t0.5\r\n"), false);
+    EXPECT_EQ(f->flxLandUses.text(1, 3), "0,5");
+    EXPECT_EQ(f->flxLandUses.text(2, 3), "");
+}
+
+// ---- Text that the project file could not hold ----------------------------------------------
+
+TEST_F(ImportTest, CommasAndLineBreaksInTextBecomeSemicolonsAndBlanks) {
+    ShowPage(1);
+    // A spreadsheet quotes a cell that holds a line break, a TAB, a quote or a comma.
+    const std::string file =
+        "1\t\"Fox, red\"\tVulpes\r\n"
+        "2\t\"Two\r\nlines\"\t\"say \"\"hi\"\"\"\r\n"
+        "3\t\"Tab\there\"\tx\r\n"
+        "\r\n"
+        "4\tNot read\r\n";
+    dialogs().expectFile(writeFile("names.txt", file));
+    dialogs().expectQuestion("Header Data", "", false);
+    ExpectImportSummary(
+        "3 rows were added to the candidate species." + kCRLF + kCRLF +
+        "Commas were replaced by semicolons, and line breaks and tabs by blanks, in 3 fields." + kCRLF +
+        kCRLF + "The import stopped at the empty line 5; the lines after it were not read.");
+    Click(f->mnuImportData);
+
+    ASSERT_EQ(g.gNumSpecies, 3);
+    EXPECT_EQ(f->flxCandidateSpecies.text(1, 1), "Fox; red");
+    EXPECT_EQ(f->flxCandidateSpecies.text(1, 2), "Vulpes");
+    EXPECT_EQ(f->flxCandidateSpecies.text(2, 1), "Two lines");
+    EXPECT_EQ(f->flxCandidateSpecies.text(2, 2), "say \"hi\"");
+    EXPECT_EQ(f->flxCandidateSpecies.text(3, 1), "Tab here");
+    EXPECT_EQ(f->AreaSummary.text(1, 0), "Fox; red");
+}
+
+TEST_F(ImportTest, AQuoteThatNeverClosesIsReadAsText) {
+    ShowPage(1);
+    Import(writeFile("quote.txt", "\"Fox\tVulpes\r\nBadger\r\n"), false);
+    ASSERT_EQ(g.gNumSpecies, 2);
+    EXPECT_EQ(f->flxCandidateSpecies.text(1, 1), "\"Fox");
+    EXPECT_EQ(f->flxCandidateSpecies.text(1, 2), "Vulpes");
+    EXPECT_EQ(f->flxCandidateSpecies.text(2, 1), "Badger");
+}
+
+// ---- Line ends and encodings ----------------------------------------------------------------
+
+struct EncodingCase {
+    const char* what;
+    std::string bytes;
+};
+
+void PrintTo(const EncodingCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+std::string Utf16Le(const std::string& ascii) {
+    std::string out = "\xFF\xFE";
+    for (char c : ascii) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
+class ImportEncodings : public ExchangeTest, public ::testing::WithParamInterface<EncodingCase> {};
+
+TEST_P(ImportEncodings, GiveTheSameRows) {
+    ShowPage(2, 0);
+    Import(writeFile("habitats.txt", GetParam().bytes), true);
+    ASSERT_EQ(g.gNumHabitatTypes, 2) << LastPrompt();
+    EXPECT_EQ(f->flxHabitatTypes.text(1, 1), "Forest");
+    EXPECT_EQ(f->flxHabitatTypes.text(1, 2), "120");
+    EXPECT_EQ(f->flxHabitatTypes.text(1, 3), "2");
+    EXPECT_EQ(f->flxHabitatTypes.text(2, 1), "Lake");
+    EXPECT_EQ(f->flxHabitatTypes.text(2, 2), "30");
+    EXPECT_EQ(f->flxHabitatTypes.text(2, 3), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEndsAndByteOrderMarks, ImportEncodings,
+    ::testing::Values(
+        EncodingCase{"CR LF", "No.\tName\tArea\tLevel\r\n1\tForest\t120\t2\r\n2\tLake\t30\t1\r\n"},
+        EncodingCase{"LF", "No.\tName\tArea\tLevel\n1\tForest\t120\t2\n2\tLake\t30\t1\n"},
+        EncodingCase{"CR", "No.\tName\tArea\tLevel\r1\tForest\t120\t2\r2\tLake\t30\t1\r"},
+        EncodingCase{"no end on the last line", "No.\tName\tArea\tLevel\n1\tForest\t120\t2\n2\tLake\t30\t1"},
+        EncodingCase{"mixed", "No.\tName\tArea\tLevel\r\n1\tForest\t120\t2\r2\tLake\t30\t1\n"},
+        EncodingCase{"UTF-8 mark",
+                     "\xEF\xBB\xBF"
+                     "No.\tName\tArea\tLevel\r\n1\tForest\t120\t2\r\n2\tLake\t30\t1\r\n"},
+        EncodingCase{"UTF-16 mark",
+                     Utf16Le("No.\tName\tArea\tLevel\r\n1\tForest\t120\t2\r\n2\tLake\t30\t1\r\n")}));
+
+TEST_F(ImportTest, AccentedNamesReadFromUtf8AndFromTheWindowsCodePage) {
+    ShowPage(2, 1);
+    Import(writeFile("utf8.txt",
+                     "For\xC3\xAA"
+                     "t\n"),
+           false);
+    Import(writeFile("ansi.txt",
+                     "For\xEA"
+                     "t\n"),
+           false);
+    Import(writeFile("bom.txt",
+                     "\xEF\xBB\xBF"
+                     "Caf\xC3\xA9\n"),
+           false);
+    ASSERT_EQ(g.gNumJurisUnits, 3);
+    EXPECT_EQ(f->flxJurisUnits.text(1, 1),
+              "For\xC3\xAA"
+              "t");
+    EXPECT_EQ(f->flxJurisUnits.text(2, 1),
+              "For\xC3\xAA"
+              "t");
+    EXPECT_EQ(f->flxJurisUnits.text(3, 1), "Caf\xC3\xA9");
+}
+
+TEST(DecodeImportText, ReadsUtf16InBothByteOrdersWithSurrogatePairs) {
+    EXPECT_EQ(DecodeImportText(std::string("\xFE\xFF\x00\x41\xD8\x3D\xDE\x00", 8)), "A\xF0\x9F\x98\x80");
+    EXPECT_EQ(DecodeImportText(std::string("\xFF\xFE\x41\x00\x3D\xD8\x00\xDE", 8)), "A\xF0\x9F\x98\x80");
+    EXPECT_EQ(DecodeImportText(std::string("\xFF\xFE\x00\xD8\x41\x00", 6)),
+              "\xEF\xBF\xBD"
+              "A");
+}
+
+// ---- Files that cannot be read, and commands that do nothing --------------------------------
+
+TEST_F(ImportTest, AFileThatCannotBeReadIsNamedAndTheProgramGoesOn) {
+    AddSpecies({"Badger"});
+    ShowPage(1);
+    const std::string missing = path("missing.txt");
+    dialogs().expectFile(missing);
+    dialogs().expectQuestion("Header Data", "", false);
+    dialogs().expectMessage(
+        "File error", "The file \"" + missing + "\" could not be read." + kCRLF + "Reason: File not found");
+    Click(f->mnuImportData);
+
+    const std::string folder = path("");
+    dialogs().expectFile(folder);
+    dialogs().expectQuestion("Header Data", "", false);
+    dialogs().expectMessage("File error", "The file \"" + folder + "\" could not be read." + kCRLF +
+                                              "Reason: Path/File access error");
+    Click(f->mnuImportData);
+
+    EXPECT_EQ(g.gNumSpecies, 1);
+    EXPECT_EQ(f->flxCandidateSpecies.rows(), 2);
+    EXPECT_TRUE(f->cdgFileDialog.initDir.empty());
+}
+
+TEST_F(ImportTest, PagesWithoutAnEntryListRefuseTheImport) {
+    for (int page : {3, 4, 5, 6, 7}) {
+        ShowPage(page);
+        dialogs().expectMessage("Grid error", "Cannot import data into current grid.");
+        Click(f->mnuImportData);
+    }
+    EXPECT_EQ(sys.dialogs.shown().size(), 5u);
+}
+
+TEST_F(ImportTest, TheHomeRangeSubPageWithoutUserBinsDoesNothing) {
+    for (int type : {0, 1}) {
+        f->mHomeRangeType = type;
+        ShowPage(2, 3);
+        Click(f->mnuImportData);
+    }
+    EXPECT_TRUE(sys.dialogs.shown().empty());
+}
+
+TEST_F(ImportTest, CancelInTheFileDialogEndsWithoutAWord) {
+    ShowPage(1);
+    f->cdgFileDialog.initDir = "/somewhere";
+    dialogs().expectFile("");
+    Click(f->mnuImportData);
+    ASSERT_EQ(sys.dialogs.shown().size(), 1u);
+    const plat::FileRequest& request = sys.dialogs.shown()[0].file;
+    EXPECT_FALSE(request.save);
+    EXPECT_EQ(request.fileName, "");
+    EXPECT_EQ(request.filter, "Grid Data Files (*.txt)|*.txt");
+    EXPECT_EQ(request.defaultExt, ".txt");
+    EXPECT_EQ(f->cdgFileDialog.initDir, "/somewhere");
+    EXPECT_EQ(g.gNumSpecies, 0);
+}
+
+}  // namespace
+}  // namespace quarnel::testing

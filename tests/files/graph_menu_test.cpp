@@ -1,0 +1,158 @@
+// The Graph menu: which chart it acts on, Save as a BMP picture, Copy and Print.
+#include "files/graph_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files/exchange_fixture.h"
+#include "platform/picture.h"
+
+namespace quarnel::testing {
+namespace {
+
+class GraphMenuTest : public ExchangeTest {
+protected:
+    // Exactly the charts named are visible on both chart pages.
+    void ShowCharts(const std::vector<int>& summary, const std::vector<int>& scores = {}) {
+        for (plat::Chart& chart : f->chtSummary) chart.setVisible(false);
+        for (plat::Chart& chart : f->chtScores) chart.setVisible(false);
+        for (int k : summary) f->chtSummary[static_cast<std::size_t>(k)].setVisible(true);
+        for (int k : scores) f->chtScores[static_cast<std::size_t>(k)].setVisible(true);
+    }
+
+    // Gives a chart data of its own, so that its picture differs from the others'.
+    static void Fill(plat::Chart& chart, const std::string& value) {
+        chart.setData({{"A", value}, {"B", "1"}});
+    }
+
+    void ExpectNotVisible() { dialogs().expectMessage("Graph error", "Graphs currently not visible!"); }
+};
+
+TEST_F(GraphMenuTest, TheLastVisibleChartOfThePageIsChosen) {
+    ShowCharts({2, 5}, {0, 1});
+    ShowPage(5);
+    EXPECT_EQ(GetCurrentChart(*f), &f->chtSummary[5]);
+    ShowPage(6);
+    EXPECT_EQ(GetCurrentChart(*f), &f->chtScores[1]);
+    for (int page : {1, 2, 3, 4, 7}) {
+        ShowPage(page);
+        EXPECT_EQ(GetCurrentChart(*f), nullptr) << "page " << page;
+    }
+}
+
+TEST_F(GraphMenuTest, TheUnusedSummaryChartsAreNeverChosen) {
+    ShowCharts({3, 8, 9});
+    ShowPage(5);
+    EXPECT_EQ(GetCurrentChart(*f), &f->chtSummary[3]);
+    ShowCharts({8, 9});
+    EXPECT_EQ(GetCurrentChart(*f), nullptr);
+}
+
+TEST_F(GraphMenuTest, EveryCommandSaysSoWhenNoChartIsVisible) {
+    ShowCharts({1});
+    struct Case {
+        int page;
+        std::vector<int> charts;
+    };
+    for (const Case& c : {Case{4, {1}}, Case{5, {}}, Case{6, {}}}) {
+        ShowCharts(c.charts);
+        ShowPage(c.page);
+        for (plat::MenuItem* item : {f->mnuSaveGraph, f->mnuCopyGraph, f->mnuPrintGraph}) {
+            ExpectNotVisible();
+            Click(item);
+        }
+    }
+    ExpectNotVisible();
+    MenuSelectionGraph(*f, "Zoom");
+    EXPECT_FALSE(f->sys.clipboard().picture().has_value());
+}
+
+TEST_F(GraphMenuTest, SaveWritesTheChartShownAsABmpPicture) {
+    ShowCharts({2, 5});
+    Fill(f->chtSummary[2], "3");
+    Fill(f->chtSummary[5], "7");
+    ShowPage(5);
+    f->cdgFileDialog.initDir = "/somewhere";
+    dialogs().expectFile(path("chart"));
+    Click(f->mnuSaveGraph);
+
+    const plat::FileRequest& request = sys.dialogs.shown().back().file;
+    EXPECT_TRUE(request.save);
+    EXPECT_EQ(request.fileName, "");
+    EXPECT_EQ(request.filter, "Pictures (*.bmp)|*.bmp");
+    EXPECT_EQ(request.defaultExt, "bmp");
+    EXPECT_TRUE(f->cdgFileDialog.initDir.empty());
+
+    const plat::Picture saved = plat::Picture::fromBmp(ReadBytes(path("chart.bmp")));
+    const plat::Picture shown = f->chtSummary[5].render();
+    EXPECT_EQ(saved.width, shown.width);
+    EXPECT_EQ(saved.height, shown.height);
+    EXPECT_EQ(saved.pixels, shown.pixels);
+    EXPECT_NE(saved.pixels, f->chtSummary[2].render().pixels);
+    ASSERT_TRUE(f->sys.clipboard().picture().has_value());
+    EXPECT_EQ(f->sys.clipboard().picture()->pixels, shown.pixels);
+}
+
+TEST_F(GraphMenuTest, CopyAndPrintPutTheScoreChartOnTheClipboard) {
+    ShowCharts({}, {0, 2});
+    Fill(f->chtScores[2], "5");
+    ShowPage(6);
+    for (plat::MenuItem* item : {f->mnuCopyGraph, f->mnuPrintGraph}) {
+        f->sys.clipboard().setPicture(plat::Picture(1, 1));
+        Click(item);
+        ASSERT_TRUE(f->sys.clipboard().picture().has_value());
+        EXPECT_EQ(f->sys.clipboard().picture()->pixels, f->chtScores[2].render().pixels);
+    }
+    EXPECT_TRUE(sys.dialogs.shown().empty());
+}
+
+TEST_F(GraphMenuTest, TheCommandWordIgnoresLetterCase) {
+    ShowCharts({0});
+    ShowPage(5);
+    MenuSelectionGraph(*f, "cOPY");
+    EXPECT_TRUE(f->sys.clipboard().picture().has_value());
+}
+
+TEST_F(GraphMenuTest, CancelInTheSaveDialogShowsItsDescription) {
+    ShowCharts({0});
+    ShowPage(5);
+    f->cdgFileDialog.initDir = "/somewhere";
+    dialogs().expectFile("");
+    dialogs().expectMessage("Quarnel", "Cancel was selected.", plat::MsgResult::Ok, plat::MsgButtons::Ok,
+                            plat::MsgIcon::None);
+    Click(f->mnuSaveGraph);
+    EXPECT_EQ(f->cdgFileDialog.initDir, "/somewhere");
+    EXPECT_FALSE(f->sys.clipboard().picture().has_value());
+    EXPECT_TRUE(std::filesystem::is_empty(dir_));
+}
+
+TEST_F(GraphMenuTest, AFileThatCannotBeWrittenIsNamedAndTheProgramGoesOn) {
+    ShowCharts({0});
+    ShowPage(5);
+    const std::string target = path("no folder/chart.bmp");
+    dialogs().expectFile(target);
+    dialogs().expectMessage(
+        "File error", "The file \"" + target + "\" could not be written." + kCRLF + "Reason: Path not found");
+    Click(f->mnuSaveGraph);
+}
+
+TEST_F(GraphMenuTest, AChartThatCannotBeDrawnFailsEachCommandItsOwnWay) {
+    ShowCharts({0});
+    ShowPage(5);
+    f->chtSummary[0].renderer = [](const plat::Chart&) -> plat::Picture {
+        plat::raise(plat::kInvalidPicture, plat::kPlatformSource, "Invalid picture");
+    };
+    Click(f->mnuCopyGraph);
+    dialogs().expectMessage("Printing error", "Unable to print the graph!");
+    Click(f->mnuPrintGraph);
+    dialogs().expectFile(path("chart.bmp"));
+    dialogs().expectMessage("Quarnel", "Invalid picture", plat::MsgResult::Ok, plat::MsgButtons::Ok,
+                            plat::MsgIcon::None);
+    Click(f->mnuSaveGraph);
+    EXPECT_FALSE(std::filesystem::exists(path("chart.bmp")));
+}
+
+}  // namespace
+}  // namespace quarnel::testing

@@ -1,0 +1,273 @@
+// The project file writer: the exact lines of a project, the conversions of cell texts into the
+// file, and the save that replaces a file in one step or leaves it alone.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "files/project_test_support.h"
+#include "files/project_writer.h"
+#include "platform/numbers.h"
+
+namespace quarnel {
+namespace {
+
+using testing::Lines;
+using testing::ProjectGolden;
+using testing::ReadBytes;
+using testing::WriteBytes;
+
+// The line of the project text that starts with `key` and " =".
+std::string LineOf(const std::string& text, const std::string& key) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t end = text.find("\r\n", pos);
+        const std::string line = text.substr(pos, end - pos);
+        if (line.rfind(key + " =", 0) == 0) return line;
+        pos = end + 2;
+    }
+    return "<no line " + key + ">";
+}
+
+class ProjectWriterTest : public testing::ProjectWindowTest {};
+
+// ---- Cell texts into the file -----------------------------------------------------------------
+
+struct CellCase {
+    const char* cell;
+    const char* number;  // NumberToFile
+    const char* label;   // LabelToFile
+};
+
+TEST(ProjectFileForms, PointLocaleKeepsCellsWithoutCommasExactly) {
+    const plat::LocaleScope point(plat::Locale('.', ","));
+    const CellCase cases[] = {
+        {"0.5", "0.5", "0.5"},           {"0.50", "0.50", "0.50"},        {" 2", " 2", " 2"},
+        {"1E-05", "1E-05", "1E-05"},     {"1,000", "1000", "1000"},       {"Fox, red", "Fox; red", "Fox; red"},
+        {"10 - 25 km2", "10 - 25 km2", "10 - 25 km2"}, {"1,000 - 5,000 km2", "1;000 - 5;000 km2", "1000 - 5000 km2"},
+        {"a\r\nb", "a  b", "a  b"},
+    };
+    for (const CellCase& c : cases) {
+        EXPECT_EQ(projectfile::NumberToFile(c.cell), c.number) << c.cell;
+        EXPECT_EQ(projectfile::LabelToFile(c.cell), c.label) << c.cell;
+    }
+    EXPECT_EQ(projectfile::TextToFile("x,y\nz"), "x;y z");
+}
+
+TEST(ProjectFileForms, DecimalCommaNumbersGoToTheFileWithAPointAndComeBack) {
+    const plat::LocaleScope comma(plat::Locale(',', "."));
+    const CellCase cases[] = {
+        {"0,5", "0.5", "0.5"},
+        {"1.000,25", "1000.25", "1000.25"},
+        {"120", "120", "120"},
+        {"2,5 - 10 km2", "2;5 - 10 km2", "2.5 - 10 km2"},
+        {"Fox, red", "Fox; red", "Fox; red"},
+    };
+    for (const CellCase& c : cases) {
+        EXPECT_EQ(projectfile::NumberToFile(c.cell), c.number) << c.cell;
+        EXPECT_EQ(projectfile::LabelToFile(c.cell), c.label) << c.cell;
+    }
+    EXPECT_EQ(projectfile::NumberFromFile("0.5"), "0,5");
+    EXPECT_EQ(projectfile::NumberFromFile("1000.25"), "1000,25");
+    EXPECT_EQ(projectfile::NumberFromFile("Y"), "Y");
+    EXPECT_EQ(projectfile::LabelFromFile("2.5 - 10 km2"), "2,5 - 10 km2");
+    EXPECT_EQ(projectfile::LabelFromFile("100+ km2"), "100+ km2");
+}
+
+// ---- Lines of a project -----------------------------------------------------------------------
+
+TEST_F(ProjectWriterTest, NewProjectIsWrittenExactlyAsTheGoldenFile) {
+    EXPECT_EQ(BuildProjectText(*f), ReadBytes(ProjectGolden("new_project.qrl")));
+}
+
+TEST_F(ProjectWriterTest, FilledProjectIsWrittenInWindows1252WithCrLf) {
+    Open(scratch.copyOf("filled_project.qrl"));
+    const std::string path = scratch.file("resaved.qrl");
+    Save(path);
+    const std::string bytes = ReadBytes(path);
+    EXPECT_EQ(bytes, ReadBytes(ProjectGolden("filled_project.qrl")));
+    // The accented capital of the third species is one byte of the code page.
+    EXPECT_TRUE(testing::Contains(bytes, "Brown bear,\xC9" "cureuil roux\r\n"));
+}
+
+TEST_F(ProjectWriterTest, LinesAreTrimmedSoBlankNamesAtTheEndAreLost) {
+    Open(scratch.copyOf("user_bins_project.qrl"));
+    f->flxCandidateSpecies.setText(1, 1, "Fox");
+    f->flxCandidateSpecies.setText(2, 1, "   ");
+    EXPECT_EQ(LineOf(BuildProjectText(*f), "Common Name"), "Common Name = Fox,");
+
+    // Blanks inside the line stay; the reader drops those before the first value.
+    f->flxCandidateSpecies.setText(1, 1, "   ");
+    f->flxCandidateSpecies.setText(2, 1, "Bear  ");
+    EXPECT_EQ(LineOf(BuildProjectText(*f), "Common Name"), "Common Name =    ,Bear");
+}
+
+TEST_F(ProjectWriterTest, SpeciesWithoutActivitiesKeepTheirTemplateRowsAndHabitatLessUseLineIsEmpty) {
+    f->txtTotalSpecies.userSetText("3");
+    f->cmdUpdateSpecies.userClick();
+    const std::string text = BuildProjectText(*f);
+    EXPECT_EQ(LineOf(text, "VulnerabilitybySpecies Severity"), "VulnerabilitybySpecies Severity = ,,");
+    EXPECT_EQ(LineOf(text, "VulnerabilitybySpecies Proportion"), "VulnerabilitybySpecies Proportion = ,,");
+    EXPECT_EQ(LineOf(text, "HeteroHabitat Population"), "HeteroHabitat Population =");
+    EXPECT_EQ(LineOf(text, "Common Name"), "Common Name = ,,");
+}
+
+TEST_F(ProjectWriterTest, ColumnLinesFollowTheColumnsAsTheTablesStand) {
+    Open(scratch.copyOf("filled_project.qrl"));
+    f->FunctionalitySummary.setText(2, 2, "3");
+    f->FunctionalitySummary.setCols(5);
+    const std::string text = BuildProjectText(*f);
+    EXPECT_EQ(LineOf(text, "Function2"), "Function2 = 1,3,3");
+    EXPECT_EQ(LineOf(text, "Function4"), "Function4 = ,,");
+    EXPECT_EQ(LineOf(text, "Socio-Econ5"), "Socio-Econ5 = 2,2,2");
+}
+
+TEST_F(ProjectWriterTest, HomeRangeLineNamesTheChosenOptionAndTheBreakpoints) {
+    Open(scratch.copyOf("user_bins_project.qrl"));
+    EXPECT_EQ(LineOf(BuildProjectText(*f), "Home-range definition"),
+              "Home-range definition = user-defined bins,0.5,5,20");
+    for (plat::OptionButton& option : f->optHomeRangeType) option.setValue(false);
+    EXPECT_EQ(LineOf(BuildProjectText(*f), "Home-range definition"), "Home-range definition =");
+}
+
+TEST_F(ProjectWriterTest, CommasAndLineBreaksInTextCellsCannotSplitValues) {
+    Open(scratch.copyOf("filled_project.qrl"));
+    // Typing refuses these characters; a program write can still put them in.
+    f->flxCandidateSpecies.setText(1, 1, "Wolf, grey");
+    f->flxHabitatTypes.setText(2, 1, "Wet\r\nland");
+    const std::string text = BuildProjectText(*f);
+    EXPECT_EQ(LineOf(text, "Common Name"), "Common Name = Wolf; grey,Brown bear,\xC3\x89" "cureuil roux");
+    EXPECT_EQ(LineOf(text, "Habitat Type"), "Habitat Type = Forest,Wet  land");
+}
+
+TEST_F(ProjectWriterTest, SavingAnUnchangedProjectTwiceGivesTheSameBytes) {
+    Open(scratch.copyOf("filled_project.qrl"));
+    Save(scratch.file("one.qrl"));
+    Save(scratch.file("two.qrl"));
+    EXPECT_EQ(ReadBytes(scratch.file("one.qrl")), ReadBytes(scratch.file("two.qrl")));
+}
+
+// ---- Replacing the file -----------------------------------------------------------------------
+
+TEST(WriteFileReplacing, ReplacesTheOldFileAndLeavesNoTemporaryFile) {
+    testing::ScratchFolder folder;
+    const std::string path = folder.file("p.qrl");
+    WriteBytes(path, "old contents");
+    ::chmod(path.c_str(), 0640);
+    WriteFileReplacing(path, "new");
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"p.qrl"});
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u) << "the old file's permissions carry over";
+}
+
+TEST(WriteFileReplacing, SavingThroughALinkKeepsTheLink) {
+    testing::ScratchFolder folder;
+    WriteBytes(folder.file("real.qrl"), "old");
+    std::filesystem::create_symlink(folder.file("real.qrl"), folder.file("link.qrl"));
+    WriteFileReplacing(folder.file("link.qrl"), "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.file("link.qrl")));
+    EXPECT_EQ(ReadBytes(folder.file("real.qrl")), "new");
+}
+
+struct BadTarget {
+    const char* name;
+    const char* reason;
+};
+
+TEST(WriteFileReplacing, RefusesTargetsItCannotWriteAndSaysWhy) {
+    testing::ScratchFolder folder;
+    std::filesystem::create_directory(folder.file("folder.qrl"));
+    const BadTarget cases[] = {
+        {"", "No file name was given."},
+        {"folder.qrl", "It is a folder, not a file."},
+        {"missing/p.qrl", "A file cannot be created in the folder"},
+        {"sub/", "The file name is not valid."},
+    };
+    for (const BadTarget& c : cases) {
+        const std::string path = *c.name ? folder.file(c.name) : std::string();
+        try {
+            WriteFileReplacing(path, "bytes");
+            ADD_FAILURE() << c.name << " was written";
+        } catch (const ProjectFileError& e) {
+            EXPECT_TRUE(testing::Contains(e.reason(), c.reason)) << c.name;
+            EXPECT_EQ(e.file(), path);
+        }
+    }
+}
+
+// A folder this process cannot create files in: a read-only one, or, for a user whom permissions
+// do not stop, a system folder that refuses new files.
+std::string UnwritableFolder(const testing::ScratchFolder& scratch) {
+    const std::string locked = scratch.file("locked");
+    std::filesystem::create_directory(locked);
+    ::chmod(locked.c_str(), 0555);
+    for (const std::string& candidate : {locked, std::string("/sys"), std::string("/proc")}) {
+        const std::string probe = candidate + "/probe.tmp";
+        std::FILE* file = std::fopen(probe.c_str(), "w");
+        if (!file) return candidate;
+        std::fclose(file);
+        std::remove(probe.c_str());
+    }
+    return {};
+}
+
+TEST_F(ProjectWriterTest, SaveIntoAFolderThatCannotBeWrittenSaysWhyAndChangesNothing) {
+    const std::string folder = UnwritableFolder(scratch);
+    if (folder.empty()) GTEST_SKIP() << "every folder is writable here";
+    const std::string opened = scratch.copyOf("filled_project.qrl");
+    Open(opened);
+    f->flxCandidateSpecies.setText(1, 2, "Canis lupus lupus");
+
+    Save(folder + "/project.qrl", "Save Project");
+    EXPECT_TRUE(testing::Contains(LastBox().prompt, folder + "/project.qrl"));
+    EXPECT_TRUE(testing::Contains(LastBox().prompt, "A file cannot be created in the folder"));
+    EXPECT_EQ(LastBox().icon, plat::MsgIcon::Exclamation);
+    EXPECT_EQ(g.gProjectFile, opened);
+    EXPECT_EQ(f->window.caption(), "Quarnel - " + opened);
+    EXPECT_TRUE(f->mProjectChanged);
+}
+
+// Lets files grow to at most `bytes` while it lives; a longer write fails instead of ending
+// the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        ::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(ProjectWriterTest, SaveThatFailsWhileWritingKeepsTheOldFileWhole) {
+    const std::string path = scratch.copyOf("filled_project.qrl");
+    Open(path);
+    f->flxCandidateSpecies.setText(1, 1, "Timber wolf");
+    const std::string before = ReadBytes(path);
+
+    {
+        const FileSizeLimit limit(100);
+        Save(path, "Save Project");
+    }
+    EXPECT_TRUE(testing::Contains(LastBox().prompt, "Writing the file failed"));
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(scratch.entries(), std::vector<std::string>{"filled_project.qrl"}) << "no temporary file is left";
+    EXPECT_EQ(f->window.caption(), "Quarnel - " + path);
+}
+
+}  // namespace
+}  // namespace quarnel

@@ -1,0 +1,286 @@
+// The results report of a selection run, built from the tables a run leaves behind.
+#include "files/results_report.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "files/exchange_fixture.h"
+#include "platform/numbers.h"
+#include "platform/text_file.h"
+#include "scoring/complementarity_coverage.h"
+
+namespace quarnel::testing {
+namespace {
+
+constexpr const char* kSquirrel = "Eurasian red squirrel of pines";  // 30 characters
+
+// One row of the selection table: its cells and how the run coloured it.
+enum class Mark { None, Margin, Chosen, ChosenBest, Removed };
+struct SelectionRow {
+    std::vector<std::string> cells;  // columns 0 to 11; empty for a separator row
+    Mark mark = Mark::None;
+};
+
+class ResultsReportTest : public ExchangeTest {
+protected:
+    // The lists a run is made on; every name is typed into its list.
+    void BuildLists(const std::vector<std::string>& species, const std::vector<std::string>& habitats,
+                    const std::vector<std::string>& zones, const std::vector<std::string>& activities) {
+        AddSpecies(species);
+        if (!habitats.empty()) AddHabitatTypes(habitats);
+        if (!zones.empty()) AddJurisUnits(zones);
+        if (!activities.empty()) AddLandUses(activities);
+    }
+
+    void SetScores(const std::vector<std::string>& aggregates, const std::vector<int>& rankOrder) {
+        for (std::size_t s = 0; s < aggregates.size(); ++s) {
+            f->NormalizedScores.setText(static_cast<int>(s) + 1, 2, aggregates[s]);
+        }
+        g.gSpeciesRankOrder = rankOrder;
+    }
+
+    void SetThresholds(double margin, double threatRep, double ccsRep) {
+        g.gErrorMargin = margin;
+        g.gThreatRep = threatRep;
+        g.gCCSRep = ccsRep;
+    }
+
+    void SetExcluded(int count, const std::string& names) {
+        g.gNumExcludedSpecies = count;
+        g.gExcludedSpeciesList = names;
+    }
+
+    void SetSuite(const std::vector<std::string>& members) {
+        f->flxKTSuite.setRows(static_cast<int>(members.size()) + 1);
+        for (std::size_t m = 0; m < members.size(); ++m) {
+            const int r = static_cast<int>(m) + 1;
+            f->flxKTSuite.setText(r, 0, std::to_string(r));
+            f->flxKTSuite.setText(r, 1, members[m]);
+            for (int c = 2; c <= 4; ++c) f->flxKTSuite.setText(r, c, "1");
+        }
+    }
+
+    // The selection table with the colours the run paints: light green on the name of the best and
+    // margin rows, light yellow or light red on columns 1 to 11 of a chosen or removed row.
+    void SetSelection(const std::vector<SelectionRow>& rows) {
+        plat::Grid& t = f->OverallComplementarity;
+        t.setRows(1);  // a run starts from the header row
+        t.setRows(static_cast<int>(rows.size()) + 1);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const int r = static_cast<int>(i) + 1;
+            for (std::size_t c = 0; c < rows[i].cells.size(); ++c) {
+                t.setText(r, static_cast<int>(c), rows[i].cells[c]);
+            }
+            const Mark mark = rows[i].mark;
+            if (mark == Mark::Margin || mark == Mark::ChosenBest) {
+                t.select(r, 0);
+                t.setCellBackColor(kMarginSpeciesColor);
+            }
+            if (mark == Mark::Chosen || mark == Mark::ChosenBest || mark == Mark::Removed) {
+                t.select(r, 1, r, 11);
+                t.setCellBackColor(mark == Mark::Removed ? kRemovedSpeciesColor : kChosenSpeciesColor);
+            }
+        }
+        t.select(1, 1);
+    }
+
+    // Column 1 of a coverage table: the suite member that covers each unit, "" for none.
+    static void SetCoverage(plat::Grid& table, const plat::Grid& units,
+                            const std::vector<std::string>& members) {
+        table.setRows(static_cast<int>(members.size()) + 1);
+        for (std::size_t u = 0; u < members.size(); ++u) {
+            const int r = static_cast<int>(u) + 1;
+            table.setText(r, 0, units.text(r, 1));
+            table.setText(r, 1, members[u]);
+        }
+    }
+
+    static std::vector<std::string> Cells(const std::string& name, const std::string& rank,
+                                          const std::string& agg, const std::string& adds, int species) {
+        return {name, rank, agg, "1", "0.5", "0.75", "1", "0.5", adds, "1", "0", std::to_string(species)};
+    }
+
+    // A run with two species excluded for their status, a removed candidate, a margin species and
+    // units of two categories left uncovered.
+    void BuildPartialRun() {
+        BuildLists({"Lynx", kSquirrel, "Otter", "Badger", "Wildcat"}, {"Forest", "Lake", "Moor"},
+                   {"North", "South"}, {"Logging", "Roads", "Fire"});
+        SetScores({"3.5", "4.25", "2", "1.5", "1"}, {2, 1, 3, 4, 5});
+        SetThresholds(5, 0.5, 0.75);
+        SetExcluded(2, "Badger; Wildcat");
+        SetSuite({kSquirrel, "Lynx"});
+        SetSelection({
+            {Cells(kSquirrel, "1", "4.25", "2", 2), Mark::ChosenBest},
+            {Cells("Lynx", "2", "4.1", "1", 1), Mark::Margin},
+            {Cells("Otter", "3", "2", "1", 3), Mark::None},
+            {{}, Mark::None},
+            {Cells("Lynx", "1", "3.2", "1", 1), Mark::ChosenBest},
+            {Cells("Otter", "2", "1.7", "0", 3), Mark::Removed},
+            {{}, Mark::None},
+        });
+        SetCoverage(f->HabitatsCovered, f->flxHabitatTypes, {"1", "2", ""});
+        SetCoverage(f->JurisUnitsCovered, f->flxJurisUnits, {"1", "1"});
+        SetCoverage(f->ThreatsCovered, f->flxLandUses, {"2", "", ""});
+    }
+
+    void BuildCompleteRun() {
+        BuildLists({"Red fox", "Otter"}, {"Forest"}, {"North"}, {"Logging"});
+        SetScores({"2.5", "4"}, {2, 1});
+        SetThresholds(10, 0, 1);
+        SetExcluded(0, "");
+        SetSuite({"Otter"});
+        SetSelection({
+            {Cells("Otter", "1", "4", "1", 2), Mark::ChosenBest},
+            {Cells("Red fox", "2", "2.5", "1", 1), Mark::None},
+            {{}, Mark::None},
+        });
+        SetCoverage(f->HabitatsCovered, f->flxHabitatTypes, {"1"});
+        SetCoverage(f->JurisUnitsCovered, f->flxJurisUnits, {"1"});
+        SetCoverage(f->ThreatsCovered, f->flxLandUses, {"1"});
+    }
+
+    // Runs the command with the file chosen in the dialog; returns the file's bytes.
+    std::string Export(const std::string& chosen) {
+        dialogs().expectFile(chosen);
+        sys.dispatch([&] { ExportResults(*f); });
+        return ReadBytes(chosen);
+    }
+
+    static std::vector<std::string> Lines(const std::string& text) {
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+            lines.push_back(text.substr(start, end - start));
+        }
+        return lines;
+    }
+};
+
+TEST_F(ResultsReportTest, ARunWithExclusionsRemovalsAndMarginSpecies) {
+    BuildPartialRun();
+    ExpectGolden("ResultsPartialRun.txt", Export(path("ResultsData.txt")));
+    const plat::FileRequest& request = sys.dialogs.shown().back().file;
+    EXPECT_TRUE(request.save);
+    EXPECT_EQ(request.fileName, "ResultsData.txt");
+    EXPECT_EQ(request.filter, "Text Files (*.txt)|*.txt");
+    EXPECT_EQ(request.defaultExt, ".txt");
+}
+
+TEST_F(ResultsReportTest, ARunThatCoversEverything) {
+    BuildCompleteRun();
+    ExpectGolden("ResultsCompleteRun.txt", Export(path("complete.txt")));
+}
+
+TEST_F(ResultsReportTest, TheExclusionLineFollowsTheNumberExcluded) {
+    BuildCompleteRun();
+    SetExcluded(1, "Wolf");
+    std::vector<std::string> lines = Lines(ResultsReportText(*f));
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0],
+              "The following species was excluded due to its high Current Conservation Status value:");
+    EXPECT_EQ(lines[1], "Wolf");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], "Tarvel by Rank with Aggregate Score:");
+
+    SetExcluded(3, "Wolf; Bear; Elk");
+    lines = Lines(ResultsReportText(*f));
+    EXPECT_EQ(lines[0],
+              "The following 3 species was excluded due to their high Current Conservation Status value:");
+}
+
+TEST_F(ResultsReportTest, CodeAndNameFillExactlyTwentySevenCharacters) {
+    BuildCompleteRun();
+    struct Case {
+        std::string name;
+        Mark mark;
+        std::string field;
+    };
+    const std::vector<Case> cases = {
+        {kSquirrel, Mark::ChosenBest, std::string("S ") + "Eurasian red squirrel of "},
+        {"Lynx", Mark::Chosen, "S Lynx" + std::string(21, ' ')},
+        {"Lynx", Mark::Margin, "M Lynx" + std::string(21, ' ')},
+        {"Lynx", Mark::Removed, "X Lynx" + std::string(21, ' ')},
+        {"Lynx", Mark::None, "  Lynx" + std::string(21, ' ')},
+        {"\xC3\x89lan", Mark::None, "  \xC3\x89lan" + std::string(21, ' ')},
+        {"", Mark::None, std::string(27, ' ')},
+    };
+    for (const Case& c : cases) {
+        SetSelection({{Cells(c.name, "1", "1", "1", 1), c.mark}});
+        const std::vector<std::string> lines = Lines(ResultsReportText(*f));
+        const std::string expected = c.field + "1\t1\t1\t0.5\t0.75\t1\t0.5\t1\t1\t0\t";
+        EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << c.name;
+    }
+}
+
+TEST_F(ResultsReportTest, ASeparatorRowIsBlanksAndOneTabPerColumn) {
+    BuildCompleteRun();
+    const std::vector<std::string> lines = Lines(ResultsReportText(*f));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(27, ' ') + std::string(10, '\t')),
+              lines.end());
+}
+
+TEST_F(ResultsReportTest, OnlyUncoveredThreatsGiveOneListLine) {
+    BuildCompleteRun();
+    SetCoverage(f->ThreatsCovered, f->flxLandUses, {""});
+    const std::string text = ResultsReportText(*f);
+    const std::string tail =
+        "\r\n\r\nThe following are not covered by the current suite of tarvel:\r\r\nThreats: Logging\r\n";
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+}
+
+TEST_F(ResultsReportTest, ReadingTheColoursLeavesTheLastCellReadSelected) {
+    BuildCompleteRun();
+    ResultsReportText(*f);
+    // The last row is the separator: its column 1 was read, then its column 0.
+    EXPECT_EQ(f->OverallComplementarity.row(), 3);
+    EXPECT_EQ(f->OverallComplementarity.col(), 0);
+}
+
+TEST_F(ResultsReportTest, ThresholdsUseTheLocalesDecimalSeparator) {
+    BuildCompleteRun();
+    SetThresholds(2.5, 0.25, 0.5);
+    plat::LocaleScope locale(plat::Locale(',', "."));
+    const std::vector<std::string> lines = Lines(ResultsReportText(*f));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "2,5 % Error margin"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "0,25 Threat representation"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "0,5 Conservation status representation"), lines.end());
+}
+
+TEST_F(ResultsReportTest, ANameTypedWithoutExtensionGetsTxt) {
+    BuildCompleteRun();
+    Export(path("results"));
+    EXPECT_EQ(ReadBytes(path("results.txt")), plat::utf8ToCp1252(ResultsReportText(*f)));
+}
+
+TEST_F(ResultsReportTest, CancelWritesNothingAndSaysNothing) {
+    BuildCompleteRun();
+    dialogs().expectFile("");
+    sys.dispatch([&] { ExportResults(*f); });
+    EXPECT_EQ(sys.dialogs.shown().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_empty(dir_));
+}
+
+TEST_F(ResultsReportTest, AFailingTableReadEndsSilentlyWithoutAFile) {
+    BuildCompleteRun();
+    g.gSpeciesRankOrder = {1};  // shorter than the species list
+    dialogs().expectFile(path("ResultsData.txt"));
+    sys.dispatch([&] { ExportResults(*f); });
+    EXPECT_FALSE(std::filesystem::exists(path("ResultsData.txt")));
+}
+
+TEST_F(ResultsReportTest, AFileThatCannotBeWrittenIsNamedAndTheProgramGoesOn) {
+    BuildCompleteRun();
+    const std::string target = path("missing folder/ResultsData.txt");
+    dialogs().expectFile(target);
+    dialogs().expectMessage(
+        "File error", "The file \"" + target + "\" could not be written." + kCRLF + "Reason: Path not found");
+    sys.dispatch([&] { ExportResults(*f); });
+}
+
+}  // namespace
+}  // namespace quarnel::testing
