@@ -50,7 +50,7 @@ void frmQuarnel::DesignControls() {
          {Panel{lblAddSpecies, lblNewSpecies, 1200}, Panel{lblAddHabitatTypes, lblNewHabitatTypes, 1200},
           Panel{lblAddJurisUnits, lblNewJurisUnits, 1300}, Panel{lblAddLandUses, lblNewLandUses, 1300},
           Panel{lblAddBins, lblNewBins, 1400}, Panel{lblAddFunctions, lblNewFunctions, 1200}}) {
-        p.add.setWidth(400);
+        p.add.setWidth(300);
         p.added.setWidth(p.addedWidth);
     }
     const char* listNames[] = {"species", "habitat type", "management zone", "human activity", "function"};
@@ -62,8 +62,8 @@ void frmQuarnel::DesignControls() {
     }
 
     // Parameter Specifications page.
-    const plat::Twips optionLefts[] = {100, 1900, 3900, 5900, 8300};
-    const plat::Twips optionWidths[] = {1700, 1900, 1900, 2300, 1400};
+    const plat::Twips optionLefts[] = {100, 1900, 4200, 6600, 9300};
+    const plat::Twips optionWidths[] = {1700, 2200, 2300, 2600, 1400};
     for (int i = 0; i < 5; ++i) {
         optLandChar[static_cast<std::size_t>(i)].move(optionLefts[i], 300, optionWidths[i], 250);
     }
@@ -80,11 +80,11 @@ void frmQuarnel::DesignControls() {
         tabCriteria.addTab(caption);
     }
     tabCriteria.setHeight(350);
-    lblCurrentSpecies.move(100, 500, 2000, 200);
+    lblCurrentSpecies.move(100, 500, 3300, 200);
     cbxSpeciesName.move(2100, 500, 5000, 315);
-    lblCCS.move(7500, 500, 2100, 200);
+    lblCCS.move(7500, 500, 2600, 200);
     txtCCS.move(9600, 500, 600, 300);
-    lblDataQuality.move(6100, 200, 1000, 200);
+    lblDataQuality.move(6100, 200, 1200, 200);
     cbxDataQuality.move(7150, 150, 4200, 315);
     for (const char* item :
          {"1 - Excellent data from site", "2 - Excellent data from similar site",

@@ -122,6 +122,11 @@ std::string_view afterChars(std::string_view s, std::size_t n) {
     return s.substr(i);
 }
 
+// Nothing but blanks, or nothing at all.
+bool isBlank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
 // A value as it may appear in a message: quoted, and cut when long.
 std::string inQuotes(std::string_view value) {
     std::string shown(value.substr(0, 40));
@@ -173,6 +178,25 @@ constexpr KeyText kKeys[] = {
     {kSocioEconColumn, Key::SocioEconColumn},
     {kDataQualityColumn, Key::DataQualityColumn},
 };
+
+// The values of one line, viewing the file's text.
+using Items = std::vector<std::string_view>;
+
+Items splitItems(std::string_view value) {
+    Items items;
+    items.reserve(static_cast<std::size_t>(std::count(value.begin(), value.end(), ',')) + 1);
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = value.find(',', start);
+        items.push_back(value.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        if (comma == std::string_view::npos) return items;
+        start = comma + 1;
+    }
+}
+
+std::vector<std::string> copies(const Items& items) {
+    return std::vector<std::string>(items.begin(), items.end());
+}
 
 // The values a number column may hold.
 struct Scale {
@@ -256,7 +280,7 @@ public:
             if (known->key == Key::Functions && !p_.olderFormat()) setFunctions({});
             return;
         }
-        handle(known->key, column, plat::split(value, ','));
+        handle(known->key, column, splitItems(value));
     }
 
     StagedProject finish(bool empty, bool endsWithLineEnd, int lastLine) {
@@ -302,14 +326,14 @@ private:
     }
 
     // A number of the file form within its scale, in the locale's form; blanks pass as they are.
-    std::string number(const std::string& item, std::size_t index, const Scale& scale) const {
-        if (plat::trimBlanks(item).empty()) return item;
-        if (!IsFileNumber(item)) refuse(line_, itemText(index) + inQuotes(item) + ", is not a number.");
+    std::string number(std::string_view item, std::size_t index, const Scale& scale) const {
+        if (isBlank(item)) return std::string(item);
         double value = 0;
         try {
             value = FileNumberValue(item);
-        } catch (const plat::AppError&) {
-            refuse(line_, itemText(index) + inQuotes(item) + ", is too large.");
+        } catch (const plat::AppError& e) {
+            const bool none = e.number == plat::kTypeMismatch;
+            refuse(line_, itemText(index) + inQuotes(item) + (none ? ", is not a number." : ", is too large."));
         }
         if (value < scale.min || value > scale.max) {
             refuse(line_, itemText(index) + inQuotes(item) + ", is " + scaleText(scale) + ".");
@@ -360,19 +384,19 @@ private:
     }
 
     template <class Row, class Field>
-    void fillNumbers(std::vector<Row>& rows, const std::vector<std::string>& items, Field field,
+    void fillNumbers(std::vector<Row>& rows, const Items& items, Field field,
                      const Scale& scale) {
         const std::size_t count = std::min(items.size(), rows.size());
         for (std::size_t i = 0; i < count; ++i) rows[i].*field = number(items[i], i, scale);
     }
 
-    void useLine(StagedCells& cells, int units, const std::vector<std::string>& items) {
+    void useLine(StagedCells& cells, int units, const Items& items) {
         // Without species or without units no cell pairs them; the values have no place.
         if (nS() == 0 || units == 0) return;
         const long long count =
             std::min(static_cast<long long>(items.size()), static_cast<long long>(nS()) * units);
         for (long long i = 0; i < count; ++i) {
-            std::string item = items[static_cast<std::size_t>(i)];
+            std::string_view item = items[static_cast<std::size_t>(i)];
             if (p_.olderFormat()) item = olderUseLevel(item, static_cast<std::size_t>(i));
             cells.set(static_cast<int>(i / units) + 1, static_cast<int>(i % units) + 1,
                       number(item, static_cast<std::size_t>(i), kLevelScale));
@@ -380,8 +404,8 @@ private:
     }
 
     // The older format knew only used (1) and unused (0).
-    std::string olderUseLevel(const std::string& item, std::size_t index) const {
-        if (plat::trimBlanks(item).empty()) return "0";
+    std::string_view olderUseLevel(std::string_view item, std::size_t index) const {
+        if (isBlank(item)) return "0";
         if (!IsFileNumber(item)) refuse(line_, itemText(index) + inQuotes(item) + ", is not a number.");
         const double value = FileNumberValue(item);
         if (value == 0) return "0";
@@ -389,7 +413,7 @@ private:
         return item;
     }
 
-    void vulnerabilityLine(StagedCells& cells, const std::vector<std::string>& items, const Scale& scale) {
+    void vulnerabilityLine(StagedCells& cells, const Items& items, const Scale& scale) {
         const long long rows = static_cast<long long>(cells.rows()) * cells.cols();
         const long long count = std::min(static_cast<long long>(items.size()), rows);
         for (long long i = 0; i < count; ++i) {
@@ -399,7 +423,7 @@ private:
         }
     }
 
-    void columnLine(StagedCells& cells, int column, const std::vector<std::string>& items, const Scale& scale,
+    void columnLine(StagedCells& cells, int column, const Items& items, const Scale& scale,
                     const std::string& what) {
         if (column < 1 || column > cells.cols()) {
             refuse(line_, "The key \"" + key_ + "\" names column " + std::to_string(column) + ", but the project has " +
@@ -409,18 +433,18 @@ private:
         for (std::size_t i = 0; i < count; ++i) cells.set(static_cast<int>(i) + 1, column, number(items[i], i, scale));
     }
 
-    void handle(Key key, int column, const std::vector<std::string>& items) {
+    void handle(Key key, int column, const Items& items) {
         const std::size_t n = items.size();
         switch (key) {
             case Key::Version:
-                p_.version = items[0];
+                p_.version = std::string(items[0]);
                 break;
 
             case Key::CommonName:
                 checkListSize(n);
                 checkBlockRows(static_cast<long long>(n), nH(), nZ(), nT());
                 p_.species.resize(n);
-                for (std::size_t i = 0; i < n; ++i) p_.species[i].commonName = items[i];
+                for (std::size_t i = 0; i < n; ++i) p_.species[i].commonName = std::string(items[i]);
                 reshapeSpeciesTables();
                 break;
             case Key::HabitatType:
@@ -431,7 +455,7 @@ private:
                                habitat ? nZ() : static_cast<long long>(n), nT());
                 std::vector<StagedProject::Unit>& units = habitat ? p_.habitats : p_.zones;
                 units.resize(n);
-                for (std::size_t i = 0; i < n; ++i) units[i].name = items[i];
+                for (std::size_t i = 0; i < n; ++i) units[i].name = std::string(items[i]);
                 reshapeSpeciesTables();
                 break;
             }
@@ -439,17 +463,17 @@ private:
                 checkListSize(n);
                 checkBlockRows(nS(), nH(), nZ(), static_cast<long long>(n));
                 p_.landUses.resize(n);
-                for (std::size_t i = 0; i < n; ++i) p_.landUses[i].name = items[i];
+                for (std::size_t i = 0; i < n; ++i) p_.landUses[i].name = std::string(items[i]);
                 reshapeSpeciesTables();
                 break;
             case Key::Functions:
                 checkListSize(n);
-                setFunctions(items);
+                setFunctions(copies(items));
                 break;
 
             case Key::ScientificName:
                 for (std::size_t i = 0; i < std::min(n, p_.species.size()); ++i) {
-                    p_.species[i].scientificName = items[i];
+                    p_.species[i].scientificName = std::string(items[i]);
                 }
                 break;
             case Key::HabitatArea:
@@ -495,7 +519,7 @@ private:
                                           : key == Key::HomeRanges   ? 2
                                                                      : 3;
                 for (std::size_t i = 0; i < std::min(n, p_.area.size()); ++i) {
-                    std::string value = items[i];
+                    std::string value(items[i]);
                     if (key == Key::LandscapeOccupied) value = number(items[i], i, kShareScale);
                     // Checked at the end, against the home-range type the file ends with.
                     if (key == Key::HomeRanges) homeRangeSource_[i] = {line_, i};
@@ -531,8 +555,8 @@ private:
         }
     }
 
-    void homeRangeDefinition(const std::vector<std::string>& items) {
-        const std::string& label = items[0];
+    void homeRangeDefinition(const Items& items) {
+        const std::string_view label = items[0];
         if (plat::equalsNoCase(label, kContinuous)) {
             p_.homeRangeType = 0;
             p_.homeRangeOption = 0;
@@ -558,7 +582,7 @@ private:
         key_ = kHomeRanges;
         for (std::size_t s = 0; s < p_.area.size(); ++s) {
             std::string& value = p_.area[s][2];
-            if (plat::trimBlanks(value).empty()) continue;
+            if (isBlank(value)) continue;
             line_ = homeRangeSource_[s].first;
             if (continuous) {
                 value = number(value, homeRangeSource_[s].second, kHomeRangeScale);

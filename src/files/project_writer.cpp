@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -102,12 +103,44 @@ std::string LabelToFile(std::string_view cell) {
     return TextToFile(numbersToFileForm(cell, true));
 }
 
+namespace {
+
+// The number of the file form inside blanks, or an empty view when the text is none.
+std::string_view fileNumberText(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    std::size_t i = 0, digits = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    for (; i < s.size() && isDigit(s[i]); ++i) ++digits;
+    if (i < s.size() && s[i] == '.') {
+        for (++i; i < s.size() && isDigit(s[i]); ++i) ++digits;
+    }
+    if (digits == 0) return {};
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        const std::size_t first = j;
+        while (j < s.size() && isDigit(s[j])) ++j;
+        if (j > first) i = j;
+    }
+    return i == s.size() ? s : std::string_view();
+}
+
+}  // namespace
+
 bool IsFileNumber(std::string_view value) {
-    return fileLocale().isNumeric(value);
+    return !fileNumberText(value).empty();
 }
 
 double FileNumberValue(std::string_view value) {
-    return fileLocale().toDouble(value);
+    std::string_view text = fileNumberText(value);
+    if (text.empty()) plat::raiseTypeMismatch();
+    if (text.front() == '+') text.remove_prefix(1);
+    double number = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    // Out of range: the platform's reading tells an overflow (raised) from an underflow (zero).
+    if (ec != std::errc() || end != text.data() + text.size()) return fileLocale().toDouble(value);
+    return number;
 }
 
 std::string NumberFromFile(std::string_view value) {

@@ -76,9 +76,9 @@ const SizeCase kSizes[] = {
      /*tabQuarnel*/ {0, 0, 11850, 7300},
      /*page*/ {50, 300, 11750, 6950},
      /*species*/ {50, 150, 0, 6750},
-     /*addLabel*/ {9700, 400, 400, 200},
-     /*countBox*/ {10200, 300, 400, 300},
-     /*addedLabel*/ {10700, 400, 1200, 200},
+     /*addLabel*/ {9700, 400, 300, 200},
+     /*countBox*/ {10100, 300, 400, 300},
+     /*addedLabel*/ {10600, 400, 1200, 200},
      /*update*/ {9700, 700, 2000, 400},
      /*remove*/ {9700, 1200, 2000, 400},
      /*removeIndex*/ {10500, 1650, 400, 300},
@@ -104,9 +104,9 @@ const SizeCase kSizes[] = {
      {0, 0, 20850, 12300},
      {50, 300, 20750, 11950},
      {50, 150, 0, 11750},
-     {18700, 400, 400, 200},
-     {19200, 300, 400, 300},
-     {19700, 400, 1200, 200},
+     {18700, 400, 300, 200},
+     {19100, 300, 400, 300},
+     {19600, 400, 1200, 200},
      {18700, 700, 2000, 400},
      {18700, 1200, 2000, 400},
      {19500, 1650, 400, 300},
@@ -185,14 +185,16 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WindowLayoutSizeTest, ::testing::ValuesIn(kSizes
 
 TEST_F(WindowLayoutTest, SpeciesPickerIsAtMost5000WideAndTheStatusControlsFollowIt) {
     SizeWindow(21000, 13000);
-    EXPECT_EQ(RectOf(w.lblCurrentSpecies), (Rect{100, 500, 2000, 200}));
-    EXPECT_EQ(w.cbxSpeciesName.left(), 2100);
+    const plat::Twips labelWidth = w.lblCurrentSpecies.width();
+    EXPECT_EQ(RectOf(w.lblCurrentSpecies), (Rect{100, 500, labelWidth, 200}));
+    const plat::Twips pickerRight = 100 + labelWidth + 5000;
+    EXPECT_EQ(w.cbxSpeciesName.left(), 100 + labelWidth);
     EXPECT_EQ(w.cbxSpeciesName.width(), 5000);
-    EXPECT_EQ(w.lblCCS.left(), 7100 + 400);
+    EXPECT_EQ(w.lblCCS.left(), pickerRight + 400);
     EXPECT_EQ(w.txtCCS.left(), w.lblCCS.right());
-    EXPECT_EQ(w.lblDataQuality.right(), 7100);
+    EXPECT_EQ(w.lblDataQuality.right(), pickerRight);
     EXPECT_EQ(w.lblDataQuality.top(), 200);
-    EXPECT_EQ(w.cbxDataQuality.left(), 7100 + 50);
+    EXPECT_EQ(w.cbxDataQuality.left(), pickerRight + 50);
     EXPECT_EQ(w.cbxDataQuality.top(), 150);
     EXPECT_EQ(w.lblPropOccupHint.left(), w.lblPropOccupied.left());
     EXPECT_EQ(w.lblPropOccupHint.top(), w.lblPropOccupied.bottom() + 150);

@@ -8,6 +8,7 @@
 #include "files/project_menu.h"
 #include "files/project_test_support.h"
 #include "files/project_writer.h"
+#include "platform/error.h"
 #include "platform/numbers.h"
 
 namespace quarnel {
@@ -148,6 +149,20 @@ TEST_F(ProjectMenuTest, RefusalsNameTheFileTheLineAndTheReason) {
     Open(scratch.file("gone.qrl"), "Open Project");
     EXPECT_TRUE(testing::Contains(LastBox().prompt, "The file does not exist."));
     EXPECT_EQ(f->window.caption(), "Quarnel");
+}
+
+TEST_F(ProjectMenuTest, AFailureWhileLoadingLeavesANewProjectThatStandsForNoFile) {
+    const std::string first = scratch.copyOf("user_bins_project.qrl");
+    Open(first);
+    // A fault elsewhere in the program that a checked file still runs into.
+    f->flxHabitatTypes.onCellChanged = [](int, int) { plat::raiseSubscript(); };
+    Open(scratch.copyOf("filled_project.qrl"), "Open Project");
+    EXPECT_TRUE(testing::Contains(LastBox().prompt, "Loading the project failed, so a new project is shown instead."));
+    EXPECT_EQ(g.gNumSpecies, 0);
+    EXPECT_EQ(g.gProjectFile, "");
+    EXPECT_EQ(f->window.caption(), "Quarnel");
+    EXPECT_FALSE(f->mProjectChanged);
+    EXPECT_FALSE(f->mLoadingProject);
 }
 
 // ---- Save -------------------------------------------------------------------------------------
