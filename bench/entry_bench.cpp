@@ -9,48 +9,13 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "platform/headless.h"
+#include "large_project.h"
 
 namespace {
 
-constexpr int kHabitats = 50, kZones = 20, kActivities = 30;
-
-struct Project {
-    plat::HeadlessSystem sys;
-    quarnel::ProjectState g;
-    std::unique_ptr<quarnel::frmQuarnel> f;
-
-    explicit Project(int species) : f(std::make_unique<quarnel::frmQuarnel>(sys, g)) {
-        f->window.show();
-        Press(f->txtTotalHabitatTypes, f->cmdUpdateHabitatTypes, kHabitats);
-        Press(f->txtTotalJurisUnits, f->cmdUpdateJurisUnits, kZones);
-        Press(f->txtTotalLandUses, f->cmdUpdateLandUses, kActivities);
-        Name(f->flxHabitatTypes, "Habitat type ");
-        Name(f->flxJurisUnits, "Management zone ");
-        Name(f->flxLandUses, "Human activity ");
-        for (int t = 1; t <= kActivities; ++t) {
-            f->flxLandUses.setText(t, 2, std::to_string(t % 4));
-            f->flxLandUses.setText(t, 3, "0.5");
-        }
-        AddSpecies(species);
-    }
-
-    void AddSpecies(int n) {
-        const int first = g.gNumSpecies + 1;
-        // The panel takes at most 1,000 at a time.
-        for (int left = n; left > 0; left -= 1000) {
-            Press(f->txtTotalSpecies, f->cmdUpdateSpecies, left < 1000 ? left : 1000);
-        }
-        Name(f->flxCandidateSpecies, "Candidate species ", first);
-    }
-
-    static void Press(plat::TextBox& box, plat::CommandButton& button, int n) {
-        box.userSetText(std::to_string(n));
-        button.userClick();
-    }
-    static void Name(plat::Grid& list, const std::string& prefix, int first = 1) {
-        for (int r = first; r < list.rows(); ++r) list.setText(r, 1, prefix + std::to_string(r));
-    }
+// The shared builder, without ratings: the upkeep measured here does not read them.
+struct Project : quarnel::bench::LargeProject {
+    explicit Project(int species) : LargeProject(species, quarnel::bench::Ratings::None) {}
 };
 
 // A new project for the next iteration, built (and the old one destroyed) outside the timing.

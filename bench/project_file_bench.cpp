@@ -48,7 +48,8 @@ std::string largeProjectFile() {
     line(t, "Urgency", kActivities, [](long i) { return digit(i, 3); });
     line(t, "Probability of occurence", kActivities, [](long i) { return "0." + digit(i, 10); });
     t += "Home-range definition = continuous\r\n";
-    line(t, "Functions", kFunctions, [](long i) { return quarnel::kDefaultFunctions[static_cast<std::size_t>(i)]; });
+    line(t, "Functions", kFunctions,
+         [](long i) { return quarnel::kDefaultFunctions[static_cast<std::size_t>(i)]; });
     line(t, "HeteroHabitat Population", long{kSpecies} * kHabitats, [](long i) { return digit(i, 4); });
     line(t, "HeteroJU Individual", long{kSpecies} * kZones, [](long i) { return digit(i, 4); });
     line(t, "Area Dispersal", kSpecies, [](long i) { return i % 2 ? "Y" : "N"; });
@@ -60,10 +61,13 @@ std::string largeProjectFile() {
                             "VulnerabilitybySpecies Proportion"}) {
         line(t, key, long{kSpecies} * kActivities, [](long i) { return digit(i, 4); });
     }
-    for (int j = 1; j <= kFunctions; ++j) line(t, "Function" + std::to_string(j), kSpecies, [](long i) { return digit(i, 4); });
-    for (int j = 1; j <= 5; ++j) line(t, "Socio-Econ" + std::to_string(j), kSpecies, [](long i) { return digit(i, 3); });
+    for (int j = 1; j <= kFunctions; ++j)
+        line(t, "Function" + std::to_string(j), kSpecies, [](long i) { return digit(i, 4); });
+    for (int j = 1; j <= 5; ++j)
+        line(t, "Socio-Econ" + std::to_string(j), kSpecies, [](long i) { return digit(i, 3); });
     for (int j = 1; j <= 5; ++j) {
-        line(t, "Data Quality" + std::to_string(j), kSpecies, [](long i) { return std::to_string(1 + i % 6); });
+        line(t, "Data Quality" + std::to_string(j), kSpecies,
+             [](long i) { return std::to_string(1 + i % 6); });
     }
     return t;
 }

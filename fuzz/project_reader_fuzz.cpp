@@ -49,9 +49,9 @@ Harness& harness() {
 // Projects small enough to load many times a second.
 bool smallEnough(const quarnel::StagedProject& p) {
     const long long s = std::max(p.numSpecies(), 1);
-    const long long units = std::max<long long>(
-        {static_cast<long long>(p.habitats.size()), static_cast<long long>(p.zones.size()),
-         static_cast<long long>(p.landUses.size()), 1LL});
+    const long long units = std::max<long long>({static_cast<long long>(p.habitats.size()),
+                                                 static_cast<long long>(p.zones.size()),
+                                                 static_cast<long long>(p.landUses.size()), 1LL});
     return s * units <= 5000 && p.numFunctions() <= 200 && p.breakpoints.size() <= 200;
 }
 
@@ -101,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("a file the program wrote was refused", std::string(e.what()) + "\n" + written);
     }
     const std::string rewritten = loadAndWrite(*again);
-    if (rewritten != written) fail("a saved project did not read back the same", written + "\n----\n" + rewritten);
+    if (rewritten != written)
+        fail("a saved project did not read back the same", written + "\n----\n" + rewritten);
     return 0;
 }

@@ -51,8 +51,8 @@ int mutate(const std::string& golden, std::mt19937& random) {
     const std::size_t step = std::max<std::size_t>(1, golden.size() / 97);
     for (std::size_t cut = 0; cut < golden.size(); cut += step) feed(golden.substr(0, cut));
 
-    const char replacements[] = {',', '=', '\r', '\n', '0', '9', '1', '2', '-', '.',
-                                 'x', ' ', ';', '\t', '\xEF', '\xC9', '\0'};
+    const char replacements[] = {',', '=', '\r', '\n', '0',  '9',    '1',    '2', '-',
+                                 '.', 'x', ' ',  ';',  '\t', '\xEF', '\xC9', '\0'};
     for (std::size_t at = 0; at < golden.size(); at += step) {
         for (char c : replacements) {
             std::string copy = golden;

@@ -2,6 +2,8 @@
 // places that the layout leaves alone.
 #include "app/main_window.h"
 
+#include "platform/numbers.h"
+
 namespace quarnel {
 
 namespace detail {
@@ -145,6 +147,9 @@ void frmQuarnel::DesignControls() {
     lblCCSRep.setWordWrap(true);
     lblPercent.move(0, 0, 200, 200);
     for (plat::TextBox* box : {&txtErrorMargin, &txtThreatRep, &txtCCSRep}) box->setHeight(300);
+    // In the locale's form: a literal "0.5" reads as 5, or as no number, where the decimal
+    // separator is a comma, and the first selection run would end the program.
+    txtThreatRep.setText(plat::formatNumber(0.5));
     lblCompResults.move(0, 0, 2500, 200);
     for (plat::OptionButton& option : optCompResults) option.move(0, 0, 2800, 220);
 

@@ -412,6 +412,8 @@ public:
     // Home range definition and breakpoints.
     void optHomeRangeType_Click(int Index);
     void flxBins_KeyPressEdit(int Row, int Col, int& KeyAscii);
+    // A pasted or half-typed breakpoint ("+", "1.2.3") must not reach the project file.
+    void flxBins_ValidateEdit(int Row, int Col, bool& Cancel);
     void flxBins_CellChanged(int Row, int Col);
     void flxBins_MouseMove(int Button, int Shift, plat::Twips X, plat::Twips Y);
     void txtTotalBins_Change();

@@ -170,6 +170,7 @@ void frmQuarnel::WireEvents() {
     // Home range definition and breakpoints.
     wireOptions(this, optHomeRangeType, &Self::optHomeRangeType_Click);
     wireKeyPressEdit(this, flxBins, &Self::flxBins_KeyPressEdit);
+    wireValidateEdit(this, flxBins, &Self::flxBins_ValidateEdit);
     wireCellChanged(this, flxBins, &Self::flxBins_CellChanged);
     wireMouseMove(this, flxBins, &Self::flxBins_MouseMove);
     wireBox(this, txtTotalBins, &Self::txtTotalBins_Change, &Self::txtTotalBins_GotFocus,

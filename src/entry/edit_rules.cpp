@@ -196,6 +196,14 @@ void flxFunctions_ValidateEdit(frmQuarnel& f, int, int Col, bool& Cancel) {
     });
 }
 
+// The project file keeps breakpoints as numbers; the keystroke filter alone lets "+" or "1.2.3"
+// through, and a paste anything.
+void flxBins_ValidateEdit(frmQuarnel& f, int, int Col, bool& Cancel) {
+    reportErrors("Quarnel.flxBins_ValidateEdit", [&] {
+        if (Col == 1) ValidateArea(f, f.flxBins, Cancel);
+    });
+}
+
 // ---- Rules between cells ------------------------------------------------------------------------
 
 void flxLandUses_BeforeRowColChange(frmQuarnel& f, int OldRow, int OldCol, int, int, bool&) {

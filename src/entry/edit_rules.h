@@ -25,14 +25,15 @@ void flxLandUses_KeyPressEdit(frmQuarnel& f, int Row, int Col, int& KeyAscii);
 void flxBins_KeyPressEdit(frmQuarnel& f, int Row, int Col, int& KeyAscii);
 void flxFunctions_KeyPressEdit(frmQuarnel& f, int Row, int Col, int& KeyAscii);
 
-// ValidateEdit: an area must be a number of at least 0, a probability a number from 0 to 1, read
-// as every later reader reads it; a name must hold no separator (it may have been pasted). A
-// refusal beeps and cancels the edit; an empty text always passes.
+// ValidateEdit: an area or a breakpoint must be a number of at least 0, a probability a number
+// from 0 to 1, read as every later reader reads it; a name must hold no separator (it may have
+// been pasted). A refusal beeps and cancels the edit; an empty text always passes.
 void flxCandidateSpecies_ValidateEdit(frmQuarnel& f, int Row, int Col, bool& Cancel);
 void flxHabitatTypes_ValidateEdit(frmQuarnel& f, int Row, int Col, bool& Cancel);
 void flxJurisUnits_ValidateEdit(frmQuarnel& f, int Row, int Col, bool& Cancel);
 void flxLandUses_ValidateEdit(frmQuarnel& f, int Row, int Col, bool& Cancel);
 void flxFunctions_ValidateEdit(frmQuarnel& f, int Row, int Col, bool& Cancel);
+void flxBins_ValidateEdit(frmQuarnel& f, int Row, int Col, bool& Cancel);
 
 // Urgency 3 needs probability 1: leaving the urgency or probability cell of such a row with
 // another probability tells the user and sets the probability to "1". Texts that are not numbers

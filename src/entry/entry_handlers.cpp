@@ -313,6 +313,9 @@ void frmQuarnel::optHomeRangeType_Click(int Index) {
 void frmQuarnel::flxBins_KeyPressEdit(int Row, int Col, int& KeyAscii) {
     quarnel::flxBins_KeyPressEdit(*this, Row, Col, KeyAscii);
 }
+void frmQuarnel::flxBins_ValidateEdit(int Row, int Col, bool& Cancel) {
+    quarnel::flxBins_ValidateEdit(*this, Row, Col, Cancel);
+}
 void frmQuarnel::flxBins_CellChanged(int Row, int Col) {
     quarnel::flxBins_CellChanged(*this, Row, Col);
 }

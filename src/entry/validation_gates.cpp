@@ -42,8 +42,10 @@ void Tell(frmQuarnel& f, const std::string& message) {
     f.sys.dialogs().msgBox(message, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, "Invalid value");
 }
 
+// Blanks only, or nothing: what trimBlanks would leave empty, without building the trimmed copy
+// (the completeness check runs this over every rating cell).
 bool IsBlank(const std::string& text) {
-    return plat::trimBlanks(text).empty();
+    return text.find_first_not_of(' ') == std::string::npos;
 }
 
 // The first unit (1-based) that no species gives a level of use, or 0.
@@ -66,6 +68,11 @@ int FirstRowWhere(const plat::Grid& table, int col, const std::function<bool(con
 
 // A cell the scores or the selection read as a number holds a text that is none.
 bool NotANumber(const std::string& text) {
+    // A few digits alone are a number in every locale: the common case (levels, ratings) skips the
+    // parse. Long digit strings go through it, as one beyond the range of a double is no number.
+    if (!text.empty() && text.size() <= 15 && text.find_first_not_of("0123456789") == std::string::npos) {
+        return false;
+    }
     return !text.empty() && !plat::isNumeric(text);
 }
 
@@ -269,9 +276,18 @@ bool ValidateScoreValues(frmQuarnel& f) {
             {5, "Enter a recovery value for each human activity by species before proceeding."},
             {6, "Enter a proportion affected value for each human activity by species before proceeding."},
         };
-        for (auto [col, message] : vulnerabilityChecks) {
-            if (FirstRowWhere(f.VulnerabilityBySpeciesSummary, col, IsBlank) != 0) {
-                Tell(f, message);
+        // One pass over the block table for the three columns (it has a row per species and
+        // activity); the message is that of the first column holding a blank, as column by column.
+        const plat::Grid& bySpecies = f.VulnerabilityBySpeciesSummary;
+        bool blank[3] = {false, false, false};
+        for (int r = 1; r < bySpecies.rows() && !blank[0]; ++r) {
+            for (int k = 0; k < 3; ++k) {
+                if (!blank[k]) blank[k] = IsBlank(bySpecies.text(r, vulnerabilityChecks[k].first));
+            }
+        }
+        for (int k = 0; k < 3; ++k) {
+            if (blank[k]) {
+                Tell(f, vulnerabilityChecks[k].second);
                 return false;
             }
         }

@@ -495,6 +495,7 @@ bool Accepts(FieldKind kind, std::string_view text) {
     if (!v) return false;
     switch (kind) {
         case FieldKind::Area:
+        case FieldKind::Breakpoint:
             return *v >= 0;
         case FieldKind::Level:
         case FieldKind::Urgency:
@@ -509,6 +510,7 @@ bool Accepts(FieldKind kind, std::string_view text) {
 const char* RuleOf(FieldKind kind) {
     switch (kind) {
         case FieldKind::Area:
+        case FieldKind::Breakpoint:
             return "is not a number of 0 or more";
         case FieldKind::Probability:
             return "is not a number from 0 to 1";
@@ -600,9 +602,6 @@ void AppendRow(frmQuarnel& f, std::int32_t list, const std::vector<std::string>&
         const FieldKind kind = KindOf(list, a.col);
         if (kind == FieldKind::Text) {
             if (CleanText(text)) ++summary.cleanedFields;
-        } else if (kind == FieldKind::Breakpoint) {
-            // A breakpoint only ever appears inside an interval label, so any text will do.
-            if (!Accepts(kind, text) && CleanText(text)) ++summary.cleanedFields;
         } else if (plat::trimBlanks(text).empty()) {
             text.clear();  // blanks alone are no number and would fail when the cell is read
         } else if (!Accepts(kind, text)) {

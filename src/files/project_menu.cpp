@@ -108,7 +108,8 @@ void MenuSelectionProject(frmQuarnel& f, const std::string& word) {
     } catch (const plat::AppError& e) {
         // Cancel in a file dialog ends the command without a word.
         if (e.number == plat::kDialogCancel) return;
-        f.sys.dialogs().msgBox(e.description, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, f.sys.appTitle);
+        f.sys.dialogs().msgBox(e.description, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation,
+                               f.sys.appTitle);
     }
 }
 

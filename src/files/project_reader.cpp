@@ -112,6 +112,13 @@ std::string trimKey(std::string_view key) {
     return std::string(key.substr(b, e - b));
 }
 
+// Leading and trailing blanks (spaces) removed.
+std::string_view trimValue(std::string_view value) {
+    const std::size_t b = value.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    return value.substr(b, value.find_last_not_of(' ') - b + 1);
+}
+
 // The text after the first n characters.
 std::string_view afterChars(std::string_view s, std::size_t n) {
     std::size_t i = 0;
@@ -137,10 +144,33 @@ std::string inQuotes(std::string_view value) {
 // ---- Keys -------------------------------------------------------------------------------------
 
 enum class Key {
-    Version, CommonName, ScientificName, HabitatType, HabitatArea, HabitatLevel, ZoneName, ZoneArea,
-    ZoneLevel, LandUse, Urgency, Probability, HomeRangeDefinition, Functions, HabitatUse, ZoneUse,
-    Dispersal, Connectivity, HomeRanges, LandscapeOccupied, ConservationStatus, Severity, Recovery,
-    Proportion, FunctionColumn, SocioEconColumn, DataQualityColumn
+    Version,
+    CommonName,
+    ScientificName,
+    HabitatType,
+    HabitatArea,
+    HabitatLevel,
+    ZoneName,
+    ZoneArea,
+    ZoneLevel,
+    LandUse,
+    Urgency,
+    Probability,
+    HomeRangeDefinition,
+    Functions,
+    HabitatUse,
+    ZoneUse,
+    Dispersal,
+    Connectivity,
+    HomeRanges,
+    LandscapeOccupied,
+    ConservationStatus,
+    Severity,
+    Recovery,
+    Proportion,
+    FunctionColumn,
+    SocioEconColumn,
+    DataQualityColumn
 };
 
 struct KeyText {
@@ -188,7 +218,8 @@ Items splitItems(std::string_view value) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = value.find(',', start);
-        items.push_back(value.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        items.push_back(
+            value.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         if (comma == std::string_view::npos) return items;
         start = comma + 1;
     }
@@ -234,7 +265,8 @@ long long blockRows(long long a, long long b) {
 // the file at the first line it cannot use.
 class Parser {
 public:
-    Parser(const std::string& fileName, const ReaderSettings& settings) : file_(fileName), settings_(settings) {
+    Parser(const std::string& fileName, const ReaderSettings& settings)
+        : file_(fileName), settings_(settings) {
         p_.functions = settings.defaultFunctions;
         reshapeSpeciesTables();
     }
@@ -244,7 +276,7 @@ public:
         const std::size_t eq = line.find('=');
         if (eq == std::string_view::npos) return;
         std::string key = trimKey(line.substr(0, eq));
-        const std::string value = plat::trimBlanks(line.substr(eq + 1));
+        const std::string_view value = trimValue(line.substr(eq + 1));
         const std::string fileKey = key;
 
         // Column keys carry their column number after the word.
@@ -286,7 +318,8 @@ public:
     StagedProject finish(bool empty, bool endsWithLineEnd, int lastLine) {
         line_ = 0;
         if (empty) refuse(0, "The file is empty.");
-        if (!recognized_) refuse(0, "None of its lines holds a key of a project file, so it is not a project file.");
+        if (!recognized_)
+            refuse(0, "None of its lines holds a key of a project file, so it is not a project file.");
         if (!endsWithLineEnd) {
             refuse(lastLine, "This last line has no line end, so the file seems to have been cut short.");
         }
@@ -312,12 +345,13 @@ private:
             if (c != ' ' && c != '\t') digits += c;
         }
         const bool whole = !digits.empty() && std::all_of(digits.begin(), digits.end(),
-                                                           [](char c) { return c >= '0' && c <= '9'; });
+                                                          [](char c) { return c >= '0' && c <= '9'; });
         if (!whole) {
             refuse(line_, "The key " + inQuotes(fileKey) + " has no column number after \"" + word + "\".");
         }
         digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
-        if (digits.size() > 9) refuse(line_, "The column number of the key " + inQuotes(fileKey) + " is too large.");
+        if (digits.size() > 9)
+            refuse(line_, "The column number of the key " + inQuotes(fileKey) + " is too large.");
         return std::stoi(digits);
     }
 
@@ -333,7 +367,8 @@ private:
             value = FileNumberValue(item);
         } catch (const plat::AppError& e) {
             const bool none = e.number == plat::kTypeMismatch;
-            refuse(line_, itemText(index) + inQuotes(item) + (none ? ", is not a number." : ", is too large."));
+            refuse(line_,
+                   itemText(index) + inQuotes(item) + (none ? ", is not a number." : ", is too large."));
         }
         if (value < scale.min || value > scale.max) {
             refuse(line_, itemText(index) + inQuotes(item) + ", is " + scaleText(scale) + ".");
@@ -350,14 +385,14 @@ private:
 
     // The block tables that the counts would make stay within the limit.
     void checkBlockRows(long long species, long long habitats, long long zones, long long landUses) const {
-        const long long rows = std::max({blockRows(species, habitats), blockRows(species, zones),
-                                         blockRows(species, landUses)});
+        const long long rows =
+            std::max({blockRows(species, habitats), blockRows(species, zones), blockRows(species, landUses)});
         if (rows > kMaxBlockRows) {
             refuse(line_, "With " + std::to_string(species) + " species, " + std::to_string(habitats) +
                               " habitat types, " + std::to_string(zones) + " management zones and " +
-                              std::to_string(landUses) + " human activities the project's tables would need " +
-                              std::to_string(rows) + " rows; at most " + std::to_string(kMaxBlockRows) +
-                              " are possible.");
+                              std::to_string(landUses) +
+                              " human activities the project's tables would need " + std::to_string(rows) +
+                              " rows; at most " + std::to_string(kMaxBlockRows) + " are possible.");
         }
     }
 
@@ -384,8 +419,7 @@ private:
     }
 
     template <class Row, class Field>
-    void fillNumbers(std::vector<Row>& rows, const Items& items, Field field,
-                     const Scale& scale) {
+    void fillNumbers(std::vector<Row>& rows, const Items& items, Field field, const Scale& scale) {
         const std::size_t count = std::min(items.size(), rows.size());
         for (std::size_t i = 0; i < count; ++i) rows[i].*field = number(items[i], i, scale);
     }
@@ -426,11 +460,12 @@ private:
     void columnLine(StagedCells& cells, int column, const Items& items, const Scale& scale,
                     const std::string& what) {
         if (column < 1 || column > cells.cols()) {
-            refuse(line_, "The key \"" + key_ + "\" names column " + std::to_string(column) + ", but the project has " +
-                              std::to_string(cells.cols()) + " " + what + ".");
+            refuse(line_, "The key \"" + key_ + "\" names column " + std::to_string(column) +
+                              ", but the project has " + std::to_string(cells.cols()) + " " + what + ".");
         }
         const std::size_t count = std::min(items.size(), static_cast<std::size_t>(nS()));
-        for (std::size_t i = 0; i < count; ++i) cells.set(static_cast<int>(i) + 1, column, number(items[i], i, scale));
+        for (std::size_t i = 0; i < count; ++i)
+            cells.set(static_cast<int>(i) + 1, column, number(items[i], i, scale));
     }
 
     void handle(Key key, int column, const Items& items) {
@@ -596,8 +631,8 @@ private:
     void requireEveryLine(int lastLine) const {
         auto require = [&](Key key, int column, const std::string& text) {
             if (!seen_.contains({key, column})) {
-                refuse(lastLine + 1, "The file ends before its \"" + text +
-                                         "\" line, so it seems to have been cut short.");
+                refuse(lastLine + 1,
+                       "The file ends before its \"" + text + "\" line, so it seems to have been cut short.");
             }
         };
         for (const KeyText& k : kKeys) {
@@ -670,7 +705,8 @@ StagedProject ReadProjectFile(const std::string& fileName, const ReaderSettings&
         std::string reason = e.description + ".";
         if (e.number == plat::kFileNotFound) reason = "The file does not exist.";
         if (e.number == plat::kPathNotFound) reason = "Its folder does not exist.";
-        if (e.number == plat::kPathAccess) reason = "The file cannot be read (it may be a folder, or locked).";
+        if (e.number == plat::kPathAccess)
+            reason = "The file cannot be read (it may be a folder, or locked).";
         if (e.number == plat::kBadFileName) reason = "The file name is not valid.";
         throw ProjectFileError(fileName, 0, reason);
     }
@@ -769,12 +805,14 @@ void CompleteOlderFormat(frmQuarnel& f) {
     ProjectState& g = f.g;
     CalculateHabitatUse(f);
     CalculateJurisUnitUse(f);
-    AreasOf(f.flxHabitatTypes, g.gNumHabitatTypes, g.gHabitatAreaTotal, g.gHabitatAreas, g.gHabitatAreasGiven);
-    AreasOf(f.flxJurisUnits, g.gNumJurisUnits, g.gJurisUnitAreaTotal, g.gJurisUnitAreas, g.gJurisUnitAreasGiven);
+    AreasOf(f.flxHabitatTypes, g.gNumHabitatTypes, g.gHabitatAreaTotal, g.gHabitatAreas,
+            g.gHabitatAreasGiven);
+    AreasOf(f.flxJurisUnits, g.gNumJurisUnits, g.gJurisUnitAreaTotal, g.gJurisUnitAreas,
+            g.gJurisUnitAreasGiven);
 
     for (int s = 1; s <= g.gNumSpecies; ++s) {
-        const double pH = OlderShare(f.HabitatHeterogeneitySummary, s, g.gNumHabitatTypes, g.gHabitatAreaTotal,
-                                     g.gHabitatAreasGiven, g.gHabitatAreas);
+        const double pH = OlderShare(f.HabitatHeterogeneitySummary, s, g.gNumHabitatTypes,
+                                     g.gHabitatAreaTotal, g.gHabitatAreasGiven, g.gHabitatAreas);
         std::string share = "0";
         if (pH > 0) {
             share = plat::formatNumber(pH);
@@ -805,7 +843,8 @@ void ApplyStagedProject(frmQuarnel& f, const StagedProject& p) {
 
     // The lists, in the order the file gives them.
     if (!p.species.empty()) {
-        CreateList(f.flxCandidateSpecies, g.gNumSpecies, Column(p.species, &StagedProject::Species::commonName),
+        CreateList(f.flxCandidateSpecies, g.gNumSpecies,
+                   Column(p.species, &StagedProject::Species::commonName),
                    [&](int n) { UpdateOtherSpeciesFlexGrids(f, n, 0); });
     }
     if (!p.habitats.empty()) {
@@ -842,7 +881,8 @@ void ApplyStagedProject(frmQuarnel& f, const StagedProject& p) {
 
     // The home-range choice comes before the home ranges, so that its handling finds none to clear.
     if (p.homeRangeRead) {
-        if (p.homeRangeOption >= 0) f.optHomeRangeType[static_cast<std::size_t>(p.homeRangeOption)].setValue(true);
+        if (p.homeRangeOption >= 0)
+            f.optHomeRangeType[static_cast<std::size_t>(p.homeRangeOption)].setValue(true);
         if (p.breakpointsRead) {
             const int nB = static_cast<int>(p.breakpoints.size());
             f.flxBins.setRows(nB + 1);
@@ -865,15 +905,20 @@ void ApplyStagedProject(frmQuarnel& f, const StagedProject& p) {
         for (int c = 1; c <= 4; ++c) f.AreaSummary.setText(s, c, area[static_cast<std::size_t>(c - 1)]);
         f.VulnerabilitySummary.setText(s, 1, p.conservationStatus[static_cast<std::size_t>(s - 1)]);
     }
-    const int nH = g.gNumHabitatTypes, nZ = g.gNumJurisUnits;
-    p.habitatUse.forEach([&](int s, int h, const std::string& v) {
-        f.HabitatHeterogeneityDetailedSummary.setText((s - 1) * nH + h, 2, v);
-        f.HabitatHeterogeneitySummary.setText(s, h, v);
-    });
-    p.zoneUse.forEach([&](int s, int z, const std::string& v) {
-        f.ManagZonesHeterogeneityDetailedSummary.setText((s - 1) * nZ + z, 2, v);
-        f.ManagZonesHeterogeneitySummary.setText(s, z, v);
-    });
+    // Each table is written in its own row order.
+    const std::pair<const StagedCells*, plat::Grid*> uses[] = {
+        {&p.habitatUse, &f.HabitatHeterogeneityDetailedSummary},
+        {&p.zoneUse, &f.ManagZonesHeterogeneityDetailedSummary}};
+    for (const auto& [cells, detailed] : uses) {
+        const int units = cells->cols();
+        cells->forEach([&, detailed = detailed](int s, int u, const std::string& v) {
+            detailed->setText((s - 1) * units + u, 2, v);
+        });
+    }
+    p.habitatUse.forEach(
+        [&](int s, int h, const std::string& v) { f.HabitatHeterogeneitySummary.setText(s, h, v); });
+    p.zoneUse.forEach(
+        [&](int s, int z, const std::string& v) { f.ManagZonesHeterogeneitySummary.setText(s, z, v); });
 
     // The by-threat list repeats every species-activity pair in activity-major order.
     const int nS = g.gNumSpecies, nT = g.gNumLandUses;
@@ -883,13 +928,22 @@ void ApplyStagedProject(frmQuarnel& f, const StagedProject& p) {
         const int perBlock = cells->cols();
         cells->forEach([&, col = col](int s, int t, const std::string& v) {
             f.VulnerabilityBySpeciesSummary.setText((s - 1) * perBlock + t, col, v);
-            if (nS > 0 && nT > 0) f.VulnerabilityByThreatSummary.setText((t - 1) * nS + s, col - 2, v);
         });
     }
+    if (nS > 0 && nT > 0) {
+        for (int t = 1; t <= nT; ++t) {
+            for (int s = 1; s <= nS; ++s) {
+                for (const auto& [cells, col] : vulnerability) {
+                    const std::string& v = cells->get(s, t);
+                    if (!v.empty()) f.VulnerabilityByThreatSummary.setText((t - 1) * nS + s, col - 2, v);
+                }
+            }
+        }
+    }
 
-    for (auto [cells, table] : {std::pair{&p.functionality, &f.FunctionalitySummary},
-                                std::pair{&p.socioEcon, &f.SocioEconSummary},
-                                std::pair{&p.dataQuality, &f.DataQualitySummary}}) {
+    for (auto [cells, table] :
+         {std::pair{&p.functionality, &f.FunctionalitySummary}, std::pair{&p.socioEcon, &f.SocioEconSummary},
+          std::pair{&p.dataQuality, &f.DataQualitySummary}}) {
         cells->forEach([&, table = table](int s, int j, const std::string& v) { table->setText(s, j, v); });
     }
 
@@ -910,8 +964,9 @@ void OpenProject(frmQuarnel& f, const std::string& fileName) {
             f.InitializeProject();
         } catch (const plat::AppError&) {
         }
-        throw ProjectLoadError(fileName, 0, "Loading the project failed, so a new project is shown instead.\r\n" +
-                                                e.description);
+        throw ProjectLoadError(
+            fileName, 0,
+            "Loading the project failed, so a new project is shown instead.\r\n" + e.description);
     }
 }
 

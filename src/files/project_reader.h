@@ -70,17 +70,17 @@ struct StagedProject {
     bool functionsRead = false;          // otherwise the default functions stay
     std::vector<std::string> functions;  // the defaults until a "Functions" line is read
 
-    bool homeRangeRead = false;   // a "Home-range definition" line was handled
-    int homeRangeType = 0;        // 0 continuous, 1 default bins, 2 user-defined bins
-    int homeRangeOption = -1;     // the option the line set, -1 none
+    bool homeRangeRead = false;  // a "Home-range definition" line was handled
+    int homeRangeType = 0;       // 0 continuous, 1 default bins, 2 user-defined bins
+    int homeRangeOption = -1;    // the option the line set, -1 none
     bool breakpointsRead = false;
     std::vector<std::string> breakpoints;
 
     // AreaSummary columns 1 to 4 and the conservation status, one entry per species.
     std::vector<std::array<std::string, 4>> area;
     std::vector<std::string> conservationStatus;
-    StagedCells habitatUse, zoneUse;                 // species x unit
-    StagedCells severity, recovery, proportion;      // species x activity, template shape kept
+    StagedCells habitatUse, zoneUse;                    // species x unit
+    StagedCells severity, recovery, proportion;         // species x activity, template shape kept
     StagedCells functionality, socioEcon, dataQuality;  // species x column
 
     int numSpecies() const { return static_cast<int>(species.size()); }

@@ -45,8 +45,8 @@ std::size_t groupBetweenDigits(std::string_view s, std::size_t i, const std::str
     if (!group.empty() && rest.starts_with(group)) {
         len = group.size();
     } else if (isBlankGroup(group)) {
-        for (std::string_view blank : {std::string_view(" "), std::string_view("\xC2\xA0"),
-                                       std::string_view("\xE2\x80\xAF")}) {
+        for (std::string_view blank :
+             {std::string_view(" "), std::string_view("\xC2\xA0"), std::string_view("\xE2\x80\xAF")}) {
             if (rest.starts_with(blank)) len = blank.size();
         }
     }
@@ -392,9 +392,9 @@ void WriteFileReplacing(const std::string& path, std::string_view bytes) {
         if (fd < 0 && err != EEXIST) break;
     }
     if (fd < 0) {
-        throw ProjectFileError(path, 0,
-                               "A file cannot be created in the folder \"" + folder.string() +
-                                   "\": " + systemReason(err));
+        throw ProjectFileError(
+            path, 0,
+            "A file cannot be created in the folder \"" + folder.string() + "\": " + systemReason(err));
     }
     TemporaryFile temp(fd, tempPath);
     if (exists) (void)::fchmod(fd, old.st_mode & 07777);

@@ -179,7 +179,20 @@ void Locale::setCurrent(const Locale& locale) {
 
 bool Locale::isNumeric(std::string_view text) const {
     DecimalText d;
-    return scanLocaleNumber(text, decimal_, group_, d);
+    if (!scanLocaleNumber(text, decimal_, group_, d)) return false;
+    // A number too large for a double ("1E400") has no value to read, so it is none: callers
+    // test with isNumeric before they convert.
+    const std::size_t first = d.digits.find_first_not_of('0');
+    if (first == std::string::npos) return true;
+    const long long magnitude =
+        static_cast<long long>(d.intDigits) - static_cast<long long>(first) - 1 + d.exponent;
+    if (magnitude < std::numeric_limits<double>::max_exponent10) return true;
+    try {
+        decimalValue(d);
+        return true;
+    } catch (const AppError&) {
+        return false;
+    }
 }
 
 double Locale::toDouble(std::string_view text) const {

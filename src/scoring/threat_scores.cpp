@@ -65,9 +65,9 @@ void CalculateVunerabilityScores(frmQuarnel& f) {
         target.select(0, 0, R, C);
         target.setCellFontBold(false);
     });
-    for (auto [r, c] : {std::pair{0, C - 1}, {0, C}, {R - 1, 0}, {R, 0}}) {
+    for (const std::pair<int, int>& cell : {std::pair{0, C - 1}, {0, C}, {R - 1, 0}, {R, 0}}) {
         resumeNext([&] {
-            target.select(r, c);
+            target.select(cell.first, cell.second);
             target.setCellFontBold(true);
         });
     }

@@ -18,7 +18,8 @@ using testing::ProjectGolden;
 using testing::ReadBytes;
 using testing::WriteBytes;
 
-constexpr const char* kSaveQuestionNew = "Would you like to save the current project before starting a new project?";
+constexpr const char* kSaveQuestionNew =
+    "Would you like to save the current project before starting a new project?";
 constexpr const char* kSaveQuestionOpen =
     "Would you like to save the current project before opening another project?";
 constexpr const char* kSaveQuestionExit = "Would you like to save the current project before exiting?";
@@ -157,7 +158,8 @@ TEST_F(ProjectMenuTest, AFailureWhileLoadingLeavesANewProjectThatStandsForNoFile
     // A fault elsewhere in the program that a checked file still runs into.
     f->flxHabitatTypes.onCellChanged = [](int, int) { plat::raiseSubscript(); };
     Open(scratch.copyOf("filled_project.qrl"), "Open Project");
-    EXPECT_TRUE(testing::Contains(LastBox().prompt, "Loading the project failed, so a new project is shown instead."));
+    EXPECT_TRUE(testing::Contains(LastBox().prompt,
+                                  "Loading the project failed, so a new project is shown instead."));
     EXPECT_EQ(g.gNumSpecies, 0);
     EXPECT_EQ(g.gProjectFile, "");
     EXPECT_EQ(f->window.caption(), "Quarnel");

@@ -80,7 +80,8 @@ TEST(ProjectReaderKeys, ASecondListLineReplacesTheListByItsOwnCount) {
 }
 
 TEST(ProjectReaderKeys, KeysAndHomeRangeLabelsIgnoreLetterCase) {
-    const StagedProject p = Parse("common NAME = A\r\nHOME-RANGE DEFINITION = DEFAULT Bins\r\nfunctions = a,b\r\n");
+    const StagedProject p =
+        Parse("common NAME = A\r\nHOME-RANGE DEFINITION = DEFAULT Bins\r\nfunctions = a,b\r\n");
     EXPECT_EQ(CommonNames(p), (std::vector<std::string>{"A"}));
     EXPECT_EQ(p.homeRangeType, 1);
     EXPECT_EQ(p.homeRangeOption, 1);
@@ -88,7 +89,8 @@ TEST(ProjectReaderKeys, KeysAndHomeRangeLabelsIgnoreLetterCase) {
 }
 
 TEST(ProjectReaderKeys, UnknownHomeRangeLabelKeepsTheTypeAndSetsNoOption) {
-    const StagedProject p = Parse("Home-range definition = default bins\r\nHome-range definition = other\r\n");
+    const StagedProject p =
+        Parse("Home-range definition = default bins\r\nHome-range definition = other\r\n");
     EXPECT_EQ(p.homeRangeType, 1);
     EXPECT_EQ(p.homeRangeOption, 1);
     const StagedProject q = Parse("Common Name = A\r\nHome-range definition = other\r\n");
@@ -122,11 +124,11 @@ TEST(ProjectReaderKeys, ColumnLinesNeverResizeThePerSpeciesTables) {
 
 TEST(ProjectReaderKeys, EmptyFunctionsLineMeansNoFunctionsOnlyInACurrentFile) {
     EXPECT_EQ(Parse("Functions =\r\nCommon Name = A\r\n").numFunctions(), 6);
-    const StagedProject p = Parse(Replaced(Replaced(Replaced(Replaced(Golden("filled_project.qrl"), "Functions",
-                                                                       "Functions ="),
-                                                              "Function1", ""),
-                                                     "Function2", ""),
-                                            "Function3", ""));
+    const StagedProject p =
+        Parse(Replaced(Replaced(Replaced(Replaced(Golden("filled_project.qrl"), "Functions", "Functions ="),
+                                         "Function1", ""),
+                                "Function2", ""),
+                       "Function3", ""));
     EXPECT_TRUE(p.functionsRead);
     EXPECT_EQ(p.numFunctions(), 0);
 }
@@ -134,8 +136,9 @@ TEST(ProjectReaderKeys, EmptyFunctionsLineMeansNoFunctionsOnlyInACurrentFile) {
 // ---- The older format -------------------------------------------------------------------------
 
 TEST(ProjectReaderOlderFormat, UseLevelsOfOneBecomeTwoAndEmptyOnesZero) {
-    const StagedProject p =
-        Parse("Common Name = A,B\r\nHabitat Type = h1,h2\r\nHabitat Area = 5,\r\nHeteroHabitat Population = 1,0,,3\r\n");
+    const StagedProject p = Parse(
+        "Common Name = A,B\r\nHabitat Type = h1,h2\r\nHabitat Area = 5,\r\nHeteroHabitat Population = "
+        "1,0,,3\r\n");
     EXPECT_TRUE(p.olderFormat());
     EXPECT_EQ(p.habitatUse.get(1, 1), "2");
     EXPECT_EQ(p.habitatUse.get(1, 2), "0");
@@ -180,14 +183,20 @@ TEST(ProjectReaderText, AByteOrderMarkOrBlanksDoNotHideTheVersionLine) {
         const StagedProject p = Parse(text);
         EXPECT_EQ(p.version, "VERSION2");
         EXPECT_EQ(p.habitatUse.get(1, 2), "1") << "no older-format conversion";
-        EXPECT_EQ(p.species[2].commonName, "\xC3\x89" "cureuil roux");
+        EXPECT_EQ(p.species[2].commonName,
+                  "\xC3\x89"
+                  "cureuil roux");
     }
 }
 
 TEST(ProjectReaderText, AFileWithoutAMarkIsReadAsWindows1252SoItsBytesSurvive) {
     // UTF-8 bytes without a mark: each byte is one character, and saving writes the same bytes.
-    const StagedProject p = Parse("Common Name = \xC3\x89" "cureuil,\xC5\x81osi\r\n");
-    EXPECT_EQ(plat::utf8ToCp1252(p.species[0].commonName), "\xC3\x89" "cureuil");
+    const StagedProject p = Parse(
+        "Common Name = \xC3\x89"
+        "cureuil,\xC5\x81osi\r\n");
+    EXPECT_EQ(plat::utf8ToCp1252(p.species[0].commonName),
+              "\xC3\x89"
+              "cureuil");
     EXPECT_EQ(plat::utf8ToCp1252(p.species[1].commonName), "\xC5\x81osi");
 }
 
@@ -321,7 +330,9 @@ TEST_F(ProjectOpenTest, FilledProjectReachesEveryTable) {
     EXPECT_EQ(g.gProjectVersion, "VERSION2");
 
     EXPECT_EQ(f->flxCandidateSpecies.text(3, 0), "3");
-    EXPECT_EQ(f->flxCandidateSpecies.text(3, 1), "\xC3\x89" "cureuil roux");
+    EXPECT_EQ(f->flxCandidateSpecies.text(3, 1),
+              "\xC3\x89"
+              "cureuil roux");
     EXPECT_EQ(f->flxCandidateSpecies.text(2, 2), "Ursus arctos");
     EXPECT_EQ(f->flxHabitatTypes.text(1, 2), "120.5");
     EXPECT_EQ(f->flxHabitatTypes.text(2, 3), "3");

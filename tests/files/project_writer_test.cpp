@@ -45,9 +45,14 @@ struct CellCase {
 TEST(ProjectFileForms, PointLocaleKeepsCellsWithoutCommasExactly) {
     const plat::LocaleScope point(plat::Locale('.', ","));
     const CellCase cases[] = {
-        {"0.5", "0.5", "0.5"},           {"0.50", "0.50", "0.50"},        {" 2", " 2", " 2"},
-        {"1E-05", "1E-05", "1E-05"},     {"1,000", "1000", "1000"},       {"Fox, red", "Fox; red", "Fox; red"},
-        {"10 - 25 km2", "10 - 25 km2", "10 - 25 km2"}, {"1,000 - 5,000 km2", "1;000 - 5;000 km2", "1000 - 5000 km2"},
+        {"0.5", "0.5", "0.5"},
+        {"0.50", "0.50", "0.50"},
+        {" 2", " 2", " 2"},
+        {"1E-05", "1E-05", "1E-05"},
+        {"1,000", "1000", "1000"},
+        {"Fox, red", "Fox; red", "Fox; red"},
+        {"10 - 25 km2", "10 - 25 km2", "10 - 25 km2"},
+        {"1,000 - 5,000 km2", "1;000 - 5;000 km2", "1000 - 5000 km2"},
         {"a\r\nb", "a  b", "a  b"},
     };
     for (const CellCase& c : cases) {
@@ -90,7 +95,9 @@ TEST_F(ProjectWriterTest, FilledProjectIsWrittenInWindows1252WithCrLf) {
     const std::string bytes = ReadBytes(path);
     EXPECT_EQ(bytes, ReadBytes(ProjectGolden("filled_project.qrl")));
     // The accented capital of the third species is one byte of the code page.
-    EXPECT_TRUE(testing::Contains(bytes, "Brown bear,\xC9" "cureuil roux\r\n"));
+    EXPECT_TRUE(testing::Contains(bytes,
+                                  "Brown bear,\xC9"
+                                  "cureuil roux\r\n"));
 }
 
 TEST_F(ProjectWriterTest, LinesAreTrimmedSoBlankNamesAtTheEndAreLost) {
@@ -139,7 +146,9 @@ TEST_F(ProjectWriterTest, CommasAndLineBreaksInTextCellsCannotSplitValues) {
     f->flxCandidateSpecies.setText(1, 1, "Wolf, grey");
     f->flxHabitatTypes.setText(2, 1, "Wet\r\nland");
     const std::string text = BuildProjectText(*f);
-    EXPECT_EQ(LineOf(text, "Common Name"), "Common Name = Wolf; grey,Brown bear,\xC3\x89" "cureuil roux");
+    EXPECT_EQ(LineOf(text, "Common Name"),
+              "Common Name = Wolf; grey,Brown bear,\xC3\x89"
+              "cureuil roux");
     EXPECT_EQ(LineOf(text, "Habitat Type"), "Habitat Type = Forest,Wet  land");
 }
 
@@ -265,7 +274,8 @@ TEST_F(ProjectWriterTest, SaveThatFailsWhileWritingKeepsTheOldFileWhole) {
     }
     EXPECT_TRUE(testing::Contains(LastBox().prompt, "Writing the file failed"));
     EXPECT_EQ(ReadBytes(path), before);
-    EXPECT_EQ(scratch.entries(), std::vector<std::string>{"filled_project.qrl"}) << "no temporary file is left";
+    EXPECT_EQ(scratch.entries(), std::vector<std::string>{"filled_project.qrl"})
+        << "no temporary file is left";
     EXPECT_EQ(f->window.caption(), "Quarnel - " + path);
 }
 

@@ -1,0 +1,223 @@
+// The core at scale: a project of 2,000 species, 50 habitat types, 20 management zones and 30
+// human activities, every species fully rated, built through the program's own panels and cells
+// (bench/large_project.h). Targets: adding 1,000 species to 1,000 and removing species 1 of 2,000
+// each under 100 ms; use totals, threat scores and a scoring run together under 50 ms; a selection
+// run with a margin of error of 0 under 200 ms; saving and opening the project each under 200 ms.
+// Every benchmark reports the process's peak resident memory so far (peak_MiB).
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/main_window.h"
+#include "files/project_writer.h"
+#include "large_project.h"
+#include "scoring/criterion_scores.h"
+#include "scoring/threat_scores.h"
+#include "scoring/use_totals.h"
+
+namespace {
+
+using quarnel::bench::LargeProject;
+using quarnel::bench::PeakMemoryMiB;
+
+constexpr int kSpecies = 2000;
+constexpr int kPages = 7;
+
+void ReportMemory(benchmark::State& state) {
+    state.counters["peak_MiB"] = PeakMemoryMiB();
+}
+
+// False (and the benchmark marked failed) when the program ended with a fatal report.
+bool Alive(benchmark::State& state, const LargeProject& p) {
+    if (!p.sys.terminated()) return true;
+    state.SkipWithError(("fatal report: " + p.sys.fatal).c_str());
+    return false;
+}
+
+// A new project for the next iteration, built (and the old one destroyed) outside the timing.
+void Fresh(benchmark::State& state, std::unique_ptr<LargeProject>& p, int species) {
+    state.PauseTiming();
+    p.reset();
+    p = std::make_unique<LargeProject>(species);
+    state.ResumeTiming();
+}
+
+// Enters the pages after the current one, in order, and page 1 last: every page once.
+void NavigationRound(LargeProject& p, std::array<double, kPages + 1>* pageMs = nullptr) {
+    for (int k = 1; k <= kPages; ++k) {
+        const int page = k % kPages + 1;
+        const auto start = std::chrono::steady_clock::now();
+        p.Do([&] { p.f->tabQuarnel.userSelect(page); });
+        if (pageMs) {
+            (*pageMs)[static_cast<std::size_t>(page)] +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        }
+    }
+}
+
+// The project on the Complementarity page with a completed scoring run and a margin of 0.
+void ReadyForSelection(LargeProject& p) {
+    for (int page = 2; page <= kPages; ++page) p.Do([&] { p.f->tabQuarnel.userSelect(page); });
+    p.Do([&] { p.f->txtErrorMargin.userSetText("0"); });
+}
+
+// A temporary folder for project files, removed at the end.
+struct Folder {
+    std::string path;
+    Folder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quarnel-large-XXXXXX").string();
+        path = ::mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
+    }
+    ~Folder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+void BM_Large_Build(benchmark::State& state) {
+    for (auto _ : state) {
+        LargeProject p(kSpecies);
+        benchmark::DoNotOptimize(p.g.gNumSpecies);
+        if (!Alive(state, p)) return;
+    }
+    ReportMemory(state);
+}
+BENCHMARK(BM_Large_Build)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Large_AddThousandSpeciesToThousand(benchmark::State& state) {
+    std::unique_ptr<LargeProject> p;
+    for (auto _ : state) {
+        Fresh(state, p, 1000);
+        LargeProject::Press(p->f->txtTotalSpecies, p->f->cmdUpdateSpecies, 1000);
+        benchmark::DoNotOptimize(p->f->VulnerabilityByThreatSummary.rows());
+    }
+    if (p->g.gNumSpecies != 2000) state.SkipWithError("the species list did not grow to 2,000");
+    if (!Alive(state, *p)) return;
+    ReportMemory(state);
+}
+BENCHMARK(BM_Large_AddThousandSpeciesToThousand)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_Large_RemoveFirstOfTwoThousandSpecies(benchmark::State& state) {
+    std::unique_ptr<LargeProject> p;
+    for (auto _ : state) {
+        Fresh(state, p, kSpecies);
+        LargeProject::Press(p->f->txtRemoveSpeciesIndex, p->f->cmdRemoveSpecies, 1);
+        benchmark::DoNotOptimize(p->f->VulnerabilityByThreatSummary.rows());
+    }
+    if (p->g.gNumSpecies != kSpecies - 1) state.SkipWithError("species 1 was not removed");
+    if (!Alive(state, *p)) return;
+    ReportMemory(state);
+}
+BENCHMARK(BM_Large_RemoveFirstOfTwoThousandSpecies)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Pages 2 to 7 and back to 1, as clicks on the tab strip; the per-page counters are the mean time
+// of entering that page (leaving the previous one included).
+void BM_Large_NavigationRound(benchmark::State& state) {
+    LargeProject p(kSpecies);
+    NavigationRound(p);  // the first round computes what later rounds find done
+    std::array<double, kPages + 1> pageMs{};
+    for (auto _ : state) NavigationRound(p, &pageMs);
+    if (!Alive(state, p)) return;
+    if (!p.g.gScoresCalculated) state.SkipWithError("the round did not complete a scoring run");
+    for (int page = 1; page <= kPages; ++page) {
+        state.counters["page" + std::to_string(page) + "_ms"] =
+            pageMs[static_cast<std::size_t>(page)] / static_cast<double>(state.iterations());
+    }
+    state.counters["boxes"] = static_cast<double>(p.sys.dialogs.boxes());
+    ReportMemory(state);
+}
+BENCHMARK(BM_Large_NavigationRound)->Unit(benchmark::kMillisecond);
+
+void BM_Large_CalculateScores(benchmark::State& state) {
+    LargeProject p(kSpecies);
+    quarnel::CalculateHabitatUse(*p.f);
+    quarnel::CalculateJurisUnitUse(*p.f);
+    quarnel::CalculateVunerabilityScores(*p.f);
+    for (auto _ : state) quarnel::CalculateScores(*p.f);
+    if (!p.g.gScoresCalculated) state.SkipWithError("the scoring run did not complete");
+    ReportMemory(state);
+}
+BENCHMARK(BM_Large_CalculateScores)->Unit(benchmark::kMillisecond);
+
+void BM_Large_UseTotalsThreatScoresAndScores(benchmark::State& state) {
+    LargeProject p(kSpecies);
+    for (auto _ : state) {
+        quarnel::CalculateHabitatUse(*p.f);
+        quarnel::CalculateJurisUnitUse(*p.f);
+        quarnel::CalculateVunerabilityScores(*p.f);
+        quarnel::CalculateScores(*p.f);
+    }
+    if (!p.g.gScoresCalculated) state.SkipWithError("the scoring run did not complete");
+    ReportMemory(state);
+}
+BENCHMARK(BM_Large_UseTotalsThreatScoresAndScores)->Unit(benchmark::kMillisecond);
+
+// "Select Tarvel" with a margin of error of 0; every box is answered at once.
+void BM_Large_SelectionRun(benchmark::State& state) {
+    LargeProject p(kSpecies);
+    ReadyForSelection(p);
+    if (!p.f->cmdComplement.enabled()) {
+        state.SkipWithError("Select Tarvel is not enabled");
+        return;
+    }
+    const long boxesBefore = p.sys.dialogs.boxes();
+    const long omittedBefore = p.sys.dialogs.speciesOmitted;
+    for (auto _ : state) p.Do([&] { p.f->cmdComplement.userClick(); });
+    if (!Alive(state, p)) return;
+
+    const plat::Grid& overall = p.f->OverallComplementarity;
+    int steps = 0;
+    for (int r = 1; r < overall.rows(); ++r) {
+        if (overall.text(r, 0).empty()) ++steps;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["steps"] = steps;
+    state.counters["suite"] = p.f->flxKTSuite.rows() - 1;
+    state.counters["boxes_per_run"] = static_cast<double>(p.sys.dialogs.boxes() - boxesBefore) / runs;
+    state.counters["omitted_boxes_per_run"] =
+        static_cast<double>(p.sys.dialogs.speciesOmitted - omittedBefore) / runs;
+    ReportMemory(state);
+}
+BENCHMARK(BM_Large_SelectionRun)->Unit(benchmark::kMillisecond);
+
+// Project > Save to a file chosen in the dialog.
+void BM_Large_SaveProject(benchmark::State& state) {
+    Folder folder;
+    LargeProject p(kSpecies);
+    p.sys.dialogs.file = folder.path + "/large.qrl";
+    for (auto _ : state) p.Do([&] { p.f->mnuSaveProject->userClick(); });
+    if (!Alive(state, p)) return;
+    if (!std::filesystem::exists(p.sys.dialogs.file)) {
+        state.SkipWithError("no project file was written");
+        return;
+    }
+    state.counters["file_MiB"] = static_cast<double>(std::filesystem::file_size(p.sys.dialogs.file)) / 1048576.0;
+    ReportMemory(state);
+}
+BENCHMARK(BM_Large_SaveProject)->Unit(benchmark::kMillisecond);
+
+// Project > Open of the saved large project (the save question answered No), into a window that
+// holds the same project; the round trip is checked once after the runs.
+void BM_Large_OpenProject(benchmark::State& state) {
+    Folder folder;
+    LargeProject p(kSpecies);
+    p.sys.dialogs.file = folder.path + "/large.qrl";
+    p.Do([&] { p.f->mnuSaveProject->userClick(); });
+    const std::string saved = quarnel::BuildProjectText(*p.f);
+    for (auto _ : state) p.Do([&] { p.f->mnuOpenProject->userClick(); });
+    if (!Alive(state, p)) return;
+    if (p.g.gNumSpecies != kSpecies || quarnel::BuildProjectText(*p.f) != saved) {
+        state.SkipWithError("the opened project differs from the saved one");
+        return;
+    }
+    ReportMemory(state);
+}
+BENCHMARK(BM_Large_OpenProject)->Unit(benchmark::kMillisecond);
+
+}  // namespace

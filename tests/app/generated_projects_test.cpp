@@ -1,0 +1,755 @@
+// Generated projects: many random projects, built through the program's own controls, run through
+// every page and the selection, then saved and reopened. Whatever the data, the program must never
+// end with its fatal report, and a reopened project must save to the bytes it was read from.
+//
+// Every project has its own seed (kBaseSeed + its number), so a failing one can be rerun alone:
+// QUARNEL_GENERATED_PROJECTS sets how many are built (200 unless said otherwise) and
+// QUARNEL_GENERATED_FIRST the number of the first.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <tuple>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/project_state.h"
+#include "platform/numbers.h"
+#include "platform/services.h"
+
+namespace quarnel::testing {
+namespace {
+
+constexpr unsigned kBaseSeed = 20261218;
+
+// Answers every box the way a person who agrees to everything would: OK, Yes, the first option of
+// the margin-of-error choice by turns with the others, "1" for a number, and the paths the test
+// sets for the file dialog. Every box is recorded.
+class PermissiveDialogs : public plat::Dialogs {
+public:
+    struct Box {
+        std::string kind, title, prompt;
+    };
+
+    plat::MsgResult msgBox(const std::string& prompt, plat::MsgButtons buttons, plat::MsgIcon,
+                           const std::string& title) override {
+        boxes.push_back({"message", title, prompt});
+        return buttons == plat::MsgButtons::YesNo ? plat::MsgResult::Yes : plat::MsgResult::Ok;
+    }
+
+    std::string inputBox(const std::string& prompt, const std::string& title, const std::string&) override {
+        boxes.push_back({"input", title, prompt});
+        if (title == "Species with aggregate score within the set margin of error") {
+            static const char* const kOptions[] = {"a", "b", "c", "d", "e"};
+            return kOptions[marginAnswers++ % 5];
+        }
+        return "1";
+    }
+
+    std::optional<std::string> chooseFile(const plat::FileRequest& request) override {
+        boxes.push_back({request.save ? "save file" : "open file", request.filter, request.fileName});
+        const std::string& path = request.save ? savePath : openPath;
+        if (path.empty()) return std::nullopt;
+        return path;
+    }
+
+    std::vector<Box> boxes;
+    std::string savePath, openPath;
+    unsigned marginAnswers = 0;
+};
+
+// A fresh program: its window system, its state and its main window, loaded.
+struct Program {
+    PermissiveDialogs dialogs;
+    plat::MemoryClipboard clipboard;
+    plat::System sys{dialogs, clipboard};
+    ProjectState g;
+    std::unique_ptr<frmQuarnel> f;
+
+    Program() {
+        sys.dispatch([&] {
+            f = std::make_unique<frmQuarnel>(sys, g);
+            f->window.show();
+        });
+    }
+};
+
+// The lines in which two files differ, each shown as it was and as it became.
+std::string LineDifferences(const std::string& before, const std::string& after) {
+    std::istringstream a(before), b(after);
+    std::string out, x, y;
+    int line = 0;
+    while (true) {
+        const bool moreA = static_cast<bool>(std::getline(a, x));
+        const bool moreB = static_cast<bool>(std::getline(b, y));
+        if (!moreA && !moreB) break;
+        ++line;
+        if (!moreA) x = "(none)";
+        if (!moreB) y = "(none)";
+        if (x != y) out += "\n  line " + std::to_string(line) + ": \"" + x + "\"\n      now: \"" + y + "\"";
+    }
+    return out;
+}
+
+// The one known loss of a save and reopen, left out of the comparison: the reader trims the blanks
+// around a line's values, so a first value that begins with blanks ("   Wild cat" as the first
+// species) comes back without them.
+std::string WithoutLeadingValueBlanks(std::string text) {
+    for (std::size_t at = text.find(" = "); at != std::string::npos; at = text.find(" = ", at + 3)) {
+        std::size_t end = at + 3;
+        while (end < text.size() && text[end] == ' ') ++end;
+        text.erase(at + 3, end - (at + 3));
+    }
+    return text;
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What a cell holds, for choosing its values.
+// Occupied is the share of the landscape a species occupies: the completeness check takes "0" there
+// for a missing value, as it does for a home range.
+enum class Kind { Level, Urgency, Share, Occupied, Area, Breakpoint, Severity, Proportion, Function, SocioEcon, Quality,
+                  ContinuousHomeRange, YesNo };
+
+struct Range {
+    double min, max;
+};
+
+Range RangeOf(Kind kind) {
+    switch (kind) {
+        case Kind::Share:
+        case Kind::Occupied:
+            return {0, 1};
+        case Kind::Area:
+        case Kind::Breakpoint:
+            return {0, 1e300};
+        case Kind::Proportion:
+            return {0, 4};
+        case Kind::SocioEcon:
+            return {0, 2};
+        case Kind::Quality:
+            return {1, 6};
+        case Kind::ContinuousHomeRange:
+            return {0, 10000000};
+        default:
+            return {0, 3};
+    }
+}
+
+// Random values. A program write gets a value a project file can hold (blank, a number of the
+// cell's scale in any form the file allows); a person's edit may get any text at all. Most
+// projects are complete (no blank value, no blank name), so that they reach the scoring.
+class Generator {
+public:
+    explicit Generator(unsigned seed) : rng_(seed) {
+        complete = chance(0.7);
+        decimalComma = chance(0.2);
+    }
+
+    bool complete = false;
+    // The project is built under a locale that writes "0,5"; file values are then in its form.
+    bool decimalComma = false;
+
+    int upTo(int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n)(rng_); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
+    template <class T>
+    const T& pick(const std::vector<T>& items) {
+        return items[static_cast<std::size_t>(upTo(static_cast<int>(items.size()) - 1))];
+    }
+
+    // A list length: empty and single lists are common.
+    int count(int most) {
+        const int r = upTo(9);
+        if (r == 0) return 0;
+        if (r <= 2) return 1;
+        return 1 + upTo(most - 1);
+    }
+
+    std::string name(const std::vector<std::string>& plain) {
+        static const std::vector<std::string> kOdd = {
+            "",
+            "   ",
+            "  Wild cat  ",
+            "Écureuil roux des forêts de conifères et des vallées alpines du Jura français",
+            "Große Hufeisennase aus den Höhlen der Schwäbischen Alb, Ostteil (Süd)",
+            "Lobo ibérico de la Sierra de la Culebra y de los montes de León, Zamora",
+            "Fox, red",
+            "Żubr",
+            "A",
+            "1",
+            "Name with\ttab",
+            "=SUM(A1)",
+            "Lynx",  // the same name twice in a list
+        };
+        if (!chance(0.2)) return pick(plain);
+        const std::string& odd = pick(kOdd);
+        return complete && plat::trimBlanks(odd).empty() ? pick(plain) : odd;
+    }
+
+    // A value a file can hold for a cell of this kind, in the current locale's form.
+    std::string fileValue(Kind kind) {
+        std::string value = pointValue(kind);
+        if (decimalComma && kind != Kind::YesNo) std::replace(value.begin(), value.end(), '.', ',');
+        return value;
+    }
+
+    std::string pointValue(Kind kind) {
+        switch (kind) {
+            case Kind::Area:
+                return pick(std::vector<std::string>{"120.5", "0", "1e3", "0.001", "100000000", "7", "33.25"});
+            case Kind::Breakpoint:
+                return pick(std::vector<std::string>{"0", "1", "10", "25", "100", "5.5", "1000", "2", "0.5"});
+            case Kind::ContinuousHomeRange:
+                if (complete) return pick(std::vector<std::string>{"12.5", "10000000", "1e-5", "4", "250"});
+                return pick(std::vector<std::string>{"12.5", "0", "10000000", "1e-5", "4", "250"});
+            case Kind::YesNo:
+                if (complete) return pick(std::vector<std::string>{"Y", "N", "y", "n"});
+                return pick(std::vector<std::string>{"Y", "N", "Y", "N", "y", "n", "", "maybe"});
+            case Kind::Occupied:
+                if (complete) return pick(std::vector<std::string>{"0.25", "0.5", "0.75", "1", "1e-3"});
+                [[fallthrough]];
+            case Kind::Share:
+                if (chance(0.8)) return pick(std::vector<std::string>{"0", "0.25", "0.5", "0.75", "1"});
+                break;
+            default: {
+                const Range range = RangeOf(kind);
+                if (chance(0.8)) return std::to_string(static_cast<int>(range.min) + upTo(static_cast<int>(range.max - range.min)));
+                break;
+            }
+        }
+        if (!complete && chance(0.4)) return "";
+        // Numbers of the file form that are not what the program writes itself.
+        static const std::vector<std::string> kForms = {"1e0", "+1", "-0", "0.0000001", "2.5", "3.0",
+                                                        "007", "0.33333333333", "1E+0", "6"};
+        const Range range = RangeOf(kind);
+        std::vector<std::string> fitting;
+        for (const std::string& form : kForms) {
+            const double v = std::stod(form);
+            if (v >= range.min && v <= range.max) fitting.push_back(form);
+        }
+        return pick(fitting);
+    }
+
+    // What a person may type or paste into a cell of any kind.
+    std::string anyText(Kind kind) {
+        static const std::vector<std::string> kTexts = {
+            "4", "-1", "2,5", "x", "", "1e400", "-0.1", "1.5", " 3", "99999999999999999999", "0x10", "NaN",
+            "inf", "1e-400", "1,000", "+", ".", "- 2", "3 ", "0.5.1", "10000001", "1e7"};
+        const std::string& text = pick(kTexts);
+        return chance(0.3) || (complete && text.empty()) ? fileValue(kind) : text;
+    }
+
+private:
+    std::mt19937 rng_;
+};
+
+const std::vector<std::string> kSpeciesNames = {"Lynx",      "Red fox",   "Otter",  "Badger", "Wildcat",
+                                                "Pine marten", "Brown bear", "Beaver", "Wolf",  "Stoat"};
+const std::vector<std::string> kUnitNames = {"Forest", "Lake", "Moor", "North", "South", "River", "Fen"};
+const std::vector<std::string> kActivityNames = {"Logging", "Roads", "Fire", "Grazing", "Mining"};
+const std::vector<std::string> kFunctionNames = {"Grazing", "Pollination", "Seed dispersal", "Burrowing"};
+
+// One generated project, driven through the program as a person would drive it.
+class GeneratedProject {
+public:
+    GeneratedProject(unsigned seed, const std::filesystem::path& folder)
+        : gen_(seed),
+          savedPath_((folder / "saved.qrl").string()),
+          resavedPath_((folder / "resaved.qrl").string()),
+          reportPath_((folder / "results.txt").string()),
+          importPath_((folder / "species.txt").string()) {}
+
+    // Runs the whole story; returns what went wrong, empty when nothing did.
+    std::string Run() {
+        if (!Step("load", [] {})) return problem_;
+        if (!Step("build the lists", [&] { BuildLists(); })) return problem_;
+        if (!Step("leave the entry pages", [&] { LeaveEntryPages(); })) return problem_;
+        if (!Step("edit one species' criteria", [&] { EditSelectionCriteria(); })) return problem_;
+        if (!Step("write the summary tables", [&] { WriteSummaryTables(); })) return problem_;
+        std::string before = Dump();
+        if (!Step("run the results pages", [&] { RunResultPages(); })) return problem_;
+        if (std::getenv("DBG")) std::printf("complete=%d type=%d nS=%d nB=%d labels=%zu sel=%d\n  before: %s\n  after:  %s\n", gen_.complete, f().mHomeRangeType, g().gNumSpecies, g().gNumBins, g().gUserDefBinLabels.size(), selections_, before.c_str(), Dump().c_str());
+        if (!SaveAndReopen()) return problem_;
+        if (!Step("run the reopened project", [&] {
+                for (int page = 1; page <= 7; ++page) Select(page);
+                SelectTarvel();
+            })) {
+            return problem_;
+        }
+        return {};
+    }
+
+    std::string Dump() { std::string o = "type " + std::to_string(f().mHomeRangeType) + " opt " + std::to_string(f().optHomeRangeTypeGroup.selectedIndex()) + " "; for (int s = 1; s <= g().gNumSpecies; ++s) o += "[" + f().AreaSummary.text(s,3) + "|" + f().AreaSummary.text(s,4) + "]"; return o; }
+    bool reachedSelection() const { return selections_ > 0; }
+    const std::vector<PermissiveDialogs::Box>& boxes() const { return p_->dialogs.boxes; }
+
+private:
+    frmQuarnel& f() { return *p_->f; }
+    void SetLocale() {
+        if (gen_.decimalComma) locale_.emplace(plat::Locale(',', gen_.chance(0.5) ? "." : " "));
+    }
+    ProjectState& g() { return p_->g; }
+
+    // One user action at a time, each through the event entry, so that a fatal report is recorded
+    // rather than thrown into the test.
+    template <class Action>
+    void Do(Action&& action) {
+        p_->sys.dispatch(action);
+    }
+
+    template <class Body>
+    bool Step(const char* what, Body&& body) {
+        body();
+        if (std::getenv("DBG")) std::printf("after %s: %s\n", what, Dump().c_str());
+        if (!p_->sys.terminated()) return true;
+        problem_ = std::string("the program ended while it was asked to ") + what + ":\n" +
+                   p_->sys.fatalDescription() + Trail();
+        return false;
+    }
+
+    // The boxes shown so far, for a failure's message.
+    std::string Trail() const {
+        std::ostringstream out;
+        out << "\nboxes shown:";
+        for (const auto& box : p_->dialogs.boxes) {
+            out << "\n  [" << box.kind << "] " << box.title << ": " << box.prompt.substr(0, 160);
+        }
+        return out.str();
+    }
+
+    void Select(int page) {
+        Do([&] { f().tabQuarnel.userSelect(page); });
+    }
+
+    // A list grown through its count box and Update button.
+    void Grow(plat::TextBox& countBox, plat::CommandButton& update, int n) {
+        if (n <= 0) return;
+        Do([&] { countBox.userSetText(std::to_string(n)); });
+        Do([&] { update.userClick(); });
+    }
+
+    void Remove(plat::TextBox& indexBox, plat::CommandButton& remove, int index) {
+        Do([&] { indexBox.userSetText(std::to_string(index)); });
+        Do([&] { remove.userClick(); });
+    }
+
+    // A program write of one cell, as the reader's and the import's writes are.
+    void Write(plat::Grid& grid, int r, int c, const std::string& text) {
+        Do([&] {
+            if (r < grid.rows() && c < grid.cols()) grid.setText(r, c, text);
+        });
+    }
+
+    // A person's edit of one cell: a pick from the cell's drop-down when it offers one, else the
+    // text typed or pasted. The program may refuse it.
+    void Edit(plat::Grid& grid, int r, int c, const std::string& text) {
+        Do([&] {
+            if (r >= grid.rows() || c >= grid.cols() || !grid.shownOnScreen()) return;
+            if (!grid.userBeginEdit(r, c)) return;
+            if (grid.comboList.empty()) {
+                grid.userSetEditText(text);
+            } else {
+                std::vector<std::string> items;
+                std::istringstream list(grid.comboList);
+                for (std::string item; std::getline(list, item, '|');) items.push_back(item);
+                grid.userSetEditText(gen_.pick(items));
+            }
+            if (!grid.userCommitEdit()) grid.userCancelEdit();
+        });
+    }
+
+    // A value cell: mostly a file's value written by the program, sometimes a person's edit.
+    // A complete project's cell gets a value first, which a refused edit then keeps.
+    void Enter(plat::Grid& grid, int r, int c, Kind kind, double editShare = 0.25) {
+        const bool edit = gen_.chance(editShare);
+        if (!edit || gen_.complete) {
+            const std::string text = gen_.fileValue(kind);
+            Write(grid, r, c, text);
+        }
+        if (edit) {
+            const std::string text = gen_.anyText(kind);
+            Edit(grid, r, c, text);
+        }
+    }
+
+    void EnterName(plat::Grid& grid, int r, int c, const std::vector<std::string>& names) {
+        const bool edit = gen_.chance(0.25);
+        if (!edit || gen_.complete) {
+            const std::string name = gen_.name(names);
+            Write(grid, r, c, name);
+        }
+        if (edit) {
+            const std::string name = gen_.name(names);
+            Edit(grid, r, c, name);
+        }
+    }
+
+    void BuildLists() {
+        frmQuarnel& w = f();
+
+        Grow(w.txtTotalSpecies, w.cmdUpdateSpecies, gen_.count(8));
+        for (int s = 1; s <= g().gNumSpecies; ++s) {
+            EnterName(w.flxCandidateSpecies, s, 1, kSpeciesNames);
+            if (gen_.chance(0.7)) EnterName(w.flxCandidateSpecies, s, 2, {"Lynx lynx", "Vulpes vulpes"});
+        }
+        if (gen_.chance(0.15)) ImportSpecies();
+
+        for (auto [box, update, list, count] :
+             {std::tuple{&w.txtTotalHabitatTypes, &w.cmdUpdateHabitatTypes, &w.flxHabitatTypes,
+                         &g().gNumHabitatTypes},
+              std::tuple{&w.txtTotalJurisUnits, &w.cmdUpdateJurisUnits, &w.flxJurisUnits, &g().gNumJurisUnits}}) {
+            Grow(*box, *update, gen_.count(5));
+            for (int u = 1; u <= *count; ++u) {
+                EnterName(*list, u, 1, kUnitNames);
+                if (gen_.chance(0.6)) Enter(*list, u, 2, Kind::Area);
+                Enter(*list, u, 3, Kind::Level);
+            }
+        }
+
+        Grow(w.txtTotalLandUses, w.cmdUpdateLandUses, gen_.count(4));
+        for (int t = 1; t <= g().gNumLandUses; ++t) {
+            EnterName(w.flxLandUses, t, 1, kActivityNames);
+            Enter(w.flxLandUses, t, 2, Kind::Urgency);
+            Enter(w.flxLandUses, t, 3, Kind::Share);
+        }
+        // Leaving an activity's row checks its urgency against its probability.
+        if (g().gNumLandUses > 0) Do([&] { w.flxLandUses.userMoveCursor(1 + gen_.upTo(g().gNumLandUses - 1), 1); });
+
+        // The six default functions, fewer of them, none, or more.
+        const int removals = gen_.chance(0.3) ? gen_.upTo(6) : 0;
+        for (int i = 0; i < removals && g().gNumFunctions > 0; ++i) {
+            Remove(w.txtRemoveFunctionIndex, w.cmdRemoveFunction, 1 + gen_.upTo(g().gNumFunctions - 1));
+        }
+        if (gen_.chance(0.3)) {
+            const int first = g().gNumFunctions + 1;
+            Grow(w.txtTotalFunctions, w.cmdUpdateFunctions, 1 + gen_.upTo(2));
+            for (int k = first; k <= g().gNumFunctions; ++k) EnterName(w.flxFunctions, k, 1, kFunctionNames);
+        }
+
+        // Some entries removed or moved again.
+        if (g().gNumSpecies > 1 && gen_.chance(0.2)) {
+            Remove(w.txtRemoveSpeciesIndex, w.cmdRemoveSpecies, 1 + gen_.upTo(g().gNumSpecies - 1));
+        }
+        if (g().gNumHabitatTypes > 1 && gen_.chance(0.2)) {
+            Remove(w.txtRemoveHabitatIndex, w.cmdRemoveHabitatType, 1 + gen_.upTo(g().gNumHabitatTypes - 1));
+        }
+        if (g().gNumSpecies > 1 && gen_.chance(0.2)) {
+            const int r = 1 + gen_.upTo(g().gNumSpecies - 1);
+            const auto direction = static_cast<std::size_t>(gen_.upTo(1));
+            Do([&] { w.flxCandidateSpecies.userMoveCursor(r, 1); });
+            Do([&] { w.cmdSpeciesMove[direction].userClick(); });
+        }
+
+        // The home-range type, with breakpoints for user-defined bins.
+        const auto homeRangeType = static_cast<std::size_t>(gen_.upTo(2));
+        Do([&] { w.optHomeRangeType[homeRangeType].userClick(); });
+        if (homeRangeType == 2) {
+            Grow(w.txtTotalBins, w.cmdUpdateBins, gen_.count(5));
+            for (int b = 1; b <= g().gNumBins; ++b) Enter(w.flxBins, b, 1, Kind::Breakpoint);
+        }
+    }
+
+    // Leaves the two entry pages through every sub-page, so that every gate runs.
+    void LeaveEntryPages() {
+        Select(2);
+        for (int option : {0, 1, 2, 3, 4, 0}) {
+            Do([&] { f().optLandChar[static_cast<std::size_t>(option)].userClick(); });
+        }
+        Select(3);
+    }
+
+    void PickAny(plat::ComboBox& box) {
+        const int index = gen_.upTo(box.listCount() - 1);
+        Do([&] {
+            if (box.listCount() > index && box.enabled() && box.shownOnScreen()) box.userSelect(index);
+        });
+    }
+
+    void TypeInto(plat::TextBox& box, Kind kind) {
+        const std::string text = gen_.anyText(kind);
+        Do([&] {
+            if (box.enabled() && box.shownOnScreen()) box.userSetText(text);
+        });
+    }
+
+    // The Selection Criteria page's controls for one species, now and then.
+    void EditSelectionCriteria() {
+        frmQuarnel& w = f();
+        if (g().gNumSpecies < 1 || !gen_.chance(0.4) || w.mCurrentMainTab != 3) return;
+        PickAny(w.cbxSpeciesName);
+        for (int tab = 1; tab <= 5; ++tab) {
+            Do([&] { w.tabCriteria.userSelect(tab); });
+            switch (tab) {
+                case 1:
+                    for (int h = 1; h <= g().gNumHabitatTypes; ++h) Edit(w.flxHabitatHetero, h, 1, "");
+                    for (int z = 1; z <= g().gNumJurisUnits; ++z) Edit(w.flxJurisUnitHetero, z, 1, "");
+                    break;
+                case 2:
+                    for (plat::ComboBox* box :
+                         {&w.cbxDispersalYN, &w.cbxConnectivity, &w.cbxDefaultBinsHR, &w.cbxUserDefBinsHR}) {
+                        PickAny(*box);
+                    }
+                    TypeInto(w.txtContinuousHR, Kind::ContinuousHomeRange);
+                    TypeInto(w.txtPropOccupied, Kind::Occupied);
+                    break;
+                case 3:
+                    TypeInto(w.txtCCS, Kind::Share);
+                    for (int t = 1; t <= g().gNumLandUses; ++t) {
+                        for (int c = 1; c <= 3; ++c) Edit(w.flxLandUsesVulnerability, t, c, "");
+                    }
+                    break;
+                case 4:
+                    for (int k = 1; k <= g().gNumFunctions; ++k) Edit(w.flxFunctionality, k, 1, "");
+                    break;
+                default:
+                    for (int k = 1; k <= 5; ++k) Edit(w.flxSocioEcon, k, 1, "");
+                    break;
+            }
+            PickAny(w.cbxDataQuality);
+        }
+    }
+
+    // The per-species values, written into the summary tables on their own sub-pages: by the
+    // program, or by a person when editing is allowed.
+    void WriteSummaryTables() {
+        frmQuarnel& w = f();
+        Select(4);
+        const bool editing = gen_.chance(0.5);
+        if (editing) Do([&] { w.chkAllowSummaryEdit.userClick(); });
+        const double edits = editing ? 0.3 : 0.0;
+        const int nS = g().gNumSpecies, nH = g().gNumHabitatTypes, nZ = g().gNumJurisUnits;
+        const int nT = g().gNumLandUses, nF = g().gNumFunctions;
+
+        const auto page = [&](int sub) { Do([&] { w.tabCriteriaSummary.userSelect(sub); }); };
+        page(1);
+        for (int s = 1; s <= nS; ++s) {
+            for (int h = 1; h <= nH; ++h) Enter(w.HabitatHeterogeneitySummary, s, h, Kind::Level, edits);
+            for (int z = 1; z <= nZ; ++z) Enter(w.ManagZonesHeterogeneitySummary, s, z, Kind::Level, edits);
+        }
+        page(3);
+        for (int s = 1; s <= nS; ++s) {
+            Enter(w.AreaSummary, s, 1, Kind::YesNo, edits);
+            Enter(w.AreaSummary, s, 2, Kind::YesNo, edits);
+            const bool edit = gen_.chance(edits);
+            if (!edit || gen_.complete) {
+                const std::string text = HomeRange();
+                Write(w.AreaSummary, s, 3, text);
+            }
+            if (edit) {
+                const std::string text = gen_.anyText(Kind::ContinuousHomeRange);
+                Edit(w.AreaSummary, s, 3, text);
+            }
+            Enter(w.AreaSummary, s, 4, Kind::Occupied, edits);
+        }
+        page(4);
+        for (int s = 1; s <= nS; ++s) Enter(w.VulnerabilitySummary, s, 1, Kind::Share, edits);
+        page(5);
+        for (int r = 1; r <= nS * nT; ++r) {
+            Enter(w.VulnerabilityBySpeciesSummary, r, 4, Kind::Severity, edits);
+            Enter(w.VulnerabilityBySpeciesSummary, r, 5, Kind::Severity, edits);
+            Enter(w.VulnerabilityBySpeciesSummary, r, 6, Kind::Proportion, edits);
+        }
+        // Edits of the by-threat list reach the by-species list from its own sub-page.
+        if (nS > 0 && nT > 0 && gen_.chance(0.3)) {
+            page(6);
+            const int r = 1 + gen_.upTo(nS * nT - 1);
+            const int c = 2 + gen_.upTo(2);
+            Enter(w.VulnerabilityByThreatSummary, r, c, c == 4 ? Kind::Proportion : Kind::Severity, edits);
+        }
+        const std::pair<plat::Grid*, std::pair<int, Kind>> ratings[] = {
+            {&w.FunctionalitySummary, {nF, Kind::Function}},
+            {&w.SocioEconSummary, {5, Kind::SocioEcon}},
+            {&w.DataQualitySummary, {5, Kind::Quality}}};
+        for (int i = 0; i < 3; ++i) {
+            page(7 + i);
+            const auto& [table, columns] = ratings[i];
+            for (int s = 1; s <= nS; ++s) {
+                for (int k = 1; k <= columns.first; ++k) Enter(*table, s, k, columns.second, edits);
+            }
+        }
+        for (int sub = 1; sub <= w.tabCriteriaSummary.tabCount(); ++sub) {
+            Do([&] { w.tabCriteriaSummary.userSelect(sub); });
+        }
+    }
+
+    // A home range of the type in force, or a text of another type as a file may hold it.
+    std::string HomeRange() {
+        const bool continuous = f().mHomeRangeType == 0;
+        if (gen_.chance(0.1) && !gen_.complete) {
+            return continuous ? "" : gen_.pick(std::vector<std::string>{"", "5 - 7 km2", "abc", "0", "12.5"});
+        }
+        switch (f().mHomeRangeType) {
+            case 1:
+                return g().gDefaultBinLabels.empty() ? "" : gen_.pick(g().gDefaultBinLabels);
+            case 2:
+                return g().gUserDefBinLabels.empty() ? "" : gen_.pick(g().gUserDefBinLabels);
+            default:
+                return gen_.fileValue(Kind::ContinuousHomeRange);
+        }
+    }
+
+    // More species from a tab-separated file with a header line, through the Data menu.
+    void ImportSpecies() {
+        std::string text = "No.\tCommon Name\tScientific Name\r\n";
+        const int n = 1 + gen_.upTo(3);
+        for (int i = 1; i <= n; ++i) {
+            text += std::to_string(i) + "\t" + gen_.name(kSpeciesNames) + "\t" + gen_.name({"Lutra lutra"}) + "\r\n";
+        }
+        std::ofstream(importPath_, std::ios::binary) << text;
+        p_->dialogs.openPath = importPath_;
+        Do([&] { f().mnuImportData->userClick(); });
+    }
+
+    // The three thresholds of a run, typed: mostly in their ranges, now and then not.
+    void TypeThresholds() {
+        frmQuarnel& w = f();
+        const std::string margin = gen_.pick(std::vector<std::string>{"0", "5", "10", "50", "100", "150", "x"});
+        const std::string threat = gen_.fileValue(Kind::Share);
+        const std::string status = gen_.anyText(Kind::Share);
+        Do([&] { w.txtErrorMargin.userSetText(margin); });
+        Do([&] { w.txtThreatRep.userSetText(threat); });
+        Do([&] { w.txtCCSRep.userSetText(status); });
+    }
+
+    void SelectTarvel() {
+        Select(7);
+        if (!f().cmdComplement.enabled()) return;
+        ++selections_;
+        if (gen_.chance(0.4)) TypeThresholds();
+        Do([&] { f().cmdComplement.userClick(); });
+        if (f().cmdExportResults.enabled()) {
+            p_->dialogs.savePath = reportPath_;
+            Do([&] { f().cmdExportResults.userClick(); });
+        }
+    }
+
+    void RunResultPages() {
+        for (int page = 5; page <= 6; ++page) Select(page);
+        SelectTarvel();
+        // And the way back over every page, with the selection once more.
+        for (int page = 1; page <= 7; ++page) Select(page);
+        SelectTarvel();
+    }
+
+    // A box that says a save or an open failed.
+    bool FileCommandFailed(std::size_t from, const char* command) {
+        const auto& boxes = p_->dialogs.boxes;
+        for (std::size_t i = from; i < boxes.size(); ++i) {
+            const auto& box = boxes[i];
+            if (box.kind != "message") continue;
+            if (box.prompt.find("could not") != std::string::npos || box.title == "Open Project" ||
+                box.title == p_->sys.appTitle) {
+                problem_ = std::string(command) + " failed: " + box.title + ": " + box.prompt;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool SaveAndReopen() {
+        PermissiveDialogs& d = p_->dialogs;
+        d.savePath = savedPath_;
+        d.openPath = savedPath_;
+        std::size_t from = d.boxes.size();
+        if (!Step("save the project", [&] { Do([&] { f().mnuSaveProject->userClick(); }); })) return false;
+        if (FileCommandFailed(from, "Save")) return false;
+        const std::string saved = ReadAll(savedPath_);
+        if (saved.empty()) {
+            problem_ = "Save wrote nothing";
+            return false;
+        }
+
+        // Open asks to save the changes first (Save leaves them marked); Yes saves the same file.
+        from = d.boxes.size();
+        if (!Step("open the saved project", [&] { Do([&] { f().mnuOpenProject->userClick(); }); })) return false;
+        if (FileCommandFailed(from, "Open")) {
+            problem_ += "\n---- the file ----\n" + saved;
+            return false;
+        }
+        if (ReadAll(savedPath_) != saved) {
+            problem_ = "saving the same project twice gave different files";
+            return false;
+        }
+
+        d.savePath = resavedPath_;
+        from = d.boxes.size();
+        if (!Step("save the reopened project", [&] { Do([&] { f().mnuSaveProject->userClick(); }); })) {
+            return false;
+        }
+        if (FileCommandFailed(from, "Save")) return false;
+        const std::string resaved = ReadAll(resavedPath_);
+        if (WithoutLeadingValueBlanks(resaved) != WithoutLeadingValueBlanks(saved)) {
+            problem_ = "the reopened project saved differently:" + LineDifferences(saved, resaved);
+            return false;
+        }
+        return true;
+    }
+
+    Generator gen_;
+    std::optional<plat::LocaleScope> locale_;  // set before the program starts
+    std::unique_ptr<Program> p_ = (SetLocale(), std::make_unique<Program>());
+    std::string savedPath_, resavedPath_, reportPath_, importPath_;
+    int selections_ = 0;
+    std::string problem_;
+};
+
+int EnvNumber(const char* name, int otherwise) {
+    const char* wanted = std::getenv(name);
+    const int n = wanted ? std::atoi(wanted) : 0;
+    return n > 0 ? n : otherwise;
+}
+
+class GeneratedProjectsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quarnel-generated-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    std::filesystem::path folder_;
+};
+
+TEST_F(GeneratedProjectsTest, AnyProjectRunsSavesAndReopensWithoutEndingTheProgram) {
+    const int count = EnvNumber("QUARNEL_GENERATED_PROJECTS", 200);
+    const int first = EnvNumber("QUARNEL_GENERATED_FIRST", 0);
+    int selections = 0, failures = 0;
+    std::map<std::string, int> boxesByTitle;
+    int built = 0;
+    for (int i = first; i < first + count && failures < 5; ++i, ++built) {
+        GeneratedProject project(kBaseSeed + static_cast<unsigned>(i), folder_);
+        const std::string problem = project.Run();
+        if (!problem.empty()) {
+            ++failures;
+            ADD_FAILURE() << "project " << i << " (seed " << kBaseSeed + static_cast<unsigned>(i) << "): " << problem;
+        }
+        if (project.reachedSelection()) ++selections;
+        for (const auto& box : project.boxes()) ++boxesByTitle[box.kind + " " + box.title + (std::getenv("QUARNEL_SHOW_PROMPTS") ? ": " + box.prompt.substr(0, 70) : "")];
+    }
+    // The runs must reach the selection often enough to test it.
+    EXPECT_GE(selections, count / 4) << "only " << selections << " of " << count << " projects were scored";
+    std::ostringstream shown;
+    for (const auto& [title, n] : boxesByTitle) shown << "\n  " << n << " x " << title;
+    std::printf("%d generated projects, %d scored and selected; boxes shown:%s\n", built, selections,
+                shown.str().c_str());
+}
+
+}  // namespace
+}  // namespace quarnel::testing
