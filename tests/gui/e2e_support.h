@@ -54,7 +54,7 @@ inline void settle(int rounds = 4) {
 struct Box {
     enum class Kind { Message, Question, Input, File };
     Kind kind = Kind::Message;
-    std::string title;
+    std::string title;   // a file dialog's is "Save As" or "Open"
     std::string prompt;  // as the program wrote it; empty: not compared
     std::string answer;  // Question "Yes"/"No"; Input: the text typed; File: the path typed
 };
@@ -93,7 +93,8 @@ public:
     void expectInput(std::string title, std::string answer, std::string prompt = {}) {
         expect({Box::Kind::Input, std::move(title), std::move(prompt), std::move(answer)});
     }
-    void expectFile(std::string path) { expect({Box::Kind::File, {}, {}, std::move(path)}); }
+    void expectSaveFile(std::string path) { expect({Box::Kind::File, "Save As", {}, std::move(path)}); }
+    void expectOpenFile(std::string path) { expect({Box::Kind::File, "Open", {}, std::move(path)}); }
 
     const std::vector<ShownBox>& shown() const { return shown_; }
     const std::vector<std::string>& failures() const { return failures_; }
@@ -114,7 +115,8 @@ public:
             auto* mb = qobject_cast<QMessageBox*>(modal);
             if (!mb) return false;
             if (plat::qt::utf8(mb->windowTitle()) != expectedTitle)
-                failures_.push_back("the box on screen is titled \"" + plat::qt::utf8(mb->windowTitle()) + "\"");
+                failures_.push_back("the box on screen is titled \"" + plat::qt::utf8(mb->windowTitle()) +
+                                    "\"");
             QMessageBox::StandardButton which = QMessageBox::Ok;
             if (yesNo) which = box && box->answer == "Yes" ? QMessageBox::Yes : QMessageBox::No;
             QAbstractButton* button = mb->button(which);
@@ -148,7 +150,8 @@ public:
     }
 
     std::optional<std::string> chooseFile(const plat::FileRequest& request) override {
-        const std::optional<Box> box = next(Box::Kind::File, "", "", request.fileName);
+        const std::optional<Box> box =
+            next(Box::Kind::File, request.save ? "Save As" : "Open", "", request.fileName);
         answerWhenUp([box](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             if (!dialog) return false;
@@ -179,15 +182,15 @@ private:
         shown_.push_back(shown);
         if (onShown) onShown(shown);
         if (script_.empty()) {
-            failures_.push_back(std::string("unexpected ") + kindName(kind) + " \"" + title + "\": " + prompt);
+            failures_.push_back(std::string("unexpected ") + kindName(kind) + " \"" + title +
+                                "\": " + prompt);
             return std::nullopt;
         }
         Box box = script_.front();
-        if (box.kind != kind || (kind != Box::Kind::File && box.title != title) ||
-            (!box.prompt.empty() && box.prompt != prompt)) {
-            failures_.push_back(std::string("expected ") + kindName(box.kind) + " \"" + box.title + "\": " +
-                                box.prompt + "\n  but the program showed " + kindName(kind) + " \"" + title +
-                                "\": " + prompt);
+        if (box.kind != kind || box.title != title || (!box.prompt.empty() && box.prompt != prompt)) {
+            failures_.push_back(std::string("expected ") + kindName(box.kind) + " \"" + box.title +
+                                "\": " + box.prompt + "\n  but the program showed " + kindName(kind) + " \"" +
+                                title + "\": " + prompt);
             // Not consumed: the script is out of step from here on, which the test reports.
             return std::nullopt;
         }

@@ -7,7 +7,13 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/program.h"
 #include "app/project_state.h"
@@ -18,13 +24,26 @@
 namespace quarnel::e2e {
 namespace {
 
-enum Page { kCandidateSpecies = 1, kParameters, kCriteria, kSummaryTables, kSummaryGraphs, kScores, kComplement };
+enum Page {
+    kCandidateSpecies = 1,
+    kParameters,
+    kCriteria,
+    kSummaryTables,
+    kSummaryGraphs,
+    kScores,
+    kComplement
+};
 
 struct Scenario {
     const char* name;
-    char decimal;        // the locale's decimal separator; numbers are typed with it
+    char decimal;          // the locale's decimal separator; numbers are typed with it
     bool userDefinedBins;  // home ranges as user-defined intervals, else as continuous values
 };
+
+// Test names and failure messages show the scenario by its name.
+void PrintTo(const Scenario& s, std::ostream* os) {
+    *os << s.name;
+}
 
 // The project, as a person would note it down before typing it in.
 struct SpeciesData {
@@ -34,34 +53,63 @@ struct SpeciesData {
     const char* zoneLevels[2];     // North, South
     const char* dispersal;
     const char* connectivity;
-    const char* homeRange;         // continuous value, with a decimal point
-    int homeRangeInterval;         // 1-based user-defined interval
+    const char* homeRange;  // continuous value, with a decimal point
+    int homeRangeInterval;  // 1-based user-defined interval
     const char* proportion;
-    const char* status;            // current conservation status
+    const char* status;  // current conservation status
     const char* functions[6];
     const char* socioEcon[5];
-    const char* quality[5];        // data-quality item per criterion
+    const char* quality[5];  // data-quality item per criterion
 };
 
 // Red fox and Grey wolf are equal in everything the aggregate counts, so the first selection step
 // has to ask which of them to take; each covers the habitat and the zone the other misses. The
 // Brown bear reaches no habitat or zone at its required level and is dropped.
 const SpeciesData kSpecies[3] = {
-    {"Red fox", "Vulpes vulpes", {"3", "0"}, {"2", "0"}, "Y", "Y", "12.5", 2, "0.5", "0.5",
-     {"1", "2", "0", "1", "3", "0"}, {"2", "1", "0", "0", "1"},
+    {"Red fox",
+     "Vulpes vulpes",
+     {"3", "0"},
+     {"2", "0"},
+     "Y",
+     "Y",
+     "12.5",
+     2,
+     "0.5",
+     "0.5",
+     {"1", "2", "0", "1", "3", "0"},
+     {"2", "1", "0", "0", "1"},
      {"1 - Excellent data from site", "3 - Good data from site/similar site",
       "2 - Excellent data from similar site", "4 - Bad or incomplete data from site/similar site",
       "6 - No data just informed guesses"}},
-    {"Grey wolf", "Canis lupus", {"0", "3"}, {"0", "2"}, "Y", "Y", "12.5", 2, "0.5", "0.5",
-     {"1", "2", "0", "1", "3", "0"}, {"2", "1", "0", "0", "1"},
+    {"Grey wolf",
+     "Canis lupus",
+     {"0", "3"},
+     {"0", "2"},
+     "Y",
+     "Y",
+     "12.5",
+     2,
+     "0.5",
+     "0.5",
+     {"1", "2", "0", "1", "3", "0"},
+     {"2", "1", "0", "0", "1"},
      {"2 - Excellent data from similar site", "2 - Excellent data from similar site",
       "3 - Good data from site/similar site", "3 - Good data from site/similar site",
       "5 - Data from similar species/dissimilar site"}},
-    {"Brown bear", "Ursus arctos", {"1", "1"}, {"0", "1"}, "N", "N", "5", 1, "0.25", "0.8",
-     {"1", "1", "1", "1", "1", "1"}, {"1", "1", "0", "0", "0"},
+    {"Brown bear",
+     "Ursus arctos",
+     {"1", "1"},
+     {"0", "1"},
+     "N",
+     "N",
+     "5",
+     1,
+     "0.25",
+     "0.8",
+     {"1", "1", "1", "1", "1", "1"},
+     {"1", "1", "0", "0", "0"},
      {"4 - Bad or incomplete data from site/similar site", "5 - Data from similar species/dissimilar site",
-      "6 - No data just informed guesses", "1 - Excellent data from site",
-      "1 - Excellent data from site"}},
+      "6 - No data just informed guesses", "1 - Excellent data from site", "1 - Excellent data from site"}},
 };
 
 struct UnitData {
@@ -85,7 +133,7 @@ protected:
         // The Qt file dialog keeps its history in the user's settings: keep them in the test's folder.
         savedConfigHome = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
-        // The file dialog opens in the program's folder, as the executable's own folder there.
+        // The file dialog first opens in the program's folder: here the test's own.
         sys.programFolder = plat::qt::utf8(dir.path());
         plat::TextMetrics::setCurrent(&metrics);
         locale.emplace(plat::Locale(GetParam().decimal, GetParam().decimal == ',' ? "." : ","));
@@ -184,11 +232,10 @@ void EndToEndTest::enterSpecies() {
         p().enter(w.flxCandidateSpecies, s, 1, kSpecies[s - 1].common);
         p().enter(w.flxCandidateSpecies, s, 2, kSpecies[s - 1].scientific);
     }
-    EXPECT_EQ(cellsOf(w.flxCandidateSpecies),
-              (Cells{{"No.", "Common Name", "Scientific Name"},
-                     {"1", "Red fox", "Vulpes vulpes"},
-                     {"2", "Grey wolf", "Canis lupus"},
-                     {"3", "Brown bear", "Ursus arctos"}}));
+    EXPECT_EQ(cellsOf(w.flxCandidateSpecies), (Cells{{"No.", "Common Name", "Scientific Name"},
+                                                     {"1", "Red fox", "Vulpes vulpes"},
+                                                     {"2", "Grey wolf", "Canis lupus"},
+                                                     {"3", "Brown bear", "Ursus arctos"}}));
 }
 
 void EndToEndTest::enterParameters() {
@@ -211,10 +258,9 @@ void EndToEndTest::enterParameters() {
     p().enter(w.flxHabitatTypes, 1, 2, "ab");
     EXPECT_EQ(w.flxHabitatTypes.text(1, 2), num("62.5"));
     EXPECT_GT(sys.beepCount(), beeps);
-    EXPECT_EQ(cellsOf(w.flxHabitatTypes),
-              (Cells{{"No.", "Habitat Name", "Area", "Level of Use"},
-                     {"1", "Forest", num("62.5"), "2"},
-                     {"2", "Wetland", num("37.5"), "3"}}));
+    EXPECT_EQ(cellsOf(w.flxHabitatTypes), (Cells{{"No.", "Habitat Name", "Area", "Level of Use"},
+                                                 {"1", "Forest", num("62.5"), "2"},
+                                                 {"2", "Wetland", num("37.5"), "3"}}));
 
     p().choose(w.optLandChar[1]);
     ASSERT_EQ(w.mCurrentLandCharOption, 1);
@@ -237,13 +283,13 @@ void EndToEndTest::enterParameters() {
     p().pickIn(w.flxLandUses, 2, 2, "3");
     p().enter(w.flxLandUses, 2, 3, num("0.6"));
     // Leaving the probability of an urgency-3 activity corrects it to 1.
-    sys.boxes.expectMessage("Invalid value", "With a value of 3 for Urgency the Probability of Occurrence must be 1.");
+    sys.boxes.expectMessage("Invalid value",
+                            "With a value of 3 for Urgency the Probability of Occurrence must be 1.");
     p().clickCell(w.flxLandUses, 1, 1);
     EXPECT_EQ(sys.boxes.pending(), 0u);
-    EXPECT_EQ(cellsOf(w.flxLandUses),
-              (Cells{{"No.", "Human Activity", "Urgency", "Probability of occurence"},
-                     {"1", "Logging", "2", num("0.5")},
-                     {"2", "Grazing", "3", "1"}}));
+    EXPECT_EQ(cellsOf(w.flxLandUses), (Cells{{"No.", "Human Activity", "Urgency", "Probability of occurence"},
+                                             {"1", "Logging", "2", num("0.5")},
+                                             {"2", "Grazing", "3", "1"}}));
 
     p().choose(w.optLandChar[3]);
     ASSERT_EQ(w.mCurrentLandCharOption, 3);
@@ -344,16 +390,16 @@ void EndToEndTest::checkSummaryTables() {
         EXPECT_EQ(use.text(s, 0), d.common);
         EXPECT_EQ(use.text(s, 1), d.habitatLevels[0]);
         EXPECT_EQ(use.text(s, 2), d.habitatLevels[1]);
-        EXPECT_EQ(use.text(s, 4), std::to_string(std::stoi(d.habitatLevels[0]) + std::stoi(d.habitatLevels[1])));
+        EXPECT_EQ(use.text(s, 4),
+                  std::to_string(std::stoi(d.habitatLevels[0]) + std::stoi(d.habitatLevels[1])));
         EXPECT_EQ(w.ManagZonesHeterogeneitySummary.text(s, 1), d.zoneLevels[0]);
         EXPECT_EQ(w.ManagZonesHeterogeneitySummary.text(s, 2), d.zoneLevels[1]);
         for (int h = 1; h <= 2; ++h) {
             EXPECT_EQ(w.HabitatHeterogeneityDetailedSummary.text((s - 1) * 2 + h, 2), d.habitatLevels[h - 1]);
             EXPECT_EQ(w.HabitatHeterogeneityDetailedSummary.text((s - 1) * 2 + h, 1), kHabitats[h - 1].name);
         }
-        const std::string homeRange = GetParam().userDefinedBins
-                                          ? w.cbxUserDefBinsHR.item(d.homeRangeInterval - 1)
-                                          : num(d.homeRange);
+        const std::string homeRange =
+            GetParam().userDefinedBins ? w.cbxUserDefBinsHR.item(d.homeRangeInterval - 1) : num(d.homeRange);
         EXPECT_EQ((std::vector<std::string>{w.AreaSummary.text(s, 1), w.AreaSummary.text(s, 2),
                                             w.AreaSummary.text(s, 3), w.AreaSummary.text(s, 4)}),
                   (std::vector<std::string>{d.dispersal, d.connectivity, homeRange, num(d.proportion)}));
@@ -498,9 +544,10 @@ void EndToEndTest::selectSuite(std::string& chosenByNumber) {
     const std::string other = secondCandidate == "Red fox" ? "Grey wolf" : "Red fox";
 
     // The chosen one covers its habitat, its zone and both threats; the other adds the rest.
-    EXPECT_EQ(cellsOf(w.flxKTSuite), (Cells{{"No.", "Common Name", "Habitat Types", "Manag. Zones", "Threats"},
-                                            {"1", secondCandidate, "1", "1", "2"},
-                                            {"2", other, "1", "1", "0"}}));
+    EXPECT_EQ(cellsOf(w.flxKTSuite),
+              (Cells{{"No.", "Common Name", "Habitat Types", "Manag. Zones", "Threats"},
+                     {"1", secondCandidate, "1", "1", "2"},
+                     {"2", other, "1", "1", "0"}}));
     EXPECT_TRUE(p().widget<QPushButton>(w.cmdExportResults)->isEnabled());
     EXPECT_TRUE(p().widget(w.OverallComplementarity)->isVisible());
     for (int k = 1; k <= 3; ++k) {
@@ -508,7 +555,8 @@ void EndToEndTest::selectSuite(std::string& chosenByNumber) {
         const plat::Grid& covered = w.flxCompResults[static_cast<std::size_t>(k)];
         EXPECT_TRUE(p().widget(covered)->isVisible());
         ASSERT_EQ(covered.rows(), 3);
-        for (int r = 1; r <= 2; ++r) EXPECT_FALSE(covered.text(r, 1).empty()) << "result " << k << " row " << r;
+        for (int r = 1; r <= 2; ++r)
+            EXPECT_FALSE(covered.text(r, 1).empty()) << "result " << k << " row " << r;
     }
     p().choose(w.optCompResults[0]);
     chosenByNumber = secondCandidate;
@@ -538,9 +586,10 @@ std::string reportField(const std::string& code, const std::string& name) {
 }
 
 void EndToEndTest::exportResults(const std::string& firstChosen, const std::string& secondChosen) {
+    // firstChosen and secondChosen are suite members 1 and 2.
     frmQuarnel& w = f();
     const std::string report = path("results.txt");
-    sys.boxes.expectFile(report);
+    sys.boxes.expectSaveFile(report);
     p().click(w.cmdExportResults);
     ASSERT_EQ(sys.boxes.pending(), 0u) << "the export showed no file dialog";
     EXPECT_EQ(sys.boxes.shown().back().preset, "ResultsData.txt");
@@ -552,8 +601,8 @@ void EndToEndTest::exportResults(const std::string& firstChosen, const std::stri
     const std::string bearFirst = num(bins ? "3.228" : "3.214");
     const std::string bearSecond = num(bins ? "2.285" : "2.271");
     const std::string separator = std::string(27, ' ') + std::string(10, '\t');
-    // In the first step the wolf and the fox tie: the best row is marked as a margin species
-    // unless it was the one picked.
+    // In the first step the wolf and the fox tie: the best row, the one not picked, is marked as
+    // a margin species.
     const std::vector<std::string> expected = {
         "Tarvel by Rank with Aggregate Score:",
         "1. Grey wolf  (5)",
@@ -624,7 +673,7 @@ TEST_P(EndToEndTest, ProjectTypedInIsScoredSelectedExportedSavedAndOpenedAgain) 
 
     // Project > Save with Ctrl+S.
     const std::string project = path("landscape.qrl");
-    sys.boxes.expectFile(project);
+    sys.boxes.expectSaveFile(project);
     p().shortcut(Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(sys.boxes.pending(), 0u) << "Ctrl+S showed no file dialog";
     ASSERT_TRUE(QFile::exists(plat::qt::qstr(project)));
@@ -632,9 +681,9 @@ TEST_P(EndToEndTest, ProjectTypedInIsScoredSelectedExportedSavedAndOpenedAgain) 
     EXPECT_EQ(p().top()->windowTitle(), plat::qt::qstr("Quarnel - " + project));
     const std::map<std::string, Cells> before = snapshot();
 
-    // Project > New: the edits are still unsaved by the program's count, so it asks.
-    sys.boxes.expectQuestion("Save Project",
-                             "Would you like to save the current project before starting a new project?", false);
+    // Project > New: a save does not clear the unsaved-changes mark, so New asks first.
+    sys.boxes.expectQuestion(
+        "Save Project", "Would you like to save the current project before starting a new project?", false);
     p().menu("Project", "New");
     EXPECT_EQ(sys.boxes.pending(), 0u);
     EXPECT_EQ(w.g.gNumSpecies, 0);
@@ -642,7 +691,7 @@ TEST_P(EndToEndTest, ProjectTypedInIsScoredSelectedExportedSavedAndOpenedAgain) 
     EXPECT_EQ(p().top()->windowTitle(), "Quarnel");
 
     // Project > Open the saved file.
-    sys.boxes.expectFile(project);
+    sys.boxes.expectOpenFile(project);
     p().menu("Project", "Open");
     ASSERT_EQ(sys.boxes.pending(), 0u);
     EXPECT_EQ(p().top()->windowTitle(), plat::qt::qstr("Quarnel - " + project));
