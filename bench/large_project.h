@@ -187,7 +187,8 @@ private:
     // A level of use: 2 or 3 (the required level reached) for unit u of every n-th species and
     // for about one pair in `reachOneIn`, otherwise 0 or 1. So every unit can be covered.
     static std::string Level(int s, int u, int n, int reachOneIn, int salt) {
-        const bool reaches = (s - 1) % n + 1 == u || Mix(s, u, salt) % static_cast<std::uint32_t>(reachOneIn) == 0;
+        const bool reaches =
+            (s - 1) % n + 1 == u || Mix(s, u, salt) % static_cast<std::uint32_t>(reachOneIn) == 0;
         return std::to_string(reaches ? 2 + Mix(s, u, salt + 100) % 2 : Mix(s, u, salt + 200) % 2);
     }
 

@@ -197,7 +197,8 @@ void BM_Large_SaveProject(benchmark::State& state) {
         state.SkipWithError("no project file was written");
         return;
     }
-    state.counters["file_MiB"] = static_cast<double>(std::filesystem::file_size(p.sys.dialogs.file)) / 1048576.0;
+    state.counters["file_MiB"] =
+        static_cast<double>(std::filesystem::file_size(p.sys.dialogs.file)) / 1048576.0;
     ReportMemory(state);
 }
 BENCHMARK(BM_Large_SaveProject)->Unit(benchmark::kMillisecond);
@@ -219,5 +220,37 @@ void BM_Large_OpenProject(benchmark::State& state) {
     ReportMemory(state);
 }
 BENCHMARK(BM_Large_OpenProject)->Unit(benchmark::kMillisecond);
+
+// Project > Open of the same file into a window just started, as at the beginning of a session:
+// there is no old project to let go of first.
+void BM_Large_OpenProjectIntoNewWindow(benchmark::State& state) {
+    struct NewWindow {
+        quarnel::bench::PermissiveSystem sys;
+        quarnel::ProjectState g;
+        quarnel::frmQuarnel f{sys, g};
+        NewWindow() { f.window.show(); }
+    };
+    Folder folder;
+    const std::string file = folder.path + "/large.qrl";
+    {
+        LargeProject p(kSpecies);
+        quarnel::SaveProject(*p.f, file);
+    }
+    std::unique_ptr<NewWindow> w;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.reset();
+        w = std::make_unique<NewWindow>();
+        w->sys.dialogs.file = file;
+        state.ResumeTiming();
+        w->sys.dispatch([&] { w->f.mnuOpenProject->userClick(); });
+    }
+    if (w->sys.terminated() || w->g.gNumSpecies != kSpecies) {
+        state.SkipWithError("the project did not open");
+        return;
+    }
+    ReportMemory(state);
+}
+BENCHMARK(BM_Large_OpenProjectIntoNewWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Quarnel and runs every test: the unit tests, the offscreen
-# GUI tests and the layering check, then the unit tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# GUI tests and the layering check, then the two fuzz targets for half a minute each (with clang),
+# then the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/setup.sh"
@@ -10,6 +10,32 @@ export QT_QPA_PLATFORM=offscreen
 "$here/scripts/build.sh" "$here/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARNEL_BUILD_BENCH=ON
 (cd "$here/build-test" && ctest --output-on-failure -j"$(nproc)")
 
+# The project reader's and the import's fuzz targets, from the golden files, 30 s each. A crash or a
+# broken invariant fails the script; libFuzzer leaves the input in build-fuzz/artifacts.
+if command -v clang++ >/dev/null 2>&1; then
+  fuzz="$here/build-fuzz"
+  CC=clang CXX=clang++ cmake -S "$here" -B "$fuzz" -G Ninja -DQUARNEL_WERROR=ON -DQUARNEL_BUILD_FUZZ=ON \
+    -DQUARNEL_BUILD_GUI=OFF -DQUARNEL_BUILD_TESTS=OFF >/dev/null
+  cmake --build "$fuzz" -j"$(nproc)" --target quarnel_project_reader_fuzz quarnel_import_fuzz
+  mkdir -p "$fuzz/artifacts"
+  for target in project_reader:projects import:exchange; do
+    name="${target%%:*}"
+    corpus="$fuzz/corpus-$name"
+    rm -rf "$corpus" && mkdir -p "$corpus" && cp "$here/tests/data/${target#*:}"/* "$corpus"/
+    if ! UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        "$fuzz/fuzz/quarnel_${name}_fuzz" -max_total_time=30 -artifact_prefix="$fuzz/artifacts/" \
+        "$corpus" >"$fuzz/$name.log" 2>&1; then
+      tail -n 60 "$fuzz/$name.log"
+      echo "fuzz target $name failed; see $fuzz/$name.log and $fuzz/artifacts" >&2
+      exit 1
+    fi
+    echo "fuzz target $name: $(grep -a '^Done' "$fuzz/$name.log")"
+  done
+else
+  echo "clang++ not found: the fuzz targets were not run"
+fi
+
+# Last, so that the run closes on the test runner's summary.
 "$here/scripts/build.sh" "$here/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQUARNEL_SANITIZE=ON -DQUARNEL_BUILD_GUI=OFF
 (cd "$here/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j"$(nproc)" -L unit)

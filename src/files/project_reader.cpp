@@ -307,6 +307,11 @@ public:
         key_ = known->text;
         if (column > 0) key_ += std::to_string(column);
 
+        // "Functions =" stands both for no function and for one whose name is blank; the
+        // "Function1" line the writer adds for every function tells the two apart.
+        if (known->key == Key::FunctionColumn && column == 1 && p_.functionsRead && p_.functions.empty()) {
+            setFunctions({""});
+        }
         if (value.empty()) {
             // A current file lists no function when the project has none.
             if (known->key == Key::Functions && !p_.olderFormat()) setFunctions({});

@@ -381,7 +381,11 @@ void WriteFileReplacing(const std::string& path, std::string_view bytes) {
 
     // A name of its own in the same folder, so that the rename stays on one file system.
     static unsigned long counter = 0;
-    const std::string stem = "." + leaf.substr(0, 100) + "." + std::to_string(::getpid()) + "-";
+    std::string stem = ".";
+    stem.append(leaf, 0, 100);
+    stem += '.';
+    stem += std::to_string(::getpid());
+    stem += '-';
     std::string tempPath;
     int fd = -1;
     int err = 0;

@@ -297,9 +297,9 @@ void TextBox::setText(std::string text) {
     if (onChange) onChange();
 }
 
-void TextBox::applyText(std::string text, int caret) {
-    bool changed = text != text_;
-    text_ = std::move(text);
+void TextBox::applyText(std::string&& text, int caret) {
+    const bool changed = text_.compare(text) != 0;
+    text_.swap(text);
     selStart_ = caret;
     selLength_ = 0;
     clampSelection();

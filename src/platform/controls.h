@@ -173,7 +173,7 @@ public:
 
 private:
     // Stores an edited text with the caret at `caret` (characters) and raises Change if it differs.
-    void applyText(std::string text, int caret);
+    void applyText(std::string&& text, int caret);
     void clampSelection();
     std::string text_;
     int selStart_ = 0, selLength_ = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/error.h"
@@ -13,7 +15,9 @@ namespace plat {
 
 namespace {
 
-// Fewer dropped rows than this are forgotten one by one; more make the widths stale.
+// Fewer dropped rows than this are forgotten one by one; more make the widths stale. So do more
+// added rows: they are about to be filled, and one pass at the next AutoSize costs less than
+// measuring every write.
 constexpr int kForgetRowsLimit = 64;
 
 int compareNoCase(const std::string& a, const std::string& b) {
@@ -75,7 +79,11 @@ void Grid::setRows(int n) {
     if (n > old) {
         rows_.reserve(static_cast<std::size_t>(n));
         for (int i = old; i < n; ++i) rows_.push_back(newRow());
-        addEmptyCells(n - old);
+        if (n - old <= kForgetRowsLimit) {
+            addEmptyCells(n - old);
+        } else {
+            markAllStale();
+        }
     } else {
         if (old - n <= kForgetRowsLimit) {
             for (int i = n; i < old; ++i) forgetRow(*rows_[static_cast<std::size_t>(i)]);
@@ -163,7 +171,11 @@ void Grid::insertRows(const std::vector<int>& at) {
         }
     }
     rows_ = std::move(rebuilt);
-    addEmptyCells(static_cast<int>(at.size()));
+    if (static_cast<int>(at.size()) <= kForgetRowsLimit) {
+        addEmptyCells(static_cast<int>(at.size()));
+    } else {
+        markAllStale();
+    }
     ++contentGeneration_;
     structureChanged();
 }
@@ -491,7 +503,11 @@ void Grid::markAllStale() {
 Twips Grid::measure(const std::string& text, bool bold) const {
     if (text.empty()) return 0;
     const Font& f = bold ? measuredBoldFont_ : measuredFont_;
-    if (text.find_first_of("\r\n") == std::string::npos) return measuredBy_->textWidth(f, text);
+    // Two plain searches: find_first_of with a set costs a lookup per character, and layout
+    // measures every cell of a large project.
+    if (text.find('\n') == std::string::npos && text.find('\r') == std::string::npos) {
+        return measuredBy_->textWidth(f, text);
+    }
     Twips widest = 0;
     for (std::string_view line : splitLines(text)) widest = std::max(widest, measuredBy_->textWidth(f, line));
     return widest;
@@ -539,10 +555,26 @@ void Grid::recomputeWidest(int c) {
     Column& col = columns_[static_cast<std::size_t>(c)];
     Twips widest = 0;
     int count = 0;
+    // A column of a block table repeats a few texts (levels, unit names, species names) thousands
+    // of times: each is measured once, which counts when the window system measures the text. The
+    // memo stops growing at kMeasuredTexts texts, so a column of distinct texts costs a lookup a cell.
+    constexpr std::size_t kMeasuredTexts = 4096;
+    std::unordered_map<std::string_view, Twips> measured[2];
     for (const auto& row : rows_) {
         auto ci = static_cast<std::size_t>(c);
         bool bold = ci < row->style.size() && row->style[ci].bold;
-        Twips w = measure(row->text[ci], bold);
+        const std::string& text = row->text[ci];
+        Twips w = 0;
+        if (!text.empty()) {
+            auto& memo = measured[bold ? 1 : 0];
+            auto it = memo.find(text);
+            if (it != memo.end()) {
+                w = it->second;
+            } else {
+                w = measure(text, bold);
+                if (memo.size() < kMeasuredTexts) memo.emplace(text, w);
+            }
+        }
         if (w > widest) {
             widest = w;
             count = 1;

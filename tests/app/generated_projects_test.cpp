@@ -3,12 +3,14 @@
 // end with its fatal report, and a reopened project must save to the bytes it was read from.
 //
 // Every project has its own seed (kBaseSeed + its number), so a failing one can be rerun alone:
-// QUARNEL_GENERATED_PROJECTS sets how many are built (200 unless said otherwise) and
-// QUARNEL_GENERATED_FIRST the number of the first.
+// QUARNEL_GENERATED_PROJECTS sets how many are built (500 unless said otherwise) and
+// QUARNEL_GENERATED_FIRST the number of the first; QUARNEL_SHOW_PROMPTS counts the boxes shown by
+// their texts as well as their titles.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,8 +21,8 @@
 #include <optional>
 #include <random>
 #include <sstream>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/main_window.h"
@@ -122,8 +124,21 @@ std::string ReadAll(const std::string& path) {
 // What a cell holds, for choosing its values.
 // Occupied is the share of the landscape a species occupies: the completeness check takes "0" there
 // for a missing value, as it does for a home range.
-enum class Kind { Level, Urgency, Share, Occupied, Area, Breakpoint, Severity, Proportion, Function, SocioEcon, Quality,
-                  ContinuousHomeRange, YesNo };
+enum class Kind {
+    Level,
+    Urgency,
+    Share,
+    Occupied,
+    Area,
+    Breakpoint,
+    Severity,
+    Proportion,
+    Function,
+    SocioEcon,
+    Quality,
+    ContinuousHomeRange,
+    YesNo
+};
 
 struct Range {
     double min, max;
@@ -210,7 +225,8 @@ public:
     std::string pointValue(Kind kind) {
         switch (kind) {
             case Kind::Area:
-                return pick(std::vector<std::string>{"120.5", "0", "1e3", "0.001", "100000000", "7", "33.25"});
+                return pick(
+                    std::vector<std::string>{"120.5", "0", "1e3", "0.001", "100000000", "7", "33.25"});
             case Kind::Breakpoint:
                 return pick(std::vector<std::string>{"0", "1", "10", "25", "100", "5.5", "1000", "2", "0.5"});
             case Kind::ContinuousHomeRange:
@@ -227,14 +243,16 @@ public:
                 break;
             default: {
                 const Range range = RangeOf(kind);
-                if (chance(0.8)) return std::to_string(static_cast<int>(range.min) + upTo(static_cast<int>(range.max - range.min)));
+                if (chance(0.8))
+                    return std::to_string(static_cast<int>(range.min) +
+                                          upTo(static_cast<int>(range.max - range.min)));
                 break;
             }
         }
         if (!complete && chance(0.4)) return "";
         // Numbers of the file form that are not what the program writes itself.
-        static const std::vector<std::string> kForms = {"1e0", "+1", "-0", "0.0000001", "2.5", "3.0",
-                                                        "007", "0.33333333333", "1E+0", "6"};
+        static const std::vector<std::string> kForms = {
+            "1e0", "+1", "-0", "0.0000001", "2.5", "3.0", "007", "0.33333333333", "1E+0", "6"};
         const Range range = RangeOf(kind);
         std::vector<std::string> fitting;
         for (const std::string& form : kForms) {
@@ -247,8 +265,9 @@ public:
     // What a person may type or paste into a cell of any kind.
     std::string anyText(Kind kind) {
         static const std::vector<std::string> kTexts = {
-            "4", "-1", "2,5", "x", "", "1e400", "-0.1", "1.5", " 3", "99999999999999999999", "0x10", "NaN",
-            "inf", "1e-400", "1,000", "+", ".", "- 2", "3 ", "0.5.1", "10000001", "1e7"};
+            "4",        "-1",  "2,5", "x",      "",      "1e400", "-0.1", "1.5", " 3", "99999999999999999999",
+            "0x10",     "NaN", "inf", "1e-400", "1,000", "+",     ".",    "- 2", "3 ", "0.5.1",
+            "10000001", "1e7"};
         const std::string& text = pick(kTexts);
         return chance(0.3) || (complete && text.empty()) ? fileValue(kind) : text;
     }
@@ -257,8 +276,8 @@ private:
     std::mt19937 rng_;
 };
 
-const std::vector<std::string> kSpeciesNames = {"Lynx",      "Red fox",   "Otter",  "Badger", "Wildcat",
-                                                "Pine marten", "Brown bear", "Beaver", "Wolf",  "Stoat"};
+const std::vector<std::string> kSpeciesNames = {"Lynx",        "Red fox",    "Otter",  "Badger", "Wildcat",
+                                                "Pine marten", "Brown bear", "Beaver", "Wolf",   "Stoat"};
 const std::vector<std::string> kUnitNames = {"Forest", "Lake", "Moor", "North", "South", "River", "Fen"};
 const std::vector<std::string> kActivityNames = {"Logging", "Roads", "Fire", "Grazing", "Mining"};
 const std::vector<std::string> kFunctionNames = {"Grazing", "Pollination", "Seed dispersal", "Burrowing"};
@@ -280,9 +299,7 @@ public:
         if (!Step("leave the entry pages", [&] { LeaveEntryPages(); })) return problem_;
         if (!Step("edit one species' criteria", [&] { EditSelectionCriteria(); })) return problem_;
         if (!Step("write the summary tables", [&] { WriteSummaryTables(); })) return problem_;
-        std::string before = Dump();
         if (!Step("run the results pages", [&] { RunResultPages(); })) return problem_;
-        if (std::getenv("DBG")) std::printf("complete=%d type=%d nS=%d nB=%d labels=%zu sel=%d\n  before: %s\n  after:  %s\n", gen_.complete, f().mHomeRangeType, g().gNumSpecies, g().gNumBins, g().gUserDefBinLabels.size(), selections_, before.c_str(), Dump().c_str());
         if (!SaveAndReopen()) return problem_;
         if (!Step("run the reopened project", [&] {
                 for (int page = 1; page <= 7; ++page) Select(page);
@@ -293,7 +310,6 @@ public:
         return {};
     }
 
-    std::string Dump() { std::string o = "type " + std::to_string(f().mHomeRangeType) + " opt " + std::to_string(f().optHomeRangeTypeGroup.selectedIndex()) + " "; for (int s = 1; s <= g().gNumSpecies; ++s) o += "[" + f().AreaSummary.text(s,3) + "|" + f().AreaSummary.text(s,4) + "]"; return o; }
     bool reachedSelection() const { return selections_ > 0; }
     const std::vector<PermissiveDialogs::Box>& boxes() const { return p_->dialogs.boxes; }
 
@@ -314,7 +330,6 @@ private:
     template <class Body>
     bool Step(const char* what, Body&& body) {
         body();
-        if (std::getenv("DBG")) std::printf("after %s: %s\n", what, Dump().c_str());
         if (!p_->sys.terminated()) return true;
         problem_ = std::string("the program ended while it was asked to ") + what + ":\n" +
                    p_->sys.fatalDescription() + Trail();
@@ -398,6 +413,20 @@ private:
         }
     }
 
+    void ShowSubPage(int option) {
+        Do([&] { f().optLandChar[static_cast<std::size_t>(option)].userClick(); });
+    }
+
+    // Moves the entry in row r of a list up or down, as its arrow buttons do.
+    void Move(plat::Grid& list, std::array<plat::CommandButton, 2>& arrows, int count) {
+        if (count < 2 || !gen_.chance(0.2)) return;
+        const int r = 1 + gen_.upTo(count - 1);
+        const auto direction = static_cast<std::size_t>(gen_.upTo(1));
+        Do([&] { list.userMoveCursor(r, 1); });
+        Do([&] { arrows[direction].userClick(); });
+    }
+
+    // The lists, each on its own page or sub-page.
     void BuildLists() {
         frmQuarnel& w = f();
 
@@ -407,19 +436,35 @@ private:
             if (gen_.chance(0.7)) EnterName(w.flxCandidateSpecies, s, 2, {"Lynx lynx", "Vulpes vulpes"});
         }
         if (gen_.chance(0.15)) ImportSpecies();
+        if (g().gNumSpecies > 1 && gen_.chance(0.2)) {
+            Remove(w.txtRemoveSpeciesIndex, w.cmdRemoveSpecies, 1 + gen_.upTo(g().gNumSpecies - 1));
+        }
+        Move(w.flxCandidateSpecies, w.cmdSpeciesMove, g().gNumSpecies);
 
-        for (auto [box, update, list, count] :
-             {std::tuple{&w.txtTotalHabitatTypes, &w.cmdUpdateHabitatTypes, &w.flxHabitatTypes,
-                         &g().gNumHabitatTypes},
-              std::tuple{&w.txtTotalJurisUnits, &w.cmdUpdateJurisUnits, &w.flxJurisUnits, &g().gNumJurisUnits}}) {
+        Select(2);
+        const std::tuple<plat::TextBox*, plat::CommandButton*, plat::Grid*, int*,
+                         std::array<plat::CommandButton, 2>*>
+            units[] = {{&w.txtTotalHabitatTypes, &w.cmdUpdateHabitatTypes, &w.flxHabitatTypes,
+                        &g().gNumHabitatTypes, &w.cmdHabitatMove},
+                       {&w.txtTotalJurisUnits, &w.cmdUpdateJurisUnits, &w.flxJurisUnits, &g().gNumJurisUnits,
+                        &w.cmdJurisUnitMove}};
+        for (int option = 0; option < 2; ++option) {
+            ShowSubPage(option);
+            auto [box, update, list, count, arrows] = units[option];
             Grow(*box, *update, gen_.count(5));
             for (int u = 1; u <= *count; ++u) {
                 EnterName(*list, u, 1, kUnitNames);
                 if (gen_.chance(0.6)) Enter(*list, u, 2, Kind::Area);
                 Enter(*list, u, 3, Kind::Level);
             }
+            Move(*list, *arrows, *count);
+        }
+        if (g().gNumHabitatTypes > 1 && gen_.chance(0.2)) {
+            ShowSubPage(0);
+            Remove(w.txtRemoveHabitatIndex, w.cmdRemoveHabitatType, 1 + gen_.upTo(g().gNumHabitatTypes - 1));
         }
 
+        ShowSubPage(2);
         Grow(w.txtTotalLandUses, w.cmdUpdateLandUses, gen_.count(4));
         for (int t = 1; t <= g().gNumLandUses; ++t) {
             EnterName(w.flxLandUses, t, 1, kActivityNames);
@@ -427,9 +472,23 @@ private:
             Enter(w.flxLandUses, t, 3, Kind::Share);
         }
         // Leaving an activity's row checks its urgency against its probability.
-        if (g().gNumLandUses > 0) Do([&] { w.flxLandUses.userMoveCursor(1 + gen_.upTo(g().gNumLandUses - 1), 1); });
+        if (g().gNumLandUses > 0) {
+            const int r = 1 + gen_.upTo(g().gNumLandUses - 1);
+            Do([&] { w.flxLandUses.userMoveCursor(r, 1); });
+        }
+        Move(w.flxLandUses, w.cmdLandUseMove, g().gNumLandUses);
+
+        // The home-range type, with breakpoints for user-defined bins.
+        ShowSubPage(3);
+        const auto homeRangeType = static_cast<std::size_t>(gen_.upTo(2));
+        Do([&] { w.optHomeRangeType[homeRangeType].userClick(); });
+        if (homeRangeType == 2) {
+            Grow(w.txtTotalBins, w.cmdUpdateBins, gen_.count(5));
+            for (int b = 1; b <= g().gNumBins; ++b) Enter(w.flxBins, b, 1, Kind::Breakpoint);
+        }
 
         // The six default functions, fewer of them, none, or more.
+        ShowSubPage(4);
         const int removals = gen_.chance(0.3) ? gen_.upTo(6) : 0;
         for (int i = 0; i < removals && g().gNumFunctions > 0; ++i) {
             Remove(w.txtRemoveFunctionIndex, w.cmdRemoveFunction, 1 + gen_.upTo(g().gNumFunctions - 1));
@@ -439,33 +498,11 @@ private:
             Grow(w.txtTotalFunctions, w.cmdUpdateFunctions, 1 + gen_.upTo(2));
             for (int k = first; k <= g().gNumFunctions; ++k) EnterName(w.flxFunctions, k, 1, kFunctionNames);
         }
-
-        // Some entries removed or moved again.
-        if (g().gNumSpecies > 1 && gen_.chance(0.2)) {
-            Remove(w.txtRemoveSpeciesIndex, w.cmdRemoveSpecies, 1 + gen_.upTo(g().gNumSpecies - 1));
-        }
-        if (g().gNumHabitatTypes > 1 && gen_.chance(0.2)) {
-            Remove(w.txtRemoveHabitatIndex, w.cmdRemoveHabitatType, 1 + gen_.upTo(g().gNumHabitatTypes - 1));
-        }
-        if (g().gNumSpecies > 1 && gen_.chance(0.2)) {
-            const int r = 1 + gen_.upTo(g().gNumSpecies - 1);
-            const auto direction = static_cast<std::size_t>(gen_.upTo(1));
-            Do([&] { w.flxCandidateSpecies.userMoveCursor(r, 1); });
-            Do([&] { w.cmdSpeciesMove[direction].userClick(); });
-        }
-
-        // The home-range type, with breakpoints for user-defined bins.
-        const auto homeRangeType = static_cast<std::size_t>(gen_.upTo(2));
-        Do([&] { w.optHomeRangeType[homeRangeType].userClick(); });
-        if (homeRangeType == 2) {
-            Grow(w.txtTotalBins, w.cmdUpdateBins, gen_.count(5));
-            for (int b = 1; b <= g().gNumBins; ++b) Enter(w.flxBins, b, 1, Kind::Breakpoint);
-        }
+        Move(w.flxFunctions, w.cmdFunctionMove, g().gNumFunctions);
     }
 
     // Leaves the two entry pages through every sub-page, so that every gate runs.
     void LeaveEntryPages() {
-        Select(2);
         for (int option : {0, 1, 2, 3, 4, 0}) {
             Do([&] { f().optLandChar[static_cast<std::size_t>(option)].userClick(); });
         }
@@ -607,7 +644,8 @@ private:
         std::string text = "No.\tCommon Name\tScientific Name\r\n";
         const int n = 1 + gen_.upTo(3);
         for (int i = 1; i <= n; ++i) {
-            text += std::to_string(i) + "\t" + gen_.name(kSpeciesNames) + "\t" + gen_.name({"Lutra lutra"}) + "\r\n";
+            text += std::to_string(i) + "\t" + gen_.name(kSpeciesNames) + "\t" + gen_.name({"Lutra lutra"}) +
+                    "\r\n";
         }
         std::ofstream(importPath_, std::ios::binary) << text;
         p_->dialogs.openPath = importPath_;
@@ -617,7 +655,8 @@ private:
     // The three thresholds of a run, typed: mostly in their ranges, now and then not.
     void TypeThresholds() {
         frmQuarnel& w = f();
-        const std::string margin = gen_.pick(std::vector<std::string>{"0", "5", "10", "50", "100", "150", "x"});
+        const std::string margin =
+            gen_.pick(std::vector<std::string>{"0", "5", "10", "50", "100", "150", "x"});
         const std::string threat = gen_.fileValue(Kind::Share);
         const std::string status = gen_.anyText(Kind::Share);
         Do([&] { w.txtErrorMargin.userSetText(margin); });
@@ -675,7 +714,8 @@ private:
 
         // Open asks to save the changes first (Save leaves them marked); Yes saves the same file.
         from = d.boxes.size();
-        if (!Step("open the saved project", [&] { Do([&] { f().mnuOpenProject->userClick(); }); })) return false;
+        if (!Step("open the saved project", [&] { Do([&] { f().mnuOpenProject->userClick(); }); }))
+            return false;
         if (FileCommandFailed(from, "Open")) {
             problem_ += "\n---- the file ----\n" + saved;
             return false;
@@ -728,7 +768,7 @@ protected:
 };
 
 TEST_F(GeneratedProjectsTest, AnyProjectRunsSavesAndReopensWithoutEndingTheProgram) {
-    const int count = EnvNumber("QUARNEL_GENERATED_PROJECTS", 200);
+    const int count = EnvNumber("QUARNEL_GENERATED_PROJECTS", 500);
     const int first = EnvNumber("QUARNEL_GENERATED_FIRST", 0);
     int selections = 0, failures = 0;
     std::map<std::string, int> boxesByTitle;
@@ -738,10 +778,13 @@ TEST_F(GeneratedProjectsTest, AnyProjectRunsSavesAndReopensWithoutEndingTheProgr
         const std::string problem = project.Run();
         if (!problem.empty()) {
             ++failures;
-            ADD_FAILURE() << "project " << i << " (seed " << kBaseSeed + static_cast<unsigned>(i) << "): " << problem;
+            ADD_FAILURE() << "project " << i << " (seed " << kBaseSeed + static_cast<unsigned>(i)
+                          << "): " << problem;
         }
         if (project.reachedSelection()) ++selections;
-        for (const auto& box : project.boxes()) ++boxesByTitle[box.kind + " " + box.title + (std::getenv("QUARNEL_SHOW_PROMPTS") ? ": " + box.prompt.substr(0, 70) : "")];
+        for (const auto& box : project.boxes())
+            ++boxesByTitle[box.kind + " " + box.title +
+                           (std::getenv("QUARNEL_SHOW_PROMPTS") ? ": " + box.prompt.substr(0, 70) : "")];
     }
     // The runs must reach the selection often enough to test it.
     EXPECT_GE(selections, count / 4) << "only " << selections << " of " << count << " projects were scored";
