@@ -205,64 +205,12 @@ void WriteExportFile(frmQuarnel& f, const std::string& path, const std::vector<s
 
 // ---- Decoding -----------------------------------------------------------------------------------
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// Length of the well-formed UTF-8 character at i, or 0.
-std::size_t Utf8Length(std::string_view s, std::size_t i) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char b0 = b(i);
-    std::size_t len = 0;
-    char32_t c = 0, min = 0;
-    if (b0 < 0x80) return 1;
-    if ((b0 & 0xE0) == 0xC0) {
-        len = 2, c = b0 & 0x1F, min = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        len = 3, c = b0 & 0x0F, min = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        len = 4, c = b0 & 0x07, min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (i + len > s.size()) return 0;
-    for (std::size_t k = 1; k < len; ++k) {
-        if ((b(i + k) & 0xC0) != 0x80) return 0;
-        c = (c << 6) | (b(i + k) & 0x3F);
-    }
-    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-    return len;
-}
-
-bool IsValidUtf8(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t len = Utf8Length(s, i);
-        if (!len) return false;
-        i += len;
-    }
-    return true;
-}
-
 // UTF-8 whose stray bytes are read in the Windows code page, so that nothing is lost.
 std::string RepairUtf8(std::string_view s) {
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
-        const std::size_t len = Utf8Length(s, i);
+        const std::size_t len = plat::utf8CharLength(s, i);
         if (len) {
             out.append(s.substr(i, len));
             i += len;
@@ -291,7 +239,7 @@ std::string Utf16ToUtf8(std::string_view s, bool bigEndian) {
             }
         }
         if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;  // an unpaired half
-        AppendUtf8(out, c);
+        plat::appendUtf8(out, c);
     }
     return out;
 }
@@ -302,7 +250,7 @@ std::string DecodeImportText(std::string_view bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF")) return RepairUtf8(bytes.substr(3));
     if (bytes.starts_with("\xFF\xFE")) return Utf16ToUtf8(bytes.substr(2), false);
     if (bytes.starts_with("\xFE\xFF")) return Utf16ToUtf8(bytes.substr(2), true);
-    if (IsValidUtf8(bytes)) return std::string(bytes);
+    if (plat::isValidUtf8(bytes)) return std::string(bytes);
     return plat::cp1252ToUtf8(bytes);
 }
 

@@ -64,43 +64,13 @@ using namespace projectfile;
 
 // ---- Text of the file -------------------------------------------------------------------------
 
-bool isValidUtf8(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b0 = static_cast<unsigned char>(s[i]);
-        if (b0 < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t len = 0;
-        char32_t c = 0, min = 0;
-        if ((b0 & 0xE0) == 0xC0) {
-            len = 2, c = b0 & 0x1F, min = 0x80;
-        } else if ((b0 & 0xF0) == 0xE0) {
-            len = 3, c = b0 & 0x0F, min = 0x800;
-        } else if ((b0 & 0xF8) == 0xF0) {
-            len = 4, c = b0 & 0x07, min = 0x10000;
-        } else {
-            return false;
-        }
-        if (i + len > s.size()) return false;
-        for (std::size_t k = 1; k < len; ++k) {
-            const auto b = static_cast<unsigned char>(s[i + k]);
-            if ((b & 0xC0) != 0x80) return false;
-            c = (c << 6) | (b & 0x3F);
-        }
-        if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-        i += len;
-    }
-    return true;
-}
-
 // The file's text in UTF-8. The program writes Windows-1252, which keeps every byte of a file
 // through a read and a save; only a file that an editor marked as UTF-8 is read as UTF-8, so that
 // its names keep their letters and the mark does not hide the first key.
 std::string decodeText(std::string_view bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF")) {
         bytes.remove_prefix(3);
-        if (isValidUtf8(bytes)) return std::string(bytes);
+        if (plat::isValidUtf8(bytes)) return std::string(bytes);
     }
     return plat::cp1252ToUtf8(bytes);
 }

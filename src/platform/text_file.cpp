@@ -22,7 +22,7 @@ constexpr char32_t kHighControls[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
 };
 
-void appendUtf8(std::string& out, char32_t c) {
+void encodeUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -159,6 +159,23 @@ void finishWriting(std::FILE* f, int err) {
 
 }  // namespace
 
+void appendUtf8(std::string& out, char32_t c) { encodeUtf8(out, c); }
+
+std::size_t utf8CharLength(std::string_view s, std::size_t i) {
+    std::size_t next = i;
+    char32_t c = 0;
+    return decodeUtf8(s, next, c) ? next - i : 0;
+}
+
+bool isValidUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t len = utf8CharLength(s, i);
+        if (len == 0) return false;
+        i += len;
+    }
+    return true;
+}
+
 std::string utf8ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
@@ -177,9 +194,9 @@ std::string cp1252ToUtf8(std::string_view bytes) {
         if (b < 0x80) {
             out += ch;
         } else if (b < 0xA0) {
-            appendUtf8(out, kHighControls[b - 0x80]);
+            encodeUtf8(out, kHighControls[b - 0x80]);
         } else {
-            appendUtf8(out, b);
+            encodeUtf8(out, b);
         }
     }
     return out;

@@ -10,6 +10,12 @@ namespace plat {
 std::string utf8ToCp1252(std::string_view utf8);  // characters outside the code page become '?'
 std::string cp1252ToUtf8(std::string_view bytes);
 
+// UTF-8 helpers for the readers of files from outside.
+void appendUtf8(std::string& out, char32_t c);
+// Length (1 to 4) of the well-formed UTF-8 character at i; 0 for an invalid or cut-short one.
+std::size_t utf8CharLength(std::string_view s, std::size_t i);
+bool isValidUtf8(std::string_view s);
+
 // Writes lines ended by CR LF. open() creates or truncates; failures raise AppError.
 class TextFileOut {
 public:
