@@ -1,6 +1,7 @@
 // Where every control event of the main window meets its handler, and the handlers that switch
 // the views of the page sets.
 #include "app/main_window.h"
+#include "entry/home_range.h"
 #include "app/navigation.h"
 #include "app/selection_criteria.h"
 #include "common/error_report.h"
@@ -288,14 +289,7 @@ void frmQuarnel::tabCriteria_Click() {
 
         lblCCS.setVisible(newTab == 3);
         txtCCS.setVisible(newTab == 3);
-        if (newTab == 2) {
-            lblContinuousHR.setVisible(mHomeRangeType == 0);
-            txtContinuousHR.setVisible(mHomeRangeType == 0);
-            lblDefaultBinsHR.setVisible(mHomeRangeType == 1);
-            cbxDefaultBinsHR.setVisible(mHomeRangeType == 1);
-            lblUserDefBinsHR.setVisible(mHomeRangeType == 2);
-            cbxUserDefBinsHR.setVisible(mHomeRangeType == 2);
-        }
+        if (newTab == 2) ShowHomeRangeEntry(*this, mHomeRangeType);
 
         // Each criterion has its own data-quality grade; a grade that is no whole number from 1
         // to 6 (possible through a project file) shows as none.

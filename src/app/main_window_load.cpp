@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "entry/home_range.h"
 #include "common/error_report.h"
 #include "common/general_utilities.h"
 #include "tables/flex_grid_utilities.h"
@@ -126,17 +127,8 @@ void frmQuarnel::Form_Load() {
         // 11. Home ranges as continuous values.
         mHomeRangeType = 0;
         optHomeRangeType[0].setValue(true);
-        for (plat::Control* c :
-             std::initializer_list<plat::Control*>{&lblAddBins, &lblNewBins, &txtTotalBins, &cmdUpdateBins,
-                                                   &cmdRemoveBin, &txtRemoveBinIndex}) {
-            c->setEnabled(false);
-        }
-        lblContinuousHR.setVisible(true);
-        txtContinuousHR.setVisible(true);
-        for (plat::Control* c : std::initializer_list<plat::Control*>{&lblDefaultBinsHR, &cbxDefaultBinsHR,
-                                                                      &lblUserDefBinsHR, &cbxUserDefBinsHR}) {
-            c->setVisible(false);
-        }
+        EnableBreakpointPanel(*this, false);
+        ShowHomeRangeEntry(*this, 0);
 
         // 12. Area controls.
         g.gDefaultBinLabels = kDefaultBinLabels;

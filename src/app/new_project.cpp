@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "entry/home_range.h"
 #include "common/error_report.h"
 #include "entry/function_list.h"
 #include "platform/numbers.h"
@@ -53,17 +54,8 @@ void frmQuarnel::InitializeProject() {
         // 8. Home ranges as continuous values.
         mHomeRangeType = 0;
         optHomeRangeType[0].setValue(true);
-        for (plat::Control* c :
-             std::initializer_list<plat::Control*>{&lblAddBins, &lblNewBins, &txtTotalBins, &cmdUpdateBins,
-                                                   &cmdRemoveBin, &txtRemoveBinIndex}) {
-            c->setEnabled(false);
-        }
-        lblContinuousHR.setVisible(true);
-        txtContinuousHR.setVisible(true);
-        for (plat::Control* c : std::initializer_list<plat::Control*>{&lblDefaultBinsHR, &cbxDefaultBinsHR,
-                                                                      &lblUserDefBinsHR, &cbxUserDefBinsHR}) {
-            c->setVisible(false);
-        }
+        EnableBreakpointPanel(*this, false);
+        ShowHomeRangeEntry(*this, 0);
 
         // 9-10.
         cbxDispersalYN.setListIndex(0);

@@ -18,19 +18,27 @@ void UpdateHRInfo(frmQuarnel& f, int hrType) {
 
         if (hrType >= 0 && hrType <= 2) {
             const bool userDefined = hrType == 2;
-            for (plat::Control* c : std::initializer_list<plat::Control*>{
-                     &f.lblAddBins, &f.lblNewBins, &f.txtTotalBins, &f.cmdUpdateBins, &f.cmdRemoveBin,
-                     &f.txtRemoveBinIndex, &f.flxBins}) {
-                c->setEnabled(userDefined);
-            }
-
-            const std::initializer_list<plat::Control*> entryControls = {
-                &f.lblContinuousHR,  &f.txtContinuousHR,  &f.lblDefaultBinsHR,
-                &f.cbxDefaultBinsHR, &f.lblUserDefBinsHR, &f.cbxUserDefBinsHR};
-            int k = 0;
-            for (plat::Control* c : entryControls) c->setVisible(k++ / 2 == hrType);
+            EnableBreakpointPanel(f, userDefined);
+            f.flxBins.setEnabled(userDefined);
+            ShowHomeRangeEntry(f, hrType);
         }
     });
+}
+
+void ShowHomeRangeEntry(frmQuarnel& f, int hrType) {
+    const std::initializer_list<plat::Control*> entryControls = {
+        &f.lblContinuousHR,  &f.txtContinuousHR,  &f.lblDefaultBinsHR,
+        &f.cbxDefaultBinsHR, &f.lblUserDefBinsHR, &f.cbxUserDefBinsHR};
+    int k = 0;
+    for (plat::Control* c : entryControls) c->setVisible(k++ / 2 == hrType);
+}
+
+void EnableBreakpointPanel(frmQuarnel& f, bool enabled) {
+    for (plat::Control* c : std::initializer_list<plat::Control*>{
+             &f.lblAddBins, &f.lblNewBins, &f.txtTotalBins, &f.cmdUpdateBins, &f.cmdRemoveBin,
+             &f.txtRemoveBinIndex}) {
+        c->setEnabled(enabled);
+    }
 }
 
 bool HRDataExists(frmQuarnel& f) {

@@ -9,6 +9,10 @@ class frmQuarnel;
 // panel is enabled only for user-defined bins and the Area page shows the type's entry control.
 // Another value changes only mHomeRangeType. Breakpoints and home ranges are kept.
 void UpdateHRInfo(frmQuarnel& f, int hrType);
+// The Area page shows the entry control of type hrType alone (none for another value).
+void ShowHomeRangeEntry(frmQuarnel& f, int hrType);
+// The breakpoint panel's labels, boxes and buttons (not its table) are enabled or disabled.
+void EnableBreakpointPanel(frmQuarnel& f, bool enabled);
 // At least one species has a home range that is not blank.
 bool HRDataExists(frmQuarnel& f);
 
