@@ -41,19 +41,20 @@ bool isTab(const QKeyEvent* e) {
            !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
+// Tab and Backtab in an editor move the grid's cursor; true when the event was one of them.
+bool tabToOwner(GridWidget& owner, QEvent* e) {
+    if (e->type() != QEvent::KeyPress || !isTab(static_cast<QKeyEvent*>(e))) return false;
+    auto* key = static_cast<QKeyEvent*>(e);
+    owner.editorTab(key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
+    return true;
+}
+
 class LineEditor : public QLineEdit {
 public:
     LineEditor(GridWidget& owner, QWidget* parent) : QLineEdit(parent), owner_(owner) {}
 
 protected:
-    bool event(QEvent* e) override {
-        if (e->type() == QEvent::KeyPress && isTab(static_cast<QKeyEvent*>(e))) {
-            auto* key = static_cast<QKeyEvent*>(e);
-            owner_.editorTab(key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
-            return true;
-        }
-        return QLineEdit::event(e);
-    }
+    bool event(QEvent* e) override { return tabToOwner(owner_, e) || QLineEdit::event(e); }
     void keyPressEvent(QKeyEvent* e) override {
         if (!owner_.editorKey(e)) QLineEdit::keyPressEvent(e);
     }
@@ -71,14 +72,7 @@ public:
     ComboEditor(GridWidget& owner, QWidget* parent) : QComboBox(parent), owner_(owner) {}
 
 protected:
-    bool event(QEvent* e) override {
-        if (e->type() == QEvent::KeyPress && isTab(static_cast<QKeyEvent*>(e))) {
-            auto* key = static_cast<QKeyEvent*>(e);
-            owner_.editorTab(key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
-            return true;
-        }
-        return QComboBox::event(e);
-    }
+    bool event(QEvent* e) override { return tabToOwner(owner_, e) || QComboBox::event(e); }
     void keyPressEvent(QKeyEvent* e) override {
         switch (e->key()) {
             case Qt::Key_Escape:
