@@ -113,7 +113,8 @@ std::optional<std::string> FindUnusable(const plat::Grid& table, const char* tab
     c2 = std::min(c2, table.cols() - 1);
     for (int r = 1; r < table.rows(); ++r) {
         for (int c = c1; c <= c2; ++c) {
-            if (auto why = Unusable(table.text(r, c), scale)) return UnusableMessage(table, tableName, r, c, *why);
+            if (auto why = Unusable(table.text(r, c), scale))
+                return UnusableMessage(table, tableName, r, c, *why);
         }
     }
     return std::nullopt;

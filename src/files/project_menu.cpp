@@ -77,8 +77,8 @@ void MenuSelectionProject(frmQuarnel& f, const std::string& word) {
             f.ResizeForm();
             // Values kept as the file gave them, and lines it lacks, for the user to check.
             if (!notes.empty()) {
-                f.sys.dialogs().msgBox(DescribeReadNotes(notes), plat::MsgButtons::Ok, plat::MsgIcon::Exclamation,
-                                       kOpenTitle);
+                f.sys.dialogs().msgBox(DescribeReadNotes(notes), plat::MsgButtons::Ok,
+                                       plat::MsgIcon::Exclamation, kOpenTitle);
             }
         } else if (plat::equalsNoCase(word, "Save")) {
             f.cdgFileDialog.fileName = g.gProjectFile;

@@ -989,12 +989,14 @@ StagedProject StageWindowProject(const frmQuarnel& f) {
     for (int s = 1; s <= nS; ++s) {
         p.species.push_back({cell(f.flxCandidateSpecies, s, 1), cell(f.flxCandidateSpecies, s, 2)});
     }
-    for (auto [list, n, units] : {std::tuple{&f.flxHabitatTypes, nH, &p.habitats},
-                                  std::tuple{&f.flxJurisUnits, nZ, &p.zones}}) {
-        for (int u = 1; u <= n; ++u) units->push_back({cell(*list, u, 1), cell(*list, u, 2), cell(*list, u, 3)});
+    for (auto [list, n, units] :
+         {std::tuple{&f.flxHabitatTypes, nH, &p.habitats}, std::tuple{&f.flxJurisUnits, nZ, &p.zones}}) {
+        for (int u = 1; u <= n; ++u)
+            units->push_back({cell(*list, u, 1), cell(*list, u, 2), cell(*list, u, 3)});
     }
     for (int t = 1; t <= nT; ++t) {
-        p.landUses.push_back({cell(f.flxLandUses, t, 1), cell(f.flxLandUses, t, 2), cell(f.flxLandUses, t, 3)});
+        p.landUses.push_back(
+            {cell(f.flxLandUses, t, 1), cell(f.flxLandUses, t, 2), cell(f.flxLandUses, t, 3)});
     }
     p.functionsRead = true;
     for (int k = 1; k <= g.gNumFunctions; ++k) p.functions.push_back(cell(f.flxFunctions, k, 1));
@@ -1023,7 +1025,8 @@ StagedProject StageWindowProject(const frmQuarnel& f) {
     // The block table's shape, template rows included.
     const bool none = nS == 0 && nT == 0;
     const int blocks = none ? 0 : std::max(nS, 1), perBlock = none ? 0 : std::max(nT, 1);
-    for (auto [cells, col] : {std::pair{&p.severity, 4}, std::pair{&p.recovery, 5}, std::pair{&p.proportion, 6}}) {
+    for (auto [cells, col] :
+         {std::pair{&p.severity, 4}, std::pair{&p.recovery, 5}, std::pair{&p.proportion, 6}}) {
         cells->reshape(blocks, perBlock);
         for (int s = 1; s <= blocks; ++s) {
             for (int t = 1; t <= perBlock; ++t) {
@@ -1031,9 +1034,9 @@ StagedProject StageWindowProject(const frmQuarnel& f) {
             }
         }
     }
-    for (auto [cells, table] : {std::pair{&p.functionality, &f.FunctionalitySummary},
-                                std::pair{&p.socioEcon, &f.SocioEconSummary},
-                                std::pair{&p.dataQuality, &f.DataQualitySummary}}) {
+    for (auto [cells, table] :
+         {std::pair{&p.functionality, &f.FunctionalitySummary}, std::pair{&p.socioEcon, &f.SocioEconSummary},
+          std::pair{&p.dataQuality, &f.DataQualitySummary}}) {
         const int columns = cells == &p.functionality ? g.gNumFunctions : std::max(0, table->cols() - 1);
         cells->reshape(nS, columns);
         for (int s = 1; s <= nS; ++s) {

@@ -43,10 +43,10 @@ private:
 // scale). It is loaded as it stands, and the user is told about it after opening.
 struct DoubtfulValue {
     int line = 0;
-    std::string key;            // as the program writes it, with its column number
-    std::size_t position = 0;   // of the value in its line, from 1
-    std::string value;          // as the file holds it
-    std::string reason;         // "not a number", "outside 0 to 3", ...
+    std::string key;           // as the program writes it, with its column number
+    std::size_t position = 0;  // of the value in its line, from 1
+    std::string value;         // as the file holds it
+    std::string reason;        // "not a number", "outside 0 to 3", ...
 };
 
 // What an opened file leaves the user to check. Only the first kListedDoubtfulValues doubtful

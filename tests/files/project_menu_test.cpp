@@ -338,9 +338,11 @@ TEST_F(ProjectMenuTest, DoubtfulValuesOpenWithOneMessageAndThenScoringIsRefused)
         const char* refusal;  // the completeness check's message; "" when the scores do not read it
     };
     const Case cases[] = {
-        {"Habitat UseLevel", "Habitat UseLevel = 2,abc", "Line 6, \"Habitat UseLevel\" value 2: \"abc\" (not a number)",
+        {"Habitat UseLevel", "Habitat UseLevel = 2,abc",
+         "Line 6, \"Habitat UseLevel\" value 2: \"abc\" (not a number)",
          "Enter a level of use for the 'Wetland' habitat type before proceeding."},
-        {"MZone UseLevel", "MZone UseLevel = 2,5", "Line 9, \"MZone UseLevel\" value 2: \"5\" (outside 0 to 3)",
+        {"MZone UseLevel", "MZone UseLevel = 2,5",
+         "Line 9, \"MZone UseLevel\" value 2: \"5\" (outside 0 to 3)",
          "Enter a level of use for the 'South' management zone before proceeding."},
         {"HeteroHabitat Population", "HeteroHabitat Population = 3,1,2,7,1,2",
          "\"HeteroHabitat Population\" value 4: \"7\" (outside 0 to 3)",
@@ -435,7 +437,8 @@ TEST_F(ProjectMenuTest, AnOlderFileWithABlankOrUnreadableAreaOpensInsteadOfEmpty
     for (const char* areas : {"5, ,7", "5,abc,7"}) {
         SCOPED_TRACE(areas);
         const std::string path = scratch.file("older_areas.qrl");
-        WriteBytes(path, std::string(older).replace(at, from.size(), "Habitat Area = " + std::string(areas) + "\r\n"));
+        WriteBytes(path, std::string(older).replace(at, from.size(),
+                                                    "Habitat Area = " + std::string(areas) + "\r\n"));
         const bool doubtful = std::string(areas).find("abc") != std::string::npos;
         dialogs().expectFile(path);
         dialogs().expectMessage("Version 1 poject file");
@@ -468,8 +471,8 @@ TEST_F(ProjectMenuTest, AFailureWhileLoadingPutsTheOpenProjectBackAsItWas) {
     };
     dialogs().expectQuestion("Save Project", kSaveQuestionOpen, false);
     Open(scratch.copyOf("user_bins_project.qrl"), "Open Project");
-    EXPECT_TRUE(testing::Contains(LastBox().prompt,
-                                  "Loading the project failed, so the project that was open before is shown again."));
+    EXPECT_TRUE(testing::Contains(
+        LastBox().prompt, "Loading the project failed, so the project that was open before is shown again."));
     EXPECT_EQ(BuildProjectText(*f), before);
     EXPECT_EQ(g.gNumSpecies, 4);
     EXPECT_EQ(f->flxCandidateSpecies.text(4, 1), "Pine marten");

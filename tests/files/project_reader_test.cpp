@@ -319,7 +319,8 @@ TEST(ProjectReaderDoubtful, ValuesOutsideTheirColumnAreLoadedAsTheyStandAndNoted
         // Home ranges are checked against the home-range type the file ends with.
         {"Common Name = A,B\r\nHome-range definition = default bins\r\nHome ranges = ,0 - 1 km2\r\n"
          "Home-range definition = continuous\r\n",
-         3, "Home ranges", 2, "0 - 1 km2", "not a number", [](const StagedProject& p) { return p.area[1][2]; }},
+         3, "Home ranges", 2, "0 - 1 km2", "not a number",
+         [](const StagedProject& p) { return p.area[1][2]; }},
         {"Common Name = A\r\nLandscape Occupied = 1e999\r\n", 2, "Landscape Occupied", 1, "1e999",
          "too large", [](const StagedProject& p) { return p.area[0][3]; }},
         {"Common Name = A\r\nConservation Status = -0.5\r\n", 2, "Conservation Status", 1, "-0.5",
@@ -347,10 +348,10 @@ TEST(ProjectReaderDoubtful, ValuesOutsideTheirColumnAreLoadedAsTheyStandAndNoted
         EXPECT_EQ(d.position, c.position) << c.text;
         EXPECT_EQ(d.value, c.value);
         EXPECT_EQ(d.reason, c.reason);
-        EXPECT_TRUE(testing::Contains(DescribeReadNotes(p.notes),
-                                      "Line " + std::to_string(c.line) + ", \"" + c.key + "\" value " +
-                                          std::to_string(c.position) + ": \"" + c.value + "\" (" + c.reason +
-                                          ")"));
+        EXPECT_TRUE(testing::Contains(DescribeReadNotes(p.notes), "Line " + std::to_string(c.line) + ", \"" +
+                                                                      c.key + "\" value " +
+                                                                      std::to_string(c.position) + ": \"" +
+                                                                      c.value + "\" (" + c.reason + ")"));
     }
 }
 
