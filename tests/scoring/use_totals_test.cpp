@@ -74,6 +74,10 @@ TEST_F(UseTotalsTest, RoundsLevelsToWholeNumbersHalvesToEven) {
         {"", "0", "0"},
         // Only a hand-edited file brings text; it counts as unused instead of failing the page.
         {"high", "0", "0"},
+        // Or a level beyond any whole number, likewise; large ones that fit are summed.
+        {"1e300", "0", "0"},
+        {"-1e300", "0", "0"},
+        {"2147483647", "2147483647", "1"},
     };
     for (const Case& c : cases) {
         BuildProject({.species = 1, .habitats = 1});
@@ -84,6 +88,16 @@ TEST_F(UseTotalsTest, RoundsLevelsToWholeNumbersHalvesToEven) {
         EXPECT_EQ(habitats().text(3, 1), c.total) << "level '" << c.level << "'";
         EXPECT_EQ(habitats().text(4, 1), c.count) << "level '" << c.level << "'";
     }
+}
+
+TEST_F(UseTotalsTest, SumsOfLargeLevelsDoNotOverflow) {
+    BuildProject({.species = 2, .habitats = 2});
+    for (int s = 1; s <= 2; ++s) {
+        for (int h = 1; h <= 2; ++h) SetHabitatLevel(s, h, "2000000000");
+    }
+    CalculateHabitatUse(*f);
+    EXPECT_EQ(habitats().text(1, 4), "4000000000");
+    EXPECT_EQ(habitats().text(4, 1), "4000000000");
 }
 
 // Checks the one band of a matrix with nS species and n units: labels, bold, colours, and the
