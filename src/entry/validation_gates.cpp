@@ -49,11 +49,11 @@ bool IsBlank(const std::string& text) {
     return text.find_first_not_of(' ') == std::string::npos;
 }
 
-// The first unit (1-based) that no species gives a level of use, or 0.
+// The first unit (1-based) that no species gives a level of use, or 0. Blanks alone are no level.
 int FirstUnusedUnit(const plat::Grid& detailed, int nS, int n) {
     for (int u = 1; u <= n; ++u) {
         bool used = false;
-        for (int s = 1; s <= nS && !used; ++s) used = !detailed.text(BlockRow(s, u, n), 2).empty();
+        for (int s = 1; s <= nS && !used; ++s) used = !IsBlank(detailed.text(BlockRow(s, u, n), 2));
         if (!used) return u;
     }
     return 0;

@@ -110,7 +110,7 @@ void AppendHintSentence(std::string& hint, const plat::Grid& matrix, int s, int 
         // A step that fails is skipped: a missing cell counts as unused.
         plat::resumeNext([&] {
             const std::string& text = matrix.text(s, u);
-            if (text.empty()) return;
+            if (IsBlankCell(text)) return;
             if (plat::isNumeric(text) && plat::toDouble(text) == 0) return;
             ++used;
             if (static_cast<std::size_t>(u - 1) < areas.size())

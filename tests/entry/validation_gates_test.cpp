@@ -300,6 +300,14 @@ INSTANTIATE_TEST_SUITE_P(
             "The 'Hab2' habitat type is not used by any candidate species. Either select or remove this "
             "habitat type."},
         Incomplete{
+            "HabitatWithBlanksAloneUsedByNoSpecies",
+            [](frmQuarnel& f) {
+                f.HabitatHeterogeneityDetailedSummary.setText(2, 2, " ");
+                f.HabitatHeterogeneityDetailedSummary.setText(4, 2, "   ");
+            },
+            "The 'Hab2' habitat type is not used by any candidate species. Either select or remove this "
+            "habitat type."},
+        Incomplete{
             "ZoneUsedByNoSpecies",
             [](frmQuarnel& f) {
                 f.ManagZonesHeterogeneityDetailedSummary.setText(1, 2, "");

@@ -225,10 +225,10 @@ TEST_F(PropOccupHintTest, WithoutAreasTellsTheShareOfUnitsUsed) {
         {{"0", "", "0", "0"},
          "With 0 habitats out of 4 used or required the proportion of the landscape "
          "occupied according to habitats is 0 or less."},
-        // Any text but empty or a number equal to 0 counts as used, blanks included.
+        // Any text but empty (blanks alone are empty too) or a number equal to 0 counts as used.
         {{"2.5", "0.0", " ", "x"},
-         "With 3 habitats out of 4 used or required the proportion of the "
-         "landscape occupied according to habitats is 0.75 or less."},
+         "With 2 habitats out of 4 used or required the proportion of the "
+         "landscape occupied according to habitats is 0.5 or less."},
     };
     for (const Case& c : cases) {
         for (int h = 1; h <= 4; ++h) SetHabitatLevel(1, h, c.levels[static_cast<std::size_t>(h - 1)]);
