@@ -720,7 +720,11 @@ std::string DescribeReadNotes(const ReadNotes& notes) {
     }
     if (!notes.missingLines.empty()) {
         text += "\r\n\r\nThe file lacks these lines, so their values are empty or at their defaults:";
-        for (const std::string& key : notes.missingLines) text += "\r\n\"" + key + "\"";
+        const std::size_t listed = std::min(notes.missingLines.size(), kListedDoubtfulValues);
+        for (std::size_t i = 0; i < listed; ++i) text += "\r\n\"" + notes.missingLines[i] + "\"";
+        if (notes.missingLines.size() > listed) {
+            text += "\r\n... and " + std::to_string(notes.missingLines.size() - listed) + " more.";
+        }
     }
     if (notes.lastLineWithoutEnd > 0) {
         text += "\r\n\r\nIts last line (line " + std::to_string(notes.lastLineWithoutEnd) +

@@ -50,7 +50,7 @@ struct DoubtfulValue {
 };
 
 // What an opened file leaves the user to check. Only the first kListedDoubtfulValues doubtful
-// values are kept; all of them are counted.
+// values are kept; all of them are counted. The message lists as many missing lines.
 struct ReadNotes {
     std::vector<DoubtfulValue> doubtful;
     long long doubtfulCount = 0;

@@ -393,6 +393,11 @@ TEST(ProjectReaderDoubtful, ACutFileKeepsWhatItHoldsAndNamesTheLinesItLacks) {
     EXPECT_TRUE(testing::Contains(text, "The file lacks these lines"));
     EXPECT_TRUE(testing::Contains(text, "\"Function3\"\r\n\"Socio-Econ1\""));
 
+    // Many lines missing: the first twenty are named.
+    EXPECT_TRUE(testing::Contains(DescribeReadNotes(Parse(golden.substr(0, golden.find("Habitat Area")))
+                                                        .notes),
+                                  "\"VulnerabilitybySpecies Proportion\"\r\n... and 16 more."));
+
     const std::size_t inHomeRanges = golden.find("Home ranges = ") + 20;
     p = Parse(golden.substr(0, inHomeRanges));
     EXPECT_EQ(p.notes.lastLineWithoutEnd, 19);
