@@ -1,10 +1,12 @@
 // Fuzz target of the project file reader. Any bytes may be refused, never crash the reader. A
-// file it accepts must load into a window without failing, and what the window then writes must
-// read back and write again to the same bytes.
+// file it accepts must load into a window without failing, what the window then writes must read
+// back and write again to the same bytes, and every page, scoring and selection must then run
+// without ending the program.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,13 +22,15 @@
 
 namespace {
 
-// Every box is answered at once: OK, No, an empty input, Cancel.
+// Every box is answered at once: OK, No (or Yes while the pages run), an empty input, Cancel.
 class AnsweringDialogs : public plat::Dialogs {
 public:
     plat::MsgResult msgBox(const std::string&, plat::MsgButtons buttons, plat::MsgIcon,
                            const std::string&) override {
-        return buttons == plat::MsgButtons::YesNo ? plat::MsgResult::No : plat::MsgResult::Ok;
+        if (buttons != plat::MsgButtons::YesNo) return plat::MsgResult::Ok;
+        return yes ? plat::MsgResult::Yes : plat::MsgResult::No;
     }
+    bool yes = false;  // the answer to a question
     std::string inputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
     std::optional<std::string> chooseFile(const plat::FileRequest&) override { return std::nullopt; }
 };
@@ -72,6 +76,35 @@ std::string loadAndWrite(const quarnel::StagedProject& project) {
     }
 }
 
+// Every page and sub-page, a scoring attempt and, when scoring ran, a selection: whatever values
+// the file gave, none may end the program.
+void runPages() {
+    Harness& h = harness();
+    quarnel::frmQuarnel& w = h.window;
+    // Yes lets the gates delete incomplete rows, so that the later pages are reached.
+    h.dialogs.yes = true;
+    auto act = [&](const std::function<void()>& action) {
+        h.system.dispatch(action);
+        if (h.system.terminated()) fail("a loaded file ended the program", h.system.fatalDescription());
+    };
+    for (int page = 2; page <= 7; ++page) {
+        act([&] { w.tabQuarnel.userSelect(page); });
+        plat::TabStrip* tabs = page == 3   ? &w.tabCriteria
+                               : page == 4 ? &w.tabCriteriaSummary
+                               : page == 5 ? &w.tabGraphSummary
+                                           : nullptr;
+        if (page == 2) {
+            for (auto& option : w.optLandChar) act([&] { option.userClick(); });
+        }
+        if (tabs) {
+            for (int sub = 1; sub <= tabs->tabCount(); ++sub) act([&] { tabs->userSelect(sub); });
+        }
+    }
+    if (w.cmdComplement.enabled()) act([&] { w.cmdComplement.userClick(); });
+    act([&] { w.tabQuarnel.userSelect(1); });
+    h.dialogs.yes = false;
+}
+
 const quarnel::ReaderSettings& settings() {
     static const quarnel::ReaderSettings s{quarnel::kDefaultFunctions, 5, 5};
     return s;
@@ -103,5 +136,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string rewritten = loadAndWrite(*again);
     if (rewritten != written)
         fail("a saved project did not read back the same", written + "\n----\n" + rewritten);
+    runPages();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "entry/validation_gates.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -48,11 +49,11 @@ bool IsBlank(const std::string& text) {
     return text.find_first_not_of(' ') == std::string::npos;
 }
 
-// The first unit (1-based) that no species gives a level of use, or 0.
+// The first unit (1-based) that no species gives a level of use, or 0. Blanks alone are no level.
 int FirstUnusedUnit(const plat::Grid& detailed, int nS, int n) {
     for (int u = 1; u <= n; ++u) {
         bool used = false;
-        for (int s = 1; s <= nS && !used; ++s) used = !detailed.text(BlockRow(s, u, n), 2).empty();
+        for (int s = 1; s <= nS && !used; ++s) used = !IsBlank(detailed.text(BlockRow(s, u, n), 2));
         if (!used) return u;
     }
     return 0;
@@ -66,35 +67,62 @@ int FirstRowWhere(const plat::Grid& table, int col, const std::function<bool(con
     return 0;
 }
 
-// A cell the scores or the selection read as a number holds a text that is none.
-bool NotANumber(const std::string& text) {
+// The values a number the scores or the selection read may take.
+struct Scale {
+    double min, max;
+};
+constexpr Scale kLevelScale{0, 3};  // levels of use, urgency, severity, recovery, function ratings
+constexpr Scale kShareScale{0, 1};  // probability, landscape occupied, conservation status
+constexpr Scale kProportionScale{0, 4};
+constexpr Scale kSocioEconScale{0, 2};
+constexpr Scale kHomeRangeScale{0, 10000000};
+
+std::string ScaleText(const Scale& scale) {
+    return plat::formatNumber(scale.min) + " to " + plat::formatNumber(scale.max);
+}
+
+// Why a non-empty cell the scores or the selection read as a number cannot be used, or nothing.
+std::optional<std::string> Unusable(const std::string& text, const Scale& scale) {
+    if (text.empty()) return std::nullopt;
+    double value = 0;
     // A few digits alone are a number in every locale: the common case (levels, ratings) skips the
     // parse. Long digit strings go through it, as one beyond the range of a double is no number.
-    if (!text.empty() && text.size() <= 15 && text.find_first_not_of("0123456789") == std::string::npos) {
-        return false;
+    if (text.size() <= 15 && text.find_first_not_of("0123456789") == std::string::npos) {
+        value = static_cast<double>(std::stoll(text));
+    } else if (plat::isNumeric(text)) {
+        value = plat::toDouble(text);
+    } else {
+        return std::string("is not a number. Enter a number");
     }
-    return !text.empty() && !plat::isNumeric(text);
+    // Values outside the scale come from files made elsewhere or edited by hand.
+    if (value < scale.min || value > scale.max) {
+        return "is outside " + ScaleText(scale) + ". Enter a value from " + ScaleText(scale);
+    }
+    return std::nullopt;
 }
 
-std::string NotANumberMessage(const plat::Grid& table, const char* tableName, int row, int col) {
+std::string UnusableMessage(const plat::Grid& table, const char* tableName, int row, int col,
+                            const std::string& why) {
     return "The value '" + table.text(row, col) + "' in row " + std::to_string(row) + ", column '" +
-           table.text(0, col) + "' of the " + tableName +
-           " summary table is not a number. Enter a number before proceeding.";
+           table.text(0, col) + "' of the " + tableName + " summary table " + why + " before proceeding.";
 }
 
-// Checks columns c1..c2 of a table, row by row, for texts that are no numbers.
-std::optional<std::string> FindNotANumber(const plat::Grid& table, const char* tableName, int c1, int c2) {
+// Checks columns c1..c2 of a table, row by row, for texts that are no numbers of the scale.
+std::optional<std::string> FindUnusable(const plat::Grid& table, const char* tableName, int c1, int c2,
+                                        const Scale& scale) {
     c2 = std::min(c2, table.cols() - 1);
     for (int r = 1; r < table.rows(); ++r) {
         for (int c = c1; c <= c2; ++c) {
-            if (NotANumber(table.text(r, c))) return NotANumberMessage(table, tableName, r, c);
+            if (auto why = Unusable(table.text(r, c), scale))
+                return UnusableMessage(table, tableName, r, c, *why);
         }
     }
     return std::nullopt;
 }
 
 // The checks the completeness check makes beyond blanks, so that scoring and selection never meet
-// a text they cannot read as a number. The first failure's message, or nothing.
+// a text they cannot read as a number, nor a number outside its scale. The first failure's
+// message, or nothing.
 std::optional<std::string> FindUnreadableValue(frmQuarnel& f) {
     // Required levels of use, which the selection reads as whole numbers.
     for (auto [list, count, kind] :
@@ -102,7 +130,8 @@ std::optional<std::string> FindUnreadableValue(frmQuarnel& f) {
           std::tuple<plat::Grid*, int, const char*>{&f.flxJurisUnits, f.g.gNumJurisUnits,
                                                     "management zone"}}) {
         for (int r = 1; r <= count; ++r) {
-            if (!ReadWholeNumber(list->text(r, kLevelCol))) {
+            const std::optional<std::int32_t> level = ReadWholeNumber(list->text(r, kLevelCol));
+            if (!level || *level < kLevelScale.min || *level > kLevelScale.max) {
                 return "Enter a level of use for the '" + list->text(r, kNameCol) + "' " + kind +
                        " before proceeding.";
             }
@@ -113,15 +142,17 @@ std::optional<std::string> FindUnreadableValue(frmQuarnel& f) {
         {&f.HabitatHeterogeneityDetailedSummary, "'Heterogeneity by species' (habitat types)"},
         {&f.ManagZonesHeterogeneityDetailedSummary, "'Heterogeneity by species' (management zones)"}};
     for (auto [table, name] : levels) {
-        if (auto message = FindNotANumber(*table, name, 2, 2)) return message;
+        if (auto message = FindUnusable(*table, name, 2, 2, kLevelScale)) return message;
     }
 
     // Continuous home ranges are numbers; bins are labels.
     if (f.mHomeRangeType == 0) {
-        if (auto message = FindNotANumber(f.AreaSummary, "'Area'", 3, 3)) return message;
+        if (auto message = FindUnusable(f.AreaSummary, "'Area'", 3, 3, kHomeRangeScale)) return message;
     }
-    if (auto message = FindNotANumber(f.AreaSummary, "'Area'", 4, 4)) return message;
-    if (auto message = FindNotANumber(f.VulnerabilitySummary, "'Vulnerability'", 1, 1)) return message;
+    if (auto message = FindUnusable(f.AreaSummary, "'Area'", 4, 4, kShareScale)) return message;
+    if (auto message = FindUnusable(f.VulnerabilitySummary, "'Vulnerability'", 1, 1, kShareScale)) {
+        return message;
+    }
 
     // Urgency and probability are read as numbers by the selection, blank ones too.
     const plat::Grid& bySpecies = f.VulnerabilityBySpeciesSummary;
@@ -131,12 +162,23 @@ std::optional<std::string> FindUnreadableValue(frmQuarnel& f) {
     if (FirstRowWhere(bySpecies, 3, IsBlank) != 0) {
         return std::string("Enter a probability value for each human activity before proceeding.");
     }
-    if (auto message = FindNotANumber(bySpecies, "'Vulnerability by species'", 2, 6)) return message;
+    const std::pair<int, Scale> vulnerability[] = {
+        {2, kLevelScale}, {3, kShareScale}, {4, kLevelScale}, {5, kLevelScale}, {6, kProportionScale}};
+    for (int r = 1; r < bySpecies.rows(); ++r) {
+        for (const auto& [col, scale] : vulnerability) {
+            if (auto why = Unusable(bySpecies.text(r, col), scale)) {
+                return UnusableMessage(bySpecies, "'Vulnerability by species'", r, col, *why);
+            }
+        }
+    }
 
-    if (auto message = FindNotANumber(f.FunctionalitySummary, "'Functionality'", 1, f.g.gNumFunctions)) {
+    if (auto message =
+            FindUnusable(f.FunctionalitySummary, "'Functionality'", 1, f.g.gNumFunctions, kLevelScale)) {
         return message;
     }
-    if (auto message = FindNotANumber(f.SocioEconSummary, "'Socio-economics'", 1, 5)) return message;
+    if (auto message = FindUnusable(f.SocioEconSummary, "'Socio-economics'", 1, 5, kSocioEconScale)) {
+        return message;
+    }
     return std::nullopt;
 }
 

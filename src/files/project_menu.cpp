@@ -69,12 +69,17 @@ void MenuSelectionProject(frmQuarnel& f, const std::string& word) {
             const std::string fileName = f.cdgFileDialog.fileName;
             // The file is read and checked whole before the project is reset.
             stage = Stage::Opening;
-            OpenProject(f, fileName);
+            const ReadNotes notes = OpenProject(f, fileName);
             stage = Stage::Other;
             g.gProjectFile = fileName;
             SetTitle(f, fileName);
             f.mProjectChanged = false;
             f.ResizeForm();
+            // Values kept as the file gave them, and lines it lacks, for the user to check.
+            if (!notes.empty()) {
+                f.sys.dialogs().msgBox(DescribeReadNotes(notes), plat::MsgButtons::Ok,
+                                       plat::MsgIcon::Exclamation, kOpenTitle);
+            }
         } else if (plat::equalsNoCase(word, "Save")) {
             f.cdgFileDialog.fileName = g.gProjectFile;
             f.cdgFileDialog.showSave();
@@ -94,10 +99,12 @@ void MenuSelectionProject(frmQuarnel& f, const std::string& word) {
         // The next dialog opens in the folder used last.
         f.cdgFileDialog.initDir = "";
     } catch (const ProjectLoadError& e) {
-        // The project was reset before loading failed: it no longer stands for any file.
-        g.gProjectFile = "";
-        SetTitle(f, "");
-        f.mProjectChanged = false;
+        // Unless the project that was open is back, the reset one stands for no file.
+        if (!e.restored()) {
+            g.gProjectFile = "";
+            SetTitle(f, "");
+            f.mProjectChanged = false;
+        }
         TellOpenFailed(f, e, false);
     } catch (const ProjectFileError& e) {
         if (stage == Stage::Opening) {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <set>
 #include <system_error>
+#include <tuple>
 #include <utility>
 
 #include "app/main_window.h"
@@ -104,10 +105,12 @@ bool isBlank(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
-// A value as it may appear in a message: quoted, and cut when long.
+// A value as it may appear in a message: quoted, and cut when long (never inside a character).
 std::string inQuotes(std::string_view value) {
-    std::string shown(value.substr(0, 40));
-    if (value.size() > 40) shown += "...";
+    std::size_t cut = std::min<std::size_t>(value.size(), 40);
+    while (cut < value.size() && cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
+    std::string shown(value.substr(0, cut));
+    if (cut < value.size()) shown += "...";
     return "\"" + shown + "\"";
 }
 
@@ -231,8 +234,8 @@ long long blockRows(long long a, long long b) {
 
 // ---- The parser -------------------------------------------------------------------------------
 
-// Follows the file line by line as the tables would follow it, on the staged project, and refuses
-// the file at the first line it cannot use.
+// Follows the file line by line as the tables would follow it, on the staged project, noting the
+// values the tables do not expect, and refuses the file at the first line it cannot read.
 class Parser {
 public:
     Parser(const std::string& fileName, const ReaderSettings& settings)
@@ -295,10 +298,9 @@ public:
         if (empty) refuse(0, "The file is empty.");
         if (!recognized_)
             refuse(0, "None of its lines holds a key of a project file, so it is not a project file.");
-        if (!endsWithLineEnd) {
-            refuse(lastLine, "This last line has no line end, so the file seems to have been cut short.");
-        }
-        if (!p_.olderFormat()) requireEveryLine(lastLine);
+        // A cut file still holds what was written before the cut: it opens, and the notes say where.
+        if (!endsWithLineEnd) p_.notes.lastLineWithoutEnd = lastLine;
+        if (!p_.olderFormat()) noteMissingLines();
         checkHomeRanges();
         return std::move(p_);
     }
@@ -334,21 +336,32 @@ private:
         return "Value " + std::to_string(index + 1) + " of the \"" + key_ + "\" line, ";
     }
 
-    // A number of the file form within its scale, in the locale's form; blanks pass as they are.
-    std::string number(std::string_view item, std::size_t index, const Scale& scale) const {
+    // A value of a number column, in the locale's form when it is a number of the file form. Any
+    // other text, and a number outside the column's scale, is kept as it stands and noted; blanks
+    // pass as they are.
+    std::string number(std::string_view item, std::size_t index, const Scale& scale) {
         if (isBlank(item)) return std::string(item);
+        if (!IsFileNumber(item)) {
+            doubt(index, item, "not a number");
+            return std::string(item);
+        }
         double value = 0;
         try {
             value = FileNumberValue(item);
-        } catch (const plat::AppError& e) {
-            const bool none = e.number == plat::kTypeMismatch;
-            refuse(line_,
-                   itemText(index) + inQuotes(item) + (none ? ", is not a number." : ", is too large."));
+        } catch (const plat::AppError&) {
+            doubt(index, item, "too large");
+            return NumberFromFile(item);
         }
-        if (value < scale.min || value > scale.max) {
-            refuse(line_, itemText(index) + inQuotes(item) + ", is " + scaleText(scale) + ".");
-        }
+        if (value < scale.min || value > scale.max) doubt(index, item, scaleText(scale));
         return NumberFromFile(item);
+    }
+
+    void doubt(std::size_t index, std::string_view item, std::string reason) {
+        ReadNotes& notes = p_.notes;
+        ++notes.doubtfulCount;
+        if (notes.doubtful.size() < kListedDoubtfulValues) {
+            notes.doubtful.push_back({line_, key_, index + 1, std::string(item), std::move(reason)});
+        }
     }
 
     void checkListSize(std::size_t n) const {
@@ -415,8 +428,14 @@ private:
     // The older format knew only used (1) and unused (0).
     std::string_view olderUseLevel(std::string_view item, std::size_t index) const {
         if (isBlank(item)) return "0";
+        // Without a number the conversion has nothing to go by.
         if (!IsFileNumber(item)) refuse(line_, itemText(index) + inQuotes(item) + ", is not a number.");
-        const double value = FileNumberValue(item);
+        double value = 0;
+        try {
+            value = FileNumberValue(item);
+        } catch (const plat::AppError&) {
+            return item;  // far above 1: kept, and noted as outside the scale
+        }
         if (value == 0) return "0";
         if (value == 1) return "2";
         return item;
@@ -602,13 +621,11 @@ private:
         }
     }
 
-    // A current file holds every line the program writes; one that lacks a line was cut short.
-    void requireEveryLine(int lastLine) const {
+    // A current file holds every line the program writes; one that lacks a line was cut short or
+    // edited, and the values of the missing lines stay empty or at their defaults.
+    void noteMissingLines() {
         auto require = [&](Key key, int column, const std::string& text) {
-            if (!seen_.contains({key, column})) {
-                refuse(lastLine + 1,
-                       "The file ends before its \"" + text + "\" line, so it seems to have been cut short.");
-            }
+            if (!seen_.contains({key, column})) p_.notes.missingLines.push_back(text);
         };
         for (const KeyText& k : kKeys) {
             if (k.key == Key::Version || k.key == Key::FunctionColumn || k.key == Key::SocioEconColumn ||
@@ -688,6 +705,34 @@ StagedProject ReadProjectFile(const std::string& fileName, const ReaderSettings&
     return ParseProjectBytes(bytes, fileName, settings);
 }
 
+std::string DescribeReadNotes(const ReadNotes& notes) {
+    std::string text = "The project has been opened.";
+    if (notes.doubtfulCount > 0) {
+        text +=
+            "\r\n\r\nThese values of the file are not numbers, or lie outside the values their place "
+            "allows. They have been loaded as they are; please correct them:";
+        for (const DoubtfulValue& v : notes.doubtful) {
+            text += "\r\nLine " + std::to_string(v.line) + ", \"" + v.key + "\" value " +
+                    std::to_string(v.position) + ": " + inQuotes(v.value) + " (" + v.reason + ")";
+        }
+        const long long more = notes.doubtfulCount - static_cast<long long>(notes.doubtful.size());
+        if (more > 0) text += "\r\n... and " + std::to_string(more) + " more.";
+    }
+    if (!notes.missingLines.empty()) {
+        text += "\r\n\r\nThe file lacks these lines, so their values are empty or at their defaults:";
+        const std::size_t listed = std::min(notes.missingLines.size(), kListedDoubtfulValues);
+        for (std::size_t i = 0; i < listed; ++i) text += "\r\n\"" + notes.missingLines[i] + "\"";
+        if (notes.missingLines.size() > listed) {
+            text += "\r\n... and " + std::to_string(notes.missingLines.size() - listed) + " more.";
+        }
+    }
+    if (notes.lastLineWithoutEnd > 0) {
+        text += "\r\n\r\nIts last line (line " + std::to_string(notes.lastLineWithoutEnd) +
+                ") has no line end, so the file may have been cut short there.";
+    }
+    return text;
+}
+
 ReaderSettings ReaderSettingsOf(const frmQuarnel& f) {
     ReaderSettings settings;
     settings.defaultFunctions = f.mDefaultFunctions.empty() ? kDefaultFunctions : f.mDefaultFunctions;
@@ -738,14 +783,16 @@ void FillColumn(plat::Grid& list, int col, const std::vector<Row>& rows, Field f
     for (std::size_t i = 0; i < rows.size(); ++i) list.setText(static_cast<int>(i) + 1, col, rows[i].*field);
 }
 
+// A level of use as a number; blanks, and a text that is none, count as 0.
+double LevelValue(const std::string& text) {
+    return !isBlank(text) && plat::isNumeric(text) ? plat::toDouble(text) : 0.0;
+}
+
 // The share of the landscape a species occupies in one kind of unit, for the older format.
 double OlderShare(const plat::Grid& matrix, int s, int units, double total, bool given,
                   const std::vector<double>& areas) {
     if (units <= 0) return 0;
-    auto used = [&](int u) {
-        const std::string& text = matrix.text(s, u);
-        return !text.empty() && plat::toDouble(text) != 0;
-    };
+    auto used = [&](int u) { return LevelValue(matrix.text(s, u)) != 0; };
     double share = 0;
     if (given && total > 0) {
         double sum = 0;
@@ -756,11 +803,12 @@ double OlderShare(const plat::Grid& matrix, int s, int units, double total, bool
     } else if (!given) {
         int count = 0;
         for (int u = 1; u <= units; ++u) {
-            const std::string& text = matrix.text(s, u);
-            if (!text.empty() && plat::toDouble(text) > 0) ++count;
+            if (LevelValue(matrix.text(s, u)) > 0) ++count;
         }
         share = static_cast<double>(count) / units;
     }
+    // Areas far beyond any landscape (a hand-edited file) give no share rather than a failure.
+    if (!std::isfinite(share)) return 0;
     return plat::roundHalfEven(share, 3);
 }
 
@@ -770,7 +818,13 @@ void AreasOf(const plat::Grid& list, int n, double& total, std::vector<double>& 
         return;
     }
     areas.assign(static_cast<std::size_t>(n), 0.0);
-    total = GetAreaTotal(list, n, areas);
+    // An area that is no number counts as one not given, as when the page is left.
+    bool readable = true;
+    for (int r = 1; r <= n && readable; ++r) {
+        const std::string& text = list.text(r, 2);
+        readable = isBlank(text) || plat::isNumeric(text);
+    }
+    total = readable ? GetAreaTotal(list, n, areas) : n;
     given = total != n;
 }
 
@@ -926,23 +980,114 @@ void ApplyStagedProject(frmQuarnel& f, const StagedProject& p) {
     if (p.olderFormat()) CompleteOlderFormat(f);
 }
 
-void OpenProject(frmQuarnel& f, const std::string& fileName) {
-    const StagedProject project = ReadProjectFile(fileName, ReaderSettingsOf(f));
+StagedProject StageWindowProject(const frmQuarnel& f) {
+    const ProjectState& g = f.g;
+    StagedProject p;
+    // Loads as a current file does: no older-format completion.
+    p.version = kVersionText;
+    const int nS = g.gNumSpecies, nH = g.gNumHabitatTypes, nZ = g.gNumJurisUnits, nT = g.gNumLandUses;
+    auto cell = [](const plat::Grid& grid, int r, int c) -> std::string {
+        return r < grid.rows() && c < grid.cols() ? grid.text(r, c) : std::string();
+    };
+
+    for (int s = 1; s <= nS; ++s) {
+        p.species.push_back({cell(f.flxCandidateSpecies, s, 1), cell(f.flxCandidateSpecies, s, 2)});
+    }
+    for (auto [list, n, units] :
+         {std::tuple{&f.flxHabitatTypes, nH, &p.habitats}, std::tuple{&f.flxJurisUnits, nZ, &p.zones}}) {
+        for (int u = 1; u <= n; ++u)
+            units->push_back({cell(*list, u, 1), cell(*list, u, 2), cell(*list, u, 3)});
+    }
+    for (int t = 1; t <= nT; ++t) {
+        p.landUses.push_back(
+            {cell(f.flxLandUses, t, 1), cell(f.flxLandUses, t, 2), cell(f.flxLandUses, t, 3)});
+    }
+    p.functionsRead = true;
+    for (int k = 1; k <= g.gNumFunctions; ++k) p.functions.push_back(cell(f.flxFunctions, k, 1));
+
+    p.homeRangeRead = true;
+    p.homeRangeType = f.mHomeRangeType;
+    for (int i = 0; i < 3 && p.homeRangeOption < 0; ++i) {
+        if (f.optHomeRangeType[static_cast<std::size_t>(i)].value()) p.homeRangeOption = i;
+    }
+    p.breakpointsRead = g.gNumBins > 0 || p.homeRangeOption == 2;
+    for (int b = 1; b <= g.gNumBins; ++b) p.breakpoints.push_back(cell(f.flxBins, b, 1));
+
+    for (int s = 1; s <= nS; ++s) {
+        p.area.push_back({cell(f.AreaSummary, s, 1), cell(f.AreaSummary, s, 2), cell(f.AreaSummary, s, 3),
+                          cell(f.AreaSummary, s, 4)});
+        p.conservationStatus.push_back(cell(f.VulnerabilitySummary, s, 1));
+    }
+    for (auto [cells, detailed, units] :
+         {std::tuple{&p.habitatUse, &f.HabitatHeterogeneityDetailedSummary, nH},
+          std::tuple{&p.zoneUse, &f.ManagZonesHeterogeneityDetailedSummary, nZ}}) {
+        cells->reshape(nS, units);
+        for (int s = 1; s <= nS; ++s) {
+            for (int u = 1; u <= units; ++u) cells->set(s, u, cell(*detailed, (s - 1) * units + u, 2));
+        }
+    }
+    // The block table's shape, template rows included.
+    const bool none = nS == 0 && nT == 0;
+    const int blocks = none ? 0 : std::max(nS, 1), perBlock = none ? 0 : std::max(nT, 1);
+    for (auto [cells, col] :
+         {std::pair{&p.severity, 4}, std::pair{&p.recovery, 5}, std::pair{&p.proportion, 6}}) {
+        cells->reshape(blocks, perBlock);
+        for (int s = 1; s <= blocks; ++s) {
+            for (int t = 1; t <= perBlock; ++t) {
+                cells->set(s, t, cell(f.VulnerabilityBySpeciesSummary, (s - 1) * perBlock + t, col));
+            }
+        }
+    }
+    for (auto [cells, table] :
+         {std::pair{&p.functionality, &f.FunctionalitySummary}, std::pair{&p.socioEcon, &f.SocioEconSummary},
+          std::pair{&p.dataQuality, &f.DataQualitySummary}}) {
+        const int columns = cells == &p.functionality ? g.gNumFunctions : std::max(0, table->cols() - 1);
+        cells->reshape(nS, columns);
+        for (int s = 1; s <= nS; ++s) {
+            for (int j = 1; j <= columns; ++j) cells->set(s, j, cell(*table, s, j));
+        }
+    }
+    return p;
+}
+
+ReadNotes OpenProject(frmQuarnel& f, const std::string& fileName) {
+    StagedProject project = ReadProjectFile(fileName, ReaderSettingsOf(f));
+    ReadNotes notes = std::move(project.notes);
+    // The project on screen, to put back should loading fail.
+    const StagedProject shown = StageWindowProject(f);
+    const std::string shownVersion = f.g.gProjectVersion;
+    const bool shownChanged = f.mProjectChanged;
     try {
         reportErrors("Quarnel.OpenProject", [&] {
             f.InitializeProject();
             ApplyStagedProject(f, project);
         });
     } catch (const plat::AppError& e) {
-        // A half-loaded project must not pass for the file: back to a new one.
+        // A half-loaded project must not pass for the file.
+        bool restored = false;
         try {
-            f.InitializeProject();
+            reportErrors("Quarnel.OpenProject", [&] {
+                f.InitializeProject();
+                ApplyStagedProject(f, shown);
+            });
+            f.g.gProjectVersion = shownVersion;
+            f.mProjectChanged = shownChanged;
+            restored = true;
         } catch (const plat::AppError&) {
+            try {
+                f.InitializeProject();
+            } catch (const plat::AppError&) {
+            }
         }
-        throw ProjectLoadError(
-            fileName, 0,
-            "Loading the project failed, so a new project is shown instead.\r\n" + e.description);
+        throw ProjectLoadError(fileName,
+                               std::string(restored ? "Loading the project failed, so the project that was "
+                                                      "open before is shown again."
+                                                    : "Loading the project failed, so a new project is shown "
+                                                      "instead.") +
+                                   "\r\n" + e.description,
+                               restored);
     }
+    return notes;
 }
 
 }  // namespace quarnel

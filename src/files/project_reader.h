@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "files/project_writer.h"
@@ -37,6 +38,33 @@ private:
     int rows_ = 0, cols_ = 0;
     std::vector<std::vector<std::string>> cells_;
 };
+
+// A value of the file that is not what its column holds (not a number, or a number outside its
+// scale). It is loaded as it stands, and the user is told about it after opening.
+struct DoubtfulValue {
+    int line = 0;
+    std::string key;           // as the program writes it, with its column number
+    std::size_t position = 0;  // of the value in its line, from 1
+    std::string value;         // as the file holds it
+    std::string reason;        // "not a number", "outside 0 to 3", ...
+};
+
+// What an opened file leaves the user to check. Only the first kListedDoubtfulValues doubtful
+// values are kept; all of them are counted. The message lists as many missing lines.
+struct ReadNotes {
+    std::vector<DoubtfulValue> doubtful;
+    long long doubtfulCount = 0;
+    // The lines a current file lacks (the program writes every one of them).
+    std::vector<std::string> missingLines;
+    // The number of the file's last line when it has no line end (a cut file), else 0.
+    int lastLineWithoutEnd = 0;
+
+    bool empty() const { return doubtfulCount == 0 && missingLines.empty() && lastLineWithoutEnd == 0; }
+};
+inline constexpr std::size_t kListedDoubtfulValues = 20;
+
+// The text of the message shown after opening a file with such notes.
+std::string DescribeReadNotes(const ReadNotes& notes);
 
 // What the new-project state offers the reader: the function list it restores and the sizes of
 // the two fixed per-species lists.
@@ -83,6 +111,8 @@ struct StagedProject {
     StagedCells severity, recovery, proportion;         // species x activity, template shape kept
     StagedCells functionality, socioEcon, dataQuality;  // species x column
 
+    ReadNotes notes;
+
     int numSpecies() const { return static_cast<int>(species.size()); }
     int numFunctions() const { return static_cast<int>(functions.size()); }
 };
@@ -93,8 +123,10 @@ inline constexpr long long kMaxBlockRows = 2000000;
 inline constexpr std::size_t kMaxFileBytes = 256u << 20;
 
 // Reads project file text (its bytes as stored: Windows-1252, or UTF-8 with or without a
-// byte-order mark) into a staged project. Refuses a file that cannot be used whole with
-// ProjectFileError naming `fileName`, the line and the reason.
+// byte-order mark) into a staged project. Values a column does not expect and lines a cut file
+// lacks are loaded as they are and noted. Refuses a file that cannot be read at all (not a text
+// file, a broken key, counts beyond the limits) with ProjectFileError naming `fileName`, the line
+// and the reason.
 StagedProject ParseProjectBytes(std::string_view bytes, const std::string& fileName,
                                 const ReaderSettings& settings);
 // The same for a file on disk; a file that cannot be opened or read is refused too.
@@ -108,13 +140,25 @@ ReaderSettings ReaderSettingsOf(const frmQuarnel& f);
 void ApplyStagedProject(frmQuarnel& f, const StagedProject& project);
 
 // Opens the project file: reads and checks it whole, and only then resets the project and loads
-// it. A refused file raises ProjectFileError with the project untouched. A failure while loading
-// (which a checked file does not cause) leaves a new, empty project and raises ProjectLoadError.
-void OpenProject(frmQuarnel& f, const std::string& fileName);
+// it; returns what the user should check. A refused file raises ProjectFileError with the project
+// untouched. A failure while loading (which a checked file does not cause) puts the project that
+// was open back as it was, or, should that fail too, leaves a new one, and raises
+// ProjectLoadError saying which.
+ReadNotes OpenProject(frmQuarnel& f, const std::string& fileName);
 
 class ProjectLoadError : public ProjectFileError {
 public:
-    using ProjectFileError::ProjectFileError;
+    ProjectLoadError(std::string file, std::string reason, bool restored)
+        : ProjectFileError(std::move(file), 0, std::move(reason)), restored_(restored) {}
+    // The project that was open before is back (title, file name and changes flag too).
+    bool restored() const { return restored_; }
+
+private:
+    bool restored_;
 };
+
+// The project shown in a window as the reader would stage it from its file, with every cell as
+// the window holds it; loading it into a new project gives the same lists and values.
+StagedProject StageWindowProject(const frmQuarnel& f);
 
 }  // namespace quarnel

@@ -22,9 +22,10 @@ struct BandLabels {
     const char* countCol;  // "No. habitats"
 };
 
-// A level of use as a whole number, halves to even. Blank is 0; so is a text that is no number,
-// which only a hand-edited file can bring: counting it as unused keeps the summary pages from
-// failing on it, and scoring refuses it in its completeness check.
+// A level of use as a whole number, halves to even. Blank is 0; so is a text that is no number, or
+// one beyond a whole number's range, which only a file made elsewhere can bring: counting it as
+// unused keeps the summary pages from failing on it, and scoring refuses it in its completeness
+// check.
 std::int32_t WholeLevel(const std::string& text) {
     if (IsBlankCell(text)) return 0;
     double value = 0;
@@ -34,7 +35,7 @@ std::int32_t WholeLevel(const std::string& text) {
         return 0;
     }
     const double whole = RoundCellNumber(value, 0);
-    if (whole < -2147483648.0 || whole > 2147483647.0) return plat::toLong(value);  // raises the overflow
+    if (!(whole >= -2147483648.0 && whole <= 2147483647.0)) return 0;
     return static_cast<std::int32_t>(whole);
 }
 
@@ -62,10 +63,12 @@ void CalculateUseTotals(plat::Grid& grid, int nS, int n, const BandLabels& label
     grid.select(1, 1, R, C);
     grid.setCellBackColor(kWhiteCell);
 
-    std::vector<std::int32_t> unitSum(static_cast<std::size_t>(n) + 1, 0);
+    // Sums of many large levels would not fit a whole number of 32 bits.
+    std::vector<long long> unitSum(static_cast<std::size_t>(n) + 1, 0);
     std::vector<std::int32_t> unitCount(static_cast<std::size_t>(n) + 1, 0);
     for (int s = 1; s <= nS; ++s) {
-        std::int32_t sum = 0, count = 0;
+        long long sum = 0;
+        std::int32_t count = 0;
         for (int u = 1; u <= n; ++u) {
             const std::int32_t level = WholeLevel(grid.text(s, u));
             sum += level;
@@ -107,7 +110,7 @@ void AppendHintSentence(std::string& hint, const plat::Grid& matrix, int s, int 
         // A step that fails is skipped: a missing cell counts as unused.
         plat::resumeNext([&] {
             const std::string& text = matrix.text(s, u);
-            if (text.empty()) return;
+            if (IsBlankCell(text)) return;
             if (plat::isNumeric(text) && plat::toDouble(text) == 0) return;
             ++used;
             if (static_cast<std::size_t>(u - 1) < areas.size())

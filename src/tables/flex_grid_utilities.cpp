@@ -84,8 +84,9 @@ double GetAreaTotal(const plat::Grid& grid, int n, std::vector<double>& areas) {
         double total = 0;
         for (int r = 1; r <= n; ++r) {
             const std::string& text = grid.text(r, kAreaCol);
-            // The count itself stands for "no areas given"; callers compare the result with n.
-            if (text.empty()) return static_cast<double>(n);
+            // The count itself stands for "no areas given"; callers compare the result with n. A
+            // cell of blanks is as empty as one without text.
+            if (text.find_first_not_of(' ') == std::string::npos) return static_cast<double>(n);
             const double area = plat::toDouble(text);
             total += area;
             if (static_cast<std::size_t>(r - 1) >= areas.size()) plat::raiseSubscript();

@@ -1,6 +1,8 @@
 // Generated projects: many random projects, built through the program's own controls, run through
-// every page and the selection, then saved and reopened. Whatever the data, the program must never
-// end with its fatal report, and a reopened project must save to the bytes it was read from.
+// every page and the selection, then saved and reopened; then a copy of the file with values the
+// program would not write (no numbers, numbers outside their scale, blanks, lost lines) is opened
+// and run the same way. Whatever the data, the program must never end with its fatal report, and a
+// reopened project must save to the bytes it was read from.
 //
 // Every project has its own seed (kBaseSeed + its number), so a failing one can be rerun alone:
 // QUARNEL_GENERATED_PROJECTS sets how many are built (500 unless said otherwise) and
@@ -290,7 +292,9 @@ public:
           savedPath_((folder / "saved.qrl").string()),
           resavedPath_((folder / "resaved.qrl").string()),
           reportPath_((folder / "results.txt").string()),
-          importPath_((folder / "species.txt").string()) {}
+          importPath_((folder / "species.txt").string()),
+          doubtfulPath_((folder / "doubtful.qrl").string()),
+          exportPath_((folder / "table.txt").string()) {}
 
     // Runs the whole story; returns what went wrong, empty when nothing did.
     std::string Run() {
@@ -307,6 +311,7 @@ public:
             })) {
             return problem_;
         }
+        if (!OpenDoubtfulCopy()) return problem_;
         return {};
     }
 
@@ -684,14 +689,15 @@ private:
         SelectTarvel();
     }
 
-    // A box that says a save or an open failed.
+    // A box that says a save or an open failed (not the notes on the values of an opened file).
     bool FileCommandFailed(std::size_t from, const char* command) {
         const auto& boxes = p_->dialogs.boxes;
         for (std::size_t i = from; i < boxes.size(); ++i) {
             const auto& box = boxes[i];
             if (box.kind != "message") continue;
-            if (box.prompt.find("could not") != std::string::npos || box.title == "Open Project" ||
-                box.title == p_->sys.appTitle) {
+            const bool opened = box.prompt.rfind("The project has been opened.", 0) == 0;
+            if (box.prompt.find("could not") != std::string::npos ||
+                (box.title == "Open Project" && !opened) || box.title == p_->sys.appTitle) {
                 problem_ = std::string(command) + " failed: " + box.title + ": " + box.prompt;
                 return true;
             }
@@ -739,10 +745,144 @@ private:
         return true;
     }
 
+    // A copy of the saved file as one made elsewhere or edited by hand may be: values that are no
+    // numbers or lie outside their scale, blanks, and now and then lines lost at its end.
+    std::string DoubtfulCopy(const std::string& saved) {
+        static const std::vector<std::string> kDoubtful = {"abc",
+                                                           "7",
+                                                           "4",
+                                                           "-1",
+                                                           "1e999",
+                                                           "1e300",
+                                                           "-1e300",
+                                                           " ",
+                                                           "   ",
+                                                           "9.5",
+                                                           "NaN",
+                                                           "inf",
+                                                           "0x10",
+                                                           "1e-400",
+                                                           "3.0000001",
+                                                           "+2",
+                                                           "N/A",
+                                                           "Y",
+                                                           "99999999999999999999",
+                                                           "2 5",
+                                                           "-0",
+                                                           "0.0"};
+        std::vector<std::string> lines;
+        for (std::size_t pos = 0; pos < saved.size();) {
+            const std::size_t end = std::min(saved.find("\r\n", pos), saved.size());
+            lines.push_back(saved.substr(pos, end - pos));
+            pos = end + 2;
+        }
+        const int changes = 1 + gen_.upTo(5);
+        for (int k = 0; k < changes && lines.size() > 1; ++k) {
+            // Never the version line: an older file's conversion refuses what it cannot convert.
+            std::string& line =
+                lines[static_cast<std::size_t>(1 + gen_.upTo(static_cast<int>(lines.size()) - 2))];
+            const std::size_t eq = line.find(" = ");
+            if (eq == std::string::npos) continue;
+            std::vector<std::string> values;
+            std::istringstream in(line.substr(eq + 3));
+            for (std::string v; std::getline(in, v, ',');) values.push_back(v);
+            if (values.empty()) continue;
+            values[static_cast<std::size_t>(gen_.upTo(static_cast<int>(values.size()) - 1))] =
+                gen_.pick(kDoubtful);
+            std::string rebuilt = line.substr(0, eq + 3);
+            for (std::size_t i = 0; i < values.size(); ++i) rebuilt += (i ? "," : "") + values[i];
+            line = rebuilt;
+        }
+        if (gen_.chance(0.15))
+            lines.resize(1 + static_cast<std::size_t>(gen_.upTo(static_cast<int>(lines.size()) - 1)));
+        std::string text;
+        for (const std::string& line : lines) text += line + "\r\n";
+        if (gen_.chance(0.15)) text.resize(text.size() - 2);
+        return text;
+    }
+
+    // Every page and sub-page, every species on the Selection Criteria page, a table export.
+    void VisitEverything() {
+        frmQuarnel& w = f();
+        for (int page = 1; page <= 7; ++page) {
+            Select(page);
+            plat::TabStrip* subPages[] = {
+                nullptr, nullptr, &w.tabCriteria, &w.tabCriteriaSummary, &w.tabGraphSummary,
+                nullptr, nullptr};
+            if (page == 2) {
+                for (int option = 0; option <= 4; ++option) ShowSubPage(option);
+            }
+            if (page == 3) {
+                for (int s = 0; s < w.cbxSpeciesName.listCount(); ++s) {
+                    Do([&] { w.cbxSpeciesName.userSelect(s); });
+                    for (int tab = 1; tab <= 5; ++tab) Do([&] { w.tabCriteria.userSelect(tab); });
+                }
+            } else if (plat::TabStrip* tabs = subPages[page - 1]) {
+                for (int sub = 1; sub <= tabs->tabCount(); ++sub) Do([&] { tabs->userSelect(sub); });
+            }
+            if (gen_.chance(0.3)) {
+                p_->dialogs.savePath = exportPath_;
+                Do([&] { w.mnuExportData->userClick(); });
+            }
+        }
+    }
+
+    bool OpenDoubtfulCopy() {
+        PermissiveDialogs& d = p_->dialogs;
+        const std::string doubtful = DoubtfulCopy(ReadAll(savedPath_));
+        std::ofstream(doubtfulPath_, std::ios::binary) << doubtful;
+        d.savePath = savedPath_;
+        d.openPath = doubtfulPath_;
+        std::size_t from = d.boxes.size();
+        if (!Step("open a copy with doubtful values",
+                  [&] { Do([&] { f().mnuOpenProject->userClick(); }); })) {
+            problem_ += "\n---- the file ----\n" + doubtful;
+            return false;
+        }
+        if (FileCommandFailed(from, "Open")) {
+            problem_ += "\n---- the file ----\n" + doubtful;
+            return false;
+        }
+        if (!Step("run a project with doubtful values", [&] {
+                VisitEverything();
+                SelectTarvel();
+                for (int page : {6, 5, 4, 7}) Select(page);
+            })) {
+            problem_ += "\n---- the file ----\n" + doubtful;
+            return false;
+        }
+
+        // What such a project saves reads back the same.
+        d.savePath = savedPath_;
+        from = d.boxes.size();
+        if (!Step("save the doubtful project", [&] { Do([&] { f().mnuSaveProject->userClick(); }); }))
+            return false;
+        if (FileCommandFailed(from, "Save")) return false;
+        const std::string saved = ReadAll(savedPath_);
+        d.openPath = savedPath_;
+        d.savePath = resavedPath_;
+        from = d.boxes.size();
+        if (!Step("reopen the doubtful project", [&] { Do([&] { f().mnuOpenProject->userClick(); }); })) {
+            return false;
+        }
+        if (FileCommandFailed(from, "Open")) return false;
+        if (!Step("save the reopened doubtful project",
+                  [&] { Do([&] { f().mnuSaveProject->userClick(); }); })) {
+            return false;
+        }
+        const std::string resaved = ReadAll(resavedPath_);
+        if (WithoutLeadingValueBlanks(resaved) != WithoutLeadingValueBlanks(saved)) {
+            problem_ = "the reopened doubtful project saved differently:" + LineDifferences(saved, resaved) +
+                       "\n---- the file ----\n" + doubtful;
+            return false;
+        }
+        return true;
+    }
+
     Generator gen_;
     std::optional<plat::LocaleScope> locale_;  // set before the program starts
     std::unique_ptr<Program> p_ = (SetLocale(), std::make_unique<Program>());
-    std::string savedPath_, resavedPath_, reportPath_, importPath_;
+    std::string savedPath_, resavedPath_, reportPath_, importPath_, doubtfulPath_, exportPath_;
     int selections_ = 0;
     std::string problem_;
 };

@@ -272,6 +272,9 @@ plat::Grid& Functions(frmQuarnel& f) {
 plat::Grid& SocioEcon(frmQuarnel& f) {
     return f.SocioEconSummary;
 }
+plat::Grid& Quality(frmQuarnel& f) {
+    return f.DataQualitySummary;
+}
 plat::Grid& HabitatList(frmQuarnel& f) {
     return f.flxHabitatTypes;
 }
@@ -293,6 +296,14 @@ INSTANTIATE_TEST_SUITE_P(
             [](frmQuarnel& f) {
                 f.HabitatHeterogeneityDetailedSummary.setText(2, 2, "");
                 f.HabitatHeterogeneityDetailedSummary.setText(4, 2, "");
+            },
+            "The 'Hab2' habitat type is not used by any candidate species. Either select or remove this "
+            "habitat type."},
+        Incomplete{
+            "HabitatWithBlanksAloneUsedByNoSpecies",
+            [](frmQuarnel& f) {
+                f.HabitatHeterogeneityDetailedSummary.setText(2, 2, " ");
+                f.HabitatHeterogeneityDetailedSummary.setText(4, 2, "   ");
             },
             "The 'Hab2' habitat type is not used by any candidate species. Either select or remove this "
             "habitat type."},
@@ -370,6 +381,28 @@ INSTANTIATE_TEST_SUITE_P(
             "FunctionRatingText", Cell(Functions, 2, 3, "3a"),
             "The value '3a' in row 2, column 'Seed predation' of the 'Functionality' summary table is not "
             "a number. Enter a number before proceeding."},
+        // Numbers outside their scale, as a file made elsewhere may hold them.
+        Incomplete{"RequiredLevelOutsideItsScale", Cell(HabitatList, 1, 3, "4"),
+                   "Enter a level of use for the 'Hab1' habitat type before proceeding."},
+        Incomplete{
+            "LevelOfUseOutsideItsScale", Cell(Detailed, 3, 2, "-1"),
+            "The value '-1' in row 3, column 'Level of Use' of the 'Heterogeneity by species' (habitat "
+            "types) summary table is outside 0 to 3. Enter a value from 0 to 3 before proceeding."},
+        Incomplete{"ContinuousHomeRangeOutsideItsScale", Cell(Area, 2, 3, "20000000"),
+                   "The value '20000000' in row 2, column 'Home Range' of the 'Area' summary table is "
+                   "outside 0 to 10000000. Enter a value from 0 to 10000000 before proceeding."},
+        Incomplete{"StatusOutsideItsScale", Cell(Status, 1, 1, "1.5"),
+                   "The value '1.5' in row 1, column 'CCS' of the 'Vulnerability' summary table is outside "
+                   "0 to 1. Enter a value from 0 to 1 before proceeding."},
+        Incomplete{"RecoveryOutsideItsScale", Cell(BySpecies, 2, 5, "4"),
+                   "The value '4' in row 2, column 'Recovery' of the 'Vulnerability by species' summary "
+                   "table is outside 0 to 3. Enter a value from 0 to 3 before proceeding."},
+        Incomplete{"ProportionAtTheTopOfItsScale", Cell(BySpecies, 2, 6, "4"), ""},
+        Incomplete{"DataQualityOutsideItsScaleNotChecked", Cell(Quality, 1, 1, "7"), ""},
+        Incomplete{
+            "SocioEconomicRatingOutsideItsScale", Cell(SocioEcon, 2, 1, "3"),
+            "The value '3' in row 2, column 'Potential flagship species' of the 'Socio-economics' summary "
+            "table is outside 0 to 2. Enter a value from 0 to 2 before proceeding."},
         Incomplete{
             "SocioEconomicRatingText", Cell(SocioEcon, 1, 2, "yes"),
             "The value 'yes' in row 1, column 'Positive local cultural value' of the 'Socio-economics' "

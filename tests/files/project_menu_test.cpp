@@ -110,17 +110,18 @@ TEST_F(ProjectMenuTest, ARefusedFileKeepsTheCurrentProjectTitleAndFileName) {
     Edit();
     const std::string before = BuildProjectText(*f);
 
-    // A file cut short by a failed copy.
-    const std::string golden = ReadBytes(ProjectGolden("user_bins_project.qrl"));
-    const std::string bad = scratch.file("cut.qrl");
-    WriteBytes(bad, golden.substr(0, golden.size() / 2));
+    // A file damaged by a failed copy: a NUL byte halfway.
+    std::string golden = ReadBytes(ProjectGolden("user_bins_project.qrl"));
+    golden[golden.size() / 2] = '\0';
+    const std::string bad = scratch.file("damaged.qrl");
+    WriteBytes(bad, golden);
 
     dialogs().expectQuestion("Save Project", kSaveQuestionOpen, false);
     Open(bad, "Open Project");
     const std::string& text = LastBox().prompt;
     EXPECT_TRUE(testing::Contains(text, bad));
     EXPECT_TRUE(testing::Contains(text, "Line "));
-    EXPECT_TRUE(testing::Contains(text, "cut short"));
+    EXPECT_TRUE(testing::Contains(text, "not a text file"));
     EXPECT_TRUE(testing::Contains(text, "The current project has not been changed."));
     EXPECT_EQ(BuildProjectText(*f), before);
     EXPECT_EQ(g.gProjectFile, good);
@@ -135,8 +136,10 @@ TEST_F(ProjectMenuTest, RefusalsNameTheFileTheLineAndTheReason) {
         const char* shown;
     };
     const Case cases[] = {
-        {"level.qrl", "Habitat Type = h\r\nHabitat UseLevel = 7\r\n",
-         "Line 2: Value 1 of the \"Habitat UseLevel\" line, \"7\", is outside 0 to 3."},
+        {"key.qrl", "Common Name = A\r\nFunctionality = 1\r\n",
+         "Line 2: The key \"Functionality\" has no column number after \"Function\"."},
+        {"older.qrl", "Common Name = A\r\nHabitat Type = h\r\nHeteroHabitat Population = yes\r\n",
+         "Line 3: Value 1 of the \"HeteroHabitat Population\" line, \"yes\", is not a number."},
         {"empty.qrl", "", "The file is empty."},
         {"picture.qrl", std::string("BM\0\0\x10", 5), "NUL character"},
     };
@@ -309,6 +312,176 @@ TEST_F(ProjectMenuTest, ProjectWithSpeciesAndNoActivitiesReopens) {
     EXPECT_EQ(g.gNumLandUses, 0);
     EXPECT_EQ(f->VulnerabilitySummary.text(2, 1), "0.4");
     EXPECT_EQ(f->cbxSpeciesName.listCount(), 2);
+}
+
+// ---- Files the program would not write -------------------------------------------------------
+
+// The filled golden project with every value the scores need.
+std::string CompleteProjectText() {
+    std::string text = ReadBytes(ProjectGolden("filled_project.qrl"));
+    const std::string from = "Area Connectivity = N,Y,\r\n";
+    return text.replace(text.find(from), from.size(), "Area Connectivity = N,Y,Y\r\n");
+}
+
+// The text with the line of `key` replaced.
+std::string WithLine(std::string text, const std::string& key, const std::string& line) {
+    const std::size_t start = text.find("\r\n" + key + " =") + 2;
+    const std::size_t end = text.find("\r\n", start);
+    return text.replace(start, end - start, line);
+}
+
+TEST_F(ProjectMenuTest, DoubtfulValuesOpenWithOneMessageAndThenScoringIsRefused) {
+    struct Case {
+        const char* key;
+        const char* line;
+        const char* noted;
+        const char* refusal;  // the completeness check's message; "" when the scores do not read it
+    };
+    const Case cases[] = {
+        {"Habitat UseLevel", "Habitat UseLevel = 2,abc",
+         "Line 6, \"Habitat UseLevel\" value 2: \"abc\" (not a number)",
+         "Enter a level of use for the 'Wetland' habitat type before proceeding."},
+        {"MZone UseLevel", "MZone UseLevel = 2,5",
+         "Line 9, \"MZone UseLevel\" value 2: \"5\" (outside 0 to 3)",
+         "Enter a level of use for the 'South' management zone before proceeding."},
+        {"HeteroHabitat Population", "HeteroHabitat Population = 3,1,2,7,1,2",
+         "\"HeteroHabitat Population\" value 4: \"7\" (outside 0 to 3)",
+         "The value '7' in row 4, column 'Level of Use' of the 'Heterogeneity by species' (habitat types) "
+         "summary table is outside 0 to 3. Enter a value from 0 to 3 before proceeding."},
+        {"Urgency", "Urgency = 2,high", "\"Urgency\" value 2: \"high\" (not a number)",
+         "The value 'high' in row 2, column 'Urgency' of the 'Vulnerability by species' summary table is "
+         "not a number. Enter a number before proceeding."},
+        {"Probability of occurence", "Probability of occurence = 0.5,1.5",
+         "\"Probability of occurence\" value 2: \"1.5\" (outside 0 to 1)",
+         "The value '1.5' in row 2, column 'Probability of occurence' of the 'Vulnerability by species' "
+         "summary table is outside 0 to 1. Enter a value from 0 to 1 before proceeding."},
+        {"Landscape Occupied", "Landscape Occupied = 0.75,2,0.05",
+         "\"Landscape Occupied\" value 2: \"2\" (outside 0 to 1)",
+         "The value '2' in row 2, column 'Landscape Occupied' of the 'Area' summary table is outside 0 to 1. "
+         "Enter a value from 0 to 1 before proceeding."},
+        {"Conservation Status", "Conservation Status = 0.5,1,abc",
+         "\"Conservation Status\" value 3: \"abc\" (not a number)",
+         "The value 'abc' in row 3, column 'CCS' of the 'Vulnerability' summary table is not a number. Enter "
+         "a number before proceeding."},
+        {"VulnerabilitybySpecies Severity", "VulnerabilitybySpecies Severity = 3,2,1,4,2,3",
+         "\"VulnerabilitybySpecies Severity\" value 4: \"4\" (outside 0 to 3)",
+         "The value '4' in row 4, column 'Severity' of the 'Vulnerability by species' summary table is "
+         "outside 0 to 3. Enter a value from 0 to 3 before proceeding."},
+        {"VulnerabilitybySpecies Proportion", "VulnerabilitybySpecies Proportion = 4,3,2,1,0,-1",
+         "\"VulnerabilitybySpecies Proportion\" value 6: \"-1\" (outside 0 to 4)",
+         "The value '-1' in row 6, column 'Proportion affected' of the 'Vulnerability by species' summary "
+         "table is outside 0 to 4. Enter a value from 0 to 4 before proceeding."},
+        {"Function1", "Function1 = 3,0,9", "\"Function1\" value 3: \"9\" (outside 0 to 3)",
+         "The value '9' in row 3, column 'Predation' of the 'Functionality' summary table is outside 0 to 3. "
+         "Enter a value from 0 to 3 before proceeding."},
+        {"Socio-Econ2", "Socio-Econ2 = 0,0,3", "\"Socio-Econ2\" value 3: \"3\" (outside 0 to 2)",
+         "The value '3' in row 3, column 'Positive local cultural value' of the 'Socio-economics' summary "
+         "table is outside 0 to 2. Enter a value from 0 to 2 before proceeding."},
+        // Values the scores do not read are told at opening only.
+        {"Data Quality2", "Data Quality2 = 4,7,6", "\"Data Quality2\" value 2: \"7\" (outside 1 to 6)", ""},
+        {"Habitat Area", "Habitat Area = 120.5,-30", "\"Habitat Area\" value 2: \"-30\" (below 0)", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const std::string path = scratch.file("doubtful.qrl");
+        WriteBytes(path, WithLine(CompleteProjectText(), c.key, c.line));
+        // The threat scores of the last case count as a change.
+        if (f->mProjectChanged) dialogs().expectQuestion("Save Project", kSaveQuestionOpen, false);
+        Open(path, "Open Project");
+        EXPECT_TRUE(testing::Contains(LastBox().prompt, c.noted));
+        EXPECT_EQ(g.gProjectFile, path);
+        EXPECT_EQ(g.gNumSpecies, 3);
+        EXPECT_FALSE(f->mProjectChanged);
+
+        // Scoring on the way to the Aggregate Scores page.
+        const std::size_t shown = dialogs().shown().size();
+        if (*c.refusal) dialogs().expectMessage("Invalid value", c.refusal);
+        sys.dispatch([&] { f->tabQuarnel.userSelect(6); });
+        EXPECT_EQ(dialogs().shown().size(), shown + (*c.refusal ? 1 : 0));
+        EXPECT_EQ(g.gScoresCalculated, !*c.refusal);
+        sys.dispatch([&] { f->tabQuarnel.userSelect(1); });
+    }
+}
+
+TEST_F(ProjectMenuTest, AFileCutShortOpensWithWhatItHoldsAndNamesTheMissingLines) {
+    const std::string golden = ReadBytes(ProjectGolden("filled_project.qrl"));
+    const std::string path = scratch.file("cut.qrl");
+
+    // Without its last line end the file is whole.
+    WriteBytes(path, golden.substr(0, golden.size() - 2));
+    Open(path, "Open Project");
+    EXPECT_TRUE(testing::Contains(LastBox().prompt, "Its last line (line 37) has no line end"));
+    EXPECT_FALSE(testing::Contains(LastBox().prompt, "lacks"));
+    EXPECT_EQ(f->DataQualitySummary.text(3, 5), "1");
+    EXPECT_EQ(f->window.caption(), "Quarnel - " + path);
+
+    // Cut after its socio-economic lines.
+    WriteBytes(path, golden.substr(0, golden.find("Data Quality1")));
+    Open(path, "Open Project");
+    const std::string& text = LastBox().prompt;
+    EXPECT_TRUE(testing::Contains(
+        text,
+        "The file lacks these lines, so their values are empty or at their defaults:\r\n\"Data Quality1\"\r\n"
+        "\"Data Quality2\"\r\n\"Data Quality3\"\r\n\"Data Quality4\"\r\n\"Data Quality5\""));
+    EXPECT_FALSE(testing::Contains(text, "no line end"));
+    EXPECT_EQ(g.gNumSpecies, 3);
+    EXPECT_EQ(f->SocioEconSummary.text(3, 5), "2");
+    EXPECT_EQ(f->DataQualitySummary.text(3, 5), "");
+}
+
+TEST_F(ProjectMenuTest, AnOlderFileWithABlankOrUnreadableAreaOpensInsteadOfEmptyingTheProject) {
+    Open(scratch.copyOf("filled_project.qrl"));
+    std::string older = ReadBytes(ProjectGolden("older_format_project.qrl"));
+    const std::string from = "Habitat Area = ,,\r\n";
+    const std::size_t at = older.find(from);
+    for (const char* areas : {"5, ,7", "5,abc,7"}) {
+        SCOPED_TRACE(areas);
+        const std::string path = scratch.file("older_areas.qrl");
+        WriteBytes(path, std::string(older).replace(at, from.size(),
+                                                    "Habitat Area = " + std::string(areas) + "\r\n"));
+        const bool doubtful = std::string(areas).find("abc") != std::string::npos;
+        dialogs().expectFile(path);
+        dialogs().expectMessage("Version 1 poject file");
+        if (doubtful) dialogs().expectMessage("Open Project");
+        Click(f->mnuOpenProject);
+        EXPECT_EQ(g.gProjectFile, path);
+        EXPECT_EQ(g.gNumSpecies, 2);
+        EXPECT_EQ(f->flxHabitatTypes.text(1, 2), "5");
+        // An area missing, or none that can be read: as if no areas were given.
+        EXPECT_FALSE(g.gHabitatAreasGiven);
+        EXPECT_EQ(f->AreaSummary.text(1, 4), "0.667");
+    }
+}
+
+TEST_F(ProjectMenuTest, AFailureWhileLoadingPutsTheOpenProjectBackAsItWas) {
+    const std::string good = scratch.copyOf("filled_project.qrl");
+    Open(good);
+    Edit();
+    const std::string before = BuildProjectText(*f);
+
+    // A fault elsewhere in the program that a checked file still runs into, once.
+    const plat::Handler<int, int> original = f->flxHabitatTypes.onCellChanged;
+    bool fired = false;
+    f->flxHabitatTypes.onCellChanged = [&fired, original](int r, int c) {
+        if (!fired) {
+            fired = true;
+            plat::raiseSubscript();
+        }
+        if (original) original(r, c);
+    };
+    dialogs().expectQuestion("Save Project", kSaveQuestionOpen, false);
+    Open(scratch.copyOf("user_bins_project.qrl"), "Open Project");
+    EXPECT_TRUE(testing::Contains(
+        LastBox().prompt, "Loading the project failed, so the project that was open before is shown again."));
+    EXPECT_EQ(BuildProjectText(*f), before);
+    EXPECT_EQ(g.gNumSpecies, 4);
+    EXPECT_EQ(f->flxCandidateSpecies.text(4, 1), "Pine marten");
+    EXPECT_EQ(f->HabitatHeterogeneitySummary.text(2, 2), "0");
+    EXPECT_EQ(g.gProjectFile, good);
+    EXPECT_EQ(g.gProjectVersion, "VERSION2");
+    EXPECT_EQ(f->window.caption(), "Quarnel - " + good);
+    EXPECT_TRUE(f->mProjectChanged);
+    EXPECT_FALSE(f->mLoadingProject);
 }
 
 }  // namespace

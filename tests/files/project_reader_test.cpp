@@ -246,29 +246,12 @@ TEST(ProjectReaderRefusal, NamesTheLineAndTheReason) {
         {"Common Name = A\r\nFunction99999999999 = 1\r\n", 2, "is too large"},
         {"Common Name = A\r\nHabitat Type = h\r\nHeteroHabitat Population = yes\r\n", 3,
          "Value 1 of the \"HeteroHabitat Population\" line, \"yes\", is not a number."},
-        {"Habitat Type = h,i\r\nHabitat Area = 4,abc\r\n", 2,
-         "Value 2 of the \"Habitat Area\" line, \"abc\", is not a number."},
-        {"Habitat Type = h\r\nHabitat UseLevel = 5\r\n", 2, "\"5\", is outside 0 to 3."},
-        {"Habitat Type = h\r\nHabitat Area = -1\r\n", 2, "is below 0."},
-        {"Land Use = t\r\nProbability of occurence = 1.5\r\n", 2, "is outside 0 to 1."},
-        {"Common Name = A\r\nData Quality1 = 0\r\n", 2, "\"Data Quality1\" line, \"0\", is outside 1 to 6."},
-        {"Common Name = A\r\nHome ranges = big\r\n", 2, "is not a number."},
-        // Home ranges are checked against the home-range type the file ends with.
-        {"Common Name = A,B\r\nHome-range definition = default bins\r\nHome ranges = ,0 - 1 km2\r\n"
-         "Home-range definition = continuous\r\n",
-         3, "Value 2 of the \"Home ranges\" line, \"0 - 1 km2\", is not a number."},
-        {"Common Name = A\r\nLandscape Occupied = 1e999\r\n", 2, "is too large."},
-        {"Home-range definition = user-defined bins,5,x\r\n", 1,
-         "Value 3 of the \"Home-range definition\" line, \"x\", is not a number."},
         {"Common Name = A\r\nLand Use = a\0b\r\n"s, 2, "NUL character"},
         {"", 0, "The file is empty."},
         {"hello = world\r\nno key here\r\n", 0, "not a project file"},
-        {"Common Name = A,B", 1, "This last line has no line end"},
         {"Common Name = " + Items(kMaxListItems + 1, "x") + "\r\n", 1, "at most 100000 are possible."},
         {"Common Name = " + Items(2000, "s") + "\r\nHabitat Type = " + Items(1001, "h") + "\r\n", 2,
          "would need 2002000 rows"},
-        {"Project Version = VERSION2\r\nCommon Name = A\r\n", 3,
-         "The file ends before its \"Scientific Name\" line"},
     };
     for (const Refusal& c : cases) {
         try {
@@ -286,15 +269,141 @@ TEST(ProjectReaderRefusal, FunctionsInCapitalsIsTheListNotAColumn) {
     EXPECT_EQ(Parse("FUNCTIONS = a\r\n").functions, (std::vector<std::string>{"a"}));
 }
 
-TEST(ProjectReaderRefusal, AFileCutShortAnywhereIsRefused) {
+TEST(ProjectReaderRefusal, AFileCutShortAnywhereOpensWithANoteUnlessItHoldsNoKey) {
     for (const char* name : {"filled_project.qrl", "user_bins_project.qrl", "new_project.qrl"}) {
         const std::string golden = Golden(name);
-        EXPECT_NO_THROW(Parse(golden));
+        EXPECT_TRUE(Parse(golden).notes.empty()) << name;
+        const std::size_t firstKey = golden.find('=');
         // Cut before the final LF the file is still whole: its last line ends with CR.
         for (std::size_t cut = 0; cut + 1 < golden.size(); ++cut) {
-            EXPECT_THROW(Parse(golden.substr(0, cut)), ProjectFileError) << name << " cut at " << cut;
+            if (cut <= firstKey) {
+                EXPECT_THROW(Parse(golden.substr(0, cut)), ProjectFileError) << name << " cut at " << cut;
+                continue;
+            }
+            StagedProject p;
+            ASSERT_NO_THROW(p = Parse(golden.substr(0, cut))) << name << " cut at " << cut;
+            EXPECT_FALSE(p.notes.empty()) << name << " cut at " << cut;
         }
     }
+}
+
+// ---- Values and lines the program would not write ----------------------------------------------
+
+struct Doubtful {
+    std::string text;
+    int line;
+    const char* key;
+    std::size_t position;
+    const char* value;
+    const char* reason;
+    // Where the value lands: as it stands.
+    std::string (*stored)(const StagedProject&);
+};
+
+TEST(ProjectReaderDoubtful, ValuesOutsideTheirColumnAreLoadedAsTheyStandAndNoted) {
+    const Doubtful cases[] = {
+        {"Habitat Type = h,i\r\nHabitat Area = 4,abc\r\n", 2, "Habitat Area", 2, "abc", "not a number",
+         [](const StagedProject& p) { return p.habitats[1].area; }},
+        {"Habitat Type = h\r\nHabitat UseLevel = 5\r\n", 2, "Habitat UseLevel", 1, "5", "outside 0 to 3",
+         [](const StagedProject& p) { return p.habitats[0].level; }},
+        {"Habitat Type = h\r\nHabitat UseLevel = abc\r\n", 2, "Habitat UseLevel", 1, "abc", "not a number",
+         [](const StagedProject& p) { return p.habitats[0].level; }},
+        {"Habitat Type = h\r\nHabitat Area = -1\r\n", 2, "Habitat Area", 1, "-1", "below 0",
+         [](const StagedProject& p) { return p.habitats[0].area; }},
+        {"Land Use = t\r\nProbability of occurence = 1.5\r\n", 2, "Probability of occurence", 1, "1.5",
+         "outside 0 to 1", [](const StagedProject& p) { return p.landUses[0].probability; }},
+        {"Common Name = A\r\nData Quality1 = 7\r\n", 2, "Data Quality1", 1, "7", "outside 1 to 6",
+         [](const StagedProject& p) { return p.dataQuality.get(1, 1); }},
+        {"Common Name = A\r\nHome ranges = big\r\n", 2, "Home ranges", 1, "big", "not a number",
+         [](const StagedProject& p) { return p.area[0][2]; }},
+        // Home ranges are checked against the home-range type the file ends with.
+        {"Common Name = A,B\r\nHome-range definition = default bins\r\nHome ranges = ,0 - 1 km2\r\n"
+         "Home-range definition = continuous\r\n",
+         3, "Home ranges", 2, "0 - 1 km2", "not a number",
+         [](const StagedProject& p) { return p.area[1][2]; }},
+        {"Common Name = A\r\nLandscape Occupied = 1e999\r\n", 2, "Landscape Occupied", 1, "1e999",
+         "too large", [](const StagedProject& p) { return p.area[0][3]; }},
+        {"Common Name = A\r\nConservation Status = -0.5\r\n", 2, "Conservation Status", 1, "-0.5",
+         "outside 0 to 1", [](const StagedProject& p) { return p.conservationStatus[0]; }},
+        {"Home-range definition = user-defined bins,5,x\r\n", 1, "Home-range definition", 3, "x",
+         "not a number", [](const StagedProject& p) { return p.breakpoints[1]; }},
+        {"Common Name = A\r\nLand Use = t,u\r\nVulnerabilitybySpecies Severity = 0,4\r\n", 3,
+         "VulnerabilitybySpecies Severity", 2, "4", "outside 0 to 3",
+         [](const StagedProject& p) { return p.severity.get(1, 2); }},
+        {"Common Name = A\r\nFunction2 = 3.5\r\n", 2, "Function2", 1, "3.5", "outside 0 to 3",
+         [](const StagedProject& p) { return p.functionality.get(1, 2); }},
+        // The older format's conversion leaves a level it does not know as it is.
+        {"Common Name = A\r\nHabitat Type = h\r\nHeteroHabitat Population = 7\r\n", 3,
+         "HeteroHabitat Population", 1, "7", "outside 0 to 3",
+         [](const StagedProject& p) { return p.habitatUse.get(1, 1); }},
+    };
+    for (const Doubtful& c : cases) {
+        StagedProject p;
+        ASSERT_NO_THROW(p = Parse(c.text)) << c.text;
+        EXPECT_EQ(c.stored(p), c.value) << c.text;
+        ASSERT_EQ(p.notes.doubtfulCount, 1) << c.text;
+        const DoubtfulValue& d = p.notes.doubtful.at(0);
+        EXPECT_EQ(d.line, c.line) << c.text;
+        EXPECT_EQ(d.key, c.key);
+        EXPECT_EQ(d.position, c.position) << c.text;
+        EXPECT_EQ(d.value, c.value);
+        EXPECT_EQ(d.reason, c.reason);
+        EXPECT_TRUE(testing::Contains(DescribeReadNotes(p.notes), "Line " + std::to_string(c.line) + ", \"" +
+                                                                      c.key + "\" value " +
+                                                                      std::to_string(c.position) + ": \"" +
+                                                                      c.value + "\" (" + c.reason + ")"));
+    }
+}
+
+TEST(ProjectReaderDoubtful, TheMessageListsTheFirstTwentyAndCountsTheRest) {
+    const StagedProject p =
+        Parse("Common Name = " + Items(25, "s") + "\r\nData Quality1 = " + Items(25, "9") + "\r\n");
+    EXPECT_EQ(p.notes.doubtfulCount, 25);
+    EXPECT_EQ(p.notes.doubtful.size(), 20u);
+    const std::string text = DescribeReadNotes(p.notes);
+    EXPECT_TRUE(testing::Contains(text, "Line 2, \"Data Quality1\" value 20: \"9\" (outside 1 to 6)"));
+    EXPECT_FALSE(testing::Contains(text, "value 21:"));
+    EXPECT_TRUE(testing::Contains(text, "... and 5 more."));
+}
+
+TEST(ProjectReaderDoubtful, AFileWithoutItsLastLineEndOpensWhole) {
+    const std::string golden = Golden("filled_project.qrl");
+    const StagedProject whole = Parse(golden);
+    const StagedProject p = Parse(golden.substr(0, golden.size() - 2));
+    EXPECT_EQ(p.notes.lastLineWithoutEnd, 37);
+    EXPECT_TRUE(p.notes.missingLines.empty());
+    EXPECT_EQ(p.notes.doubtfulCount, 0);
+    EXPECT_EQ(p.dataQuality.get(3, 5), whole.dataQuality.get(3, 5));
+    EXPECT_TRUE(testing::Contains(DescribeReadNotes(p.notes), "Its last line (line 37) has no line end"));
+}
+
+TEST(ProjectReaderDoubtful, ACutFileKeepsWhatItHoldsAndNamesTheLinesItLacks) {
+    const std::string golden = Golden("filled_project.qrl");
+    // Cut after the "Function2" line, and in the middle of the "Home ranges" line.
+    const std::size_t afterFunction2 = golden.find("\r\n", golden.find("Function2 =")) + 2;
+    StagedProject p = Parse(golden.substr(0, afterFunction2));
+    EXPECT_EQ(p.functionality.get(2, 2), "2");
+    EXPECT_EQ(p.notes.lastLineWithoutEnd, 0);
+    std::vector<std::string> lacking = {"Function3"};
+    for (const char* word : {"Socio-Econ", "Data Quality"}) {
+        for (int j = 1; j <= 5; ++j) lacking.push_back(word + std::to_string(j));
+    }
+    EXPECT_EQ(p.notes.missingLines, lacking);
+    const std::string text = DescribeReadNotes(p.notes);
+    EXPECT_TRUE(testing::Contains(text, "The file lacks these lines"));
+    EXPECT_TRUE(testing::Contains(text, "\"Function3\"\r\n\"Socio-Econ1\""));
+
+    // Many lines missing: the first twenty are named.
+    EXPECT_TRUE(testing::Contains(DescribeReadNotes(Parse(golden.substr(0, golden.find("Habitat Area")))
+                                                        .notes),
+                                  "\"VulnerabilitybySpecies Proportion\"\r\n... and 16 more."));
+
+    const std::size_t inHomeRanges = golden.find("Home ranges = ") + 20;
+    p = Parse(golden.substr(0, inHomeRanges));
+    EXPECT_EQ(p.notes.lastLineWithoutEnd, 19);
+    EXPECT_EQ(p.area[0][2], "10 - 2");
+    EXPECT_EQ(p.notes.missingLines.front(), "Landscape Occupied");
+    EXPECT_EQ(p.area[0][0], "Y");
 }
 
 TEST(ProjectReaderRefusal, AFileThatCannotBeReadIsRefusedWithItsName) {

@@ -74,6 +74,10 @@ TEST_F(UseTotalsTest, RoundsLevelsToWholeNumbersHalvesToEven) {
         {"", "0", "0"},
         // Only a hand-edited file brings text; it counts as unused instead of failing the page.
         {"high", "0", "0"},
+        // Or a level beyond any whole number, likewise; large ones that fit are summed.
+        {"1e300", "0", "0"},
+        {"-1e300", "0", "0"},
+        {"2147483647", "2147483647", "1"},
     };
     for (const Case& c : cases) {
         BuildProject({.species = 1, .habitats = 1});
@@ -84,6 +88,16 @@ TEST_F(UseTotalsTest, RoundsLevelsToWholeNumbersHalvesToEven) {
         EXPECT_EQ(habitats().text(3, 1), c.total) << "level '" << c.level << "'";
         EXPECT_EQ(habitats().text(4, 1), c.count) << "level '" << c.level << "'";
     }
+}
+
+TEST_F(UseTotalsTest, SumsOfLargeLevelsDoNotOverflow) {
+    BuildProject({.species = 2, .habitats = 2});
+    for (int s = 1; s <= 2; ++s) {
+        for (int h = 1; h <= 2; ++h) SetHabitatLevel(s, h, "2000000000");
+    }
+    CalculateHabitatUse(*f);
+    EXPECT_EQ(habitats().text(1, 4), "4000000000");
+    EXPECT_EQ(habitats().text(4, 1), "4000000000");
 }
 
 // Checks the one band of a matrix with nS species and n units: labels, bold, colours, and the
@@ -211,10 +225,10 @@ TEST_F(PropOccupHintTest, WithoutAreasTellsTheShareOfUnitsUsed) {
         {{"0", "", "0", "0"},
          "With 0 habitats out of 4 used or required the proportion of the landscape "
          "occupied according to habitats is 0 or less."},
-        // Any text but empty or a number equal to 0 counts as used, blanks included.
+        // Any text but empty (blanks alone are empty too) or a number equal to 0 counts as used.
         {{"2.5", "0.0", " ", "x"},
-         "With 3 habitats out of 4 used or required the proportion of the "
-         "landscape occupied according to habitats is 0.75 or less."},
+         "With 2 habitats out of 4 used or required the proportion of the "
+         "landscape occupied according to habitats is 0.5 or less."},
     };
     for (const Case& c : cases) {
         for (int h = 1; h <= 4; ++h) SetHabitatLevel(1, h, c.levels[static_cast<std::size_t>(h - 1)]);

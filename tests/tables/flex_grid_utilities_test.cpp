@@ -209,6 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
                       AreaCase{"AllGiven", {"10", "20"}, 2, 30.0, {10.0, 20.0}},
                       AreaCase{"BlankStopsAtOnce", {"10", "", "5"}, 3, 3.0, {10.0, -1.0, -1.0}},
                       AreaCase{"FirstBlank", {"", "4"}, 2, 2.0, {-1.0, -1.0}},
+                      // A cell of blanks is as empty as one without text.
+                      AreaCase{"BlanksOnly", {"5", " ", "7"}, 3, 3.0, {5.0, -1.0, -1.0}},
+                      AreaCase{"SeveralBlanks", {"   ", "7"}, 2, 2.0, {-1.0, -1.0}},
                       AreaCase{"OnlyTheFirstNRows", {"1.5", "2.25", "x"}, 2, 3.75, {1.5, 2.25}},
                       AreaCase{"Decimals", {"0.5", "1.5"}, 2, 2.0, {0.5, 1.5}}),
     [](const ::testing::TestParamInfo<AreaCase>& info) { return std::string(info.param.what); });
@@ -222,7 +225,7 @@ TEST_F(EntryList, GetAreaTotalReadsTheLocalesNumbers) {
 }
 
 TEST_F(EntryList, GetAreaTotalReportsANonNumericArea) {
-    for (const char* bad : {" ", "big", "1.2.3"}) {
+    for (const char* bad : {"big", "1.2.3", " 4 x"}) {
         build({"a", "b"});
         UpdateFlexGridCol(grid, 2, {"7", bad});
         std::vector<double> areas(2);
