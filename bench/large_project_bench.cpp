@@ -261,6 +261,10 @@ void BM_Large_OpenProjectIntoNewWindow(benchmark::State& state) {
     }
     ReportMemory(state);
 }
-BENCHMARK(BM_Large_OpenProjectIntoNewWindow)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Large_OpenProjectIntoNewWindow)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 }  // namespace

@@ -150,7 +150,8 @@ BENCHMARK(BM_ResizeForm)->Unit(benchmark::kMillisecond);
 void BM_FirstResizeFormAfterOpen(benchmark::State& state) {
     const int species = static_cast<int>(state.range(0));
     std::string pattern = (std::filesystem::temp_directory_path() / "quarnel-layout-XXXXXX").string();
-    const std::string folder = ::mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
+    const std::string folder =
+        ::mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
     const std::string file = folder + "/large.qrl";
     {
         quarnel::bench::LargeProject p(species);

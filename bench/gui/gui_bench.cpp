@@ -176,7 +176,11 @@ void BM_Gui_GateAfterThousandSpecies(benchmark::State& state) {
     state.counters["add_1000_ms"] = addMs / static_cast<double>(state.iterations());
     state.counters["peak_MiB"] = PeakMiB();
 }
-BENCHMARK(BM_Gui_GateAfterThousandSpecies)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Gui_GateAfterThousandSpecies)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // "Select Tarvel" with a margin of error of 0, every box answered at once.
 void BM_Gui_SelectionRun(benchmark::State& state) {
@@ -204,8 +208,7 @@ void BM_Gui_ImportSpecies(benchmark::State& state) {
                                  .string();
     {
         std::ofstream out(file, std::ios::binary);
-        for (int i = 1; i <= lines; ++i)
-            out << "Imported species " << i << "\tGenus species" << i << "\r\n";
+        for (int i = 1; i <= lines; ++i) out << "Imported species " << i << "\tGenus species" << i << "\r\n";
     }
     std::unique_ptr<Session> s;
     for (auto _ : state) {

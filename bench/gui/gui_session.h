@@ -25,9 +25,9 @@
 
 #include "app/main_window.h"
 #include "app/project_state.h"
+#include "files/project_reader.h"
 #include "files/project_writer.h"
 #include "large_project.h"
-#include "files/project_reader.h"
 #include "platform/qt/binder.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/event_entry.h"
@@ -85,7 +85,8 @@ inline const std::string& LargeProjectFile(int species) {
     static std::map<int, std::string> files;
     static const std::string folder = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "quarnel-gui-bench-XXXXXX").string();
-        return std::string(::mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string());
+        return std::string(::mkdtemp(pattern.data()) ? pattern
+                                                     : std::filesystem::temp_directory_path().string());
     }();
     auto found = files.find(species);
     if (found != files.end()) return found->second;

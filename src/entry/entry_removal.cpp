@@ -181,7 +181,8 @@ void RemoveSpeciesRows(frmQuarnel& f, const std::vector<int>& rows) {
         for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
             const int idx = *it;
             const std::string& name = f.flxCandidateSpecies.text(idx, 1);
-            if (picker.listCount() >= 1 && !name.empty() && picker.listCount() >= idx) picker.removeItem(idx - 1);
+            if (picker.listCount() >= 1 && !name.empty() && picker.listCount() >= idx)
+                picker.removeItem(idx - 1);
             RemoveSortedScoreRow(f.SortedNormalizedScores, kSortedNormalizedSpeciesCol, idx);
             RemoveSortedScoreRow(f.SortedOriginalScores, kSortedOriginalSpeciesCol, idx);
         }

@@ -120,7 +120,8 @@ TEST(QtTextMetrics, RememberedWidthsAreQtsWidthsPerFont) {
         }
         metrics.clearCache();
     }
-    EXPECT_NE(metrics.textWidth(plain, "Candidate species 17"), metrics.textWidth(big, "Candidate species 17"));
+    EXPECT_NE(metrics.textWidth(plain, "Candidate species 17"),
+              metrics.textWidth(big, "Candidate species 17"));
 }
 
 TEST(QtClipboard, PictureRoundTrip) {
