@@ -1,9 +1,12 @@
-// The core at scale: a project of 2,000 species, 50 habitat types, 20 management zones and 30
-// human activities, every species fully rated, built through the program's own panels and cells
-// (bench/large_project.h). Targets: adding 1,000 species to 1,000 and removing species 1 of 2,000
-// each under 100 ms; use totals, threat scores and a scoring run together under 50 ms; a selection
-// run with a margin of error of 0 under 200 ms; saving and opening the project each under 200 ms.
-// Every benchmark reports the process's peak resident memory so far (peak_MiB).
+// The core at scale: a project of 2,000 (and 8,000) species, 50 habitat types, 20 management
+// zones and 30 human activities, every species fully rated, built through the program's own panels
+// and cells (bench/large_project.h). Targets at 2,000 species: adding 1,000 species to 1,000 and
+// removing species 1 of 2,000 each under 100 ms; a navigation round under 25 ms; a scoring run under
+// 15 ms; use totals, threat scores and a scoring run together under 50 ms; a selection run with a
+// margin of error of 0 under 50 ms; saving and opening the project each under 200 ms; peak memory
+// no higher than 125 MiB. At 8,000 species each figure at most 4.5 times its 2,000-species figure,
+// and the selection run under 200 ms. Every benchmark reports the process's peak resident memory so
+// far (peak_MiB).
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -26,7 +29,6 @@ namespace {
 using quarnel::bench::LargeProject;
 using quarnel::bench::PeakMemoryMiB;
 
-constexpr int kSpecies = 2000;
 constexpr int kPages = 7;
 
 void ReportMemory(benchmark::State& state) {
@@ -81,14 +83,15 @@ struct Folder {
 };
 
 void BM_Large_Build(benchmark::State& state) {
+    const int species = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        LargeProject p(kSpecies);
+        LargeProject p(species);
         benchmark::DoNotOptimize(p.g.gNumSpecies);
         if (!Alive(state, p)) return;
     }
     ReportMemory(state);
 }
-BENCHMARK(BM_Large_Build)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Large_Build)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Large_AddThousandSpeciesToThousand(benchmark::State& state) {
     std::unique_ptr<LargeProject> p;
@@ -106,11 +109,11 @@ BENCHMARK(BM_Large_AddThousandSpeciesToThousand)->Unit(benchmark::kMillisecond)-
 void BM_Large_RemoveFirstOfTwoThousandSpecies(benchmark::State& state) {
     std::unique_ptr<LargeProject> p;
     for (auto _ : state) {
-        Fresh(state, p, kSpecies);
+        Fresh(state, p, 2000);
         LargeProject::Press(p->f->txtRemoveSpeciesIndex, p->f->cmdRemoveSpecies, 1);
         benchmark::DoNotOptimize(p->f->VulnerabilityByThreatSummary.rows());
     }
-    if (p->g.gNumSpecies != kSpecies - 1) state.SkipWithError("species 1 was not removed");
+    if (p->g.gNumSpecies != 2000 - 1) state.SkipWithError("species 1 was not removed");
     if (!Alive(state, *p)) return;
     ReportMemory(state);
 }
@@ -119,7 +122,8 @@ BENCHMARK(BM_Large_RemoveFirstOfTwoThousandSpecies)->Unit(benchmark::kMillisecon
 // Pages 2 to 7 and back to 1, as clicks on the tab strip; the per-page counters are the mean time
 // of entering that page (leaving the previous one included).
 void BM_Large_NavigationRound(benchmark::State& state) {
-    LargeProject p(kSpecies);
+    const int species = static_cast<int>(state.range(0));
+    LargeProject p(species);
     NavigationRound(p);  // the first round computes what later rounds find done
     std::array<double, kPages + 1> pageMs{};
     for (auto _ : state) NavigationRound(p, &pageMs);
@@ -132,10 +136,11 @@ void BM_Large_NavigationRound(benchmark::State& state) {
     state.counters["boxes"] = static_cast<double>(p.sys.dialogs.boxes());
     ReportMemory(state);
 }
-BENCHMARK(BM_Large_NavigationRound)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Large_NavigationRound)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 void BM_Large_CalculateScores(benchmark::State& state) {
-    LargeProject p(kSpecies);
+    const int species = static_cast<int>(state.range(0));
+    LargeProject p(species);
     quarnel::CalculateHabitatUse(*p.f);
     quarnel::CalculateJurisUnitUse(*p.f);
     quarnel::CalculateVunerabilityScores(*p.f);
@@ -143,10 +148,11 @@ void BM_Large_CalculateScores(benchmark::State& state) {
     if (!p.g.gScoresCalculated) state.SkipWithError("the scoring run did not complete");
     ReportMemory(state);
 }
-BENCHMARK(BM_Large_CalculateScores)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Large_CalculateScores)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 void BM_Large_UseTotalsThreatScoresAndScores(benchmark::State& state) {
-    LargeProject p(kSpecies);
+    const int species = static_cast<int>(state.range(0));
+    LargeProject p(species);
     for (auto _ : state) {
         quarnel::CalculateHabitatUse(*p.f);
         quarnel::CalculateJurisUnitUse(*p.f);
@@ -156,11 +162,12 @@ void BM_Large_UseTotalsThreatScoresAndScores(benchmark::State& state) {
     if (!p.g.gScoresCalculated) state.SkipWithError("the scoring run did not complete");
     ReportMemory(state);
 }
-BENCHMARK(BM_Large_UseTotalsThreatScoresAndScores)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Large_UseTotalsThreatScoresAndScores)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 // "Select Tarvel" with a margin of error of 0; every box is answered at once.
 void BM_Large_SelectionRun(benchmark::State& state) {
-    LargeProject p(kSpecies);
+    const int species = static_cast<int>(state.range(0));
+    LargeProject p(species);
     ReadyForSelection(p);
     if (!p.f->cmdComplement.enabled()) {
         state.SkipWithError("Select Tarvel is not enabled");
@@ -184,12 +191,13 @@ void BM_Large_SelectionRun(benchmark::State& state) {
         static_cast<double>(p.sys.dialogs.speciesOmitted - omittedBefore) / runs;
     ReportMemory(state);
 }
-BENCHMARK(BM_Large_SelectionRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Large_SelectionRun)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 // Project > Save to a file chosen in the dialog.
 void BM_Large_SaveProject(benchmark::State& state) {
+    const int species = static_cast<int>(state.range(0));
     Folder folder;
-    LargeProject p(kSpecies);
+    LargeProject p(species);
     p.sys.dialogs.file = folder.path + "/large.qrl";
     for (auto _ : state) p.Do([&] { p.f->mnuSaveProject->userClick(); });
     if (!Alive(state, p)) return;
@@ -201,29 +209,31 @@ void BM_Large_SaveProject(benchmark::State& state) {
         static_cast<double>(std::filesystem::file_size(p.sys.dialogs.file)) / 1048576.0;
     ReportMemory(state);
 }
-BENCHMARK(BM_Large_SaveProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Large_SaveProject)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 // Project > Open of the saved large project (the save question answered No), into a window that
 // holds the same project; the round trip is checked once after the runs.
 void BM_Large_OpenProject(benchmark::State& state) {
+    const int species = static_cast<int>(state.range(0));
     Folder folder;
-    LargeProject p(kSpecies);
+    LargeProject p(species);
     p.sys.dialogs.file = folder.path + "/large.qrl";
     p.Do([&] { p.f->mnuSaveProject->userClick(); });
     const std::string saved = quarnel::BuildProjectText(*p.f);
     for (auto _ : state) p.Do([&] { p.f->mnuOpenProject->userClick(); });
     if (!Alive(state, p)) return;
-    if (p.g.gNumSpecies != kSpecies || quarnel::BuildProjectText(*p.f) != saved) {
+    if (p.g.gNumSpecies != species || quarnel::BuildProjectText(*p.f) != saved) {
         state.SkipWithError("the opened project differs from the saved one");
         return;
     }
     ReportMemory(state);
 }
-BENCHMARK(BM_Large_OpenProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Large_OpenProject)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 // Project > Open of the same file into a window just started, as at the beginning of a session:
 // there is no old project to let go of first.
 void BM_Large_OpenProjectIntoNewWindow(benchmark::State& state) {
+    const int species = static_cast<int>(state.range(0));
     struct NewWindow {
         quarnel::bench::PermissiveSystem sys;
         quarnel::ProjectState g;
@@ -233,7 +243,7 @@ void BM_Large_OpenProjectIntoNewWindow(benchmark::State& state) {
     Folder folder;
     const std::string file = folder.path + "/large.qrl";
     {
-        LargeProject p(kSpecies);
+        LargeProject p(species);
         quarnel::SaveProject(*p.f, file);
     }
     std::unique_ptr<NewWindow> w;
@@ -245,12 +255,16 @@ void BM_Large_OpenProjectIntoNewWindow(benchmark::State& state) {
         state.ResumeTiming();
         w->sys.dispatch([&] { w->f.mnuOpenProject->userClick(); });
     }
-    if (w->sys.terminated() || w->g.gNumSpecies != kSpecies) {
+    if (w->sys.terminated() || w->g.gNumSpecies != species) {
         state.SkipWithError("the project did not open");
         return;
     }
     ReportMemory(state);
 }
-BENCHMARK(BM_Large_OpenProjectIntoNewWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Large_OpenProjectIntoNewWindow)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 }  // namespace

@@ -1,17 +1,24 @@
-// Laying out the main window on a large project: 1,000 species, 50 habitat types, 20 management
+// Laying out the main window on a large project: 2,000 species, 50 habitat types, 20 management
 // zones and 30 human activities, every list, summary table, block table and score table filled.
-// Target: one ResizeForm under 50 ms.
+// Targets: one ResizeForm under 50 ms, the first one after Project > Open included (nothing
+// measured before it).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <tuple>
 
 #include "app/main_window.h"
+#include "files/project_reader.h"
+#include "files/project_writer.h"
+#include "large_project.h"
 #include "platform/headless.h"
 
 namespace {
 
-constexpr int kSpecies = 1000, kHabitats = 50, kZones = 20, kActivities = 30;
+constexpr int kSpecies = 2000, kHabitats = 50, kZones = 20, kActivities = 30;
 
 std::string Name(const char* what, int i) {
     return std::string(what) + " number " + std::to_string(i);
@@ -137,6 +144,38 @@ void BM_ResizeForm(benchmark::State& state) {
     for (auto _ : state) p.w.ResizeForm();
 }
 BENCHMARK(BM_ResizeForm)->Unit(benchmark::kMillisecond);
+
+// The layout that Project > Open ends with, on a project just read into a window just started:
+// every column is measured for the first time.
+void BM_FirstResizeFormAfterOpen(benchmark::State& state) {
+    const int species = static_cast<int>(state.range(0));
+    std::string pattern = (std::filesystem::temp_directory_path() / "quarnel-layout-XXXXXX").string();
+    const std::string folder =
+        ::mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
+    const std::string file = folder + "/large.qrl";
+    {
+        quarnel::bench::LargeProject p(species);
+        quarnel::SaveProject(*p.f, file);
+    }
+    struct Opened {
+        quarnel::bench::PermissiveSystem sys;
+        quarnel::ProjectState g;
+        quarnel::frmQuarnel w{sys, g};
+    };
+    std::unique_ptr<Opened> o;
+    for (auto _ : state) {
+        state.PauseTiming();
+        o.reset();
+        o = std::make_unique<Opened>();
+        o->w.window.show();
+        quarnel::OpenProject(o->w, file);
+        state.ResumeTiming();
+        o->w.ResizeForm();
+    }
+    if (o->sys.terminated() || o->g.gNumSpecies != species) state.SkipWithError("the project did not open");
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_FirstResizeFormAfterOpen)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A user dragging the window between two sizes: each resize lays everything out again.
 void BM_UserResize(benchmark::State& state) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Quarnel and runs every test: the unit tests, the offscreen
-# GUI tests and the layering check, then the two fuzz targets for half a minute each (with clang),
+# GUI tests and the layering check, a short smoke run of the benchmarks, then the two fuzz targets for half a minute each (with clang),
 # then the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -9,6 +9,20 @@ export QT_QPA_PLATFORM=offscreen
 
 "$here/scripts/build.sh" "$here/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARNEL_BUILD_BENCH=ON
 (cd "$here/build-test" && ctest --output-on-failure -j"$(nproc)")
+
+# The benchmarks, briefly and at the smaller sizes: that they still run and find what they expect
+# (a failed check marks a benchmark as an error), not how fast. Their figures are read by hand.
+smoke() {
+  local log="$here/build-test/$(basename "$1").smoke.log"
+  if ! "$@" --benchmark_min_time=0.01 >"$log" 2>&1 || grep -q "ERROR OCCURRED" "$log"; then
+    cat "$log"
+    echo "benchmark smoke run of $1 failed" >&2
+    exit 1
+  fi
+  echo "benchmark smoke run: $(grep -c '^BM_' "$log") benchmarks of $(basename "$1")"
+}
+smoke "$here/build-test/bench/quarnel_bench" --benchmark_filter='-/8000'
+smoke "$here/build-test/bench/quarnel_gui_bench" --benchmark_filter='/(2000|40000)/'
 
 # The project reader's and the import's fuzz targets, from the golden files, 30 s each. A crash or a
 # broken invariant fails the script; libFuzzer leaves the input in build-fuzz/artifacts.

@@ -165,6 +165,80 @@ void RemoveSpecies(frmQuarnel& f, int idx) {
     });
 }
 
+void RemoveSpeciesRows(frmQuarnel& f, const std::vector<int>& rows) {
+    const int nOld = f.g.gNumSpecies;
+    const int removed = static_cast<int>(rows.size());
+    // Removing every species turns tables into template rows step by step: that stays one by one.
+    if (removed == 0 || removed >= nOld) {
+        for (auto it = rows.rbegin(); it != rows.rend(); ++it) RemoveSpecies(f, *it);
+        return;
+    }
+    reportErrors("Quarnel.RemoveSpecies", [&] {
+        // The same tables as RemoveSpecies for each row from the last to the first, with every
+        // table cut in one pass. The picker and the sorted score tables, whose upkeep looks rows
+        // up as it goes, take the rows one by one in that order.
+        plat::ComboBox& picker = f.cbxSpeciesName;
+        for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+            const int idx = *it;
+            const std::string& name = f.flxCandidateSpecies.text(idx, 1);
+            if (picker.listCount() >= 1 && !name.empty() && picker.listCount() >= idx)
+                picker.removeItem(idx - 1);
+            RemoveSortedScoreRow(f.SortedNormalizedScores, kSortedNormalizedSpeciesCol, idx);
+            RemoveSortedScoreRow(f.SortedOriginalScores, kSortedOriginalSpeciesCol, idx);
+        }
+
+        const int nS = nOld - removed;
+        const int nH = f.g.gNumHabitatTypes, nZ = f.g.gNumJurisUnits, nT = f.g.gNumLandUses;
+        const auto cut = [](plat::Grid& table, const std::vector<int>& which) {
+            RedrawPause pause(table);
+            table.removeRows(which);
+        };
+        // Rows of the species' blocks of n rows each (n = 0: one row per species).
+        const auto blockRows = [&](int n) {
+            if (n == 0) return rows;
+            std::vector<int> which;
+            which.reserve(rows.size() * static_cast<std::size_t>(n));
+            for (int idx : rows) {
+                for (int u = 1; u <= n; ++u) which.push_back((idx - 1) * n + u);
+            }
+            return which;
+        };
+
+        cut(f.flxCandidateSpecies, rows);
+        f.g.gNumSpecies = nS;
+        for (int r = 1; r <= nS; ++r) f.flxCandidateSpecies.setText(r, 0, std::to_string(r));
+
+        cut(f.NormalizedScores, rows);
+        cut(f.OriginalScores, rows);
+        cut(f.HabitatHeterogeneityDetailedSummary, blockRows(nH));
+        cut(f.ManagZonesHeterogeneityDetailedSummary, blockRows(nZ));
+        for (plat::Grid* table :
+             {&f.HabitatHeterogeneitySummary, &f.ManagZonesHeterogeneitySummary, &f.AreaSummary,
+              &f.VulnerabilitySummary, &f.FunctionalitySummary, &f.SocioEconSummary, &f.DataQualitySummary}) {
+            cut(*table, rows);
+        }
+        cut(f.VulnerabilityBySpeciesSummary, blockRows(nT));
+
+        plat::Grid& byThreat = f.VulnerabilityByThreatSummary;
+        if (nT == 0) {
+            cut(byThreat, rows);
+            return;
+        }
+        // Activity blocks of nOld rows; a block losing its first species hands its name to the
+        // first species that stays.
+        int firstKept = 1;
+        for (std::size_t k = 0; k < rows.size() && rows[k] == firstKept; ++k) ++firstKept;
+        std::vector<int> which;
+        which.reserve(rows.size() * static_cast<std::size_t>(nT));
+        for (int t = 1; t <= nT; ++t) {
+            const int head = (t - 1) * nOld;
+            if (firstKept > 1) byThreat.setText(head + firstKept, 0, byThreat.text(head + 1, 0));
+            for (int idx : rows) which.push_back(head + idx);
+        }
+        cut(byThreat, which);
+    });
+}
+
 void RemoveHabitatType(frmQuarnel& f, int idx) {
     reportErrors("Quarnel.RemoveHabitatType",
                  [&] { RemoveUnit(f, HabitatTables(f), f.txtRemoveHabitatIndex, idx); });

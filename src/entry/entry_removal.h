@@ -3,11 +3,16 @@
 // number outside the list only resets the panel's row-number box to "0".
 #pragma once
 
+#include <vector>
+
 namespace quarnel {
 
 class frmQuarnel;
 
 void RemoveSpecies(frmQuarnel& f, int idx);
+// Removes the species of these rows (strictly ascending): the tables RemoveSpecies leaves for
+// each of them, from the last to the first, with each table cut in one pass.
+void RemoveSpeciesRows(frmQuarnel& f, const std::vector<int>& rows);
 void RemoveHabitatType(frmQuarnel& f, int idx);
 void RemoveJurisUnit(frmQuarnel& f, int idx);
 void RemoveLandUse(frmQuarnel& f, int idx);

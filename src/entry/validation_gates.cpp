@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "app/main_window.h"
 #include "common/error_report.h"
@@ -28,12 +29,20 @@ bool CheckColumn(frmQuarnel& f, plat::Grid& list, int col, const std::string& pr
     switch (CheckMissingVals(f.sys, list, col, prompt)) {
         case 0:
             return true;
-        case 1:
-            // From the bottom up, so the numbers of the rows still to visit stay valid.
-            for (int r = list.rows() - 1; r >= 1; --r) {
-                if (plat::trimBlanks(list.text(r, col)).empty()) remove(f, r);
+        case 1: {
+            // From the bottom up, so the numbers of the rows still to visit stay valid; a removal
+            // leaves the rows above it as they are, so the rows can be found first.
+            std::vector<int> blank;
+            for (int r = 1; r < list.rows(); ++r) {
+                if (plat::trimBlanks(list.text(r, col)).empty()) blank.push_back(r);
+            }
+            if (remove == RemoveSpecies) {
+                RemoveSpeciesRows(f, blank);
+            } else {
+                for (auto it = blank.rbegin(); it != blank.rend(); ++it) remove(f, *it);
             }
             return true;
+        }
         default:
             return false;
     }

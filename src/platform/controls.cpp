@@ -374,6 +374,7 @@ void ComboBox::addItem(std::string item) {
 void ComboBox::removeItem(int index) {
     if (index < 0 || index >= listCount()) raise(5, kPlatformSource, "Invalid procedure call or argument");
     items_.erase(items_.begin() + index);
+    ++listGeneration_;
     if (index == index_)
         index_ = -1;
     else if (index < index_)
@@ -384,6 +385,7 @@ void ComboBox::removeItem(int index) {
 void ComboBox::clear() {
     if (items_.empty() && index_ == -1) return;
     items_.clear();
+    ++listGeneration_;
     index_ = -1;
     notify();
 }

@@ -193,10 +193,14 @@ public:
     std::string text() const;  // the selected item, or ""
     Handler<> onClick;
     void userSelect(int index);
+    // Grows on every change of the list other than an item appended at its end, so a view that
+    // has shown the first n items can tell whether appending the rest brings it up to date.
+    unsigned long listGeneration() const { return listGeneration_; }
 
 private:
     std::vector<std::string> items_;
     int index_ = -1;
+    unsigned long listGeneration_ = 0;
 };
 
 // Option buttons of one group clear one another.

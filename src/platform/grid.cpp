@@ -77,7 +77,9 @@ void Grid::setRows(int n) {
     int old = rows();
     if (n == old) return;
     if (n > old) {
-        rows_.reserve(static_cast<std::size_t>(n));
+        // Geometric growth: a table grown a row at a time (an import) must not copy its row
+        // list on every row.
+        growRowCapacity(static_cast<std::size_t>(n));
         for (int i = old; i < n; ++i) rows_.push_back(newRow());
         if (n - old <= kForgetRowsLimit) {
             addEmptyCells(n - old);
@@ -134,6 +136,10 @@ void Grid::setFixedCols(int n) {
     structureChanged();
 }
 
+void Grid::growRowCapacity(std::size_t needed) {
+    if (needed > rows_.capacity()) rows_.reserve(std::max(needed, rows_.capacity() * 2));
+}
+
 void Grid::addItem(int at) {
     if (at == -1) at = rows();
     if (at < 1 || at > rows()) raiseGridIndex();
@@ -159,18 +165,21 @@ void Grid::insertRows(const std::vector<int>& at) {
     for (std::size_t i = 0; i < at.size(); ++i) {
         if (at[i] < 1 || at[i] >= total || (i > 0 && at[i] <= at[i - 1])) raiseGridIndex();
     }
-    std::vector<std::unique_ptr<Row>> rebuilt;
-    rebuilt.reserve(static_cast<std::size_t>(total));
-    std::size_t next = 0, old = 0;
-    for (int r = 0; r < total; ++r) {
-        if (next < at.size() && at[next] == r) {
-            rebuilt.push_back(newRow());
-            ++next;
+    // In place, from the end: only the rows after the first new one move, so rows appended to a
+    // long table cost nothing for the rows before them.
+    const std::size_t oldCount = rows_.size();
+    growRowCapacity(static_cast<std::size_t>(total));
+    rows_.resize(static_cast<std::size_t>(total));
+    std::size_t from = oldCount;
+    std::size_t next = at.size();
+    for (std::size_t r = static_cast<std::size_t>(total); r-- > static_cast<std::size_t>(at.front());) {
+        if (next > 0 && static_cast<std::size_t>(at[next - 1]) == r) {
+            rows_[r] = newRow();
+            --next;
         } else {
-            rebuilt.push_back(std::move(rows_[old++]));
+            rows_[r] = std::move(rows_[--from]);
         }
     }
-    rows_ = std::move(rebuilt);
     if (static_cast<int>(at.size()) <= kForgetRowsLimit) {
         addEmptyCells(static_cast<int>(at.size()));
     } else {
@@ -191,8 +200,9 @@ void Grid::removeRows(const std::vector<int>& which) {
     } else {
         markAllStale();
     }
-    std::size_t next = 0, kept = 0;
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
+    // The rows before the first removed one stay where they are.
+    std::size_t next = 0, kept = static_cast<std::size_t>(which.front());
+    for (std::size_t r = kept; r < rows_.size(); ++r) {
         if (next < which.size() && static_cast<std::size_t>(which[next]) == r) {
             ++next;
             continue;

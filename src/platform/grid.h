@@ -157,6 +157,7 @@ private:
     void checkCell(int r, int c) const;
     void checkCol(int c) const;
     std::unique_ptr<Row> newRow() const;
+    void growRowCapacity(std::size_t needed);
     const CellStyle* styleOrNull(int r, int c) const;
     CellStyle& styleAt(int r, int c);
     template <class F>

@@ -154,7 +154,8 @@ void ScoreSelectionBlock(plat::Grid& OverallComplementarity, int blockStart, int
                          SelectionInputs& inputs, SelectionState& state, double threatRep) {
     plat::Grid& table = OverallComplementarity;
     const auto k = static_cast<std::size_t>(std::max(blockSize, 0));
-    // The rounded values as written: each reads back from its text as the same number.
+    // The rounded values, kept as numbers until the normalised ones are written: each is the number
+    // its text would read back as.
     std::vector<double> hetero(k), vulnerability(k);
 
     for (std::size_t i = 0; i < k; ++i) {
@@ -175,14 +176,12 @@ void ScoreSelectionBlock(plat::Grid& OverallComplementarity, int blockStart, int
                                            state.zonesCovered);
         hetero[i] = RoundScore(x);
         if (x > state.heteroMax) state.heteroMax = hetero[i];
-        table.setText(r, OverallCol::Hetero, FormatCellNumber(hetero[i]));
 
         const double status = inputs.vulnerability.numberOr(s, 1, 1.0);
         const double y =
             RecalcVulnerabilityScore(s, inputs.vulnerabilityBySpecies, status, state.threatsCovered);
         vulnerability[i] = RoundScore(y);
         if (y > state.vulnerabilityMax) state.vulnerabilityMax = vulnerability[i];
-        table.setText(r, OverallCol::Vuln, FormatCellNumber(vulnerability[i]));
     }
 
     // Normalised by the largest value of the whole run so far, not of this block alone.

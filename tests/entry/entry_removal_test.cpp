@@ -1,10 +1,15 @@
 // Removal of one entry: the list and every table that follows it keep their block layouts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/selection_criteria.h"
 #include "entry/entry_fixture.h"
+#include "entry/entry_removal.h"
+#include "entry/entry_tables.h"
 
 namespace quarnel::testing {
 namespace {
@@ -239,6 +244,91 @@ TEST_F(EntryRemovalTest, RemovingDoesNotMarkTheProjectChangedByItself) {
     RemoveSpeciesNo(*f, 3);
     RemoveActivityNo(*f, 2);
     EXPECT_FALSE(f->mProjectChanged);
+}
+
+// Every table of the window and the species picker as text, for comparing two windows.
+void Collect(const plat::Control& c, std::vector<std::string>& out) {
+    if (c.kind() == plat::ControlKind::Grid) {
+        const auto& grid = static_cast<const plat::Grid&>(c);
+        out.push_back(grid.name());
+        for (const std::string& row : AllRows(grid)) out.push_back(row);
+    } else if (c.kind() == plat::ControlKind::ComboBox) {
+        const auto& combo = static_cast<const plat::ComboBox&>(c);
+        out.push_back(combo.name() + "@" + std::to_string(combo.listIndex()));
+        for (int i = 0; i < combo.listCount(); ++i) out.push_back(combo.item(i));
+    }
+    for (const plat::Control* child : c.children()) Collect(*child, out);
+}
+
+// The species removal of a gate (all rows at once) leaves the tables that removing the species one
+// by one, from the last to the first, leaves.
+TEST(SpeciesRowsRemoval, EqualsRemovingTheSpeciesOneByOneFromTheLast) {
+    struct Case {
+        const char* what;
+        int nH, nZ, nT;
+        std::vector<int> rows;
+    };
+    const Case cases[] = {
+        {"the last species", 2, 1, 2, {6}},
+        {"the first species, which heads every activity block", 2, 1, 2, {1}},
+        {"the first species and the next ones", 2, 1, 3, {1, 2, 3}},
+        {"rows here and there", 3, 2, 2, {2, 4, 5}},
+        {"no units", 0, 0, 0, {1, 3}},
+        {"all but one", 1, 1, 1, {1, 2, 3, 4, 5}},
+        {"every species", 1, 1, 1, {1, 2, 3, 4, 5, 6}},
+    };
+    constexpr int kSpecies = 6;
+    for (const Case& c : cases) {
+        struct Window {
+            plat::HeadlessSystem sys;
+            ProjectState g;
+            frmQuarnel f{sys, g};
+        };
+        Window one, bulk;
+        for (Window* w : {&one, &bulk}) {
+            frmQuarnel& f = w->f;
+            f.window.show();
+            AddSpecies(f, kSpecies);
+            if (c.nH) AddHabitats(f, c.nH);
+            if (c.nZ) AddZones(f, c.nZ);
+            if (c.nT) AddActivities(f, c.nT);
+            NameRows(f.flxHabitatTypes, "H");
+            NameRows(f.flxJurisUnits, "Z");
+            NameRows(f.flxLandUses, "A");
+            // Names, with blanks among them as a gate finds them; every cell of the per-species
+            // tables a text of its own.
+            for (int s = 1; s <= kSpecies; ++s) {
+                const bool blank = std::find(c.rows.begin(), c.rows.end(), s) != c.rows.end();
+                f.flxCandidateSpecies.setText(s, 1, blank ? (s % 2 ? "" : " ") : "Sp" + std::to_string(s));
+            }
+            for (plat::Grid& table : f.flxSummary) {
+                plat::Grid* t = &table;
+                for (int r = 1; r < t->rows(); ++r) {
+                    for (int col = 1; col < t->cols(); ++col)
+                        t->setText(r, col, std::to_string(r) + "." + std::to_string(col));
+                }
+            }
+            // The sorted score tables in an order of their own: the last species first.
+            for (auto [t, hidden] : {std::pair{&f.SortedNormalizedScores, kSortedNormalizedSpeciesCol},
+                                     std::pair{&f.SortedOriginalScores, kSortedOriginalSpeciesCol}}) {
+                for (int r = 1; r < t->rows() && hidden < t->cols(); ++r)
+                    t->setText(r, hidden, std::to_string(t->rows() - r));
+            }
+            UpdateSpeciesList(f);
+            f.cbxSpeciesName.setListIndex(kSpecies - 1);
+            f.mProjectChanged = false;
+        }
+        for (auto it = c.rows.rbegin(); it != c.rows.rend(); ++it) RemoveSpecies(one.f, *it);
+        RemoveSpeciesRows(bulk.f, c.rows);
+
+        std::vector<std::string> expected, actual;
+        Collect(one.f.window, expected);
+        Collect(bulk.f.window, actual);
+        EXPECT_EQ(actual, expected) << c.what;
+        EXPECT_EQ(bulk.g.gNumSpecies, one.g.gNumSpecies) << c.what;
+        EXPECT_EQ(bulk.f.mProjectChanged, one.f.mProjectChanged) << c.what;
+        EXPECT_FALSE(bulk.sys.terminated()) << c.what << ": " << bulk.sys.fatalDescription();
+    }
 }
 
 }  // namespace

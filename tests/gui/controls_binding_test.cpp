@@ -219,6 +219,37 @@ TEST_F(ControlsBindingTest, ComboAndCheckBoxUserChanges) {
     EXPECT_EQ(chkShow.value(), 1);
 }
 
+// The drop-down follows every kind of list change, however the list is mirrored.
+TEST_F(ControlsBindingTest, ComboListFollowsAppendsRemovalsAndClears) {
+    auto* combo = widgetOf<QComboBox>(cbxQuality);
+    ASSERT_NE(combo, nullptr);
+    const auto shown = [&] {
+        std::string all;
+        for (int i = 0; i < combo->count(); ++i) all += utf8(combo->itemText(i)) + "|";
+        return all + "@" + std::to_string(combo->currentIndex());
+    };
+    const auto model = [&] {
+        std::string all;
+        for (int i = 0; i < cbxQuality.listCount(); ++i) all += cbxQuality.item(i) + "|";
+        return all + "@" + std::to_string(cbxQuality.listIndex());
+    };
+    const std::function<void()> steps[] = {
+        [&] { cbxQuality.addItem("Top"); },
+        [&] { cbxQuality.setListIndex(3); },
+        [&] { cbxQuality.removeItem(1); },  // the selection follows "Top"
+        [&] { cbxQuality.addItem("Medium"); },
+        [&] { cbxQuality.removeItem(0); },
+        [&] { cbxQuality.clear(); },
+        [&] { cbxQuality.addItem("Again"); },
+        [&] { cbxQuality.addItem("And again"); },
+        [&] { cbxQuality.setListIndex(1); },
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        steps[i]();
+        EXPECT_EQ(shown(), model()) << "after step " << i;
+    }
+}
+
 TEST_F(ControlsBindingTest, HiddenFrameHidesItsControls) {
     auto* edit = widgetOf<QLineEdit>(txtCount);
     ASSERT_TRUE(edit->isVisible());

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -97,6 +99,29 @@ TEST(QtTextMetrics, MeasuresWithTheMappedFont) {
     EXPECT_GT(metrics.lineHeight(big), metrics.lineHeight(plain) * 2);
     EXPECT_EQ(metrics.textWidth(plain, ""), 0);
     EXPECT_EQ(toQFont(plain).family(), QApplication::font().family());
+}
+
+// Widths are remembered per font and text: a text measured again, in any order of fonts and
+// after the memo was emptied, has the width Qt gives it.
+TEST(QtTextMetrics, RememberedWidthsAreQtsWidthsPerFont) {
+    QtTextMetrics metrics;
+    Font plain, bold, big;
+    bold.bold = true;
+    big.points = 14;
+    const auto qtWidth = [](const Font& f, const char* text) {
+        return toTwips(static_cast<int>(std::ceil(QFontMetricsF(toQFont(f)).horizontalAdvance(qstr(text)))));
+    };
+    const char* texts[] = {"2", "Candidate species 17", "0.333", "Wide WWWW text", "2"};
+    for (int round = 0; round < 2; ++round) {
+        for (const char* text : texts) {
+            for (const Font* f : {&plain, &bold, &big}) {
+                EXPECT_EQ(metrics.textWidth(*f, text), qtWidth(*f, text)) << text << " round " << round;
+            }
+        }
+        metrics.clearCache();
+    }
+    EXPECT_NE(metrics.textWidth(plain, "Candidate species 17"),
+              metrics.textWidth(big, "Candidate species 17"));
 }
 
 TEST(QtClipboard, PictureRoundTrip) {

@@ -308,11 +308,19 @@ public:
         auto* w = static_cast<QComboBox*>(widget());
         if (!w) return;
         const QSignalBlocker block(w);
-        bool same = w->count() == combo_.listCount();
-        for (int i = 0; same && i < w->count(); ++i) same = w->itemText(i) == qstr(combo_.item(i));
-        if (!same) {
+        // The list is mirrored item by item only where it changed: a program filling it one item
+        // at a time costs one append per item, not a new list.
+        const int count = combo_.listCount();
+        const bool appendOnly = shownGeneration_ == combo_.listGeneration() && w->count() <= count;
+        if (!appendOnly) {
             w->clear();
-            for (int i = 0; i < combo_.listCount(); ++i) w->addItem(qstr(combo_.item(i)));
+            shownGeneration_ = combo_.listGeneration();
+        }
+        if (w->count() < count) {
+            QStringList added;
+            added.reserve(count - w->count());
+            for (int i = w->count(); i < count; ++i) added.append(qstr(combo_.item(i)));
+            w->addItems(added);
         }
         if (w->currentIndex() != combo_.listIndex()) w->setCurrentIndex(combo_.listIndex());
         syncCommon();
@@ -320,6 +328,7 @@ public:
 
 private:
     ComboBox& combo_;
+    unsigned long shownGeneration_ = ~0ul;
 };
 
 class OptionBinding : public Binding {

@@ -122,23 +122,34 @@ std::optional<Picture> QtClipboard::picture() const {
     return toPicture(image);
 }
 
-const QFontMetricsF& QtTextMetrics::metrics(const Font& font) const {
-    for (const auto& [f, m] : cache_) {
-        if (f == font) return m;
+QtTextMetrics::Measured& QtTextMetrics::measured(const Font& font) const {
+    if (last_ && last_->font == font) return *last_;
+    for (const auto& m : cache_) {
+        if (m->font == font) return *(last_ = m.get());
     }
-    if (cache_.size() >= 32) cache_.clear();
-    cache_.emplace_back(font, QFontMetricsF(toQFont(font)));
-    return cache_.back().second;
+    if (cache_.size() >= 32) {
+        cache_.clear();
+        last_ = nullptr;
+    }
+    cache_.push_back(std::make_unique<Measured>(Measured{font, QFontMetricsF(toQFont(font)), {}}));
+    return *(last_ = cache_.back().get());
 }
 
 Twips QtTextMetrics::textWidth(const Font& font, std::string_view line) const {
+    Measured& m = measured(font);
+    if (auto found = m.widths.find(line); found != m.widths.end()) return found->second;
     // Whole pixels upwards, so a control sized to the text never clips its last pixel.
-    const double px = metrics(font).horizontalAdvance(qstr(line));
-    return toTwips(static_cast<int>(std::ceil(px)));
+    const double px = m.metrics.horizontalAdvance(qstr(line));
+    const Twips width = toTwips(static_cast<int>(std::ceil(px)));
+    // Bounded: a session that writes ever new texts (scores, say) starts the memo over.
+    constexpr std::size_t kRemembered = 1u << 18;
+    if (m.widths.size() >= kRemembered) m.widths.clear();
+    m.widths.emplace(std::string(line), width);
+    return width;
 }
 
 Twips QtTextMetrics::lineHeight(const Font& font) const {
-    return toTwips(static_cast<int>(std::ceil(metrics(font).lineSpacing())));
+    return toTwips(static_cast<int>(std::ceil(measured(font).metrics.lineSpacing())));
 }
 
 void QtSystem::beep() {

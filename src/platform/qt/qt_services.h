@@ -5,8 +5,12 @@
 
 #include <QFontMetricsF>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,11 +49,28 @@ class QtTextMetrics : public TextMetrics {
 public:
     Twips textWidth(const Font& font, std::string_view line) const override;
     Twips lineHeight(const Font& font) const override;
+    // Forgets what was measured, as in a program just started.
+    void clearCache() {
+        cache_.clear();
+        last_ = nullptr;
+    }
 
 private:
-    const QFontMetricsF& metrics(const Font& font) const;
-    // The program uses a handful of fonts; measuring is frequent (grid AutoSize).
-    mutable std::vector<std::pair<Font, QFontMetricsF>> cache_;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    // The program uses a handful of fonts and its tables repeat a few texts thousands of times
+    // (levels, names, scores); laying out and filling them measures the same texts again and
+    // again, and shaping a text costs far more than looking its width up.
+    struct Measured {
+        Font font;
+        QFontMetricsF metrics;
+        std::unordered_map<std::string, Twips, TextHash, std::equal_to<>> widths;
+    };
+    Measured& measured(const Font& font) const;
+    mutable std::vector<std::unique_ptr<Measured>> cache_;
+    mutable Measured* last_ = nullptr;
 };
 
 class QtSystem : public System {

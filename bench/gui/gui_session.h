@@ -1,0 +1,170 @@
+// The program as a user meets it: the main window bound to its Qt widgets on the offscreen
+// platform, text measured by Qt, a large project opened through the Project menu. Every box is
+// answered at once without a widget: OK, Yes to the "delete the incomplete rows?" question of a
+// gate, No to every other question, the offered default of an input box, and `file` in the file
+// dialog.
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+
+#include <sys/resource.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/main_window.h"
+#include "app/project_state.h"
+#include "files/project_reader.h"
+#include "files/project_writer.h"
+#include "large_project.h"
+#include "platform/qt/binder.h"
+#include "platform/qt/conversions.h"
+#include "platform/qt/event_entry.h"
+#include "platform/services.h"
+
+namespace quarnel::bench::gui {
+
+class AnsweringDialogs : public plat::Dialogs {
+public:
+    plat::MsgResult msgBox(const std::string&, plat::MsgButtons buttons, plat::MsgIcon,
+                           const std::string& title) override {
+        if (buttons == plat::MsgButtons::YesNo) {
+            ++questions;
+            return title == "Invalid value" ? plat::MsgResult::Yes : plat::MsgResult::No;
+        }
+        ++messages;
+        return plat::MsgResult::Ok;
+    }
+    std::string inputBox(const std::string&, const std::string&, const std::string& defaultText) override {
+        ++inputs;
+        return defaultText;
+    }
+    std::optional<std::string> chooseFile(const plat::FileRequest&) override {
+        if (file.empty()) return std::nullopt;
+        return file;
+    }
+    long boxes() const { return messages + questions + inputs; }
+
+    std::string file;
+    long messages = 0, questions = 0, inputs = 0;
+};
+
+class GuiSystem : public plat::System {
+public:
+    GuiSystem() : System(dialogs, clipboard) {}
+    void doEvents() override { QCoreApplication::processEvents(); }
+    void showFatal(std::int32_t number, const std::string& description) override {
+        fatal = std::to_string(number) + ": " + description;
+    }
+    AnsweringDialogs dialogs;
+    plat::MemoryClipboard clipboard;
+    std::string fatal;
+};
+
+// Runs what the event loop has queued (deferred refreshes, layouts, paints) until it is idle.
+inline void Settle() {
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The project file of a large project of n species, written once per size for the whole run.
+inline const std::string& LargeProjectFile(int species) {
+    static std::map<int, std::string> files;
+    static const std::string folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quarnel-gui-bench-XXXXXX").string();
+        return std::string(::mkdtemp(pattern.data()) ? pattern
+                                                     : std::filesystem::temp_directory_path().string());
+    }();
+    auto found = files.find(species);
+    if (found != files.end()) return found->second;
+    const std::string file = folder + "/large-" + std::to_string(species) + ".qrl";
+    {
+        // Built with the fixed metrics: only the file is wanted, and it does not depend on them.
+        const plat::TextMetrics& metrics = plat::TextMetrics::current();
+        plat::TextMetrics::setCurrent(nullptr);
+        {
+            LargeProject p(species);
+            SaveProject(*p.f, file);
+        }
+        plat::TextMetrics::setCurrent(&metrics);
+    }
+    return files.emplace(species, file).first->second;
+}
+
+// A started program with its main window on screen.
+class Session {
+public:
+    GuiSystem sys;
+    ProjectState g;
+    std::unique_ptr<frmQuarnel> f;
+    std::unique_ptr<plat::qt::Binder> binder;
+
+    Session() {
+        f = std::make_unique<frmQuarnel>(sys, g);
+        binder = std::make_unique<plat::qt::Binder>(sys);
+        binder->bind(f->window);
+        f->window.show();
+        Settle();
+    }
+    ~Session() {
+        binder.reset();
+        Settle();
+    }
+
+    QMainWindow* top() const { return qobject_cast<QMainWindow*>(binder->widget(f->window)); }
+
+    // Clicks an item of a menu on the menu bar, and lets the event loop finish its work.
+    void Menu(const QString& menu, const QString& item) {
+        for (QAction* m : top()->menuBar()->actions()) {
+            if (m->text().remove(QLatin1Char('&')) != menu || !m->menu()) continue;
+            for (QAction* a : m->menu()->actions()) {
+                if (a->text().remove(QLatin1Char('&')) == item) a->trigger();
+            }
+        }
+        Settle();
+    }
+
+    void Open(const std::string& file) {
+        sys.dialogs.file = file;
+        Menu(QStringLiteral("Project"), QStringLiteral("Open"));
+    }
+
+    // A click on a tab of the main tab strip (1-based).
+    void Page(int page) {
+        QTabBar* bar = binder->widget(f->tabQuarnel)->findChild<QTabBar*>();
+        bar->setCurrentIndex(page - 1);
+        Settle();
+    }
+
+    void Click(plat::CommandButton& button) {
+        qobject_cast<QPushButton*>(binder->widget(button))->click();
+        Settle();
+    }
+
+    // Types a text over a text box's text, as one edit.
+    void Type(plat::TextBox& box, const std::string& text) {
+        binder->entry().run([&] { box.userSetText(text); });
+        Settle();
+    }
+
+    bool alive() const { return !sys.terminated(); }
+};
+
+inline double PeakMiB() {
+    return PeakMemoryMiB();
+}
+
+}  // namespace quarnel::bench::gui
