@@ -472,7 +472,7 @@ TEST_F(NewProjectTest, DiffersFromTheLoadOnlyInTheSocioEconomicRatingsAndScoreCh
 }
 
 TEST_F(NewProjectTest, AFailingStepEndsTheResetWithItsReport) {
-    w.flxSocioEcon.setRows(3);  // step 13 writes rows 1 to 5
+    w.flxSocioEcon.setRows(3);  // the reset writes rows 1 to 5
     w.mCurrentSpeciesIndex = 2;
     state.gNumSpecies = 4;
     try {
