@@ -36,12 +36,15 @@ void CalculateTotalsAndThreats(frmQuarnel& f) {
     f.mScoredData.totalsGeneration = ProjectDataGeneration(f);
 }
 
-// A run is noted only when the threat scores it read were current: edits made on the Summary
-// Tables page since it was entered may have left them behind (the use totals follow there).
+// Every attempt is noted, a failed one too, so that data completed after a failed check are
+// scored again. It is noted only when the threat scores it read were current: edits made on the
+// Summary Tables page since it was entered may have left them behind (the use totals follow there).
 void Score(frmQuarnel& f) {
     CalculateScores(f);
-    if (f.g.gScoresCalculated && f.mScoredData.totalsGeneration == ProjectDataGeneration(f)) {
+    if (f.mScoredData.totalsGeneration == ProjectDataGeneration(f)) {
         RecordScoredData(f);
+    } else {
+        f.mScoredData.recorded = false;
     }
 }
 
@@ -139,13 +142,16 @@ void EnterMainPage(frmQuarnel& f, int page, int old) {
             Score(f);
             break;
         case kComplementarity: {
-            // Scores computed before the latest edits must not reach a selection run.
+            // Scores computed before the latest edits must not reach a selection run, and data
+            // completed after a failed attempt are scored again.
             const bool fromEntryPages =
                 old == kCandidateSpecies || old == kParameterSpecifications || old == kSelectionCriteria;
-            if (fromEntryPages || (f.g.gScoresCalculated && ScoredDataChanged(f))) {
+            if (fromEntryPages || ScoredDataChanged(f)) {
                 CalculateTotalsAndThreats(f);
                 Score(f);
             }
+            // Without current scores the results of an earlier run stand for nothing.
+            if (!f.g.gScoresCalculated) f.InitComplementarity();
             f.cmdExportResults.setEnabled(false);
             f.cmdComplement.setEnabled(f.g.gScoresCalculated);
             break;

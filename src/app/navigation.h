@@ -22,9 +22,9 @@ void StoreShownStatus(frmQuarnel& f);
 
 // Grows with every change of the entry lists and the summary tables: the data scoring reads.
 unsigned long ProjectDataGeneration(const frmQuarnel& f);
-// Notes the data that the scoring run just completed was computed from.
+// Notes the data that the scoring attempt just made read, whether it completed or not.
 void RecordScoredData(frmQuarnel& f);
-// The data differ from what the last completed scoring run read (or no run was noted).
+// The data differ from what the last scoring attempt read (or no attempt was noted).
 bool ScoredDataChanged(const frmQuarnel& f);
 
 }  // namespace quarnel
