@@ -72,7 +72,15 @@ void UpdateAreaTotals(const plat::Grid& list, int count, std::vector<double>& ar
     }
 }
 
-void LeaveParameterSpecifications(frmQuarnel& f) {
+// Puts a sorted score table back in species order by its hidden species column.
+void SortBySpecies(plat::Grid& table, int speciesCol) {
+    table.select(0, speciesCol);
+    table.sort(plat::SortMode::GenericAscending);
+}
+
+}  // namespace
+
+void UpdateAreasAndIntervals(frmQuarnel& f) {
     ProjectState& g = f.g;
     if (f.mHomeRangeType == kUserDefinedBins) {
         // Without breakpoints the labels and the box keep what they had.
@@ -88,14 +96,6 @@ void LeaveParameterSpecifications(frmQuarnel& f) {
                      g.gJurisUnitAreasGiven);
 }
 
-// Puts a sorted score table back in species order by its hidden species column.
-void SortBySpecies(plat::Grid& table, int speciesCol) {
-    table.select(0, speciesCol);
-    table.sort(plat::SortMode::GenericAscending);
-}
-
-}  // namespace
-
 bool MainPageGate(frmQuarnel& f, int page) {
     return ValidateMainTab(f, page);
 }
@@ -110,7 +110,7 @@ void LeaveMainPage(frmQuarnel& f, int page) {
             UpdateSpeciesList(f);
             break;
         case kParameterSpecifications:
-            LeaveParameterSpecifications(f);
+            UpdateAreasAndIntervals(f);
             break;
         case kSelectionCriteria:
             if (f.mCurrentCriteriaTab == kVulnerabilityCriterion) StoreShownStatus(f);

@@ -16,6 +16,11 @@ void LeaveMainPage(frmQuarnel& f, int page);
 // The calculations and page set-up of main page `page` entered from page `old`.
 void EnterMainPage(frmQuarnel& f, int page, int old);
 
+// What leaving Parameter Specifications derives from its lists: the area totals with their
+// "given" flags, and for user-defined bins the interval labels and their box. Open runs it too, so
+// the proportion hint is right at once.
+void UpdateAreasAndIntervals(frmQuarnel& f);
+
 // The shown species' conservation status from its box into VulnerabilitySummary; nothing while
 // no species is shown.
 void StoreShownStatus(frmQuarnel& f);

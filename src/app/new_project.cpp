@@ -71,6 +71,12 @@ void frmQuarnel::InitializeProject() {
         g.gHabitatAreaTotal = 0;
         g.gNumJurisUnits = 0;
         g.gJurisUnitAreaTotal = 0;
+        // The areas of the empty lists: none given. The old project's would shape the proportion
+        // hint of the next one.
+        g.gHabitatAreas.clear();
+        g.gHabitatAreasGiven = false;
+        g.gJurisUnitAreas.clear();
+        g.gJurisUnitAreasGiven = false;
         g.gNumLandUses = 0;
         g.gNumFunctions = 6;
         g.gNumBins = 0;
