@@ -292,8 +292,8 @@ TEST_F(ImportTest, ANumericColumnOfTheDecimalCommaLocaleTakesItsNumbers) {
 }
 
 // A spreadsheet of another locale writes "120.75"; under a decimal comma the full stop groups only
-// three digits, so the area is no number there and is left empty with its note, never read as
-// 12075. Grouped thousands still read as such.
+// three digits, so the area is no number there and is left empty with its note, never read as the
+// number 12075. Grouped thousands still read as such.
 TEST_F(ImportTest, AnAreaWithAFullStopBeforeTwoDigitsIsNoNumberUnderADecimalComma) {
     plat::LocaleScope locale(plat::Locale(',', "."));
     ShowPage(2, 0);
