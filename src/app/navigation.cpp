@@ -72,6 +72,15 @@ void UpdateAreaTotals(const plat::Grid& list, int count, std::vector<double>& ar
     }
 }
 
+// A selection run has left a suite or result rows on the Complementarity page.
+bool HoldsSelectionResults(const frmQuarnel& f) {
+    if (f.flxKTSuite.rows() > 1) return true;
+    for (const plat::Grid& results : f.flxCompResults) {
+        if (results.rows() > 1) return true;
+    }
+    return false;
+}
+
 // Puts a sorted score table back in species order by its hidden species column.
 void SortBySpecies(plat::Grid& table, int speciesCol) {
     table.select(0, speciesCol);
@@ -151,7 +160,7 @@ void EnterMainPage(frmQuarnel& f, int page, int old) {
                 Score(f);
             }
             // Without current scores the results of an earlier run stand for nothing.
-            if (!f.g.gScoresCalculated) f.InitComplementarity();
+            if (!f.g.gScoresCalculated && HoldsSelectionResults(f)) f.InitComplementarity();
             f.cmdExportResults.setEnabled(false);
             f.cmdComplement.setEnabled(f.g.gScoresCalculated);
             break;

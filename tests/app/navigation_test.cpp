@@ -439,6 +439,7 @@ TEST_F(NavigationTest, AFailedScoringIsNotRepeatedWhileNothingChanged) {
     RateSpecies(1);
     dialogs().expectMessage("Invalid value");
     GoTo(kComplementarity);
+    EXPECT_EQ(f->flxKTSuite.rows(), 1) << "no run yet: nothing to clear";
     GoTo(kSummaryGraphs);
     GoTo(kComplementarity);  // no second message
     EXPECT_FALSE(f->cmdComplement.enabled());
