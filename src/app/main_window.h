@@ -309,7 +309,7 @@ public:
     std::array<EntryTipMemory, 11> mEntryTips{};
     // True while the Selection Criteria page shows a species' stored values: nothing is stored back.
     bool mLoadingSpecies = false;
-    // What the last completed scoring run was computed from, so later edits can be noticed.
+    // What the last scoring attempt read, completed or not, so later edits can be noticed.
     struct ScoredDataRecord {
         bool recorded = false;
         unsigned long generation = 0;  // sum of the entry lists' and summary tables' generations

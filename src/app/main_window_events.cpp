@@ -289,7 +289,12 @@ void frmQuarnel::tabCriteria_Click() {
 
         lblCCS.setVisible(newTab == 3);
         txtCCS.setVisible(newTab == 3);
-        if (newTab == 2) ShowHomeRangeEntry(*this, mHomeRangeType);
+        if (newTab == 2) {
+            ShowHomeRangeEntry(*this, mHomeRangeType);
+            // The levels of use may have been rated on the Heterogeneity page since the species
+            // was shown.
+            ShowPropOccupHint(*this);
+        }
 
         // Each criterion has its own data-quality grade; a grade that is no whole number from 1
         // to 6 (possible through a project file) shows as none.

@@ -77,24 +77,24 @@ void frmQuarnel::Form_Load() {
     reportErrors("Quarnel.Form_Load", [&] {
         int scratch = 0;
 
-        // 1. The file dialog every command shares.
+        // The file dialog every command shares.
         cdgFileDialog.flags = 6;
         cdgFileDialog.cancelError = true;
         cdgFileDialog.filter = "Text Files (*.txt)|*.txt";
         cdgFileDialog.filterIndex = 1;
         cdgFileDialog.initDir = sys.programFolder;
 
-        // 2.
+        // No project file yet; the window's size before it is laid out and maximised.
         g.gProjectFile = "";
         window.setWidth(11000);
         window.setHeight(7000);
 
-        // 3. Candidate Species page.
+        // Candidate Species page.
         for (plat::Frame& page : fraTabContents) page.setVisible(false);
         mCurrentMainTab = 1;
         fraTabContents[0].setVisible(true);
 
-        // 4-8. Candidate Species and Parameter Specifications lists.
+        // Candidate Species and Parameter Specifications lists.
         BuildTable(flxCandidateSpecies, "flxCandidateSpecies");
         for (plat::Frame& subPage : fraLandCharInfo) subPage.setVisible(false);
         fraLandCharInfo[0].setVisible(true);
@@ -112,7 +112,7 @@ void frmQuarnel::Form_Load() {
         BuildTable(flxBins, "flxBins");
         BuildTable(flxFunctions, "flxFunctions");
 
-        // 9-10. Selection Criteria page.
+        // Selection Criteria page.
         for (plat::Frame& criterion : fraCriteria) criterion.setVisible(false);
         mCurrentCriteriaTab = 1;
         fraCriteria[0].setVisible(true);
@@ -124,13 +124,13 @@ void frmQuarnel::Form_Load() {
         BuildTable(flxHabitatHetero, "flxHabitatHetero");
         BuildTable(flxJurisUnitHetero, "flxJurisUnitHetero");
 
-        // 11. Home ranges as continuous values.
+        // Home ranges as continuous values.
         mHomeRangeType = 0;
         optHomeRangeType[0].setValue(true);
         EnableBreakpointPanel(*this, false);
         ShowHomeRangeEntry(*this, 0);
 
-        // 12. Area controls.
+        // Area controls.
         g.gDefaultBinLabels = kDefaultBinLabels;
         cbxDefaultBinsHR.clear();
         UpdateComboBox(cbxDefaultBinsHR, g.gDefaultBinLabels);
@@ -138,7 +138,7 @@ void frmQuarnel::Form_Load() {
         cbxConnectivity.setListIndex(0);
         cbxDefaultBinsHR.setListIndex(-1);
 
-        // 13-15. The remaining views, the default functions and the socio-economic criteria. The
+        // The remaining views, the default functions and the socio-economic criteria. The
         // function names reach flxFunctionality through the function list's cell-change rule.
         BuildTable(flxLandUsesVulnerability, "flxLandUsesVulnerability");
         BuildTable(flxFunctionality, "flxFunctionality");
@@ -153,7 +153,7 @@ void frmQuarnel::Form_Load() {
         UpdateFlexGrid(flxSocioEcon, 5, scratch, true);
         UpdateFlexGridCol(flxSocioEcon, 0, mSocioEconCriteria);
 
-        // 16-18. Summary Tables page.
+        // Summary Tables page.
         mCurrentSpeciesIndex = 0;
         chkAllowSummaryEdit.setValue(0);
         chkAllowSummaryEdit.setEnabled(true);
@@ -179,14 +179,14 @@ void frmQuarnel::Form_Load() {
             table.setEditable(kReadOnly);
         }
 
-        // 19-20. Summary Graphs page.
+        // Summary Graphs page.
         mCurrentGraphTab = 1;
         mSummaryChartTitles = kSummaryChartTitles;
         mSummaryChartXTitles = kSummaryChartXTitles;
         mSummaryChartYTitles = kSummaryChartYTitles;
         for (int k = 0; k <= 7; ++k) SetUpSummaryChart(k);
 
-        // 21-24. Aggregate Scores page. The views' visibility is set explicitly after the check
+        // Aggregate Scores page. The views' visibility is set explicitly after the check
         // boxes and the option, whatever their click handling showed.
         chtSummary[0].setVisible(true);
         mScoreDisplayOption = 0;
@@ -207,7 +207,7 @@ void frmQuarnel::Form_Load() {
         flxScoresSort[1].setColHidden(6, true);
         for (int k = 0; k <= 2; ++k) SetUpScoreChart(k);
 
-        // 25-26. Complementarity page.
+        // Complementarity page.
         optCompResults[0].setValue(true);
         for (plat::OptionButton& option : optCompResults) option.setEnabled(false);
         for (plat::Grid& results : flxCompResults) {
@@ -222,7 +222,8 @@ void frmQuarnel::Form_Load() {
         BuildTable(flxCompResults[2], "JurisUnitsCovered");
         BuildTable(flxCompResults[3], "ThreatsCovered");
 
-        // 27-29. Writing the default names marked the project changed on the way.
+        // Writing the default names marked the project changed on the way; then the first layout
+        // and the maximised window.
         mProjectChanged = false;
         ResizeForm();
         window.setWindowState(plat::WindowState::Maximized);

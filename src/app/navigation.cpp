@@ -36,12 +36,15 @@ void CalculateTotalsAndThreats(frmQuarnel& f) {
     f.mScoredData.totalsGeneration = ProjectDataGeneration(f);
 }
 
-// A run is noted only when the threat scores it read were current: edits made on the Summary
-// Tables page since it was entered may have left them behind (the use totals follow there).
+// Every attempt is noted, a failed one too, so that data completed after a failed check are
+// scored again. It is noted only when the threat scores it read were current: edits made on the
+// Summary Tables page since it was entered may have left them behind (the use totals follow there).
 void Score(frmQuarnel& f) {
     CalculateScores(f);
-    if (f.g.gScoresCalculated && f.mScoredData.totalsGeneration == ProjectDataGeneration(f)) {
+    if (f.mScoredData.totalsGeneration == ProjectDataGeneration(f)) {
         RecordScoredData(f);
+    } else {
+        f.mScoredData.recorded = false;
     }
 }
 
@@ -69,7 +72,24 @@ void UpdateAreaTotals(const plat::Grid& list, int count, std::vector<double>& ar
     }
 }
 
-void LeaveParameterSpecifications(frmQuarnel& f) {
+// A selection run has left a suite or result rows on the Complementarity page.
+bool HoldsSelectionResults(const frmQuarnel& f) {
+    if (f.flxKTSuite.rows() > 1) return true;
+    for (const plat::Grid& results : f.flxCompResults) {
+        if (results.rows() > 1) return true;
+    }
+    return false;
+}
+
+// Puts a sorted score table back in species order by its hidden species column.
+void SortBySpecies(plat::Grid& table, int speciesCol) {
+    table.select(0, speciesCol);
+    table.sort(plat::SortMode::GenericAscending);
+}
+
+}  // namespace
+
+void UpdateAreasAndIntervals(frmQuarnel& f) {
     ProjectState& g = f.g;
     if (f.mHomeRangeType == kUserDefinedBins) {
         // Without breakpoints the labels and the box keep what they had.
@@ -85,14 +105,6 @@ void LeaveParameterSpecifications(frmQuarnel& f) {
                      g.gJurisUnitAreasGiven);
 }
 
-// Puts a sorted score table back in species order by its hidden species column.
-void SortBySpecies(plat::Grid& table, int speciesCol) {
-    table.select(0, speciesCol);
-    table.sort(plat::SortMode::GenericAscending);
-}
-
-}  // namespace
-
 bool MainPageGate(frmQuarnel& f, int page) {
     return ValidateMainTab(f, page);
 }
@@ -107,7 +119,7 @@ void LeaveMainPage(frmQuarnel& f, int page) {
             UpdateSpeciesList(f);
             break;
         case kParameterSpecifications:
-            LeaveParameterSpecifications(f);
+            UpdateAreasAndIntervals(f);
             break;
         case kSelectionCriteria:
             if (f.mCurrentCriteriaTab == kVulnerabilityCriterion) StoreShownStatus(f);
@@ -139,13 +151,16 @@ void EnterMainPage(frmQuarnel& f, int page, int old) {
             Score(f);
             break;
         case kComplementarity: {
-            // Scores computed before the latest edits must not reach a selection run.
+            // Scores computed before the latest edits must not reach a selection run, and data
+            // completed after a failed attempt are scored again.
             const bool fromEntryPages =
                 old == kCandidateSpecies || old == kParameterSpecifications || old == kSelectionCriteria;
-            if (fromEntryPages || (f.g.gScoresCalculated && ScoredDataChanged(f))) {
+            if (fromEntryPages || ScoredDataChanged(f)) {
                 CalculateTotalsAndThreats(f);
                 Score(f);
             }
+            // Without current scores the results of an earlier run stand for nothing.
+            if (!f.g.gScoresCalculated && HoldsSelectionResults(f)) f.InitComplementarity();
             f.cmdExportResults.setEnabled(false);
             f.cmdComplement.setEnabled(f.g.gScoresCalculated);
             break;

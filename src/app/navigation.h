@@ -16,15 +16,20 @@ void LeaveMainPage(frmQuarnel& f, int page);
 // The calculations and page set-up of main page `page` entered from page `old`.
 void EnterMainPage(frmQuarnel& f, int page, int old);
 
+// What leaving Parameter Specifications derives from its lists: the area totals with their
+// "given" flags, and for user-defined bins the interval labels and their box. Open runs it too, so
+// the proportion hint is right at once.
+void UpdateAreasAndIntervals(frmQuarnel& f);
+
 // The shown species' conservation status from its box into VulnerabilitySummary; nothing while
 // no species is shown.
 void StoreShownStatus(frmQuarnel& f);
 
 // Grows with every change of the entry lists and the summary tables: the data scoring reads.
 unsigned long ProjectDataGeneration(const frmQuarnel& f);
-// Notes the data that the scoring run just completed was computed from.
+// Notes the data that the scoring attempt just made read, whether it completed or not.
 void RecordScoredData(frmQuarnel& f);
-// The data differ from what the last completed scoring run read (or no run was noted).
+// The data differ from what the last scoring attempt read (or no attempt was noted).
 bool ScoredDataChanged(const frmQuarnel& f);
 
 }  // namespace quarnel

@@ -14,7 +14,7 @@ namespace quarnel {
 
 void frmQuarnel::InitializeProject() {
     reportErrors("Quarnel.InitializeProject", [&] {
-        // 1-2. The old project is being thrown away and the save question has been asked, so its
+        // The old project is being thrown away and the save question has been asked, so its
         // page is not put through its gate: the page is marked as the first one before the strip
         // is turned there, and the strip's click finds nothing to change. Strip and frame agree.
         if (mCurrentMainTab >= 1 && mCurrentMainTab <= 7) {
@@ -24,25 +24,25 @@ void frmQuarnel::InitializeProject() {
         tabQuarnel.select(1);
         fraTabContents[0].setVisible(true);
 
-        // 3. The entry lists.
+        // The entry lists.
         for (plat::Grid* list : {&flxCandidateSpecies, &flxHabitatTypes, &flxJurisUnits, &flxLandUses,
                                  &flxBins, &flxFunctions}) {
             list->setRows(1);
         }
 
-        // 4. First criterion page; its click hides the conservation-status box.
+        // First criterion page; its click hides the conservation-status box.
         if (mCurrentCriteriaTab >= 1 && mCurrentCriteriaTab <= 5) {
             fraCriteria[static_cast<std::size_t>(mCurrentCriteriaTab - 1)].setVisible(false);
         }
         tabCriteria.select(1);
         mCurrentCriteriaTab = 1;
 
-        // 5. First sub-page of the parameters.
+        // First sub-page of the parameters.
         fraLandCharInfo[0].setVisible(true);
         optLandChar[0].setValue(true);
         mCurrentLandCharOption = 0;
 
-        // 6-7. Species picker, user-defined intervals, data quality, heterogeneity views.
+        // Species picker, user-defined intervals, data quality, heterogeneity views.
         cbxSpeciesName.clear();
         cbxUserDefBinsHR.clear();
         g.gUserDefBinLabels.clear();
@@ -51,13 +51,13 @@ void frmQuarnel::InitializeProject() {
         flxHabitatHetero.setRows(1);
         flxJurisUnitHetero.setRows(1);
 
-        // 8. Home ranges as continuous values.
+        // Home ranges as continuous values.
         mHomeRangeType = 0;
         optHomeRangeType[0].setValue(true);
         EnableBreakpointPanel(*this, false);
         ShowHomeRangeEntry(*this, 0);
 
-        // 9-10.
+        // Area controls and the remaining per-species views.
         cbxDispersalYN.setListIndex(0);
         cbxConnectivity.setListIndex(0);
         cbxDefaultBinsHR.setListIndex(-1);
@@ -65,12 +65,18 @@ void frmQuarnel::InitializeProject() {
         flxFunctionality.setRows(1);
         fraCriteria[0].setVisible(true);
 
-        // 11. Counts and totals.
+        // Counts and totals.
         g.gNumSpecies = 0;
         g.gNumHabitatTypes = 0;
         g.gHabitatAreaTotal = 0;
         g.gNumJurisUnits = 0;
         g.gJurisUnitAreaTotal = 0;
+        // The areas of the empty lists: none given. The old project's would shape the proportion
+        // hint of the next one.
+        g.gHabitatAreas.clear();
+        g.gHabitatAreasGiven = false;
+        g.gJurisUnitAreas.clear();
+        g.gJurisUnitAreasGiven = false;
         g.gNumLandUses = 0;
         g.gNumFunctions = 6;
         g.gNumBins = 0;
@@ -78,7 +84,7 @@ void frmQuarnel::InitializeProject() {
         g.gProjectVersion = "";
         mSuppressCCSChange = false;
 
-        // 12. The default functions; their names reach flxFunctionality and the header of
+        // The default functions; their names reach flxFunctionality and the header of
         // FunctionalitySummary through the function list's cell-change rule.
         int scratch = 0;
         UpdateFlexGrid(flxFunctions, 6, scratch, true);
@@ -86,12 +92,12 @@ void frmQuarnel::InitializeProject() {
         UpdateFlexGridCol(flxFunctions, 0, {"1", "2", "3", "4", "5", "6"});
         UpdateFlexGridCol(flxFunctions, 1, mDefaultFunctions);
 
-        // 13-15.
+        // Socio-economic ratings, no species shown, the landscape proportion box.
         for (int r = 1; r <= 5; ++r) flxSocioEcon.setText(r, 1, "0");
         mCurrentSpeciesIndex = 0;
         txtPropOccupied.setText("0");
 
-        // 16-19. Summary tables, read-only again.
+        // Summary tables, read-only again.
         chkAllowSummaryEdit.setValue(0);
         chkAllowSummaryEdit.setEnabled(true);
         for (plat::Grid& table : flxSummary) {
@@ -107,7 +113,7 @@ void frmQuarnel::InitializeProject() {
         flxSummary[5].setVisible(false);
         flxSummary[5].setCols(3);
 
-        // 20-21. Summary charts.
+        // Summary charts.
         for (int k = 0; k <= 7; ++k) {
             plat::Chart& chart = chtSummary[static_cast<std::size_t>(k)];
             chart.setShowLegend(false);
@@ -118,7 +124,7 @@ void frmQuarnel::InitializeProject() {
         mCurrentGraphTab = 1;
         chtSummary[0].setVisible(true);
 
-        // 22-25. Score views; whatever the check boxes' handling showed, the last steps decide.
+        // Score views; whatever the check boxes' handling showed, the last steps decide.
         chkShowGraphs.setValue(0);
         chkShowAggregateScore.setEnabled(false);
         chkShowAggregateScore.setValue(1);
@@ -138,7 +144,7 @@ void frmQuarnel::InitializeProject() {
             table.setVisible(false);
         }
 
-        // 26-27. Complementarity results.
+        // Complementarity results.
         flxKTSuite.setRows(1);
         optCompResults[0].setValue(true);
         for (std::size_t i = 0; i < flxCompResults.size(); ++i) {
@@ -148,7 +154,7 @@ void frmQuarnel::InitializeProject() {
         }
         flxCompResults[0].setVisible(true);
 
-        // 28. Number boxes; every text lies in its box's range.
+        // Number boxes; every text lies in its box's range.
         txtErrorMargin.setText("5");
         txtThreatRep.setText(plat::formatNumber(0.5));
         txtCCSRep.setText("1");
@@ -160,7 +166,7 @@ void frmQuarnel::InitializeProject() {
             box->setText("0");
         }
 
-        // 29. Last, so that nothing the steps above marked as changed survives.
+        // Last, so that nothing the steps above marked as changed survives.
         mProjectChanged = false;
     });
 }

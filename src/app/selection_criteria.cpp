@@ -116,6 +116,10 @@ void RefreshSpeciesCriteriaVals(frmQuarnel& f) {
     });
 }
 
+void ShowPropOccupHint(frmQuarnel& f) {
+    if (SpeciesShown(f)) f.lblPropOccupHint.setCaption(CalculatePropOccup(f, f.mCurrentSpeciesIndex));
+}
+
 bool SpeciesShown(const frmQuarnel& f) {
     return f.mCurrentSpeciesIndex >= 1 && f.mCurrentSpeciesIndex <= f.g.gNumSpecies;
 }

@@ -24,6 +24,10 @@ bool SpeciesStoreAllowed(const frmQuarnel& f);
 // A species is shown on the page (its row exists in the per-species tables).
 bool SpeciesShown(const frmQuarnel& f);
 
+// The proportion-of-landscape hint for the shown species' levels of use as they stand now;
+// nothing while no species is shown.
+void ShowPropOccupHint(frmQuarnel& f);
+
 // Shows the shown species' grade for the criterion sub-page in cbxDataQuality (no choice without a
 // species or a valid grade), storing nothing back; a sub-page outside 1 to 5 leaves the box alone.
 void ShowDataQuality(frmQuarnel& f);

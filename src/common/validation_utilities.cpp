@@ -32,11 +32,13 @@ int ValidateNumber(plat::System& system, int keyAscii) {
 
 std::string ExtraNumericKeys() {
     return reportErrors("ValidationUtilities.ExtraNumericKeys", [] {
+        // A whole group of three digits after the separator: a group separator passes as well
+        // as a decimal one.
         const plat::Locale& locale = plat::Locale::current();
         std::string keys;
-        if (locale.isNumeric("0 0")) keys += ' ';
-        if (locale.isNumeric("0.0")) keys += '.';
-        if (locale.isNumeric("0,0")) keys += ',';
+        if (locale.isNumeric("0 000")) keys += ' ';
+        if (locale.isNumeric("0.000")) keys += '.';
+        if (locale.isNumeric("0,000")) keys += ',';
         return keys;
     });
 }

@@ -1,6 +1,7 @@
 #include "files/project_menu.h"
 
 #include "app/main_window.h"
+#include "app/navigation.h"
 #include "common/general_utilities.h"
 #include "files/project_reader.h"
 #include "files/project_writer.h"
@@ -70,6 +71,9 @@ void MenuSelectionProject(frmQuarnel& f, const std::string& word) {
             // The file is read and checked whole before the project is reset.
             stage = Stage::Opening;
             const ReadNotes notes = OpenProject(f, fileName);
+            // The area totals and intervals as leaving Parameter Specifications derives them, so the
+            // proportion hint is right before that page is ever left.
+            UpdateAreasAndIntervals(f);
             stage = Stage::Other;
             g.gProjectFile = fileName;
             SetTitle(f, fileName);

@@ -328,6 +328,7 @@ public:
     const std::vector<std::unique_ptr<Menu>>& menus() const { return menus_; }
 
     Handler<> onLoad, onResize, onClick;
+    // Every key pressed on the window itself; 0 for a key without a character.
     Handler<int&> onKeyPress;
     Handler<int&> onUnload;
     // The main window ends the program when it unloads.

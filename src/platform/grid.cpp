@@ -360,7 +360,7 @@ int Grid::colAlignment(int c) const {
 
 void Grid::sort(SortMode mode) {
     if (mode != SortMode::GenericAscending && mode != SortMode::GenericDescending &&
-        mode != SortMode::TextNoCaseAscending) {
+        mode != SortMode::TextNoCaseAscending && mode != SortMode::TextNoCaseDescending) {
         raiseInvalidProperty();
     }
     checkCell(row_, col_);
@@ -379,6 +379,7 @@ void Grid::sort(SortMode mode) {
         const std::string* text;
     };
     const Locale& locale = Locale::current();
+    const bool textMode = mode == SortMode::TextNoCaseAscending || mode == SortMode::TextNoCaseDescending;
     std::vector<Key> keys(n);
     for (std::size_t i = 0; i < n; ++i) {
         const std::string& t = rows_[static_cast<std::size_t>(lo) + i]->text[c];
@@ -387,7 +388,7 @@ void Grid::sort(SortMode mode) {
         k.number = 0;
         if (t.empty()) {
             k.kind = 0;
-        } else if (mode != SortMode::TextNoCaseAscending && locale.isNumeric(t)) {
+        } else if (!textMode && locale.isNumeric(t)) {
             k.kind = 1;
             k.number = locale.toDouble(t);
         } else {
@@ -414,6 +415,11 @@ void Grid::sort(SortMode mode) {
         case SortMode::TextNoCaseAscending:
             std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
                 return compareNoCase(*keys[a].text, *keys[b].text) < 0;
+            });
+            break;
+        case SortMode::TextNoCaseDescending:
+            std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+                return compareNoCase(*keys[b].text, *keys[a].text) < 0;
             });
             break;
     }

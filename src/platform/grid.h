@@ -12,7 +12,14 @@
 
 namespace plat {
 
-enum class SortMode { GenericAscending = 1, GenericDescending = 2, TextNoCaseAscending = 5 };
+// The grid's sort settings: generic (empty first, then numbers by value, then other text) and
+// text compared without regard to letter case.
+enum class SortMode {
+    GenericAscending = 1,
+    GenericDescending = 2,
+    TextNoCaseAscending = 5,
+    TextNoCaseDescending = 6
+};
 
 // Background value of a cell nobody coloured; never one of the colours the program tests for.
 constexpr Bgr kDefaultCellBack = 0x80000005;

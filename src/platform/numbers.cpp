@@ -99,8 +99,13 @@ std::size_t groupAt(std::string_view s, std::size_t i, const std::string& group,
     return 0;
 }
 
+// Digits of a group between two group separators, and at most of the first one.
+constexpr std::size_t kGroupDigits = 3;
+
 // The locale grammar: blanks, sign, digits with groups between them, decimal separator, fraction,
-// exponent, blanks; nothing else.
+// exponent, blanks; nothing else. A group separator stands only between groups of three digits of
+// the whole part ("1,500", "12,345.5"): one anywhere else ("0,5", "1,50", "1234,567") would make a
+// number of a text that means another one, so the text is none.
 bool scanLocaleNumber(std::string_view s, char decimal, const std::string& group, DecimalText& out) {
     std::size_t b = 0, e = s.size();
     while (b < e && isBlank(s[b])) ++b;
@@ -110,19 +115,26 @@ bool scanLocaleNumber(std::string_view s, char decimal, const std::string& group
     const bool blankGroup = isBlankGroup(group);
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) out.negative = s[i++] == '-';
+    bool grouped = false;
+    std::size_t groupDigits = 0;  // digits since the last group separator, or since the start
     while (i < s.size()) {
         if (isDigit(s[i])) {
             out.digits += s[i++];
             ++out.intDigits;
+            ++groupDigits;
             continue;
         }
         const std::size_t g = out.intDigits > 0 ? groupAt(s, i, group, blankGroup) : 0;
         if (g > 0 && i + g < s.size() && isDigit(s[i + g])) {
+            if (grouped ? groupDigits != kGroupDigits : groupDigits > kGroupDigits) return false;
+            grouped = true;
+            groupDigits = 0;
             i += g;
             continue;
         }
         break;
     }
+    if (grouped && groupDigits != kGroupDigits) return false;
     if (i < s.size() && s[i] == decimal) {
         ++i;
         while (i < s.size() && isDigit(s[i])) out.digits += s[i++];

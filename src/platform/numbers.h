@@ -20,7 +20,8 @@ public:
     const std::string& groupSep() const { return group_; }
 
     // A number: blanks around it, an optional sign, digits with the group separator allowed
-    // between digits, the decimal separator, an optional exponent. Blanks alone are no number.
+    // between groups of three digits of the whole part, the decimal separator, an optional
+    // exponent. Blanks alone are no number.
     bool isNumeric(std::string_view text) const;
     // Throws the type-mismatch error on a text that is not a number.
     double toDouble(std::string_view text) const;

@@ -81,6 +81,9 @@ void frmQuarnel::flxScoresSort_MouseDown(int Index, int, int, plat::Twips, plat:
                 table.sort(plat::SortMode::GenericAscending);  // rank 1 first
             } else if (Index == 1 && c == 0) {
                 table.sort(plat::SortMode::TextNoCaseAscending);
+            } else if (c == 0) {
+                // Names compare without regard to case, as all user text does; Z to A here.
+                table.sort(plat::SortMode::TextNoCaseDescending);
             } else {
                 table.sort(plat::SortMode::GenericDescending);
             }

@@ -5,6 +5,7 @@
 #include "common/error_report.h"
 #include "platform/grid.h"
 #include "platform/numbers.h"
+#include "scoring/selection_thresholds.h"
 
 namespace quarnel {
 
@@ -59,7 +60,10 @@ void HighlightThreatsEncountered(CellNumbers& VulnerabilitySummary, plat::Grid& 
     reportErrors("QuarnelUtilities.HighlightThreatsEncountered", [&] {
         for (int t = 1; t <= static_cast<int>(covered.size()); ++t) {
             const auto i = static_cast<std::size_t>(t - 1);
-            if (VulnerabilitySummary.number(species, t + 2) < threatRep * largestThreatScores.at(i)) continue;
+            if (!MeetsThreatThreshold(VulnerabilitySummary.number(species, t + 2), threatRep,
+                                      largestThreatScores.at(i))) {
+                continue;
+            }
             covered[i] = 1;
             markFirstCover(ThreatsCovered, t, member);
         }

@@ -9,6 +9,7 @@
 #include "platform/grid.h"
 #include "platform/numbers.h"
 #include "scoring/cell_numbers.h"
+#include "scoring/selection_thresholds.h"
 
 namespace quarnel {
 
@@ -102,7 +103,7 @@ std::int32_t GetThreatImpact(CellNumbers& VulnerabilitySummary, double threatRep
         std::int32_t met = 0;
         for (std::size_t i = 0; i < covered.size(); ++i) {
             const double score = VulnerabilitySummary.number(species, static_cast<int>(i) + 3);
-            if (score >= threatRep * largestThreatScores[i] && covered[i] == 0) ++met;
+            if (MeetsThreatThreshold(score, threatRep, largestThreatScores[i]) && covered[i] == 0) ++met;
         }
         return met;
     });

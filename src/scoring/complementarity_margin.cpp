@@ -9,6 +9,7 @@
 #include "scoring/cell_numbers.h"
 #include "scoring/complementarity_coverage.h"
 #include "scoring/complementarity_evaluation.h"
+#include "scoring/selection_thresholds.h"
 
 namespace quarnel {
 
@@ -117,11 +118,12 @@ std::int32_t Check4ErrorMargin(double errorMargin, plat::Grid& OverallComplement
         table.select(blockStart + j, OverallCol::Name);
         table.setCellBackColor(kMarginSpeciesColor);
 
-        const double limit = errorMargin / 100 * bestScore;
         std::int32_t marginCount = 0;
         for (int i = j + 1; i < blockSize; ++i) {
             const int r = blockStart + i;
-            if (bestScore - CellNumber(table.text(r, OverallCol::Aggregate)) > limit) continue;
+            if (!WithinErrorMargin(bestScore, CellNumber(table.text(r, OverallCol::Aggregate)), errorMargin)) {
+                continue;
+            }
             ++marginCount;
             if (isAvailable(table, r, unavailable)) {
                 table.select(r, OverallCol::Name);

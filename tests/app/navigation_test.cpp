@@ -409,6 +409,68 @@ TEST_F(NavigationTest, ThreatEditsScoredOnlyWithStaleThreatScoresAreScoredAgainB
     EXPECT_EQ(f->VulnerabilitySummary.text(1, 3), "0");
 }
 
+// A scoring attempt fails its completeness check; the data are completed on Summary Tables; the
+// way to Complementarity then leads through another page, or none.
+TEST_F(NavigationTest, DataCompletedAfterAFailedScoringAreScoredOnTheWayToSelectionFromEveryPage) {
+    for (int via : {kCandidateSpecies, kParameterSpecifications, kSelectionCriteria, kSummaryTables,
+                    kSummaryGraphs, kAggregateScores}) {
+        SCOPED_TRACE("through page " + std::to_string(via));
+        Restart();
+        BuildProject(2, 1, 1, 1);
+        RateSpecies(1);
+        dialogs().expectMessage("Invalid value");
+        GoTo(kComplementarity);
+        ASSERT_FALSE(f->cmdComplement.enabled());
+
+        GoTo(kSummaryTables);
+        RateSpecies(2);
+        GoTo(via);
+        GoTo(kComplementarity);
+
+        EXPECT_TRUE(f->g.gScoresCalculated);
+        EXPECT_TRUE(f->cmdComplement.enabled());
+        EXPECT_EQ(f->NormalizedScores.text(2, 0), SpeciesName(2));
+        EXPECT_FALSE(f->NormalizedScores.text(2, 2).empty()) << "the completed species has an aggregate";
+    }
+}
+
+TEST_F(NavigationTest, AFailedScoringIsNotRepeatedWhileNothingChanged) {
+    BuildProject(2, 1, 1, 1);
+    RateSpecies(1);
+    dialogs().expectMessage("Invalid value");
+    GoTo(kComplementarity);
+    EXPECT_EQ(f->flxKTSuite.rows(), 1) << "no run yet: nothing to clear";
+    GoTo(kSummaryGraphs);
+    GoTo(kComplementarity);  // no second message
+    EXPECT_FALSE(f->cmdComplement.enabled());
+    EXPECT_EQ(dialogs().shown().size(), 1u);
+}
+
+TEST_F(NavigationTest, WithoutCurrentScoresTheSelectionPageShowsNoEarlierSuite) {
+    BuildProject(2, 1, 1, 1);
+    RateAllSpecies();
+    GoTo(kComplementarity);
+    // The species use every unit alike: the first member covers everything.
+    dialogs().expectMessage("Selection Report");
+    f->cmdComplement.userClick();
+    ASSERT_FALSE(f->flxKTSuite.text(1, 1).empty());
+    ASSERT_GT(f->OverallComplementarity.rows(), 1);
+
+    GoTo(kCandidateSpecies);
+    AddSpecies(1);
+    dialogs().expectMessage("Invalid value");
+    GoTo(kComplementarity);
+
+    EXPECT_FALSE(f->cmdComplement.enabled());
+    EXPECT_EQ(f->flxKTSuite.text(1, 1), "");
+    EXPECT_LE(f->flxKTSuite.rows(), 2);
+    for (std::size_t k = 0; k < f->flxCompResults.size(); ++k) {
+        EXPECT_EQ(f->flxCompResults[k].rows(), 1) << "result table " << k;
+        EXPECT_FALSE(f->optCompResults[k].enabled()) << "result option " << k;
+    }
+    EXPECT_TRUE(f->OverallComplementarity.visible());
+}
+
 TEST_F(NavigationTest, TheScoredDataRecordNoticesEditsAndAHomeRangeTypeChange) {
     RatedProject();
     GoTo(kAggregateScores);

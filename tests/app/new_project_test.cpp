@@ -433,10 +433,6 @@ TEST_F(NewProjectTest, StatusHeaderSurvivesAWideVulnerabilityTable) {
 }
 
 TEST_F(NewProjectTest, KeepsWhatItDoesNotOwn) {
-    state.gHabitatAreas = {10, 20};
-    state.gHabitatAreasGiven = true;
-    state.gJurisUnitAreas = {5};
-    state.gJurisUnitAreasGiven = true;
     state.gProjectFile = "/home/user/heath.qrl";
     state.gSpeciesRankOrder = {2, 1};
     state.gTopSpecies = 2;
@@ -448,10 +444,6 @@ TEST_F(NewProjectTest, KeepsWhatItDoesNotOwn) {
 
     w.InitializeProject();
 
-    EXPECT_EQ(state.gHabitatAreas, (std::vector<double>{10, 20}));
-    EXPECT_TRUE(state.gHabitatAreasGiven);
-    EXPECT_EQ(state.gJurisUnitAreas, (std::vector<double>{5}));
-    EXPECT_TRUE(state.gJurisUnitAreasGiven);
     EXPECT_EQ(state.gProjectFile, "/home/user/heath.qrl");
     EXPECT_EQ(state.gSpeciesRankOrder, (std::vector<int>{2, 1}));
     EXPECT_EQ(state.gTopSpecies, 2);
@@ -459,6 +451,25 @@ TEST_F(NewProjectTest, KeepsWhatItDoesNotOwn) {
     EXPECT_EQ(w.txtCCS.text(), "0.4");
     EXPECT_EQ(w.lblPropOccupHint.caption(), "HINT: about half");
     EXPECT_EQ(w.HabitatHeterogeneitySummary.text(0, 0), "Species");
+}
+
+// The old project's areas would otherwise shape the proportion hint of the next one.
+TEST_F(NewProjectTest, LeavesTheAreasOfEmptyListsNoneGiven) {
+    state.gHabitatAreas = {10, 20};
+    state.gHabitatAreasGiven = true;
+    state.gHabitatAreaTotal = 30;
+    state.gJurisUnitAreas = {5};
+    state.gJurisUnitAreasGiven = true;
+    state.gJurisUnitAreaTotal = 5;
+
+    w.InitializeProject();
+
+    EXPECT_TRUE(state.gHabitatAreas.empty());
+    EXPECT_FALSE(state.gHabitatAreasGiven);
+    EXPECT_EQ(state.gHabitatAreaTotal, 0);
+    EXPECT_TRUE(state.gJurisUnitAreas.empty());
+    EXPECT_FALSE(state.gJurisUnitAreasGiven);
+    EXPECT_EQ(state.gJurisUnitAreaTotal, 0);
 }
 
 TEST_F(NewProjectTest, DiffersFromTheLoadOnlyInTheSocioEconomicRatingsAndScoreChartData) {
@@ -472,7 +483,7 @@ TEST_F(NewProjectTest, DiffersFromTheLoadOnlyInTheSocioEconomicRatingsAndScoreCh
 }
 
 TEST_F(NewProjectTest, AFailingStepEndsTheResetWithItsReport) {
-    w.flxSocioEcon.setRows(3);  // step 13 writes rows 1 to 5
+    w.flxSocioEcon.setRows(3);  // the reset writes rows 1 to 5
     w.mCurrentSpeciesIndex = 2;
     state.gNumSpecies = 4;
     try {

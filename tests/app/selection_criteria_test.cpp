@@ -139,6 +139,24 @@ TEST_F(SelectionCriteriaTest, ShowingASpeciesFillsEveryViewAndControlFromTheStor
     EXPECT_NE(f->lblPropOccupHint.caption(), "HINT:") << "the hint is computed for the species";
 }
 
+TEST_F(SelectionCriteriaTest, TheAreaPageHintFollowsLevelsRatedOnTheHeterogeneityPage) {
+    BuildProject(2, 2, 1, 1);
+    GoTo(kParameterSpecifications);  // areas 10 and 10 taken in when the page is left
+    GoTo(kSelectionCriteria);
+    ASSERT_EQ(f->mCurrentSpeciesIndex, 1);
+    ASSERT_TRUE(f->flxHabitatHetero.userBeginEdit(1, 1));
+    f->flxHabitatHetero.userSetEditText("3");
+    ASSERT_TRUE(f->flxHabitatHetero.userCommitEdit());
+
+    Criterion(2);
+
+    EXPECT_EQ(f->lblPropOccupHint.caption(),
+              "Hint: \r\nWith 1 habitat types (Area = 10) out of 2 (Area = 20) used or required the proportion "
+              "of the landscape occupied according to habitats is 0.5 or less.\r\n With 0 management zones "
+              "(Area = 0) out of 1 (Area = 5) used or required the proportion of the landscape occupied "
+              "according to management zone is 0 or less.");
+}
+
 TEST_F(SelectionCriteriaTest, ShowingASpeciesStoresNothingItDidNotLoad) {
     struct Case {
         const char* what;

@@ -291,6 +291,22 @@ TEST_F(ImportTest, ANumericColumnOfTheDecimalCommaLocaleTakesItsNumbers) {
     EXPECT_EQ(f->flxLandUses.text(2, 3), "");
 }
 
+// A spreadsheet of another locale writes "120.75"; under a decimal comma the full stop groups only
+// three digits, so the area is no number there and is left empty with its note, never read as the
+// number 12075. Grouped thousands still read as such.
+TEST_F(ImportTest, AnAreaWithAFullStopBeforeTwoDigitsIsNoNumberUnderADecimalComma) {
+    plat::LocaleScope locale(plat::Locale(',', "."));
+    ShowPage(2, 0);
+    Import(writeFile("habitats.txt", "Heath\t120.75\t2\r\nMoor\t1.500\t2\r\nFen\t7,25\t2\r\n"), false);
+    ASSERT_EQ(g.gNumHabitatTypes, 3);
+    EXPECT_EQ(f->flxHabitatTypes.text(1, 2), "");
+    EXPECT_EQ(f->flxHabitatTypes.text(2, 2), "1.500");
+    EXPECT_EQ(f->flxHabitatTypes.text(3, 2), "7,25");
+    EXPECT_NE(LastPrompt().find("These fields were left empty:"), std::string::npos) << LastPrompt();
+    EXPECT_NE(LastPrompt().find("Line 1"), std::string::npos) << LastPrompt();
+    EXPECT_EQ(LastPrompt().find("Line 2"), std::string::npos) << LastPrompt();
+}
+
 // ---- Text that the project file could not hold ----------------------------------------------
 
 TEST_F(ImportTest, CommasAndLineBreaksInTextBecomeSemicolonsAndBlanks) {

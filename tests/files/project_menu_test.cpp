@@ -80,6 +80,38 @@ TEST_F(ProjectMenuTest, CancelInTheSaveDialogOfNewKeepsTheProject) {
 
 // ---- Open -------------------------------------------------------------------------------------
 
+// The proportion hint reads the area totals and "given" flags that leaving Parameter Specifications
+// derives; after Open they belong to the file read, before that page is ever left.
+TEST_F(ProjectMenuTest, TheProportionHintIsRightAtOnceAfterOpen) {
+    Open(scratch.copyOf("filled_project.qrl"));
+    f->tabQuarnel.userSelect(3);
+    f->cbxSpeciesName.userSelect(1);  // Brown bear: Forest and South
+    EXPECT_EQ(f->lblPropOccupHint.caption(),
+              "Hint: \r\nWith 1 habitat types (Area = 120.5) out of 2 (Area = 150.5) used or required the "
+              "proportion of the landscape occupied according to habitats is 0.801 or less.\r\n With 1 "
+              "management zones (Area = 15) out of 2 (Area = 25) used or required the proportion of the "
+              "landscape occupied according to management zone is 0.6 or less.");
+}
+
+TEST_F(ProjectMenuTest, AfterNewAndOpenTheHintKnowsNothingOfTheProjectBefore) {
+    // Areas given in the first project, taken in by leaving Parameter Specifications.
+    Open(scratch.copyOf("filled_project.qrl"));
+    f->tabQuarnel.userSelect(2);
+    f->tabQuarnel.userSelect(1);
+    ASSERT_TRUE(g.gHabitatAreasGiven);
+    Click(f->mnuNewProject);
+    EXPECT_FALSE(g.gHabitatAreasGiven);
+    EXPECT_FALSE(g.gJurisUnitAreasGiven);
+
+    Open(scratch.copyOf("user_bins_project.qrl"));
+    f->tabQuarnel.userSelect(3);
+    EXPECT_EQ(f->lblPropOccupHint.caption(),
+              "Hint: \r\nWith 1 habitat types (Area = 8) out of 1 (Area = 8) used or required the proportion "
+              "of the landscape occupied according to habitats is 1 or less.");
+    EXPECT_EQ(f->cbxUserDefBinsHR.listCount(), 3);
+    EXPECT_EQ(f->cbxUserDefBinsHR.item(2), "20+ km2");
+}
+
 TEST_F(ProjectMenuTest, OpenWithChangesAnsweredNoGoesStraightToTheOpenDialog) {
     Edit();
     const std::string path = scratch.copyOf("filled_project.qrl");

@@ -95,8 +95,10 @@ TEST_F(WindowBindingTest, ClicksAndKeysOnTheWindow) {
     EXPECT_EQ(clicks, 2);
     QTest::keyClick(w, Qt::Key_K);
     QTest::keyClick(w, Qt::Key_Escape);
-    QTest::keyClick(w, Qt::Key_Shift);  // delivers no key code
-    EXPECT_EQ(keys, (std::vector<int>{'k', 27}));
+    // Keys without a character reach a window that takes key presses too, as code 0.
+    QTest::keyClick(w, Qt::Key_Shift);
+    QTest::keyClick(w, Qt::Key_Left);
+    EXPECT_EQ(keys, (std::vector<int>{'k', 27, 0, 0}));
     binder.reset();  // before the label goes
 }
 
@@ -196,6 +198,24 @@ TEST_F(ProgramStartTest, AnyKeyOnTheSplashHandsOver) {
     ASSERT_NE(program.mainWindow(), nullptr);
     EXPECT_TRUE(binder->widget(program.mainWindow()->window)->isVisible());
     EXPECT_FALSE(splash->isVisible());
+}
+
+TEST_F(ProgramStartTest, KeysWithoutACharacterHandOverToo) {
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_F5, Qt::Key_Shift}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        quarnel::Program started{sys};
+        started.onWindowCreated = [this](Window& w) { binder->bind(w, WindowOptions{true, true}); };
+        sys.dispatch([&] { started.Main(); });
+        QWidget* splash = binder->widget(started.splash()->window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(splash));
+        QTest::keyClick(splash, key);
+        flush();
+        ASSERT_NE(started.mainWindow(), nullptr);
+        EXPECT_TRUE(binder->widget(started.mainWindow()->window)->isVisible());
+        EXPECT_FALSE(splash->isVisible());
+        // The windows go before the program that owns them.
+        binder = std::make_unique<Binder>(sys);
+    }
 }
 
 TEST_F(ProgramStartTest, FramelessSplashIsCentredOnTheScreen) {

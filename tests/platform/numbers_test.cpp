@@ -50,11 +50,11 @@ TEST(LocaleIsNumeric, DecimalPointLocaleAcceptsItsGrammarOnly) {
     expectNumericTable(
         kEnglish,
         {
-            {"0", true},      {"0.0", true},   {"00", true},     {"0,0", true},  // the comma groups digits
+            {"0", true},      {"0.0", true},   {"00", true},     {"0,0", false},  // groups of three
             {"0 0", false},   {"", false},     {"   ", false},   {"+", false},     {"-", false},
             {".", false},     {",", false},    {"a", false},     {" 12 ", true},   {"\t7\t", true},
             {"-1.5", true},   {"+3", true},    {"--1", false},   {"+-1", false},   {"1,000.25", true},
-            {"1,00", true},   {",1", false},   {"1,", false},    {"1,,0", false},  {"-,1", false},
+            {"1,00", false},  {",1", false},   {"1,", false},    {"1,,0", false},  {"-,1", false},
             {"1.0,5", false},  // groups only in the whole part
             {".5", true},     {"5.", true},    {"1.2.3", false}, {"1e5", true},    {"1E-05", true},
             {"2.5E+3", true}, {"1e", false},   {"1e+", false},   {"e5", false},    {".e5", false},
@@ -62,12 +62,33 @@ TEST(LocaleIsNumeric, DecimalPointLocaleAcceptsItsGrammarOnly) {
         });
 }
 
+// A misplaced group separator would turn a text into another number ("0,5" into 5), so only whole
+// groups of three digits follow it, after a first group of at most three.
+TEST(LocaleIsNumeric, GroupSeparatorsOnlyBetweenGroupsOfThreeDigits) {
+    expectNumericTable(kEnglish, {
+                                     {"1,500", true},
+                                     {"12,345.5", true},
+                                     {"1,000,000", true},
+                                     {"-1,500", true},
+                                     {"0,500", true},
+                                     {"0,5", false},
+                                     {"1,5", false},
+                                     {"1,50", false},
+                                     {"1,5000", false},
+                                     {"1234,567", false},
+                                     {"1,000,00", false},
+                                     {"1,00,000", false},
+                                 });
+}
+
 TEST(LocaleIsNumeric, DecimalCommaLocaleWithBlankGroups) {
     expectNumericTable(kFrench, {
-                                    {"0 0", true},
+                                    {"0 0", false},
+                                    {"0 000", true},
                                     {"0,0", true},
                                     {"0.0", false},
                                     {"0,5", true},
+                                    {"1 5", false},
                                     {"1 000,5", true},
                                     {"1  000", false},
                                     {" 1 000 ", true},
@@ -81,7 +102,8 @@ TEST(LocaleIsNumeric, DecimalCommaLocaleWithBlankGroups) {
 TEST(LocaleIsNumeric, NoBreakSpaceGroupAlsoAcceptsATypedBlank) {
     expectNumericTable(kFrenchNbsp, {
                                         {"1\u00A0000", true},
-                                        {"0 0", true},
+                                        {"0 000", true},
+                                        {"0 0", false},
                                         {"0,0", true},
                                         {"0.0", false},
                                     });
@@ -89,10 +111,12 @@ TEST(LocaleIsNumeric, NoBreakSpaceGroupAlsoAcceptsATypedBlank) {
 
 TEST(LocaleIsNumeric, FullStopGroupLocale) {
     expectNumericTable(kGerman, {
-                                    {"0.0", true},
+                                    {"0.0", false},
+                                    {"0.000", true},
                                     {"0,0", true},
                                     {"0 0", false},
                                     {"1.000,5", true},
+                                    {"120.75", false},  // a decimal point number from elsewhere
                                 });
 }
 
@@ -105,8 +129,8 @@ struct ValueCase {
 
 TEST(LocaleToDouble, ReadsTheNumberIgnoringGroups) {
     const std::vector<ValueCase> english = {
-        {"1,000.25", 1000.25}, {" -0.5 ", -0.5}, {"1E-05", 1e-5}, {"1.5e3", 1500.0}, {".5", 0.5},
-        {"5.", 5.0},           {"0,0", 0.0},     {"+12", 12.0},   {"1e-400", 0.0},   {"007", 7.0},
+        {"1,000.25", 1000.25}, {" -0.5 ", -0.5},  {"1E-05", 1e-5}, {"1.5e3", 1500.0}, {".5", 0.5},
+        {"5.", 5.0},           {"1,500", 1500.0}, {"+12", 12.0},   {"1e-400", 0.0},   {"007", 7.0},
     };
     for (const ValueCase& c : english) EXPECT_DOUBLE_EQ(kEnglish.toDouble(c.text), c.value) << c.text;
 
@@ -114,7 +138,9 @@ TEST(LocaleToDouble, ReadsTheNumberIgnoringGroups) {
     for (const ValueCase& c : french) EXPECT_DOUBLE_EQ(kFrench.toDouble(c.text), c.value) << c.text;
 
     EXPECT_DOUBLE_EQ(kGerman.toDouble("1.234,5"), 1234.5);
-    EXPECT_DOUBLE_EQ(kGerman.toDouble("0.5"), 5.0);  // the full stop groups there
+    // The full stop groups three digits there; before fewer it makes no number.
+    EXPECT_DOUBLE_EQ(kGerman.toDouble("0.500"), 500.0);
+    EXPECT_EQ(errorNumberOf([] { kGerman.toDouble("0.5"); }), plat::kTypeMismatch);
 }
 
 TEST(LocaleToDouble, TooLargeOverflows) {
@@ -345,7 +371,7 @@ TEST(CurrentLocale, DefaultsToDecimalPointAndScopesRestore) {
             const LocaleScope inner(kGerman);
             EXPECT_EQ(plat::toDouble("1.000,5"), 1000.5);
         }
-        EXPECT_TRUE(plat::isNumeric("0 0"));
+        EXPECT_TRUE(plat::isNumeric("1 000"));
         EXPECT_EQ(plat::toLong("2,5"), 2);
     }
     EXPECT_EQ(plat::formatNumber(0.5), "0.5");

@@ -185,6 +185,17 @@ TEST_F(ScorePageTest, AClickOnCommonNameSortsEachTableItsOwnWay) {
     EXPECT_EQ(Column(f->SortedNormalizedScores, 0), (std::vector<std::string>{"Dog", "Cat", "Bear", "Ant"}));
 }
 
+TEST_F(ScorePageTest, NamesInMixedCaseSortWithoutRegardToCaseInBothTables) {
+    ScoreProject({.species = 4});
+    const char* names[] = {"bear", "Ant", "dog", "Cat"};
+    for (int s = 1; s <= 4; ++s) SetSpeciesName(s, names[s - 1]);
+    CalculateScores(*f);
+    f->SortedNormalizedScores.userMouseDown(0, 0);
+    EXPECT_EQ(Column(f->SortedNormalizedScores, 0), (std::vector<std::string>{"dog", "Cat", "bear", "Ant"}));
+    f->SortedOriginalScores.userMouseDown(0, 0);
+    EXPECT_EQ(Column(f->SortedOriginalScores, 0), (std::vector<std::string>{"Ant", "bear", "Cat", "dog"}));
+}
+
 TEST_F(ScorePageTest, OtherColumnsSortDescendingAsNumbers) {
     ScoreProject({.species = 12, .habitats = 2, .zones = 1});
     for (int s = 1; s <= 12; ++s) {

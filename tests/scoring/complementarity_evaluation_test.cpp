@@ -141,11 +141,11 @@ protected:
         const Landscape heath = HeathLandscape();
         for (int r : {1, 2}) {
             const int s = r;  // Owl, then Fox
-            const SpeciesSpec& spec = heath.species[static_cast<std::size_t>(s - 1)];
-            t.setText(r, 0, spec.name);
-            t.setText(r, 4, spec.scores[2]);
-            t.setText(r, 6, spec.scores[4]);
-            t.setText(r, 7, spec.scores[5]);
+            const SpeciesRow& species = heath.species[static_cast<std::size_t>(s - 1)];
+            t.setText(r, 0, species.name);
+            t.setText(r, 4, species.scores[2]);
+            t.setText(r, 6, species.scores[4]);
+            t.setText(r, 7, species.scores[5]);
             t.setText(r, 11, Str(s));
         }
         state.habitatsCovered = {1, 0};

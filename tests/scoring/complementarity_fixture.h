@@ -18,15 +18,15 @@
 
 namespace quarnel::testing {
 
-struct UnitSpec {
+struct UnitRow {
     std::string name, level;  // level: the required level of use
 };
 
-struct ThreatSpec {
+struct ThreatRow {
     std::string name, urgency, probability;
 };
 
-struct SpeciesSpec {
+struct SpeciesRow {
     std::string name;
     std::vector<std::string> habitatUse, zoneUse;  // level of use per unit
     std::string status;                            // current conservation status
@@ -38,9 +38,9 @@ struct SpeciesSpec {
 };
 
 struct Landscape {
-    std::vector<UnitSpec> habitats, zones;
-    std::vector<ThreatSpec> threats;
-    std::vector<SpeciesSpec> species;
+    std::vector<UnitRow> habitats, zones;
+    std::vector<ThreatRow> threats;
+    std::vector<SpeciesRow> species;
 };
 
 // Forest, Meadow, North, Logging and Roads with three species, Owl, Fox and Bear, in that order.
@@ -114,7 +114,7 @@ inline void FillLandscape(frmQuarnel& f, const Landscape& l) {
     g.gNumHabitatTypes = nH;
     g.gNumJurisUnits = nZ;
     g.gNumLandUses = nT;
-    auto sp = [&](int s) -> const SpeciesSpec& { return l.species[static_cast<std::size_t>(s - 1)]; };
+    auto sp = [&](int s) -> const SpeciesRow& { return l.species[static_cast<std::size_t>(s - 1)]; };
 
     QuietWrite(f.flxCandidateSpecies, [&](plat::Grid& t) {
         t.setRows(nS + 1);
@@ -123,7 +123,7 @@ inline void FillLandscape(frmQuarnel& f, const Landscape& l) {
             t.setText(s, 1, sp(s).name);
         }
     });
-    auto fillUnits = [](plat::Grid& list, const std::vector<UnitSpec>& units) {
+    auto fillUnits = [](plat::Grid& list, const std::vector<UnitRow>& units) {
         QuietWrite(list, [&](plat::Grid& t) {
             t.setRows(static_cast<int>(units.size()) + 1);
             for (int u = 1; u <= static_cast<int>(units.size()); ++u) {
@@ -138,7 +138,7 @@ inline void FillLandscape(frmQuarnel& f, const Landscape& l) {
     QuietWrite(f.flxLandUses, [&](plat::Grid& t) {
         t.setRows(nT + 1);
         for (int i = 1; i <= nT; ++i) {
-            const ThreatSpec& threat = l.threats[static_cast<std::size_t>(i - 1)];
+            const ThreatRow& threat = l.threats[static_cast<std::size_t>(i - 1)];
             t.setText(i, 0, Str(i));
             t.setText(i, 1, threat.name);
             t.setText(i, 2, threat.urgency);
@@ -146,7 +146,7 @@ inline void FillLandscape(frmQuarnel& f, const Landscape& l) {
         }
     });
 
-    auto fillDetail = [&](plat::Grid& detail, const std::vector<UnitSpec>& units, bool habitats) {
+    auto fillDetail = [&](plat::Grid& detail, const std::vector<UnitRow>& units, bool habitats) {
         const int n = static_cast<int>(units.size());
         QuietWrite(detail, [&](plat::Grid& t) {
             t.setRows(std::max(nS * n, 0) + 1);
@@ -182,7 +182,7 @@ inline void FillLandscape(frmQuarnel& f, const Landscape& l) {
         for (int s = 1; s <= nS; ++s) {
             for (int i = 1; i <= nT; ++i) {
                 const int r = (s - 1) * nT + i;
-                const ThreatSpec& threat = l.threats[static_cast<std::size_t>(i - 1)];
+                const ThreatRow& threat = l.threats[static_cast<std::size_t>(i - 1)];
                 const auto& factors = sp(s).factors[static_cast<std::size_t>(i - 1)];
                 if (i == 1) t.setText(r, 0, sp(s).name);
                 t.setText(r, 1, threat.name);

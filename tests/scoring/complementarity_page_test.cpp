@@ -2,10 +2,12 @@
 // colours of the suite members.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "common/validation_utilities.h"
+#include "platform/numbers.h"
 #include "scoring/complementarity_coverage.h"
 #include "scoring/complementarity_fixture.h"
 
@@ -61,6 +63,64 @@ INSTANTIATE_TEST_SUITE_P(
                 "Number of score level for threat representation is invalid. Resetting value to 0."},
         BoxCase{StatusRep, "3", "1", ""}, BoxCase{StatusRep, "", "0", ""},
         BoxCase{StatusRep, "a", "1", "Number of conservation status is invalid. Resetting value to 1."}));
+
+// The boxes for values from 0 to 1 under both kinds of locale: a group separator before fewer
+// than three digits makes no number, so it never turns a fraction into a whole number that is
+// then quietly cut to the maximum.
+struct FractionCase {
+    const char* name;
+    char decimal;
+    plat::TextBox& (*box)(frmQuarnel&);
+    std::string pasted;
+    std::string result;
+    std::string message;  // "" when the text stays or is quietly corrected
+};
+
+void PrintTo(const FractionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+plat::TextBox& StatusBox(frmQuarnel& w) {
+    return w.txtCCS;
+}
+plat::TextBox& OccupiedBox(frmQuarnel& w) {
+    return w.txtPropOccupied;
+}
+
+class FractionBox : public ComplementarityPageTest, public ::testing::WithParamInterface<FractionCase> {};
+
+TEST_P(FractionBox, AGroupSeparatorNeverMakesAFractionWhole) {
+    const FractionCase& c = GetParam();
+    const plat::LocaleScope locale(plat::Locale(c.decimal, c.decimal == ',' ? "." : ","));
+    if (!c.message.empty()) dialogs().expectMessage("Invalid value", c.message);
+    plat::TextBox& box = c.box(*f);
+    box.userSetText(c.pasted);
+    EXPECT_EQ(box.text(), c.result);
+}
+
+const char* const kThreatRepInvalid =
+    "Number of score level for threat representation is invalid. Resetting value to 0.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, FractionBox,
+    ::testing::Values(
+        FractionCase{"PointThreatRepHalfWithComma", '.', ThreatRep, "0,5", "0", kThreatRepInvalid},
+        FractionCase{"PointThreatRepOneAndAHalfWithComma", '.', ThreatRep, "1,5", "0", kThreatRepInvalid},
+        FractionCase{"PointThreatRepTwoDecimalsAfterComma", '.', ThreatRep, "1,50", "0", kThreatRepInvalid},
+        FractionCase{"PointThreatRepGroupedThousand", '.', ThreatRep, "1,500", "1", ""},
+        FractionCase{"PointThreatRepThreeQuarters", '.', ThreatRep, "0.75", "0.75", ""},
+        FractionCase{"PointStatusRepHalfWithComma", '.', StatusRep, "0,5", "1",
+                     "Number of conservation status is invalid. Resetting value to 1."},
+        FractionCase{"PointStatusHalfWithComma", '.', StatusBox, "0,5", "1",
+                     "Number of current conservation status is invalid. Resetting value to 1."},
+        FractionCase{"PointOccupiedHalfWithComma", '.', OccupiedBox, "0,5", "0",
+                     "Number of proportion occupied is invalid. Resetting value to 0."},
+        FractionCase{"CommaThreatRepHalf", ',', ThreatRep, "0,5", "0,5", ""},
+        FractionCase{"CommaStatusRepHalf", ',', StatusRep, "0,25", "0,25", ""},
+        FractionCase{"CommaOccupiedHalf", ',', OccupiedBox, "0,5", "0,5", ""},
+        FractionCase{"CommaThreatRepQuarterWithPoint", ',', ThreatRep, "0.25", "0", kThreatRepInvalid},
+        FractionCase{"CommaThreatRepGroupedThousand", ',', ThreatRep, "1.500", "1", ""}),
+    [](const ::testing::TestParamInfo<FractionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ComplementarityPageTest, ThresholdBoxesTakeUnsignedDecimalsOnlyAndSelectAllOnFocus) {
     for (plat::TextBox* box : {&f->txtErrorMargin, &f->txtThreatRep, &f->txtCCSRep}) {

@@ -276,7 +276,7 @@ TEST_F(SelectionRunTest, AnUnreachableHabitatKeepsTheRunGoingUntilNoCandidateIsL
 TEST_F(SelectionRunTest, OnlyTheFirstIncompleteCategoryIsNamed) {
     Landscape l = HeathLandscape();
     l.zones.push_back({"South", "3"});  // nobody reaches it
-    for (SpeciesSpec& s : l.species) s.zoneUse.push_back("2");
+    for (SpeciesRow& s : l.species) s.zoneUse.push_back("2");
     // Owl, excluded, still sets Roads' largest score: Fox's 3 no longer reaches half of it.
     l.species[0].threatScores[1] = "8";
     Load(l);
@@ -315,7 +315,7 @@ TEST_F(SelectionRunTest, ThreatRepresentationZeroLetsTheFirstMemberCoverEveryThr
 TEST_F(SelectionRunTest, ARequiredLevelOfZeroIsCoveredByTheFirstMember) {
     Landscape l = HeathLandscape();
     l.habitats.push_back({"Scree", "0"});
-    for (SpeciesSpec& s : l.species) s.habitatUse.push_back("");  // blank counts as 0
+    for (SpeciesRow& s : l.species) s.habitatUse.push_back("");  // blank counts as 0
     Load(l);
     dialogs().expectMessage("Species Omitted").expectMessage("Selection Report", kAllCovered);
 

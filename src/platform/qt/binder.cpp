@@ -658,7 +658,9 @@ public:
 
     bool key(QKeyEvent* e) {
         const int code = keyCode(*e);
-        if (code == 0) return false;
+        // A window that takes key presses (the splash hands over on any key) gets the keys
+        // without a character too, arrows, function keys and Shift among them, as code 0.
+        if (code == 0 && !window_->onKeyPress) return false;
         entry_.run([&] { window_->userKey(code); });
         return true;
     }
