@@ -11,6 +11,7 @@
 #include "entry/function_list.h"
 #include "entry/list_growth.h"
 #include "platform/error.h"
+#include "platform/file_writer.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
 
@@ -188,16 +189,16 @@ void ShowFileError(frmQuarnel& f, const std::string& path, bool writing, const s
 
 namespace {
 
-// Writes the lines in the Windows code page with CR LF ends; a file that cannot be written is
-// announced and the program goes on.
+// Writes the lines with CR LF ends, replacing the file in one step; a file that cannot be written
+// is announced and the program goes on.
 void WriteExportFile(frmQuarnel& f, const std::string& path, const std::vector<std::string>& lines) {
-    std::string bytes;
+    std::string text;
     for (const std::string& line : lines) {
-        bytes += plat::utf8ToCp1252(line);
-        bytes += "\r\n";
+        text += line;
+        text += "\r\n";
     }
     try {
-        plat::writeFileBytes(path, bytes);
+        plat::replaceFile(path, plat::textFileBytes(text));
     } catch (const plat::AppError& e) {
         ShowFileError(f, path, true, e.description);
     }

@@ -186,6 +186,32 @@ std::string utf8ToCp1252(std::string_view utf8) {
     return out;
 }
 
+bool fitsCp1252(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t c = 0;
+        if (decodeUtf8(utf8, i, c) && cp1252Byte(c) == '?' && c != '?') return false;
+    }
+    return true;
+}
+
+std::string textFileBytes(std::string_view utf8) {
+    if (fitsCp1252(utf8)) return utf8ToCp1252(utf8);
+    std::string out = "\xEF\xBB\xBF";
+    out.reserve(utf8.size() + 3);
+    // Stray bytes become '?' as in the code page, so that the whole file is valid UTF-8.
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t len = utf8CharLength(utf8, i);
+        if (len == 0) {
+            out += '?';
+            ++i;
+        } else {
+            out.append(utf8.substr(i, len));
+            i += len;
+        }
+    }
+    return out;
+}
+
 std::string cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);

@@ -9,6 +9,12 @@ namespace plat {
 
 std::string utf8ToCp1252(std::string_view utf8);  // characters outside the code page become '?'
 std::string cp1252ToUtf8(std::string_view bytes);
+// Whether every character of the text has a byte in the code page (invalid UTF-8 counts as fitting:
+// it becomes '?' as before).
+bool fitsCp1252(std::string_view utf8);
+// The bytes of a text file the program writes: Windows-1252 when every character fits, otherwise
+// UTF-8 after a byte-order mark, so that no character is lost; the readers take both.
+std::string textFileBytes(std::string_view utf8);
 
 // UTF-8 helpers for the readers of files from outside.
 void appendUtf8(std::string& out, char32_t c);
