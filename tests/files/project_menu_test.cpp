@@ -10,6 +10,7 @@
 #include "files/project_writer.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
+#include "platform/text_file.h"
 
 namespace quarnel {
 namespace {
@@ -295,6 +296,54 @@ TEST_F(ProjectMenuTest, ANameWithACommaIsSavedReadablyAndKeepsTheSpeciesCount) {
     EXPECT_EQ(g.gNumSpecies, 3);
     EXPECT_EQ(f->flxCandidateSpecies.text(2, 1), "Bear; brown");
     EXPECT_EQ(f->DataQualitySummary.text(3, 5), "1");
+}
+
+TEST_F(ProjectMenuTest, NamesOutsideTheCodePageSurviveSaveOpenExportAndImport) {
+    const std::string bison = "\u017Bubr", meadow = "\u0141\u0105ka", latin = "Bison bonasus";
+    Open(scratch.copyOf("filled_project.qrl"));
+    f->flxCandidateSpecies.setText(1, 1, bison);
+    f->flxCandidateSpecies.setText(1, 2, latin);
+    f->flxHabitatTypes.setText(1, 1, meadow);
+    const std::string project = scratch.file("polish.qrl");
+    Save(project);
+    const std::string saved = ReadBytes(project);
+    EXPECT_EQ(saved, "\xEF\xBB\xBF" + BuildProjectText(*f)) << "UTF-8 with its mark, every character kept";
+
+    dialogs().expectQuestion("Save Project", kSaveQuestionOpen, false);
+    Open(project);
+    EXPECT_EQ(f->flxCandidateSpecies.text(1, 1), bison);
+    EXPECT_EQ(f->flxHabitatTypes.text(1, 1), meadow);
+    EXPECT_EQ(f->HabitatHeterogeneityDetailedSummary.text(1, 1), meadow);
+    Save(scratch.file("again.qrl"));
+    EXPECT_EQ(ReadBytes(scratch.file("again.qrl")), saved);
+
+    // The species list exported and imported back into the same list.
+    f->mCurrentMainTab = 1;
+    const std::string exported = scratch.file("species.txt");
+    dialogs().expectFile(exported);
+    Click(f->mnuExportData);
+    EXPECT_EQ(ReadBytes(exported).rfind("\xEF\xBB\xBFNo.\tCommon Name\tScientific Name\r\n1\t" + bison + "\t" +
+                                            latin + "\r\n",
+                                        0),
+              0u);
+    const int before = g.gNumSpecies;
+    dialogs().expectFile(exported);
+    dialogs().expectQuestion("Header Data", "Does the first row in the data file contain header information?",
+                             true);
+    dialogs().expectMessage("Import summary", "3 rows were added to the candidate species.", plat::MsgResult::Ok,
+                            plat::MsgButtons::Ok, plat::MsgIcon::None);
+    Click(f->mnuImportData);
+    ASSERT_EQ(g.gNumSpecies, 2 * before);
+    EXPECT_EQ(f->flxCandidateSpecies.text(before + 1, 1), bison);
+    EXPECT_EQ(f->flxCandidateSpecies.text(before + 1, 2), latin);
+}
+
+TEST_F(ProjectMenuTest, ProjectsWhoseTextsFitTheCodePageStayInIt) {
+    Open(scratch.copyOf("filled_project.qrl"));
+    f->flxCandidateSpecies.setText(1, 1, "\u00C9cureuil \u2013 \u0160akal");
+    Save(scratch.file("west.qrl"));
+    EXPECT_EQ(ReadBytes(scratch.file("west.qrl")), plat::utf8ToCp1252(BuildProjectText(*f)));
+    EXPECT_TRUE(testing::Contains(ReadBytes(scratch.file("west.qrl")), "Common Name = \xC9" "cureuil \x96 \x8A" "akal,"));
 }
 
 TEST_F(ProjectMenuTest, ProjectWithSpeciesAndNoActivitiesReopens) {

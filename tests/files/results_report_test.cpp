@@ -258,6 +258,14 @@ TEST_F(ResultsReportTest, ANameTypedWithoutExtensionGetsTxt) {
     EXPECT_EQ(ReadBytes(path("results.txt")), plat::utf8ToCp1252(ResultsReportText(*f)));
 }
 
+TEST_F(ResultsReportTest, NamesOutsideTheCodePageKeepEveryCharacter) {
+    BuildCompleteRun();
+    f->flxCandidateSpecies.setText(1, 1, "\u017Bubr");
+    const std::string bytes = Export(path("results.txt"));
+    EXPECT_EQ(bytes, "\xEF\xBB\xBF" + ResultsReportText(*f));
+    EXPECT_NE(bytes.find("2. \u017Bubr  (2.5)\r\n"), std::string::npos);
+}
+
 TEST_F(ResultsReportTest, CancelWritesNothingAndSaysNothing) {
     BuildCompleteRun();
     dialogs().expectFile("");
