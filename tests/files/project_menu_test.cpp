@@ -3,6 +3,7 @@
 // projects that survive a save and a reopen byte for byte.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "files/project_menu.h"
@@ -232,6 +233,70 @@ TEST_F(ProjectMenuTest, ExitWhoseSaveFailsKeepsTheWindowOpen) {
     Click(f->mnuExit);
     EXPECT_TRUE(testing::Contains(LastBox().prompt, "No file has been changed."));
     EXPECT_TRUE(f->window.loaded());
+}
+
+// ---- The window's close box ------------------------------------------------------------------
+
+enum class CloseAnswer { NothingAsked, No, YesAndFile, YesAndCancel, YesAndFailedSave };
+
+struct CloseCase {
+    const char* name;
+    bool changed;
+    CloseAnswer answer;
+    bool closes;
+};
+
+TEST_F(ProjectMenuTest, TheCloseBoxAsksWhatExitAsks) {
+    const CloseCase cases[] = {
+        {"no changes", false, CloseAnswer::NothingAsked, true},
+        {"answered No", true, CloseAnswer::No, true},
+        {"saved", true, CloseAnswer::YesAndFile, true},
+        {"cancelled in the save dialog", true, CloseAnswer::YesAndCancel, false},
+        {"the save failed", true, CloseAnswer::YesAndFailedSave, false},
+    };
+    for (const CloseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A window of its own for each case.
+        f.reset();
+        g = ProjectState{};
+        f = std::make_unique<frmQuarnel>(sys, g);
+        f->window.show();
+        if (c.changed) Edit();
+        const std::string before = BuildProjectText(*f);
+        const std::string path = scratch.file(std::string("closing ") + c.name + ".qrl");
+        switch (c.answer) {
+            case CloseAnswer::NothingAsked:
+                break;
+            case CloseAnswer::No:
+                dialogs().expectQuestion("Save Project", kSaveQuestionExit, false);
+                break;
+            case CloseAnswer::YesAndFile:
+                dialogs().expectQuestion("Save Project", kSaveQuestionExit, true);
+                dialogs().expectFile(path);
+                break;
+            case CloseAnswer::YesAndCancel:
+                dialogs().expectQuestion("Save Project", kSaveQuestionExit, true);
+                dialogs().expectFile("");
+                break;
+            case CloseAnswer::YesAndFailedSave:
+                dialogs().expectQuestion("Save Project", kSaveQuestionExit, true);
+                dialogs().expectFile(scratch.file("no/such/folder.qrl"));
+                dialogs().expectMessage("Save Project");
+                break;
+        }
+        sys.dispatch([&] { f->window.userClose(); });
+        EXPECT_TRUE(dialogs().allAnswered());
+        EXPECT_EQ(!f->window.loaded(), c.closes);
+        EXPECT_EQ(std::filesystem::exists(path), c.answer == CloseAnswer::YesAndFile);
+        if (c.answer == CloseAnswer::YesAndFile) {
+            EXPECT_TRUE(testing::Contains(ReadBytes(path), "Pine marten"));
+        }
+        if (!c.closes) {
+            EXPECT_EQ(BuildProjectText(*f), before);
+            EXPECT_TRUE(f->mProjectChanged);
+            EXPECT_EQ(f->window.caption(), "Quarnel");
+        }
+    }
 }
 
 TEST_F(ProjectMenuTest, WordsAreMatchedWithoutRegardToCase) {
