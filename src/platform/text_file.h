@@ -1,6 +1,7 @@
 // Sequential text files: Windows-1252 on disk, UTF-8 in memory.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -64,8 +65,11 @@ private:
     bool open_ = false;
 };
 
-// Reads a whole file's bytes; raises AppError when it cannot be opened or read.
-std::string readFileBytes(const std::string& path);
+// Reads a whole file's bytes, at most `maxBytes` of them. Only a regular file is read: a folder
+// (kPathAccess), a device or a named pipe (kBadFileMode) is refused before anything is read, and so
+// is a file longer than the limit (kFileTooLarge); raises AppError too when it cannot be opened or
+// read.
+std::string readFileBytes(const std::string& path, std::size_t maxBytes = SIZE_MAX);
 // Creates or truncates a file and writes the bytes to disk; raises AppError on any failure.
 void writeFileBytes(const std::string& path, std::string_view bytes);
 

@@ -226,7 +226,7 @@ TEST_F(TextFiles, OpenForInputFailuresRaise) {
         {"", 52, "Bad file name or number"},
         {path("absent.qrl"), 53, "File not found"},
         {path("missing/absent.qrl"), 76, "Path not found"},
-        {path("folder"), 75, "Path/File access error"},
+        {path("folder"), 75, "It is a folder, not a file."},
     };
     for (const Case& c : cases) {
         plat::TextFileIn in;
