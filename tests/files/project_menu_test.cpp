@@ -2,7 +2,9 @@
 // window title and the current file; refused files and failed saves that cost nothing; and
 // projects that survive a save and a reopen byte for byte.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
+#include "support/bounded_run.h"
 
 namespace quarnel {
 namespace {
@@ -167,6 +170,39 @@ TEST_F(ProjectMenuTest, AFailureWhileLoadingLeavesANewProjectThatStandsForNoFile
     EXPECT_EQ(f->window.caption(), "Quarnel");
     EXPECT_FALSE(f->mProjectChanged);
     EXPECT_FALSE(f->mLoadingProject);
+}
+
+TEST_F(ProjectMenuTest, OpenRefusesWhatIsNoRegularFileAtOnceAndKeepsTheProject) {
+    const std::string good = scratch.copyOf("filled_project.qrl");
+    Open(good);
+    const std::string before = BuildProjectText(*f);
+    ASSERT_EQ(::mkfifo(scratch.file("pipe.qrl").c_str(), 0644), 0);
+    // The endless device under a name the file dialog takes as it stands.
+    std::filesystem::create_symlink("/dev/zero", scratch.file("zero.qrl"));
+    std::filesystem::create_directory(scratch.file("folder.qrl"));
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a named pipe nobody writes to", scratch.file("pipe.qrl"), "It is a device or a named pipe, not a file."},
+        {"an endless device", scratch.file("zero.qrl"), "It is a device or a named pipe, not a file."},
+        {"a folder", scratch.file("folder.qrl"), "It is a folder, not a file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::ExpectEndsInTime([&] {
+            Open(c.file, "Open Project");
+            const std::string& text = LastBox().prompt;
+            for (const std::string& failure : dialogs().failures()) std::fprintf(stderr, "%s\n", failure.c_str());
+            if (text.find(c.reason) == std::string::npos) std::fprintf(stderr, "%s\n", text.c_str());
+            return dialogs().failures().empty() && text.find(c.file) != std::string::npos &&
+                   text.find(c.reason) != std::string::npos &&
+                   text.find("The current project has not been changed.") != std::string::npos &&
+                   BuildProjectText(*f) == before && g.gProjectFile == good;
+        });
+    }
 }
 
 // ---- Save -------------------------------------------------------------------------------------
