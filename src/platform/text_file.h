@@ -1,4 +1,4 @@
-// Sequential text files: Windows-1252 on disk, UTF-8 in memory.
+// Sequential text files: Windows-1252 on disk (or UTF-8 after a byte-order mark), UTF-8 in memory.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +23,8 @@ void appendUtf8(std::string& out, char32_t c);
 std::size_t utf8CharLength(std::string_view s, std::size_t i);
 bool isValidUtf8(std::string_view s);
 
-// Writes lines ended by CR LF. open() creates or truncates; failures raise AppError.
+// Writes lines ended by CR LF. open() creates or truncates; failures raise AppError. The program's
+// own files are written with replaceFile (file_writer.h) instead, which never leaves half a file.
 class TextFileOut {
 public:
     TextFileOut() = default;
@@ -70,7 +71,8 @@ private:
 // is a file longer than the limit (kFileTooLarge); raises AppError too when it cannot be opened or
 // read.
 std::string readFileBytes(const std::string& path, std::size_t maxBytes = SIZE_MAX);
-// Creates or truncates a file and writes the bytes to disk; raises AppError on any failure.
+// Creates or truncates a file and writes the bytes to disk; raises AppError on any failure. The
+// program's own files go through replaceFile (file_writer.h).
 void writeFileBytes(const std::string& path, std::string_view bytes);
 
 }  // namespace plat
