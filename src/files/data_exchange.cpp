@@ -10,11 +10,11 @@
 #include "common/general_utilities.h"
 #include "entry/function_list.h"
 #include "entry/list_growth.h"
-#include "tables/project_limits.h"
 #include "platform/error.h"
 #include "platform/file_writer.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
+#include "tables/project_limits.h"
 
 namespace quarnel {
 
@@ -321,7 +321,8 @@ bool ImportFile::readRecord(std::vector<std::string>& fields) {
     const bool emptyLine = end == pos_;
     for (;;) {
         std::string field;
-        const std::size_t close = pos_ < end && text_[pos_] == '"' ? ClosingQuote(text_, pos_, end) : std::string::npos;
+        const std::size_t close =
+            pos_ < end && text_[pos_] == '"' ? ClosingQuote(text_, pos_, end) : std::string::npos;
         if (close != std::string::npos) {
             // Quoted as a spreadsheet quotes: the quotes go, a doubled quote is one quote.
             for (std::size_t j = pos_ + 1; j < close; ++j) {

@@ -671,7 +671,7 @@ StagedProject ReadProjectFile(const std::string& fileName, const ReaderSettings&
         if (e.number == plat::kPathNotFound) reason = "Its folder does not exist.";
         if (e.number == plat::kPathAccess || e.number == plat::kBadFileMode) {
             reason = e.description == "Path/File access error" ? "The file cannot be read (it may be locked)."
-                                                                : "The file cannot be read. " + e.description;
+                                                               : "The file cannot be read. " + e.description;
         }
         if (e.number == plat::kFileTooLarge) reason = "The file is too large to be a project file.";
         if (e.number == plat::kBadFileName) reason = "The file name is not valid.";

@@ -89,7 +89,8 @@ long tempFileOwner(std::string_view name, std::string_view stem) {
     name.remove_prefix(stem.size());
     name.remove_suffix(4);
     const std::size_t dash = name.find('-');
-    if (dash == std::string_view::npos || !allDigits(name.substr(0, dash)) || !allDigits(name.substr(dash + 1)))
+    if (dash == std::string_view::npos || !allDigits(name.substr(0, dash)) ||
+        !allDigits(name.substr(dash + 1)))
         return 0;
     if (dash > 9) return 0;
     return std::stol(std::string(name.substr(0, dash)));
@@ -165,7 +166,9 @@ void replaceFile(const std::string& path, std::string_view bytes) {
         if (fd < 0 && err != EEXIST) break;
     }
     if (fd < 0) {
-        refuse(err == ENOENT || err == ENOTDIR ? kPathNotFound : err == ENAMETOOLONG ? kBadFileName : kPathAccess,
+        refuse(err == ENOENT || err == ENOTDIR ? kPathNotFound
+               : err == ENAMETOOLONG           ? kBadFileName
+                                               : kPathAccess,
                "A file cannot be created in the folder \"" + folder.string() + "\": " + systemReason(err));
     }
     TemporaryFile temp(fd, tempPath);
@@ -176,7 +179,8 @@ void replaceFile(const std::string& path, std::string_view bytes) {
     }
 
     if (const int e = writeAll(fd, bytes); e != 0) refuseWrite(e, "Writing the file failed: ");
-    if (::fsync(fd) != 0 && !syncUnsupported(errno)) refuseWrite(errno, "Writing the file to the disk failed: ");
+    if (::fsync(fd) != 0 && !syncUnsupported(errno))
+        refuseWrite(errno, "Writing the file to the disk failed: ");
     if (const int e = temp.close(); e != 0) refuseWrite(e, "Writing the file failed: ");
     if (::rename(temp.path().c_str(), target.c_str()) != 0) {
         refuse(kPathAccess, "The new file could not replace the old one: " + systemReason(errno));

@@ -307,13 +307,14 @@ namespace {
 // Refuses what is no regular file, before a byte of it is read.
 void checkRegular(const struct stat& st) {
     if (S_ISDIR(st.st_mode)) raise(kPathAccess, kPlatformSource, "It is a folder, not a file.");
-    if (!S_ISREG(st.st_mode)) raise(kBadFileMode, kPlatformSource, "It is a device or a named pipe, not a file.");
+    if (!S_ISREG(st.st_mode))
+        raise(kBadFileMode, kPlatformSource, "It is a device or a named pipe, not a file.");
 }
 
 [[noreturn]] void raiseTooLarge(std::size_t maxBytes) {
     constexpr std::size_t kMiB = std::size_t{1} << 20;
-    const std::string limit = maxBytes % kMiB == 0 ? std::to_string(maxBytes / kMiB) + " MB"
-                                                   : std::to_string(maxBytes) + " bytes";
+    const std::string limit =
+        maxBytes % kMiB == 0 ? std::to_string(maxBytes / kMiB) + " MB" : std::to_string(maxBytes) + " bytes";
     raise(kFileTooLarge, kPlatformSource, "The file is larger than " + limit + ", the most that is read.");
 }
 

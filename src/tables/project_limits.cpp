@@ -11,9 +11,8 @@ long long BlockRows(long long a, long long b) {
 
 std::string SizeLimitPassed(const ListSizes& s) {
     const std::pair<long long, const char*> lists[] = {
-        {s.species, "candidate species"}, {s.habitatTypes, "habitat type"},
-        {s.jurisUnits, "management zone"},  {s.landUses, "human activity"},
-        {s.bins, "breakpoint"},            {s.functions, "function"},
+        {s.species, "candidate species"}, {s.habitatTypes, "habitat type"}, {s.jurisUnits, "management zone"},
+        {s.landUses, "human activity"},   {s.bins, "breakpoint"},           {s.functions, "function"},
     };
     for (const auto& [count, name] : lists) {
         if (count > kMaxListItems) {
@@ -21,13 +20,14 @@ std::string SizeLimitPassed(const ListSizes& s) {
                    " entries; a project holds at most " + std::to_string(kMaxListItems) + " in one list.";
         }
     }
-    const std::pair<long long, const char*> units[] = {
-        {s.habitatTypes, "habitat types"}, {s.jurisUnits, "management zones"}, {s.landUses, "human activities"}};
+    const std::pair<long long, const char*> units[] = {{s.habitatTypes, "habitat types"},
+                                                       {s.jurisUnits, "management zones"},
+                                                       {s.landUses, "human activities"}};
     for (const auto& [count, name] : units) {
         const long long rows = BlockRows(s.species, count);
         if (rows > kMaxBlockRows) {
-            return "With " + std::to_string(s.species) + " species and " + std::to_string(count) + " " + name +
-                   " a table of the project would need " + std::to_string(rows) +
+            return "With " + std::to_string(s.species) + " species and " + std::to_string(count) + " " +
+                   name + " a table of the project would need " + std::to_string(rows) +
                    " rows; a project holds at most " + std::to_string(kMaxBlockRows) + ".";
         }
     }

@@ -169,8 +169,8 @@ TEST_F(ListPanelsTest, AGrowthPastTheProjectsLimitsIsRefusedBeforeAnythingChange
          &frmQuarnel::txtTotalHabitatTypes, &frmQuarnel::cmdUpdateHabitatTypes, "1000",
          "With 1000 species and 2500 habitat types a table of the project would need 2500000 rows; a "
          "project holds at most 2000000."},
-        {"management zones", &ProjectState::gNumJurisUnits, 99999, nullptr, 0, &frmQuarnel::txtTotalJurisUnits,
-         &frmQuarnel::cmdUpdateJurisUnits, "2",
+        {"management zones", &ProjectState::gNumJurisUnits, 99999, nullptr, 0,
+         &frmQuarnel::txtTotalJurisUnits, &frmQuarnel::cmdUpdateJurisUnits, "2",
          "The management zone list would hold 100001 entries; a project holds at most 100000 in one list."},
         {"human activities", &ProjectState::gNumLandUses, 99999, nullptr, 0, &frmQuarnel::txtTotalLandUses,
          &frmQuarnel::cmdUpdateLandUses, "2",
@@ -190,7 +190,8 @@ TEST_F(ListPanelsTest, AGrowthPastTheProjectsLimitsIsRefusedBeforeAnythingChange
         if (c.otherCount) g.*c.otherCount = c.other;
         const std::vector<std::pair<int, int>> shapes = Shapes();
         (f.get()->*c.box).userSetText(c.typed);
-        dialogs().expectMessage("Project size limit", std::string(c.problem) + "\r\n\r\nNothing has been added.");
+        dialogs().expectMessage("Project size limit",
+                                std::string(c.problem) + "\r\n\r\nNothing has been added.");
         (f.get()->*c.update).userClick();
         EXPECT_TRUE(dialogs().allAnswered());
         EXPECT_EQ(g.*c.count, c.before);

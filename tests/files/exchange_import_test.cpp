@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "files/exchange_fixture.h"
-#include "support/bounded_run.h"
 #include "platform/numbers.h"
+#include "support/bounded_run.h"
 
 namespace quarnel::testing {
 namespace {
@@ -364,8 +364,9 @@ TEST(ImportFields, OnlyAFieldThatStartsAndEndsWithAQuoteIsQuotedAndNoFieldJoinsT
 
 TEST_F(ImportTest, AnOpeningQuoteWithoutItsCloseGivesOneSpeciesPerLine) {
     ShowPage(1);
-    Import(writeFile("species.txt", "\"Red fox\tVulpes vulpes\r\nOtter\tLutra lutra\r\nBadger\tMeles meles\r\n"),
-           false);
+    Import(
+        writeFile("species.txt", "\"Red fox\tVulpes vulpes\r\nOtter\tLutra lutra\r\nBadger\tMeles meles\r\n"),
+        false);
     ASSERT_EQ(g.gNumSpecies, 3);
     EXPECT_EQ(f->flxCandidateSpecies.text(1, 1), "\"Red fox");
     EXPECT_EQ(f->flxCandidateSpecies.text(1, 2), "Vulpes vulpes");
@@ -496,7 +497,8 @@ TEST_F(ImportTest, OnlyRegularFilesAreReadAndTheRestIsRefusedAtOnce) {
     };
     // The endless device under a name the file dialog takes as it stands.
     std::filesystem::create_symlink("/dev/zero", path("zero.txt"));
-    const Case cases[] = {{"a named pipe nobody writes to", path("pipe.txt")}, {"an endless device", path("zero.txt")}};
+    const Case cases[] = {{"a named pipe nobody writes to", path("pipe.txt")},
+                          {"an endless device", path("zero.txt")}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ExpectEndsInTime([&] {
@@ -505,7 +507,8 @@ TEST_F(ImportTest, OnlyRegularFilesAreReadAndTheRestIsRefusedAtOnce) {
             dialogs().expectMessage("File error", "The file \"" + c.file + "\" could not be read." + kCRLF +
                                                       "Reason: It is a device or a named pipe, not a file.");
             Click(f->mnuImportData);
-            for (const std::string& failure : dialogs().failures()) std::fprintf(stderr, "%s\n", failure.c_str());
+            for (const std::string& failure : dialogs().failures())
+                std::fprintf(stderr, "%s\n", failure.c_str());
             return dialogs().allAnswered() && dialogs().failures().empty() && g.gNumSpecies == 1 &&
                    f->flxCandidateSpecies.rows() == 2;
         });
@@ -516,14 +519,16 @@ TEST_F(ImportTest, AFileThatIsNoTextAddsNothing) {
     AddSpecies({"Badger"});
     ShowPage(1);
     // The first bytes of a PNG picture.
-    const std::string png("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0\x1F\xF3\xFF\x61", 33);
+    const std::string png("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0\x1F\xF3\xFF\x61",
+                          33);
     for (bool header : {false, true}) {
         const std::string file = writeFile("picture.png", png);
         dialogs().expectFile(file);
         dialogs().expectQuestion("Header Data", "", header);
-        dialogs().expectMessage("File error", "The file \"" + file + "\" could not be read." + kCRLF +
-                                                  "Reason: Line 3 holds a NUL character, so this is not a text "
-                                                  "file. Nothing has been added.");
+        dialogs().expectMessage("File error",
+                                "The file \"" + file + "\" could not be read." + kCRLF +
+                                    "Reason: Line 3 holds a NUL character, so this is not a text "
+                                    "file. Nothing has been added.");
         Click(f->mnuImportData);
         EXPECT_EQ(g.gNumSpecies, 1);
         EXPECT_EQ(f->flxCandidateSpecies.rows(), 2);
@@ -545,8 +550,8 @@ TEST_F(ImportTest, AnImportPastTheProjectsLimitsIsRefusedBeforeARowIsAdded) {
     const Case cases[] = {
         {"species", kImportSpecies, &ProjectState::gNumSpecies, 99999, nullptr, 0,
          "The candidate species list would hold 100002 entries; a project holds at most 100000 in one list."},
-        {"habitat types", kImportHabitatTypes, &ProjectState::gNumHabitatTypes, 1000, &ProjectState::gNumSpecies,
-         1999,
+        {"habitat types", kImportHabitatTypes, &ProjectState::gNumHabitatTypes, 1000,
+         &ProjectState::gNumSpecies, 1999,
          "With 1999 species and 1003 habitat types a table of the project would need 2004997 rows; a project "
          "holds at most 2000000."},
         {"functions", kImportFunctions, &ProjectState::gNumFunctions, 99998, nullptr, 0,
@@ -563,8 +568,8 @@ TEST_F(ImportTest, AnImportPastTheProjectsLimitsIsRefusedBeforeARowIsAdded) {
         const int rows = ListGrid(*f, c.list).rows();
         dialogs().expectFile(file);
         dialogs().expectQuestion("Header Data", "", true);
-        dialogs().expectMessage("Project size limit", std::string(c.problem) + kCRLF + kCRLF +
-                                                          "Nothing has been added.");
+        dialogs().expectMessage("Project size limit",
+                                std::string(c.problem) + kCRLF + kCRLF + "Nothing has been added.");
         Click(f->mnuImportData);
         EXPECT_TRUE(dialogs().allAnswered());
         EXPECT_EQ(ListGrid(*f, c.list).rows(), rows);

@@ -186,7 +186,8 @@ TEST_F(ProjectMenuTest, OpenRefusesWhatIsNoRegularFileAtOnceAndKeepsTheProject) 
         const char* reason;
     };
     const Case cases[] = {
-        {"a named pipe nobody writes to", scratch.file("pipe.qrl"), "It is a device or a named pipe, not a file."},
+        {"a named pipe nobody writes to", scratch.file("pipe.qrl"),
+         "It is a device or a named pipe, not a file."},
         {"an endless device", scratch.file("zero.qrl"), "It is a device or a named pipe, not a file."},
         {"a folder", scratch.file("folder.qrl"), "It is a folder, not a file."},
     };
@@ -195,7 +196,8 @@ TEST_F(ProjectMenuTest, OpenRefusesWhatIsNoRegularFileAtOnceAndKeepsTheProject) 
         testing::ExpectEndsInTime([&] {
             Open(c.file, "Open Project");
             const std::string& text = LastBox().prompt;
-            for (const std::string& failure : dialogs().failures()) std::fprintf(stderr, "%s\n", failure.c_str());
+            for (const std::string& failure : dialogs().failures())
+                std::fprintf(stderr, "%s\n", failure.c_str());
             if (text.find(c.reason) == std::string::npos) std::fprintf(stderr, "%s\n", text.c_str());
             return dialogs().failures().empty() && text.find(c.file) != std::string::npos &&
                    text.find(c.reason) != std::string::npos &&
@@ -423,16 +425,15 @@ TEST_F(ProjectMenuTest, NamesOutsideTheCodePageSurviveSaveOpenExportAndImport) {
     const std::string exported = scratch.file("species.txt");
     dialogs().expectFile(exported);
     Click(f->mnuExportData);
-    EXPECT_EQ(ReadBytes(exported).rfind("\xEF\xBB\xBFNo.\tCommon Name\tScientific Name\r\n1\t" + bison + "\t" +
-                                            latin + "\r\n",
-                                        0),
+    EXPECT_EQ(ReadBytes(exported).rfind(
+                  "\xEF\xBB\xBFNo.\tCommon Name\tScientific Name\r\n1\t" + bison + "\t" + latin + "\r\n", 0),
               0u);
     const int before = g.gNumSpecies;
     dialogs().expectFile(exported);
     dialogs().expectQuestion("Header Data", "Does the first row in the data file contain header information?",
                              true);
-    dialogs().expectMessage("Import summary", "3 rows were added to the candidate species.", plat::MsgResult::Ok,
-                            plat::MsgButtons::Ok, plat::MsgIcon::None);
+    dialogs().expectMessage("Import summary", "3 rows were added to the candidate species.",
+                            plat::MsgResult::Ok, plat::MsgButtons::Ok, plat::MsgIcon::None);
     Click(f->mnuImportData);
     ASSERT_EQ(g.gNumSpecies, 2 * before);
     EXPECT_EQ(f->flxCandidateSpecies.text(before + 1, 1), bison);
@@ -444,7 +445,10 @@ TEST_F(ProjectMenuTest, ProjectsWhoseTextsFitTheCodePageStayInIt) {
     f->flxCandidateSpecies.setText(1, 1, "\u00C9cureuil \u2013 \u0160akal");
     Save(scratch.file("west.qrl"));
     EXPECT_EQ(ReadBytes(scratch.file("west.qrl")), plat::utf8ToCp1252(BuildProjectText(*f)));
-    EXPECT_TRUE(testing::Contains(ReadBytes(scratch.file("west.qrl")), "Common Name = \xC9" "cureuil \x96 \x8A" "akal,"));
+    EXPECT_TRUE(testing::Contains(ReadBytes(scratch.file("west.qrl")),
+                                  "Common Name = \xC9"
+                                  "cureuil \x96 \x8A"
+                                  "akal,"));
 }
 
 TEST_F(ProjectMenuTest, ProjectWithSpeciesAndNoActivitiesReopens) {

@@ -92,8 +92,9 @@ TEST_F(FileWriter, AWriteThatFailsPartWayKeepsTheOldFileAndLeavesNoTemporaryFile
     write("report.txt", "the old report");
     {
         const quarnel::testing::FileSizeLimit limit(8);
-        EXPECT_EQ(refusal([&] { plat::replaceFile(path("report.txt"), std::string(64, 'x')); })
-                      .rfind("Writing the file failed: ", 0),
+        EXPECT_EQ(refusal([&] {
+                      plat::replaceFile(path("report.txt"), std::string(64, 'x'));
+                  }).rfind("Writing the file failed: ", 0),
                   0u);
     }
     EXPECT_EQ(read("report.txt"), "the old report");
@@ -142,7 +143,9 @@ TEST(TextFileBytes, CodePageWhileEveryCharacterFitsElseUtf8WithAMark) {
         {"Fox\r\n", "Fox\r\n"},
         {"Caf\u00E9 \u20AC \u0160?\r\n", "Caf\xE9 \x80 \x8A?\r\n"},
         {"\u017Bubr\r\n", "\xEF\xBB\xBF\xC5\xBBubr\r\n"},
-        {"Caf\u00E9,\u0141osi\r\n", "\xEF\xBB\xBF" "Caf\xC3\xA9,\xC5\x81osi\r\n"},
+        {"Caf\u00E9,\u0141osi\r\n",
+         "\xEF\xBB\xBF"
+         "Caf\xC3\xA9,\xC5\x81osi\r\n"},
         {"\u4E2D \U0001F98A", "\xEF\xBB\xBF\xE4\xB8\xAD \xF0\x9F\xA6\x8A"},
         // A stray byte is '?' either way, so the text stays valid in its encoding.
         {"\xFF\u017B", "\xEF\xBB\xBF?\xC5\xBB"},

@@ -243,12 +243,14 @@ TEST_F(TextFiles, OnlyRegularFilesAreReadAndNeverBeyondTheLimit) {
     ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0644), 0);
     quarnel::testing::ExpectEndsInTime([&] {
         return errorOf([&] { plat::readFileBytes(path("pipe")); }) ==
-                   std::make_pair(std::int32_t{54}, std::string("It is a device or a named pipe, not a file.")) &&
+                   std::make_pair(std::int32_t{54},
+                                  std::string("It is a device or a named pipe, not a file.")) &&
                errorOf([&] { plat::readFileBytes("/dev/zero", 1 << 20); }).first == plat::kBadFileMode;
     });
     plat::writeFileBytes(path("ten.txt"), "0123456789");
     EXPECT_EQ(errorOf([&] { plat::readFileBytes(path("ten.txt"), 9); }),
-              std::make_pair(std::int32_t{7}, std::string("The file is larger than 9 bytes, the most that is read.")));
+              std::make_pair(std::int32_t{7},
+                             std::string("The file is larger than 9 bytes, the most that is read.")));
     EXPECT_EQ(plat::readFileBytes(path("ten.txt"), 10), "0123456789");
     EXPECT_EQ(errorOf([&] { plat::readFileBytes(path("ten.txt"), 2u << 20); }).first, 0);
 }
