@@ -331,7 +331,7 @@ struct QuoteCase {
 TEST(ImportFields, OnlyAFieldThatStartsAndEndsWithAQuoteIsQuotedAndNoFieldJoinsTwoLines) {
     const QuoteCase cases[] = {
         {"an opening quote that its line does not close",
-         "\"Red fox\tVulpes vulpes\r\nOtter\tLutra lutra\r\nBadger\tMeles meles\r\n",
+         "\"Red fox\tVulpes vulpes\r\nOtter\tLutra lutra\r\n\"Badger\"\tMeles meles\r\n",
          {{"\"Red fox", "Vulpes vulpes"}, {"Otter", "Lutra lutra"}, {"Badger", "Meles meles"}}},
         {"a quoted comma", "\"Fox, red\"\tVulpes\r\n", {{"Fox, red", "Vulpes"}}},
         {"doubled quotes", "\"say \"\"hi\"\"\"\tx\r\n", {{"say \"hi\"", "x"}}},
@@ -364,13 +364,15 @@ TEST(ImportFields, OnlyAFieldThatStartsAndEndsWithAQuoteIsQuotedAndNoFieldJoinsT
 
 TEST_F(ImportTest, AnOpeningQuoteWithoutItsCloseGivesOneSpeciesPerLine) {
     ShowPage(1);
-    Import(
-        writeFile("species.txt", "\"Red fox\tVulpes vulpes\r\nOtter\tLutra lutra\r\nBadger\tMeles meles\r\n"),
-        false);
+    // The quote that a later line opens does not close the first line's.
+    Import(writeFile("species.txt",
+                     "\"Red fox\tVulpes vulpes\r\nOtter\tLutra lutra\r\n\"Badger, European\"\tMeles meles\r\n"),
+           false);
     ASSERT_EQ(g.gNumSpecies, 3);
     EXPECT_EQ(f->flxCandidateSpecies.text(1, 1), "\"Red fox");
     EXPECT_EQ(f->flxCandidateSpecies.text(1, 2), "Vulpes vulpes");
-    EXPECT_EQ(f->flxCandidateSpecies.text(3, 1), "Badger");
+    EXPECT_EQ(f->flxCandidateSpecies.text(2, 1), "Otter");
+    EXPECT_EQ(f->flxCandidateSpecies.text(3, 1), "Badger; European");
     EXPECT_EQ(f->flxCandidateSpecies.text(3, 2), "Meles meles");
 }
 
