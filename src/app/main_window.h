@@ -334,6 +334,7 @@ public:
     // ---- Window operations ---------------------------------------------------------------------
     void Form_Load();
     void Form_Resize();
+    void Form_QueryUnload(int& Cancel);
     void ResizeForm();
     void InitializeProject();
     void InitComplementarity();  // empties the Complementarity page before a selection run

@@ -106,6 +106,7 @@ void wireIndexedMouse(Self* w, std::array<plat::Grid, N>& grids, IndexedMouse ha
 void frmQuarnel::WireEvents() {
     window.onLoad = [this] { Form_Load(); };
     window.onResize = [this] { Form_Resize(); };
+    window.onQueryUnload = [this](int& Cancel) { Form_QueryUnload(Cancel); };
 
     // Page navigation.
     tabQuarnel.onClick = [this] { tabQuarnel_Click(); };

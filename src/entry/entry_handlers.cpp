@@ -80,6 +80,9 @@ void frmQuarnel::txtTotalSpecies_KeyPress(int& KeyAscii) {
 void frmQuarnel::cmdUpdateSpecies_Click() {
     reportErrors("Quarnel.cmdUpdateSpecies_Click", [&] {
         const int n = BoxNumber(txtTotalSpecies);
+        ListSizes after = CurrentListSizes(*this);
+        after.species += n;
+        if (!GrowthFits(*this, after)) return;
         const int old = g.gNumSpecies;
         UpdateFlexGrid(flxCandidateSpecies, n, g.gNumSpecies, true);
         UpdateOtherSpeciesFlexGrids(*this, n, old);
@@ -138,6 +141,9 @@ void frmQuarnel::txtTotalHabitatTypes_KeyPress(int& KeyAscii) {
 }
 void frmQuarnel::cmdUpdateHabitatTypes_Click() {
     reportErrors("Quarnel.cmdUpdateHabitatTypes_Click", [&] {
+        ListSizes after = CurrentListSizes(*this);
+        after.habitatTypes += BoxNumber(txtTotalHabitatTypes);
+        if (!GrowthFits(*this, after)) return;
         const int n = AddUnits(flxHabitatTypes, txtTotalHabitatTypes, g.gNumHabitatTypes);
         UpdateOtherHabitatFlexGrids(*this, n);
     });
@@ -195,6 +201,9 @@ void frmQuarnel::txtTotalJurisUnits_KeyPress(int& KeyAscii) {
 }
 void frmQuarnel::cmdUpdateJurisUnits_Click() {
     reportErrors("Quarnel.cmdUpdateJurisUnits_Click", [&] {
+        ListSizes after = CurrentListSizes(*this);
+        after.jurisUnits += BoxNumber(txtTotalJurisUnits);
+        if (!GrowthFits(*this, after)) return;
         const int n = AddUnits(flxJurisUnits, txtTotalJurisUnits, g.gNumJurisUnits);
         UpdateOtherJurisUnitFlexGrids(*this, n);
     });
@@ -257,6 +266,9 @@ void frmQuarnel::txtTotalLandUses_KeyPress(int& KeyAscii) {
 void frmQuarnel::cmdUpdateLandUses_Click() {
     reportErrors("Quarnel.cmdUpdateLandUses_Click", [&] {
         const int n = BoxNumber(txtTotalLandUses);
+        ListSizes after = CurrentListSizes(*this);
+        after.landUses += n;
+        if (!GrowthFits(*this, after)) return;
         UpdateFlexGrid(flxLandUses, n, g.gNumLandUses, true);
         UpdateOtherLandUseFlexGrids(*this, n);
     });
@@ -334,8 +346,13 @@ void frmQuarnel::txtTotalBins_KeyPress(int& KeyAscii) {
     reportErrors("Quarnel.txtTotalBins_KeyPress", [&] { KeyAscii = ValidateSimpleNumber(sys, KeyAscii); });
 }
 void frmQuarnel::cmdUpdateBins_Click() {
-    reportErrors("Quarnel.cmdUpdateBins_Click",
-                 [&] { UpdateFlexGrid(flxBins, BoxNumber(txtTotalBins), g.gNumBins, true); });
+    reportErrors("Quarnel.cmdUpdateBins_Click", [&] {
+        const int n = BoxNumber(txtTotalBins);
+        ListSizes after = CurrentListSizes(*this);
+        after.bins += n;
+        if (!GrowthFits(*this, after)) return;
+        UpdateFlexGrid(flxBins, n, g.gNumBins, true);
+    });
 }
 
 void frmQuarnel::txtRemoveBinIndex_Change() {
@@ -380,6 +397,9 @@ void frmQuarnel::txtTotalFunctions_KeyPress(int& KeyAscii) {
 void frmQuarnel::cmdUpdateFunctions_Click() {
     reportErrors("Quarnel.cmdUpdateFunctions_Click", [&] {
         const int n = BoxNumber(txtTotalFunctions);
+        ListSizes after = CurrentListSizes(*this);
+        after.functions += n;
+        if (!GrowthFits(*this, after)) return;
         UpdateFlexGrid(flxFunctions, n, g.gNumFunctions, true);
         UpdateOtherFunctionFlexGrids(*this, n);
     });

@@ -9,8 +9,22 @@
 #include "common/error_report.h"
 #include "entry/entry_tables.h"
 #include "tables/flex_grid_utilities.h"
+#include "tables/project_limits.h"
 
 namespace quarnel {
+
+ListSizes CurrentListSizes(const frmQuarnel& f) {
+    const ProjectState& g = f.g;
+    return {g.gNumSpecies, g.gNumHabitatTypes, g.gNumJurisUnits, g.gNumLandUses, g.gNumBins, g.gNumFunctions};
+}
+
+bool GrowthFits(frmQuarnel& f, const ListSizes& after) {
+    const std::string problem = SizeLimitPassed(after);
+    if (problem.empty()) return true;
+    f.sys.dialogs().msgBox(problem + "\r\n\r\nNothing has been added.", plat::MsgButtons::Ok,
+                           plat::MsgIcon::Exclamation, "Project size limit");
+    return false;
+}
 
 namespace {
 

@@ -3,9 +3,18 @@
 // block-row addresses put them; a list that was empty hands its template rows to its first item.
 #pragma once
 
+#include "tables/project_limits.h"
+
 namespace quarnel {
 
 class frmQuarnel;
+
+// The sizes of the six entry lists, from their count globals.
+ListSizes CurrentListSizes(const frmQuarnel& f);
+// Whether lists of the sizes `after` a growth or an import stay within the project's size limits.
+// When they do not, a box names the limit and says that nothing has been added; the caller then
+// changes nothing.
+bool GrowthFits(frmQuarnel& f, const ListSizes& after);
 
 // gNumSpecies has grown by nAdded from nOldSpecies. Nothing happens while there is no species.
 void UpdateOtherSpeciesFlexGrids(frmQuarnel& f, int nAdded, int nOldSpecies);

@@ -11,8 +11,10 @@
 #include "entry/function_list.h"
 #include "entry/list_growth.h"
 #include "platform/error.h"
+#include "platform/file_writer.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
+#include "tables/project_limits.h"
 
 namespace quarnel {
 
@@ -188,16 +190,16 @@ void ShowFileError(frmQuarnel& f, const std::string& path, bool writing, const s
 
 namespace {
 
-// Writes the lines in the Windows code page with CR LF ends; a file that cannot be written is
-// announced and the program goes on.
+// Writes the lines with CR LF ends, replacing the file in one step; a file that cannot be written
+// is announced and the program goes on.
 void WriteExportFile(frmQuarnel& f, const std::string& path, const std::vector<std::string>& lines) {
-    std::string bytes;
+    std::string text;
     for (const std::string& line : lines) {
-        bytes += plat::utf8ToCp1252(line);
-        bytes += "\r\n";
+        text += line;
+        text += "\r\n";
     }
     try {
-        plat::writeFileBytes(path, bytes);
+        plat::replaceFile(path, plat::textFileBytes(text));
     } catch (const plat::AppError& e) {
         ShowFileError(f, path, true, e.description);
     }
@@ -258,7 +260,7 @@ std::string DecodeImportText(std::string_view bytes) {
 
 void ImportFile::open(const std::string& path) {
     close();
-    openText(DecodeImportText(plat::readFileBytes(path)));
+    openText(DecodeImportText(plat::readFileBytes(path, kMaxFileBytes)));
 }
 
 void ImportFile::openText(std::string text) {
@@ -268,6 +270,16 @@ void ImportFile::openText(std::string text) {
     recordLine_ = 0;
     open_ = true;
     remainedAtClose_ = false;
+}
+
+int ImportFile::nulLine() const {
+    const std::size_t nul = text_.find('\0');
+    if (nul == std::string::npos) return 0;
+    int line = 1;
+    for (std::size_t i = 0; i < nul; ++i) {
+        if (text_[i] == '\n' || (text_[i] == '\r' && !(i + 1 < nul && text_[i + 1] == '\n'))) ++line;
+    }
+    return line;
 }
 
 void ImportFile::close() {
@@ -280,20 +292,17 @@ void ImportFile::close() {
 
 namespace {
 
-bool IsLineEnd(char c) {
-    return c == '\r' || c == '\n';
-}
-
-// Where a quoted field that opens at `open` closes, or npos when no quote closes it. Inside, a
-// doubled quote stands for one quote.
-std::size_t ClosingQuote(const std::string& text, std::size_t open) {
-    for (std::size_t j = open + 1; j < text.size(); ++j) {
+// Where the quoted field that opens at `open` closes: the first lone quote (a doubled one stands
+// for a quote) that ends the field, followed by a TAB or the end of the line `end`. npos when none
+// does: the field is then no quoted field and is taken as it stands.
+std::size_t ClosingQuote(const std::string& text, std::size_t open, std::size_t end) {
+    for (std::size_t j = open + 1; j < end; ++j) {
         if (text[j] != '"') continue;
-        if (j + 1 < text.size() && text[j + 1] == '"') {
+        if (j + 1 < end && text[j + 1] == '"') {
             ++j;
             continue;
         }
-        return j;
+        if (j + 1 == end || text[j + 1] == '\t') return j;
     }
     return std::string::npos;
 }
@@ -305,31 +314,35 @@ bool ImportFile::readRecord(std::vector<std::string>& fields) {
     if (pos_ >= text_.size()) raise(plat::kInputPastEnd, plat::kPlatformSource, "Input past end of file");
     fields.clear();
     recordLine_ = line_;
-    const std::size_t start = pos_;
     const std::size_t n = text_.size();
+    // A record is one line of the file: a line end always ends it.
+    std::size_t end = text_.find_first_of("\r\n", pos_);
+    if (end == std::string::npos) end = n;
+    const bool emptyLine = end == pos_;
     for (;;) {
         std::string field;
         const std::size_t close =
-            pos_ < n && text_[pos_] == '"' ? ClosingQuote(text_, pos_) : std::string::npos;
+            pos_ < end && text_[pos_] == '"' ? ClosingQuote(text_, pos_, end) : std::string::npos;
         if (close != std::string::npos) {
+            // Quoted as a spreadsheet quotes: the quotes go, a doubled quote is one quote.
             for (std::size_t j = pos_ + 1; j < close; ++j) {
-                const char c = text_[j];
-                field += c;
-                if (c == '"') ++j;  // the second quote of a pair
-                if (c == '\n' || (c == '\r' && !(j + 1 < close && text_[j + 1] == '\n'))) ++line_;
+                field += text_[j];
+                if (text_[j] == '"' && j + 1 < close && text_[j + 1] == '"') ++j;
             }
             pos_ = close + 1;
+        } else {
+            const std::size_t tab = text_.find('\t', pos_);
+            const std::size_t stop = tab < end ? tab : end;
+            field.assign(text_, pos_, stop - pos_);
+            pos_ = stop;
         }
-        // Unquoted text, or what follows a closing quote, runs to the next TAB or line end.
-        while (pos_ < n && text_[pos_] != '\t' && !IsLineEnd(text_[pos_])) field += text_[pos_++];
         fields.push_back(std::move(field));
-        if (pos_ < n && text_[pos_] == '\t') {
+        if (pos_ < end && text_[pos_] == '\t') {
             ++pos_;
             continue;
         }
         break;
     }
-    const bool emptyLine = pos_ == start;
     if (pos_ < n) {
         const bool crlf = text_[pos_] == '\r' && pos_ + 1 < n && text_[pos_ + 1] == '\n';
         pos_ += crlf ? 2 : 1;
@@ -589,6 +602,42 @@ void AppendRow(frmQuarnel& f, std::int32_t list, const std::vector<std::string>&
 
 }  // namespace
 
+namespace {
+
+// Reads the records of the open file, after its header line when there is one, up to its end or an
+// empty line, handing each to onRecord(fields, line). Returns the line of an empty line that
+// stopped the reading before more text, or 0.
+template <class OnRecord>
+int ReadRecords(ImportFile& file, bool FirstLineIsHeader, OnRecord&& onRecord) {
+    std::vector<std::string> fields;
+    const auto stop = [&] { return file.textRemainedAtClose() ? file.recordLine() : 0; };
+    if (!file.empty() && FirstLineIsHeader && GetCheckData(file, fields) == 0) return stop();
+    while (!file.eof()) {
+        if (GetCheckData(file, fields) == 0) return stop();
+        onRecord(fields, file.recordLine());
+    }
+    return 0;
+}
+
+long long& SizeOf(ListSizes& sizes, std::int32_t list) {
+    switch (list) {
+        case kImportSpecies:
+            return sizes.species;
+        case kImportHabitatTypes:
+            return sizes.habitatTypes;
+        case kImportJurisUnits:
+            return sizes.jurisUnits;
+        case kImportLandUses:
+            return sizes.landUses;
+        case kImportBins:
+            return sizes.bins;
+        default:
+            return sizes.functions;
+    }
+}
+
+}  // namespace
+
 void ImportData(frmQuarnel& f, std::int32_t ImportNumber, std::string FileName, bool FirstLineIsHeader) {
     reportErrors("Quarnel.ImportData", [&] {
         ImportFile file;
@@ -602,24 +651,28 @@ void ImportData(frmQuarnel& f, std::int32_t ImportNumber, std::string FileName, 
             file.close();
             return;
         }
+        // Whatever would keep the file from being imported whole is found before a row is added.
+        if (const int line = file.nulLine(); line > 0) {
+            file.close();
+            ShowFileError(f, FileName, false,
+                          "Line " + std::to_string(line) +
+                              " holds a NUL character, so this is not a text file. Nothing has been added.");
+            return;
+        }
+        ImportFile probe = file;
+        ListSizes after = CurrentListSizes(f);
+        ReadRecords(probe, FirstLineIsHeader,
+                    [&](const std::vector<std::string>&, int) { ++SizeOf(after, ImportNumber); });
+        if (!GrowthFits(f, after)) {
+            file.close();
+            return;
+        }
 
         ImportSummary summary;
-        std::vector<std::string> fields;
-        const auto noteStop = [&] {
-            if (file.textRemainedAtClose()) summary.stoppedAtLine = file.recordLine();
-        };
-        bool ended = false;
-        if (!file.empty() && FirstLineIsHeader && GetCheckData(file, fields) == 0) {
-            noteStop();
-            ended = true;
-        }
-        while (!ended && !file.eof()) {
-            if (GetCheckData(file, fields) == 0) {
-                noteStop();
-                break;
-            }
-            AppendRow(f, ImportNumber, fields, file.recordLine(), summary);
-        }
+        summary.stoppedAtLine =
+            ReadRecords(file, FirstLineIsHeader, [&](const std::vector<std::string>& fields, int line) {
+                AppendRow(f, ImportNumber, fields, line, summary);
+            });
         file.close();
         ShowImportSummary(f, ListOf(f, ImportNumber), summary);
     });

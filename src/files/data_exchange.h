@@ -52,8 +52,9 @@ std::vector<std::string> ExportLines(frmQuarnel& f, const plat::Grid& grid, std:
 std::string DecodeImportText(std::string_view bytes);
 
 // An import file held in memory, read record by record. A record is one line, ended by CR LF, LF or
-// CR, split at every TAB; a field that a spreadsheet quoted ("...", with "" for a quote) may hold
-// TABs and line breaks, and its quotes are dropped.
+// CR, split at every TAB. A field that both starts and ends with a quote is taken as a spreadsheet
+// quoted it ("...", with "" for a quote): it may hold TABs, and its quotes are dropped. Any other
+// field, one that starts with a quote included, is taken as it stands; no field joins two lines.
 class ImportFile {
 public:
     // Reads the whole file; raises the platform's file error when it cannot be read.
@@ -67,6 +68,8 @@ public:
     bool readRecord(std::vector<std::string>& fields);
     // Line number (from 1) at which the record last read began.
     int recordLine() const { return recordLine_; }
+    // Line (from 1) of the first NUL character, which no text file holds; 0 when there is none.
+    int nulLine() const;
     // Whether anything but line ends followed the position reached when the file was closed.
     bool textRemainedAtClose() const { return remainedAtClose_; }
 

@@ -6,8 +6,8 @@
 #include "app/main_window.h"
 #include "files/data_exchange.h"
 #include "platform/error.h"
+#include "platform/file_writer.h"
 #include "platform/numbers.h"
-#include "platform/text_file.h"
 
 namespace quarnel {
 
@@ -40,7 +40,7 @@ void SaveChart(frmQuarnel& f, const plat::Chart& chart) {
         if (!picture) plat::raise(plat::kInvalidPicture, plat::kPlatformSource, "Invalid picture");
         const std::string bytes = picture->toBmp();
         try {
-            plat::writeFileBytes(path, bytes);
+            plat::replaceFile(path, bytes);
         } catch (const plat::AppError& e) {
             ShowFileError(f, path, true, e.description);
         }

@@ -1,4 +1,5 @@
-// Handlers of the Project menu: each hands its command word to the menu's dispatcher.
+// Handlers of the Project menu, each handing its command word to the menu's dispatcher, and of the
+// window's close box.
 #include "app/main_window.h"
 #include "common/error_report.h"
 #include "files/project_menu.h"
@@ -19,6 +20,13 @@ void frmQuarnel::mnuSaveProject_Click() {
 
 void frmQuarnel::mnuExit_Click() {
     reportErrors("Quarnel.mnuExit_Click", [&] { MenuSelectionProject(*this, "Exit"); });
+}
+
+// The close box asks what Exit asks, so that closing the window loses no work.
+void frmQuarnel::Form_QueryUnload(int& Cancel) {
+    reportErrors("Quarnel.Form_QueryUnload", [&] {
+        if (!MayCloseProject(*this)) Cancel = 1;
+    });
 }
 
 }  // namespace quarnel

@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kProjectFilter = "Project Files (*.qrl)|*.qrl";
 constexpr const char* kSaveTitle = "Save Project";
 constexpr const char* kOpenTitle = "Open Project";
+constexpr const char* kExitPrompt = "Would you like to save the current project before exiting?";
 
 enum class Stage { Other, Saving, Opening };
 
@@ -47,16 +48,51 @@ void TellOpenFailed(frmQuarnel& f, const ProjectFileError& e, bool projectKept) 
     f.sys.dialogs().msgBox(text, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, kOpenTitle);
 }
 
+// Runs a command of the menu; returns whether it ran to its end. Cancel in a file dialog ends it
+// silently; a file that cannot be saved or opened is explained.
+template <class Body>
+bool RunProjectCommand(frmQuarnel& f, Stage& stage, Body&& body) {
+    ProjectState& g = f.g;
+    try {
+        body();
+        return true;
+    } catch (const ProjectLoadError& e) {
+        // Unless the project that was open is back, the reset one stands for no file.
+        if (!e.restored()) {
+            g.gProjectFile = "";
+            SetTitle(f, "");
+            f.mProjectChanged = false;
+        }
+        TellOpenFailed(f, e, false);
+    } catch (const ProjectFileError& e) {
+        if (stage == Stage::Opening) {
+            TellOpenFailed(f, e, true);
+        } else {
+            TellSaveFailed(f, e);
+        }
+    } catch (const plat::AppError& e) {
+        // Cancel in a file dialog ends the command without a word.
+        if (e.number == plat::kDialogCancel) return false;
+        f.sys.dialogs().msgBox(e.description, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation,
+                               f.sys.appTitle);
+    }
+    return false;
+}
+
+// The dialog is shared by every command, so each first sets what it needs.
+void PrepareDialog(frmQuarnel& f) {
+    f.cdgFileDialog.fileName = f.g.gProjectFile;
+    f.cdgFileDialog.filter = kProjectFilter;
+    f.cdgFileDialog.defaultExt = ".qrl";
+}
+
 }  // namespace
 
 void MenuSelectionProject(frmQuarnel& f, const std::string& word) {
     ProjectState& g = f.g;
     Stage stage = Stage::Other;
-    try {
-        // The dialog is shared by every command: each sets what it needs.
-        f.cdgFileDialog.fileName = g.gProjectFile;
-        f.cdgFileDialog.filter = kProjectFilter;
-        f.cdgFileDialog.defaultExt = ".qrl";
+    RunProjectCommand(f, stage, [&] {
+        PrepareDialog(f);
 
         if (plat::equalsNoCase(word, "New")) {
             AskToSave(f, "Would you like to save the current project before starting a new project?", stage);
@@ -94,7 +130,7 @@ void MenuSelectionProject(frmQuarnel& f, const std::string& word) {
             g.gProjectFile = fileName;
             SetTitle(f, fileName);
         } else if (plat::equalsNoCase(word, "Exit")) {
-            AskToSave(f, "Would you like to save the current project before exiting?", stage);
+            AskToSave(f, kExitPrompt, stage);
             // Ends the program; nothing may touch the window afterwards.
             f.window.unload();
             return;
@@ -102,26 +138,15 @@ void MenuSelectionProject(frmQuarnel& f, const std::string& word) {
 
         // The next dialog opens in the folder used last.
         f.cdgFileDialog.initDir = "";
-    } catch (const ProjectLoadError& e) {
-        // Unless the project that was open is back, the reset one stands for no file.
-        if (!e.restored()) {
-            g.gProjectFile = "";
-            SetTitle(f, "");
-            f.mProjectChanged = false;
-        }
-        TellOpenFailed(f, e, false);
-    } catch (const ProjectFileError& e) {
-        if (stage == Stage::Opening) {
-            TellOpenFailed(f, e, true);
-        } else {
-            TellSaveFailed(f, e);
-        }
-    } catch (const plat::AppError& e) {
-        // Cancel in a file dialog ends the command without a word.
-        if (e.number == plat::kDialogCancel) return;
-        f.sys.dialogs().msgBox(e.description, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation,
-                               f.sys.appTitle);
-    }
+    });
+}
+
+bool MayCloseProject(frmQuarnel& f) {
+    Stage stage = Stage::Other;
+    return RunProjectCommand(f, stage, [&] {
+        PrepareDialog(f);
+        AskToSave(f, kExitPrompt, stage);
+    });
 }
 
 }  // namespace quarnel

@@ -13,4 +13,9 @@ class frmQuarnel;
 // message box and changes nothing else. Any other word only prepares the dialog.
 void MenuSelectionProject(frmQuarnel& f, const std::string& word);
 
+// The window's close box: with unsaved changes, the save question of Exit. True when the window may
+// close: nothing was changed, the answer was No, or the project was saved. False after a Cancel in
+// the save dialog or a failed save (which is explained), and the project stays as it was.
+bool MayCloseProject(frmQuarnel& f);
+
 }  // namespace quarnel

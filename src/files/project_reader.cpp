@@ -225,13 +225,6 @@ std::string scaleText(const Scale& scale) {
     return "outside " + plat::formatNumber(scale.min) + " to " + plat::formatNumber(scale.max);
 }
 
-// Rows of a block table whose lists hold a and b items; an empty list counts as one item (its
-// template rows) unless both are empty.
-long long blockRows(long long a, long long b) {
-    if (a == 0 && b == 0) return 0;
-    return std::max(a, 1LL) * std::max(b, 1LL);
-}
-
 // ---- The parser -------------------------------------------------------------------------------
 
 // Follows the file line by line as the tables would follow it, on the staged project, noting the
@@ -374,7 +367,7 @@ private:
     // The block tables that the counts would make stay within the limit.
     void checkBlockRows(long long species, long long habitats, long long zones, long long landUses) const {
         const long long rows =
-            std::max({blockRows(species, habitats), blockRows(species, zones), blockRows(species, landUses)});
+            std::max({BlockRows(species, habitats), BlockRows(species, zones), BlockRows(species, landUses)});
         if (rows > kMaxBlockRows) {
             refuse(line_, "With " + std::to_string(species) + " species, " + std::to_string(habitats) +
                               " habitat types, " + std::to_string(zones) + " management zones and " +
@@ -685,20 +678,19 @@ StagedProject ParseProjectBytes(std::string_view bytes, const std::string& fileN
 }
 
 StagedProject ReadProjectFile(const std::string& fileName, const ReaderSettings& settings) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(fileName, ec);
-    if (!ec && size > kMaxFileBytes) {
-        throw ProjectFileError(fileName, 0, "The file is too large to be a project file.");
-    }
     std::string bytes;
     try {
-        bytes = plat::readFileBytes(fileName);
+        // Only a regular file, and never more of it than a project can be.
+        bytes = plat::readFileBytes(fileName, kMaxFileBytes);
     } catch (const plat::AppError& e) {
         std::string reason = e.description + ".";
         if (e.number == plat::kFileNotFound) reason = "The file does not exist.";
         if (e.number == plat::kPathNotFound) reason = "Its folder does not exist.";
-        if (e.number == plat::kPathAccess)
-            reason = "The file cannot be read (it may be a folder, or locked).";
+        if (e.number == plat::kPathAccess || e.number == plat::kBadFileMode) {
+            reason = e.description == "Path/File access error" ? "The file cannot be read (it may be locked)."
+                                                               : "The file cannot be read. " + e.description;
+        }
+        if (e.number == plat::kFileTooLarge) reason = "The file is too large to be a project file.";
         if (e.number == plat::kBadFileName) reason = "The file name is not valid.";
         throw ProjectFileError(fileName, 0, reason);
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/project_writer.h"
+#include "tables/project_limits.h"
 
 namespace quarnel {
 
@@ -117,10 +118,8 @@ struct StagedProject {
     int numFunctions() const { return static_cast<int>(functions.size()); }
 };
 
-// Sanity limits: a list longer than this, or a block table with more rows, makes the file refused.
-inline constexpr int kMaxListItems = 100000;
-inline constexpr long long kMaxBlockRows = 2000000;
-inline constexpr std::size_t kMaxFileBytes = 256u << 20;
+// A file whose lists or block tables pass the project's size limits (tables/project_limits.h) is
+// refused.
 
 // Reads project file text (its bytes as stored: Windows-1252, or UTF-8 with or without a
 // byte-order mark) into a staged project. Values a column does not expect and lines a cut file

@@ -1,18 +1,11 @@
 #include "files/project_writer.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
 
 #include "app/main_window.h"
 #include "common/error_report.h"
 #include "platform/error.h"
+#include "platform/file_writer.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
 
@@ -305,124 +298,11 @@ std::string BuildProjectText(const frmQuarnel& f) {
 
 // ---- Writing the file -------------------------------------------------------------------------
 
-namespace {
-
-std::string systemReason(int err) {
-    return std::string(std::strerror(err)) + ".";
-}
-
-// The temporary file of a save; removed again unless the save got as far as the rename.
-class TemporaryFile {
-public:
-    TemporaryFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile() {
-        if (fd_ >= 0) ::close(fd_);
-        if (!kept_) ::unlink(path_.c_str());
-    }
-
-    int fd() const { return fd_; }
-    const std::string& path() const { return path_; }
-    // Closes the file; the errno of a failure, or 0.
-    int close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0 ? 0 : errno;
-    }
-    void keep() { kept_ = true; }
-
-private:
-    int fd_;
-    std::string path_;
-    bool kept_ = false;
-};
-
-int writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return 0;
-}
-
-bool syncUnsupported(int err) {
-    return err == EINVAL || err == EROFS || err == ENOTSUP;
-}
-
-}  // namespace
-
 void WriteFileReplacing(const std::string& path, std::string_view bytes) {
-    namespace fs = std::filesystem;
-    if (plat::trimBlanks(path).empty()) throw ProjectFileError(path, 0, "No file name was given.");
-    if (path.find('\0') != std::string::npos) throw ProjectFileError(path, 0, "The file name is not valid.");
-
-    fs::path target(path);
-    std::error_code ec;
-    // Saving through a link keeps the link and replaces the file it points to.
-    if (fs::is_symlink(fs::symlink_status(target, ec)) && fs::exists(target, ec)) {
-        const fs::path resolved = fs::canonical(target, ec);
-        if (!ec) target = resolved;
-    }
-    const std::string leaf = target.filename().string();
-    if (leaf.empty() || leaf == "." || leaf == "..") {
-        throw ProjectFileError(path, 0, "The file name is not valid.");
-    }
-    fs::path folder = target.parent_path();
-    if (folder.empty()) folder = ".";
-
-    struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && S_ISDIR(old.st_mode)) throw ProjectFileError(path, 0, "It is a folder, not a file.");
-
-    // A name of its own in the same folder, so that the rename stays on one file system.
-    static unsigned long counter = 0;
-    std::string stem = ".";
-    stem.append(leaf, 0, 100);
-    stem += '.';
-    stem += std::to_string(::getpid());
-    stem += '-';
-    std::string tempPath;
-    int fd = -1;
-    int err = 0;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        tempPath = (folder / (stem + std::to_string(counter++) + ".tmp")).string();
-        fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        err = errno;
-        if (fd < 0 && err != EEXIST) break;
-    }
-    if (fd < 0) {
-        throw ProjectFileError(
-            path, 0,
-            "A file cannot be created in the folder \"" + folder.string() + "\": " + systemReason(err));
-    }
-    TemporaryFile temp(fd, tempPath);
-    if (exists) (void)::fchmod(fd, old.st_mode & 07777);
-
-    if (const int e = writeAll(fd, bytes); e != 0) {
-        throw ProjectFileError(path, 0, "Writing the file failed: " + systemReason(e));
-    }
-    if (::fsync(fd) != 0 && !syncUnsupported(errno)) {
-        throw ProjectFileError(path, 0, "Writing the file to the disk failed: " + systemReason(errno));
-    }
-    if (const int e = temp.close(); e != 0) {
-        throw ProjectFileError(path, 0, "Writing the file failed: " + systemReason(e));
-    }
-    if (::rename(temp.path().c_str(), target.c_str()) != 0) {
-        throw ProjectFileError(path, 0, "The new file could not replace the old one: " + systemReason(errno));
-    }
-    temp.keep();
-
-    // The rename itself reaches the disk with the folder; a folder that cannot be synced is no
-    // failure of the save.
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        (void)::fsync(dir);
-        ::close(dir);
+    try {
+        plat::replaceFile(path, bytes);
+    } catch (const plat::AppError& e) {
+        throw ProjectFileError(path, 0, e.description);
     }
 }
 
@@ -433,7 +313,7 @@ void SaveProject(const frmQuarnel& f, const std::string& fileName) {
     } catch (const plat::AppError& e) {
         throw ProjectFileError(fileName, 0, "The project's tables could not be read.\r\n" + e.description);
     }
-    WriteFileReplacing(fileName, plat::utf8ToCp1252(text));
+    WriteFileReplacing(fileName, plat::textFileBytes(text));
 }
 
 }  // namespace quarnel

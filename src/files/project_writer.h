@@ -1,7 +1,8 @@
 // The project file: its keys, how cell texts are put into it, and the writer.
 //
 // One line per key: the key, " = ", the values of one table column joined by ",". Plain text in
-// Windows-1252 with CR LF line ends. Numbers go into the file with a decimal point and no grouping
+// Windows-1252 with CR LF line ends; UTF-8 after a byte-order mark when some text has no
+// Windows-1252 character. Numbers go into the file with a decimal point and no grouping
 // whatever the locale, and text never carries a comma or a line break, so a value can always be
 // split off again at its commas.
 #pragma once
@@ -88,9 +89,8 @@ private:
 // home-range options and the count globals; changes nothing.
 std::string BuildProjectText(const frmQuarnel& f);
 
-// Replaces the file at `path` by `bytes` in one step: a temporary file in the same folder is
-// written, flushed to disk and renamed over the old one. On failure the old file is untouched,
-// the temporary file is removed and ProjectFileError says why.
+// Replaces the file at `path` by `bytes` in one step (plat::replaceFile); on failure the old file is
+// untouched and ProjectFileError says why.
 void WriteFileReplacing(const std::string& path, std::string_view bytes);
 
 // Saves the project to `fileName`. The file is either the whole new project or, on failure, exactly

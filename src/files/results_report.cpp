@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "files/data_exchange.h"
 #include "platform/error.h"
+#include "platform/file_writer.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "scoring/complementarity_coverage.h"
@@ -133,9 +134,9 @@ void ExportResults(frmQuarnel& f) {
         dialog.showSave();
         const std::string path = dialog.fileName;
         // The whole report is gathered first, so a failing read leaves no half-written file.
-        const std::string bytes = plat::utf8ToCp1252(ResultsReportText(f));
+        const std::string bytes = plat::textFileBytes(ResultsReportText(f));
         try {
-            plat::writeFileBytes(path, bytes);
+            plat::replaceFile(path, bytes);
         } catch (const plat::AppError& e) {
             ShowFileError(f, path, true, e.description);
         }

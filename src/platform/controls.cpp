@@ -660,6 +660,10 @@ void Window::userSetState(WindowState state) {
 }
 
 void Window::userClose() {
+    if (!loaded_ || unloading_) return;
+    int cancel = 0;
+    if (onQueryUnload) onQueryUnload(cancel);
+    if (cancel != 0 || !loaded_) return;
     unload();
 }
 

@@ -331,12 +331,14 @@ public:
     // Every key pressed on the window itself; 0 for a key without a character.
     Handler<int&> onKeyPress;
     Handler<int&> onUnload;
+    // Raised by the close box only, before Unload: a cancel other than 0 keeps the window open.
+    Handler<int&> onQueryUnload;
     // The main window ends the program when it unloads.
     Handler<> onClosed;
 
     void userResize(Twips width, Twips height);  // Resize only on a real change
     void userSetState(WindowState state);
-    void userClose();  // the close box: unloads at once
+    void userClose();  // the close box: QueryUnload, then Unload unless it was cancelled
     void userClick();
     void userKey(int keyAscii);
 

@@ -19,8 +19,10 @@ enum ErrNo : std::int32_t {
     kSubscript = 9,
     kDivByZero = 11,
     kTypeMismatch = 13,
+    kFileTooLarge = 7,
     kBadFileName = 52,
     kFileNotFound = 53,
+    kBadFileMode = 54,  // a device or a named pipe where a file was expected
     kDeviceIO = 57,
     kDiskFull = 61,
     kInputPastEnd = 62,

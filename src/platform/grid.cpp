@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/error.h"
+#include "platform/file_writer.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
 
@@ -485,17 +486,15 @@ void Grid::setRedraw(bool on) {
 }
 
 void Grid::saveTabText(const std::string& path) const {
-    TextFileOut out(path);
-    std::string line;
+    std::string text;
     for (const auto& row : rows_) {
-        line.clear();
         for (std::size_t c = 0; c < row->text.size(); ++c) {
-            if (c) line += '\t';
-            line += row->text[c];
+            if (c) text += '\t';
+            text += row->text[c];
         }
-        out.printLine(line);
+        text += "\r\n";
     }
-    out.close();
+    replaceFile(path, textFileBytes(text));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/error.h"
-#include "platform/text_file.h"
+#include "platform/file_writer.h"
 
 namespace plat {
 
@@ -131,7 +131,7 @@ std::string Picture::toBmp() const {
 }
 
 void Picture::saveBmp(const std::string& path) const {
-    writeFileBytes(path, toBmp());
+    replaceFile(path, toBmp());
 }
 
 Picture Picture::fromBmp(const std::string& bytes) {

@@ -1,5 +1,7 @@
 #include "platform/text_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -186,6 +188,32 @@ std::string utf8ToCp1252(std::string_view utf8) {
     return out;
 }
 
+bool fitsCp1252(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t c = 0;
+        if (decodeUtf8(utf8, i, c) && cp1252Byte(c) == '?' && c != '?') return false;
+    }
+    return true;
+}
+
+std::string textFileBytes(std::string_view utf8) {
+    if (fitsCp1252(utf8)) return utf8ToCp1252(utf8);
+    std::string out = "\xEF\xBB\xBF";
+    out.reserve(utf8.size() + 3);
+    // Stray bytes become '?' as in the code page, so that the whole file is valid UTF-8.
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t len = utf8CharLength(utf8, i);
+        if (len == 0) {
+            out += '?';
+            ++i;
+        } else {
+            out.append(utf8.substr(i, len));
+            i += len;
+        }
+    }
+    return out;
+}
+
 std::string cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
@@ -274,23 +302,54 @@ void TextFileIn::close() {
 
 // ---- Whole files --------------------------------------------------------------------------------
 
-std::string readFileBytes(const std::string& path) {
+namespace {
+
+// Refuses what is no regular file, before a byte of it is read.
+void checkRegular(const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) raise(kPathAccess, kPlatformSource, "It is a folder, not a file.");
+    if (!S_ISREG(st.st_mode))
+        raise(kBadFileMode, kPlatformSource, "It is a device or a named pipe, not a file.");
+}
+
+[[noreturn]] void raiseTooLarge(std::size_t maxBytes) {
+    constexpr std::size_t kMiB = std::size_t{1} << 20;
+    const std::string limit =
+        maxBytes % kMiB == 0 ? std::to_string(maxBytes / kMiB) + " MB" : std::to_string(maxBytes) + " bytes";
+    raise(kFileTooLarge, kPlatformSource, "The file is larger than " + limit + ", the most that is read.");
+}
+
+}  // namespace
+
+std::string readFileBytes(const std::string& path, std::size_t maxBytes) {
     checkName(path);
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) raisePathAccess();
+    // Looked at before it is opened (opening a pipe would wait for a writer), and again once open.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) checkRegular(st);
     errno = 0;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) raiseOpenError(errno, path, true);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) raiseOpenError(errno, path, true);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (::fstat(fd, &st) != 0) raisePathAccess();
+    checkRegular(st);
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) raiseTooLarge(maxBytes);
+
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     for (;;) {
-        const std::size_t n = std::fread(buf, 1, sizeof buf, f);
-        bytes.append(buf, n);
-        if (n < sizeof buf) break;
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            raisePathAccess();
+        }
+        if (n == 0) break;
+        // A file that grows while it is read still stops at the limit.
+        if (static_cast<std::size_t>(n) > maxBytes - bytes.size()) raiseTooLarge(maxBytes);
+        bytes.append(buf, static_cast<std::size_t>(n));
     }
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) raisePathAccess();
     return bytes;
 }
 

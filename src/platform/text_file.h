@@ -1,6 +1,7 @@
-// Sequential text files: Windows-1252 on disk, UTF-8 in memory.
+// Sequential text files: Windows-1252 on disk (or UTF-8 after a byte-order mark), UTF-8 in memory.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -9,6 +10,12 @@ namespace plat {
 
 std::string utf8ToCp1252(std::string_view utf8);  // characters outside the code page become '?'
 std::string cp1252ToUtf8(std::string_view bytes);
+// Whether every character of the text has a byte in the code page (invalid UTF-8 counts as fitting:
+// it becomes '?' as before).
+bool fitsCp1252(std::string_view utf8);
+// The bytes of a text file the program writes: Windows-1252 when every character fits, otherwise
+// UTF-8 after a byte-order mark, so that no character is lost; the readers take both.
+std::string textFileBytes(std::string_view utf8);
 
 // UTF-8 helpers for the readers of files from outside.
 void appendUtf8(std::string& out, char32_t c);
@@ -16,7 +23,8 @@ void appendUtf8(std::string& out, char32_t c);
 std::size_t utf8CharLength(std::string_view s, std::size_t i);
 bool isValidUtf8(std::string_view s);
 
-// Writes lines ended by CR LF. open() creates or truncates; failures raise AppError.
+// Writes lines ended by CR LF. open() creates or truncates; failures raise AppError. The program's
+// own files are written with replaceFile (file_writer.h) instead, which never leaves half a file.
 class TextFileOut {
 public:
     TextFileOut() = default;
@@ -58,9 +66,13 @@ private:
     bool open_ = false;
 };
 
-// Reads a whole file's bytes; raises AppError when it cannot be opened or read.
-std::string readFileBytes(const std::string& path);
-// Creates or truncates a file and writes the bytes to disk; raises AppError on any failure.
+// Reads a whole file's bytes, at most `maxBytes` of them. Only a regular file is read: a folder
+// (kPathAccess), a device or a named pipe (kBadFileMode) is refused before anything is read, and so
+// is a file longer than the limit (kFileTooLarge); raises AppError too when it cannot be opened or
+// read.
+std::string readFileBytes(const std::string& path, std::size_t maxBytes = SIZE_MAX);
+// Creates or truncates a file and writes the bytes to disk; raises AppError on any failure. The
+// program's own files go through replaceFile (file_writer.h).
 void writeFileBytes(const std::string& path, std::string_view bytes);
 
 }  // namespace plat

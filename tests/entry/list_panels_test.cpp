@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "entry/entry_fixture.h"
 
@@ -11,6 +13,17 @@ namespace {
 class ListPanelsTest : public MainWindowTest {
 protected:
     void EnableBreakpoints() { f->optHomeRangeType[2].userClick(); }
+    // Rows and columns of the entry lists and of tables that follow them.
+    std::vector<std::pair<int, int>> Shapes() const {
+        std::vector<std::pair<int, int>> shapes;
+        for (const plat::Grid* grid :
+             {&f->flxCandidateSpecies, &f->flxHabitatTypes, &f->flxJurisUnits, &f->flxLandUses, &f->flxBins,
+              &f->flxFunctions, &f->HabitatHeterogeneityDetailedSummary, &f->VulnerabilityBySpeciesSummary,
+              &f->FunctionalitySummary, &f->flxFunctionality}) {
+            shapes.emplace_back(grid->rows(), grid->cols());
+        }
+        return shapes;
+    }
 };
 
 struct Typed {
@@ -127,6 +140,64 @@ TEST_F(ListPanelsTest, UpdateAppendsTheTypedNumberOfNumberedRows) {
     EnableBreakpoints();
     AddBins(*f, 2);
     EXPECT_EQ(DataRows(f->flxBins), (std::vector<std::string>{"1|", "2|"}));
+}
+
+// A growth past the project's size limits. The counts stand for lists that large; the refusal comes
+// before any table is touched, so the tables themselves stay small.
+struct LimitCase {
+    const char* name;
+    int ProjectState::*count;  // the list the panel grows
+    int before;
+    int ProjectState::*otherCount;  // a second list, for the block tables
+    int other;
+    plat::TextBox frmQuarnel::*box;
+    plat::CommandButton frmQuarnel::*update;
+    const char* typed;
+    const char* problem;
+};
+
+TEST_F(ListPanelsTest, AGrowthPastTheProjectsLimitsIsRefusedBeforeAnythingChanges) {
+    const LimitCase cases[] = {
+        {"species", &ProjectState::gNumSpecies, 99500, nullptr, 0, &frmQuarnel::txtTotalSpecies,
+         &frmQuarnel::cmdUpdateSpecies, "1000",
+         "The candidate species list would hold 100500 entries; a project holds at most 100000 in one list."},
+        {"species by activities", &ProjectState::gNumSpecies, 1999, &ProjectState::gNumLandUses, 1000,
+         &frmQuarnel::txtTotalSpecies, &frmQuarnel::cmdUpdateSpecies, "2",
+         "With 2001 species and 1000 human activities a table of the project would need 2001000 rows; a "
+         "project holds at most 2000000."},
+        {"habitat types", &ProjectState::gNumHabitatTypes, 1500, &ProjectState::gNumSpecies, 1000,
+         &frmQuarnel::txtTotalHabitatTypes, &frmQuarnel::cmdUpdateHabitatTypes, "1000",
+         "With 1000 species and 2500 habitat types a table of the project would need 2500000 rows; a "
+         "project holds at most 2000000."},
+        {"management zones", &ProjectState::gNumJurisUnits, 99999, nullptr, 0,
+         &frmQuarnel::txtTotalJurisUnits, &frmQuarnel::cmdUpdateJurisUnits, "2",
+         "The management zone list would hold 100001 entries; a project holds at most 100000 in one list."},
+        {"human activities", &ProjectState::gNumLandUses, 99999, nullptr, 0, &frmQuarnel::txtTotalLandUses,
+         &frmQuarnel::cmdUpdateLandUses, "2",
+         "The human activity list would hold 100001 entries; a project holds at most 100000 in one list."},
+        {"breakpoints", &ProjectState::gNumBins, 99999, nullptr, 0, &frmQuarnel::txtTotalBins,
+         &frmQuarnel::cmdUpdateBins, "2",
+         "The breakpoint list would hold 100001 entries; a project holds at most 100000 in one list."},
+        {"functions", &ProjectState::gNumFunctions, 99999, nullptr, 0, &frmQuarnel::txtTotalFunctions,
+         &frmQuarnel::cmdUpdateFunctions, "2",
+         "The function list would hold 100001 entries; a project holds at most 100000 in one list."},
+    };
+    EnableBreakpoints();
+    for (const LimitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProjectState saved = g;
+        g.*c.count = c.before;
+        if (c.otherCount) g.*c.otherCount = c.other;
+        const std::vector<std::pair<int, int>> shapes = Shapes();
+        (f.get()->*c.box).userSetText(c.typed);
+        dialogs().expectMessage("Project size limit",
+                                std::string(c.problem) + "\r\n\r\nNothing has been added.");
+        (f.get()->*c.update).userClick();
+        EXPECT_TRUE(dialogs().allAnswered());
+        EXPECT_EQ(g.*c.count, c.before);
+        EXPECT_EQ(Shapes(), shapes) << "no table changed";
+        g = saved;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/exchange_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace quarnel::testing {
 namespace {
@@ -303,16 +304,31 @@ TEST_F(ExportTest, AFileThatCannotBeWrittenIsNamedAndTheProgramGoesOn) {
     ShowPage(1);
     const std::string target = path("no such folder/species.txt");
     dialogs().expectFile(target);
-    dialogs().expectMessage(
-        "File error", "The file \"" + target + "\" could not be written." + kCRLF + "Reason: Path not found");
+    dialogs().expectMessage("File error", "The file \"" + target + "\" could not be written." + kCRLF +
+                                              "Reason: A file cannot be created in the folder \"" +
+                                              path("no such folder") + "\": No such file or directory.");
     Click(f->mnuExportData);
 
     const std::string folder = path("");
     dialogs().expectFile(folder);
     dialogs().expectMessage("File error", "The file \"" + folder + "\" could not be written." + kCRLF +
-                                              "Reason: Path/File access error");
+                                              "Reason: It is a folder, not a file.");
     Click(f->mnuExportData);
     EXPECT_EQ(g.gNumSpecies, 2);
+}
+
+TEST_F(ExportTest, AnExportThatFailsPartWayKeepsTheOldFileWhole) {
+    BuildProject();
+    ShowPage(1);
+    const std::string target = writeFile("species.txt", "an earlier export");
+    dialogs().expectFile(target);
+    dialogs().expectMessage("File error");
+    {
+        const FileSizeLimit limit(8);
+        Click(f->mnuExportData);
+    }
+    EXPECT_EQ(ReadBytes(target), "an earlier export");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1) << "no temporary file is left";
 }
 
 TEST_F(ExportTest, CancelInTheFileDialogEndsWithoutAWord) {

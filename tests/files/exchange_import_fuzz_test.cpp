@@ -121,11 +121,24 @@ TEST_F(ImportFuzz, MutatedFilesNeverEndTheProgram) {
         Reset();
         ShowListOf(seed.list);
         const bool header = (rng() & 1) != 0;
-        const std::string file = writeFile("fuzz.txt", Mutate(seed.text, rng));
+        const std::string bytes = Mutate(seed.text, rng);
+        const std::string file = writeFile("fuzz.txt", bytes);
+        // A NUL character makes it no text file: refused whole.
+        const bool binary = DecodeImportText(bytes).find('\0') != std::string::npos;
         dialogs().expectFile(file);
         dialogs().expectQuestion("Header Data", "", header);
-        ExpectImportSummary();
+        if (binary) {
+            dialogs().expectMessage("File error");
+        } else {
+            ExpectImportSummary();
+        }
         Click(f->mnuImportData);
+        if (binary) {
+            ASSERT_EQ(f->flxCandidateSpecies.rows() + f->flxHabitatTypes.rows() + f->flxJurisUnits.rows() +
+                          f->flxLandUses.rows() + f->flxBins.rows(),
+                      5)
+                << "iteration " << i << ": a file that is not text added rows";
+        }
 
         ASSERT_FALSE(sys.terminated()) << "iteration " << i << ": " << sys.fatalDescription();
         ASSERT_TRUE(sys.dialogs.failures().empty())

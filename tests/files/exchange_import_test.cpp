@@ -1,12 +1,15 @@
 // Import of tab-separated files into the entry lists.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdio>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "files/exchange_fixture.h"
 #include "platform/numbers.h"
+#include "support/bounded_run.h"
 
 namespace quarnel::testing {
 namespace {
@@ -311,10 +314,10 @@ TEST_F(ImportTest, AnAreaWithAFullStopBeforeTwoDigitsIsNoNumberUnderADecimalComm
 
 TEST_F(ImportTest, CommasAndLineBreaksInTextBecomeSemicolonsAndBlanks) {
     ShowPage(1);
-    // A spreadsheet quotes a cell that holds a line break, a TAB, a quote or a comma.
+    // A spreadsheet quotes a cell that holds a TAB, a quote or a comma.
     const std::string file =
         "1\t\"Fox, red\"\tVulpes\r\n"
-        "2\t\"Two\r\nlines\"\t\"say \"\"hi\"\"\"\r\n"
+        "2\t\"Two\tcolumns\"\t\"say \"\"hi\"\"\"\r\n"
         "3\t\"Tab\there\"\tx\r\n"
         "\r\n"
         "4\tNot read\r\n";
@@ -323,16 +326,70 @@ TEST_F(ImportTest, CommasAndLineBreaksInTextBecomeSemicolonsAndBlanks) {
     ExpectImportSummary(
         "3 rows were added to the candidate species." + kCRLF + kCRLF +
         "Commas were replaced by semicolons, and line breaks and tabs by blanks, in 3 fields." + kCRLF +
-        kCRLF + "The import stopped at the empty line 5; the lines after it were not read.");
+        kCRLF + "The import stopped at the empty line 4; the lines after it were not read.");
     Click(f->mnuImportData);
 
     ASSERT_EQ(g.gNumSpecies, 3);
     EXPECT_EQ(f->flxCandidateSpecies.text(1, 1), "Fox; red");
     EXPECT_EQ(f->flxCandidateSpecies.text(1, 2), "Vulpes");
-    EXPECT_EQ(f->flxCandidateSpecies.text(2, 1), "Two lines");
+    EXPECT_EQ(f->flxCandidateSpecies.text(2, 1), "Two columns");
     EXPECT_EQ(f->flxCandidateSpecies.text(2, 2), "say \"hi\"");
     EXPECT_EQ(f->flxCandidateSpecies.text(3, 1), "Tab here");
     EXPECT_EQ(f->AreaSummary.text(1, 0), "Fox; red");
+}
+
+struct QuoteCase {
+    const char* what;
+    std::string text;
+    std::vector<std::vector<std::string>> records;
+};
+
+TEST(ImportFields, OnlyAFieldThatStartsAndEndsWithAQuoteIsQuotedAndNoFieldJoinsTwoLines) {
+    const QuoteCase cases[] = {
+        {"an opening quote that its line does not close",
+         "\"Red fox\tVulpes vulpes\r\nOtter\tLutra lutra\r\n\"Badger\"\tMeles meles\r\n",
+         {{"\"Red fox", "Vulpes vulpes"}, {"Otter", "Lutra lutra"}, {"Badger", "Meles meles"}}},
+        {"a quoted comma", "\"Fox, red\"\tVulpes\r\n", {{"Fox, red", "Vulpes"}}},
+        {"doubled quotes", "\"say \"\"hi\"\"\"\tx\r\n", {{"say \"hi\"", "x"}}},
+        {"a quoted TAB", "\"Tab\there\"\tx\n", {{"Tab\there", "x"}}},
+        {"an empty quoted field", "\"\"\tx\r\n", {{"", "x"}}},
+        {"a lone quote", "\"\r\n", {{"\""}}},
+        {"a quote inside", "Fox \"red\"\tx\r\n", {{"Fox \"red\"", "x"}}},
+        {"a quote at the end only", "Fox\"\tx\r\n", {{"Fox\"", "x"}}},
+        {"text after the closing quote", "\"Fox\" red\tx\r\n", {{"\"Fox\" red", "x"}}},
+        {"a lone quote inside a quoted field", "\"a\"b\"\tx\r\n", {{"a\"b", "x"}}},
+        {"a quoted line break stays two lines", "\"Two\r\nlines\"\tx\r\n", {{"\"Two"}, {"lines\"", "x"}}},
+        {"a quote closed on a later line", "\"One\tA\rTwo\"\tB\n", {{"\"One", "A"}, {"Two\"", "B"}}},
+        {"the last field of a line", "x\t\"Vulpes\"", {{"x", "Vulpes"}}},
+    };
+    for (const QuoteCase& c : cases) {
+        ImportFile file;
+        file.openText(c.text);
+        std::vector<std::vector<std::string>> records;
+        std::vector<int> lines;
+        std::vector<std::string> fields;
+        while (!file.eof()) {
+            file.readRecord(fields);
+            records.push_back(fields);
+            lines.push_back(file.recordLine());
+        }
+        EXPECT_EQ(records, c.records) << c.what;
+        for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], static_cast<int>(i) + 1) << c.what;
+    }
+}
+
+TEST_F(ImportTest, AnOpeningQuoteWithoutItsCloseGivesOneSpeciesPerLine) {
+    ShowPage(1);
+    // The quote that a later line opens does not close the first line's.
+    Import(writeFile("species.txt",
+                     "\"Red fox\tVulpes vulpes\r\nOtter\tLutra lutra\r\n\"Badger, European\"\tMeles meles\r\n"),
+           false);
+    ASSERT_EQ(g.gNumSpecies, 3);
+    EXPECT_EQ(f->flxCandidateSpecies.text(1, 1), "\"Red fox");
+    EXPECT_EQ(f->flxCandidateSpecies.text(1, 2), "Vulpes vulpes");
+    EXPECT_EQ(f->flxCandidateSpecies.text(2, 1), "Otter");
+    EXPECT_EQ(f->flxCandidateSpecies.text(3, 1), "Badger; European");
+    EXPECT_EQ(f->flxCandidateSpecies.text(3, 2), "Meles meles");
 }
 
 TEST_F(ImportTest, AQuoteThatNeverClosesIsReadAsText) {
@@ -440,12 +497,103 @@ TEST_F(ImportTest, AFileThatCannotBeReadIsNamedAndTheProgramGoesOn) {
     dialogs().expectFile(folder);
     dialogs().expectQuestion("Header Data", "", false);
     dialogs().expectMessage("File error", "The file \"" + folder + "\" could not be read." + kCRLF +
-                                              "Reason: Path/File access error");
+                                              "Reason: It is a folder, not a file.");
     Click(f->mnuImportData);
 
     EXPECT_EQ(g.gNumSpecies, 1);
     EXPECT_EQ(f->flxCandidateSpecies.rows(), 2);
     EXPECT_TRUE(f->cdgFileDialog.initDir.empty());
+}
+
+TEST_F(ImportTest, OnlyRegularFilesAreReadAndTheRestIsRefusedAtOnce) {
+    AddSpecies({"Badger"});
+    ShowPage(1);
+    ASSERT_EQ(::mkfifo(path("pipe.txt").c_str(), 0644), 0);
+    struct Case {
+        const char* what;
+        std::string file;
+    };
+    // The endless device under a name the file dialog takes as it stands.
+    std::filesystem::create_symlink("/dev/zero", path("zero.txt"));
+    const Case cases[] = {{"a named pipe nobody writes to", path("pipe.txt")},
+                          {"an endless device", path("zero.txt")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectEndsInTime([&] {
+            dialogs().expectFile(c.file);
+            dialogs().expectQuestion("Header Data", "", false);
+            dialogs().expectMessage("File error", "The file \"" + c.file + "\" could not be read." + kCRLF +
+                                                      "Reason: It is a device or a named pipe, not a file.");
+            Click(f->mnuImportData);
+            for (const std::string& failure : dialogs().failures())
+                std::fprintf(stderr, "%s\n", failure.c_str());
+            return dialogs().allAnswered() && dialogs().failures().empty() && g.gNumSpecies == 1 &&
+                   f->flxCandidateSpecies.rows() == 2;
+        });
+    }
+}
+
+TEST_F(ImportTest, AFileThatIsNoTextAddsNothing) {
+    AddSpecies({"Badger"});
+    ShowPage(1);
+    // The first bytes of a PNG picture.
+    const std::string png("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0\x1F\xF3\xFF\x61",
+                          33);
+    for (bool header : {false, true}) {
+        const std::string file = writeFile("picture.png", png);
+        dialogs().expectFile(file);
+        dialogs().expectQuestion("Header Data", "", header);
+        dialogs().expectMessage("File error",
+                                "The file \"" + file + "\" could not be read." + kCRLF +
+                                    "Reason: Line 3 holds a NUL character, so this is not a text "
+                                    "file. Nothing has been added.");
+        Click(f->mnuImportData);
+        EXPECT_EQ(g.gNumSpecies, 1);
+        EXPECT_EQ(f->flxCandidateSpecies.rows(), 2);
+        EXPECT_EQ(f->AreaSummary.rows(), 2);
+    }
+}
+
+// The counts stand for lists that large; the refusal comes before any table is touched.
+TEST_F(ImportTest, AnImportPastTheProjectsLimitsIsRefusedBeforeARowIsAdded) {
+    struct Case {
+        const char* what;
+        std::int32_t list;
+        int ProjectState::*count;
+        int before;
+        int ProjectState::*otherCount;
+        int other;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"species", kImportSpecies, &ProjectState::gNumSpecies, 99999, nullptr, 0,
+         "The candidate species list would hold 100002 entries; a project holds at most 100000 in one list."},
+        {"habitat types", kImportHabitatTypes, &ProjectState::gNumHabitatTypes, 1000,
+         &ProjectState::gNumSpecies, 1999,
+         "With 1999 species and 1003 habitat types a table of the project would need 2004997 rows; a project "
+         "holds at most 2000000."},
+        {"functions", kImportFunctions, &ProjectState::gNumFunctions, 99998, nullptr, 0,
+         "The function list would hold 100001 entries; a project holds at most 100000 in one list."},
+    };
+    // Three rows after the header; the empty line ends the import before the fourth.
+    const std::string file = writeFile("rows.txt", "Name\r\nOne\r\nTwo\r\nThree\r\n\r\nFour\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShowListOf(c.list);
+        const ProjectState saved = g;
+        g.*c.count = c.before;
+        if (c.otherCount) g.*c.otherCount = c.other;
+        const int rows = ListGrid(*f, c.list).rows();
+        dialogs().expectFile(file);
+        dialogs().expectQuestion("Header Data", "", true);
+        dialogs().expectMessage("Project size limit",
+                                std::string(c.problem) + kCRLF + kCRLF + "Nothing has been added.");
+        Click(f->mnuImportData);
+        EXPECT_TRUE(dialogs().allAnswered());
+        EXPECT_EQ(ListGrid(*f, c.list).rows(), rows);
+        EXPECT_EQ(g.*c.count, c.before);
+        g = saved;
+    }
 }
 
 TEST_F(ImportTest, PagesWithoutAnEntryListRefuseTheImport) {

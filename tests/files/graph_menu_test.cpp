@@ -8,6 +8,7 @@
 
 #include "files/exchange_fixture.h"
 #include "platform/picture.h"
+#include "support/file_size_limit.h"
 
 namespace quarnel::testing {
 namespace {
@@ -133,9 +134,24 @@ TEST_F(GraphMenuTest, AFileThatCannotBeWrittenIsNamedAndTheProgramGoesOn) {
     ShowPage(5);
     const std::string target = path("no folder/chart.bmp");
     dialogs().expectFile(target);
-    dialogs().expectMessage(
-        "File error", "The file \"" + target + "\" could not be written." + kCRLF + "Reason: Path not found");
+    dialogs().expectMessage("File error", "The file \"" + target + "\" could not be written." + kCRLF +
+                                              "Reason: A file cannot be created in the folder \"" +
+                                              path("no folder") + "\": No such file or directory.");
     Click(f->mnuSaveGraph);
+}
+
+TEST_F(GraphMenuTest, ASaveThatFailsPartWayKeepsTheOldPictureWhole) {
+    ShowCharts({0});
+    ShowPage(5);
+    const std::string target = writeFile("chart.bmp", "an earlier picture");
+    dialogs().expectFile(target);
+    dialogs().expectMessage("File error");
+    {
+        const FileSizeLimit limit(8);
+        Click(f->mnuSaveGraph);
+    }
+    EXPECT_EQ(ReadBytes(target), "an earlier picture");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1) << "no temporary file is left";
 }
 
 TEST_F(GraphMenuTest, AChartThatCannotBeDrawnFailsEachCommandItsOwnWay) {

@@ -2,7 +2,10 @@
 // window title and the current file; refused files and failed saves that cost nothing; and
 // projects that survive a save and a reopen byte for byte.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "files/project_menu.h"
@@ -10,6 +13,8 @@
 #include "files/project_writer.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
+#include "platform/text_file.h"
+#include "support/bounded_run.h"
 
 namespace quarnel {
 namespace {
@@ -202,6 +207,41 @@ TEST_F(ProjectMenuTest, AFailureWhileLoadingLeavesANewProjectThatStandsForNoFile
     EXPECT_FALSE(f->mLoadingProject);
 }
 
+TEST_F(ProjectMenuTest, OpenRefusesWhatIsNoRegularFileAtOnceAndKeepsTheProject) {
+    const std::string good = scratch.copyOf("filled_project.qrl");
+    Open(good);
+    const std::string before = BuildProjectText(*f);
+    ASSERT_EQ(::mkfifo(scratch.file("pipe.qrl").c_str(), 0644), 0);
+    // The endless device under a name the file dialog takes as it stands.
+    std::filesystem::create_symlink("/dev/zero", scratch.file("zero.qrl"));
+    std::filesystem::create_directory(scratch.file("folder.qrl"));
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a named pipe nobody writes to", scratch.file("pipe.qrl"),
+         "It is a device or a named pipe, not a file."},
+        {"an endless device", scratch.file("zero.qrl"), "It is a device or a named pipe, not a file."},
+        {"a folder", scratch.file("folder.qrl"), "It is a folder, not a file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::ExpectEndsInTime([&] {
+            Open(c.file, "Open Project");
+            const std::string& text = LastBox().prompt;
+            for (const std::string& failure : dialogs().failures())
+                std::fprintf(stderr, "%s\n", failure.c_str());
+            if (text.find(c.reason) == std::string::npos) std::fprintf(stderr, "%s\n", text.c_str());
+            return dialogs().failures().empty() && text.find(c.file) != std::string::npos &&
+                   text.find(c.reason) != std::string::npos &&
+                   text.find("The current project has not been changed.") != std::string::npos &&
+                   BuildProjectText(*f) == before && g.gProjectFile == good;
+        });
+    }
+}
+
 // ---- Save -------------------------------------------------------------------------------------
 
 TEST_F(ProjectMenuTest, SaveOfANewProjectAsksForANameThenProposesIt) {
@@ -268,6 +308,70 @@ TEST_F(ProjectMenuTest, ExitWhoseSaveFailsKeepsTheWindowOpen) {
     EXPECT_TRUE(f->window.loaded());
 }
 
+// ---- The window's close box ------------------------------------------------------------------
+
+enum class CloseAnswer { NothingAsked, No, YesAndFile, YesAndCancel, YesAndFailedSave };
+
+struct CloseCase {
+    const char* name;
+    bool changed;
+    CloseAnswer answer;
+    bool closes;
+};
+
+TEST_F(ProjectMenuTest, TheCloseBoxAsksWhatExitAsks) {
+    const CloseCase cases[] = {
+        {"no changes", false, CloseAnswer::NothingAsked, true},
+        {"answered No", true, CloseAnswer::No, true},
+        {"saved", true, CloseAnswer::YesAndFile, true},
+        {"cancelled in the save dialog", true, CloseAnswer::YesAndCancel, false},
+        {"the save failed", true, CloseAnswer::YesAndFailedSave, false},
+    };
+    for (const CloseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A window of its own for each case.
+        f.reset();
+        g = ProjectState{};
+        f = std::make_unique<frmQuarnel>(sys, g);
+        f->window.show();
+        if (c.changed) Edit();
+        const std::string before = BuildProjectText(*f);
+        const std::string path = scratch.file(std::string("closing ") + c.name + ".qrl");
+        switch (c.answer) {
+            case CloseAnswer::NothingAsked:
+                break;
+            case CloseAnswer::No:
+                dialogs().expectQuestion("Save Project", kSaveQuestionExit, false);
+                break;
+            case CloseAnswer::YesAndFile:
+                dialogs().expectQuestion("Save Project", kSaveQuestionExit, true);
+                dialogs().expectFile(path);
+                break;
+            case CloseAnswer::YesAndCancel:
+                dialogs().expectQuestion("Save Project", kSaveQuestionExit, true);
+                dialogs().expectFile("");
+                break;
+            case CloseAnswer::YesAndFailedSave:
+                dialogs().expectQuestion("Save Project", kSaveQuestionExit, true);
+                dialogs().expectFile(scratch.file("no/such/folder.qrl"));
+                dialogs().expectMessage("Save Project");
+                break;
+        }
+        sys.dispatch([&] { f->window.userClose(); });
+        EXPECT_TRUE(dialogs().allAnswered());
+        EXPECT_EQ(!f->window.loaded(), c.closes);
+        EXPECT_EQ(std::filesystem::exists(path), c.answer == CloseAnswer::YesAndFile);
+        if (c.answer == CloseAnswer::YesAndFile) {
+            EXPECT_TRUE(testing::Contains(ReadBytes(path), "Pine marten"));
+        }
+        if (!c.closes) {
+            EXPECT_EQ(BuildProjectText(*f), before);
+            EXPECT_TRUE(f->mProjectChanged);
+            EXPECT_EQ(f->window.caption(), "Quarnel");
+        }
+    }
+}
+
 TEST_F(ProjectMenuTest, WordsAreMatchedWithoutRegardToCase) {
     MenuSelectionProject(*f, "exit");
     EXPECT_FALSE(f->window.loaded());
@@ -330,6 +434,56 @@ TEST_F(ProjectMenuTest, ANameWithACommaIsSavedReadablyAndKeepsTheSpeciesCount) {
     EXPECT_EQ(g.gNumSpecies, 3);
     EXPECT_EQ(f->flxCandidateSpecies.text(2, 1), "Bear; brown");
     EXPECT_EQ(f->DataQualitySummary.text(3, 5), "1");
+}
+
+TEST_F(ProjectMenuTest, NamesOutsideTheCodePageSurviveSaveOpenExportAndImport) {
+    const std::string bison = "\u017Bubr", meadow = "\u0141\u0105ka", latin = "Bison bonasus";
+    Open(scratch.copyOf("filled_project.qrl"));
+    f->flxCandidateSpecies.setText(1, 1, bison);
+    f->flxCandidateSpecies.setText(1, 2, latin);
+    f->flxHabitatTypes.setText(1, 1, meadow);
+    const std::string project = scratch.file("polish.qrl");
+    Save(project);
+    const std::string saved = ReadBytes(project);
+    EXPECT_EQ(saved, "\xEF\xBB\xBF" + BuildProjectText(*f)) << "UTF-8 with its mark, every character kept";
+
+    dialogs().expectQuestion("Save Project", kSaveQuestionOpen, false);
+    Open(project);
+    EXPECT_EQ(f->flxCandidateSpecies.text(1, 1), bison);
+    EXPECT_EQ(f->flxHabitatTypes.text(1, 1), meadow);
+    EXPECT_EQ(f->HabitatHeterogeneityDetailedSummary.text(1, 1), meadow);
+    Save(scratch.file("again.qrl"));
+    EXPECT_EQ(ReadBytes(scratch.file("again.qrl")), saved);
+
+    // The species list exported and imported back into the same list.
+    f->mCurrentMainTab = 1;
+    const std::string exported = scratch.file("species.txt");
+    dialogs().expectFile(exported);
+    Click(f->mnuExportData);
+    EXPECT_EQ(ReadBytes(exported).rfind(
+                  "\xEF\xBB\xBFNo.\tCommon Name\tScientific Name\r\n1\t" + bison + "\t" + latin + "\r\n", 0),
+              0u);
+    const int before = g.gNumSpecies;
+    dialogs().expectFile(exported);
+    dialogs().expectQuestion("Header Data", "Does the first row in the data file contain header information?",
+                             true);
+    dialogs().expectMessage("Import summary", "3 rows were added to the candidate species.",
+                            plat::MsgResult::Ok, plat::MsgButtons::Ok, plat::MsgIcon::None);
+    Click(f->mnuImportData);
+    ASSERT_EQ(g.gNumSpecies, 2 * before);
+    EXPECT_EQ(f->flxCandidateSpecies.text(before + 1, 1), bison);
+    EXPECT_EQ(f->flxCandidateSpecies.text(before + 1, 2), latin);
+}
+
+TEST_F(ProjectMenuTest, ProjectsWhoseTextsFitTheCodePageStayInIt) {
+    Open(scratch.copyOf("filled_project.qrl"));
+    f->flxCandidateSpecies.setText(1, 1, "\u00C9cureuil \u2013 \u0160akal");
+    Save(scratch.file("west.qrl"));
+    EXPECT_EQ(ReadBytes(scratch.file("west.qrl")), plat::utf8ToCp1252(BuildProjectText(*f)));
+    EXPECT_TRUE(testing::Contains(ReadBytes(scratch.file("west.qrl")),
+                                  "Common Name = \xC9"
+                                  "cureuil \x96 \x8A"
+                                  "akal,"));
 }
 
 TEST_F(ProjectMenuTest, ProjectWithSpeciesAndNoActivitiesReopens) {

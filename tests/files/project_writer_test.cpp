@@ -1,9 +1,9 @@
 // The project file writer: the exact lines of a project, the conversions of cell texts into the
 // file, and the save that replaces a file in one step or leaves it alone.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "files/project_test_support.h"
 #include "files/project_writer.h"
 #include "platform/numbers.h"
+#include "support/file_size_limit.h"
 
 namespace quarnel {
 namespace {
@@ -241,26 +242,37 @@ TEST_F(ProjectWriterTest, SaveIntoAFolderThatCannotBeWrittenSaysWhyAndChangesNot
     EXPECT_TRUE(f->mProjectChanged);
 }
 
-// Lets files grow to at most `bytes` while it lives; a longer write fails instead of ending
-// the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        ::signal(SIGXFSZ, oldHandler_);
-    }
+using testing::FileSizeLimit;
 
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
+TEST_F(ProjectWriterTest, SaveRefusesAReadOnlyFileAndLeavesItAsItWas) {
+    const std::string path = scratch.copyOf("filled_project.qrl");
+    Open(path);
+    f->flxCandidateSpecies.setText(1, 1, "Timber wolf");
+    const std::string before = ReadBytes(path);
+    ::chmod(path.c_str(), 0444);
+
+    Save(path, "Save Project");
+    EXPECT_TRUE(testing::Contains(LastBox().prompt, "The file is read-only."));
+    EXPECT_TRUE(testing::Contains(LastBox().prompt, "No file has been changed."));
+    EXPECT_EQ(ReadBytes(path), before);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+    EXPECT_EQ(scratch.entries(), std::vector<std::string>{"filled_project.qrl"});
+}
+
+TEST_F(ProjectWriterTest, ASaveCutShortLeavesATemporaryFileThatTheNextSaveRemoves) {
+    const std::string path = scratch.file("p.qrl");
+    // What a save killed after creating its temporary file leaves: a process long gone.
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(gone, &status, 0);
+    WriteBytes(scratch.file(".p.qrl." + std::to_string(gone) + "-0.tmp"), "Project Version = VERS");
+    Save(path);
+    EXPECT_EQ(scratch.entries(), std::vector<std::string>{"p.qrl"});
+    EXPECT_EQ(ReadBytes(path), ReadBytes(ProjectGolden("new_project.qrl")));
+}
 
 TEST_F(ProjectWriterTest, SaveThatFailsWhileWritingKeepsTheOldFileWhole) {
     const std::string path = scratch.copyOf("filled_project.qrl");

@@ -12,6 +12,7 @@
 #include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "scoring/complementarity_coverage.h"
+#include "support/file_size_limit.h"
 
 namespace quarnel::testing {
 namespace {
@@ -257,6 +258,14 @@ TEST_F(ResultsReportTest, ANameTypedWithoutExtensionGetsTxt) {
     EXPECT_EQ(ReadBytes(path("results.txt")), plat::utf8ToCp1252(ResultsReportText(*f)));
 }
 
+TEST_F(ResultsReportTest, NamesOutsideTheCodePageKeepEveryCharacter) {
+    BuildCompleteRun();
+    f->flxCandidateSpecies.setText(1, 1, "\u017Bubr");
+    const std::string bytes = Export(path("results.txt"));
+    EXPECT_EQ(bytes, "\xEF\xBB\xBF" + ResultsReportText(*f));
+    EXPECT_NE(bytes.find("2. \u017Bubr  (2.5)\r\n"), std::string::npos);
+}
+
 TEST_F(ResultsReportTest, CancelWritesNothingAndSaysNothing) {
     BuildCompleteRun();
     dialogs().expectFile("");
@@ -273,12 +282,26 @@ TEST_F(ResultsReportTest, AFailingTableReadEndsSilentlyWithoutAFile) {
     EXPECT_FALSE(std::filesystem::exists(path("ResultsData.txt")));
 }
 
+TEST_F(ResultsReportTest, AReportThatFailsPartWayKeepsTheOldFileWhole) {
+    BuildCompleteRun();
+    const std::string target = writeFile("ResultsData.txt", "an earlier report");
+    dialogs().expectFile(target);
+    dialogs().expectMessage("File error");
+    {
+        const FileSizeLimit limit(8);
+        sys.dispatch([&] { ExportResults(*f); });
+    }
+    EXPECT_EQ(ReadBytes(target), "an earlier report");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1) << "no temporary file is left";
+}
+
 TEST_F(ResultsReportTest, AFileThatCannotBeWrittenIsNamedAndTheProgramGoesOn) {
     BuildCompleteRun();
     const std::string target = path("missing folder/ResultsData.txt");
     dialogs().expectFile(target);
-    dialogs().expectMessage(
-        "File error", "The file \"" + target + "\" could not be written." + kCRLF + "Reason: Path not found");
+    dialogs().expectMessage("File error", "The file \"" + target + "\" could not be written." + kCRLF +
+                                              "Reason: A file cannot be created in the folder \"" +
+                                              path("missing folder") + "\": No such file or directory.");
     sys.dispatch([&] { ExportResults(*f); });
 }
 

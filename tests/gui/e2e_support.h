@@ -93,6 +93,7 @@ public:
     void expectInput(std::string title, std::string answer, std::string prompt = {}) {
         expect({Box::Kind::Input, std::move(title), std::move(prompt), std::move(answer)});
     }
+    // An empty path: the person presses Cancel.
     void expectSaveFile(std::string path) { expect({Box::Kind::File, "Save As", {}, std::move(path)}); }
     void expectOpenFile(std::string path) { expect({Box::Kind::File, "Open", {}, std::move(path)}); }
 
@@ -158,7 +159,8 @@ public:
             auto* line = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
             if (!line || !buttons) return false;
-            if (!box) {
+            // No box expected, or the person's answer is Cancel.
+            if (!box || box->answer.empty()) {
                 QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
                 return true;
             }

@@ -536,6 +536,29 @@ TEST_F(WindowTest, CancelledUnloadKeepsTheWindow) {
     EXPECT_FALSE(w.everUnloaded());
 }
 
+TEST_F(WindowTest, TheCloseBoxAsksQueryUnloadFirstAndUnloadFromCodeDoesNot) {
+    w.show();
+    int asked = 0;
+    int answer = 1;
+    w.onQueryUnload = [&](int& cancel) {
+        ++asked;
+        cancel = answer;
+    };
+    w.userClose();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(w.loaded()) << "a cancelled QueryUnload keeps the window";
+    EXPECT_EQ(log, (std::vector<std::string>{"Load visible=0"}));
+    answer = 0;
+    w.userClose();
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(w.loaded());
+    EXPECT_EQ(log, (std::vector<std::string>{"Load visible=0", "Unload", "Closed loaded=0"}));
+
+    w.show();
+    w.unload();
+    EXPECT_EQ(asked, 2) << "unloading from code asks nothing";
+}
+
 TEST_F(WindowTest, ResizeOnARealSizeChange) {
     w.setWidth(11000);
     w.setWidth(11000);

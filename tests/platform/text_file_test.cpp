@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/error.h"
+#include "support/bounded_run.h"
 
 namespace {
 
@@ -226,7 +228,7 @@ TEST_F(TextFiles, OpenForInputFailuresRaise) {
         {"", 52, "Bad file name or number"},
         {path("absent.qrl"), 53, "File not found"},
         {path("missing/absent.qrl"), 76, "Path not found"},
-        {path("folder"), 75, "Path/File access error"},
+        {path("folder"), 75, "It is a folder, not a file."},
     };
     for (const Case& c : cases) {
         plat::TextFileIn in;
@@ -235,6 +237,22 @@ TEST_F(TextFiles, OpenForInputFailuresRaise) {
         EXPECT_FALSE(in.isOpen());
         EXPECT_EQ(errorOf([&] { plat::readFileBytes(c.name); }).first, c.number) << c.name;
     }
+}
+
+TEST_F(TextFiles, OnlyRegularFilesAreReadAndNeverBeyondTheLimit) {
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0644), 0);
+    quarnel::testing::ExpectEndsInTime([&] {
+        return errorOf([&] { plat::readFileBytes(path("pipe")); }) ==
+                   std::make_pair(std::int32_t{54},
+                                  std::string("It is a device or a named pipe, not a file.")) &&
+               errorOf([&] { plat::readFileBytes("/dev/zero", 1 << 20); }).first == plat::kBadFileMode;
+    });
+    plat::writeFileBytes(path("ten.txt"), "0123456789");
+    EXPECT_EQ(errorOf([&] { plat::readFileBytes(path("ten.txt"), 9); }),
+              std::make_pair(std::int32_t{7},
+                             std::string("The file is larger than 9 bytes, the most that is read.")));
+    EXPECT_EQ(plat::readFileBytes(path("ten.txt"), 10), "0123456789");
+    EXPECT_EQ(errorOf([&] { plat::readFileBytes(path("ten.txt"), 2u << 20); }).first, 0);
 }
 
 TEST_F(TextFiles, ClosedInputRaisesOnUse) {
