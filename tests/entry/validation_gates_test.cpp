@@ -403,6 +403,25 @@ INSTANTIATE_TEST_SUITE_P(
             "SocioEconomicRatingOutsideItsScale", Cell(SocioEcon, 2, 1, "3"),
             "The value '3' in row 2, column 'Potential flagship species' of the 'Socio-economics' summary "
             "table is outside 0 to 2. Enter a value from 0 to 2 before proceeding."},
+        // The first and the last column of every range that is checked.
+        Incomplete{"UrgencyText", Cell(BySpecies, 1, 2, "soon"),
+                   "The value 'soon' in row 1, column 'Urgency' of the 'Vulnerability by species' summary "
+                   "table is not a number. Enter a number before proceeding."},
+        Incomplete{"ProportionText", Cell(BySpecies, 1, 6, "most"),
+                   "The value 'most' in row 1, column 'Proportion affected' of the 'Vulnerability by "
+                   "species' summary table is not a number. Enter a number before proceeding."},
+        Incomplete{"FirstFunctionRatingText", Cell(Functions, 1, 1, "a"),
+                   "The value 'a' in row 1, column 'Predation' of the 'Functionality' summary table is not a "
+                   "number. Enter a number before proceeding."},
+        Incomplete{"LastFunctionRatingText", Cell(Functions, 1, 6, "b"),
+                   "The value 'b' in row 1, column 'Competitive interactions' of the 'Functionality' summary "
+                   "table is not a number. Enter a number before proceeding."},
+        Incomplete{"FirstSocioEconomicRatingText", Cell(SocioEcon, 2, 1, "c"),
+                   "The value 'c' in row 2, column 'Potential flagship species' of the 'Socio-economics' "
+                   "summary table is not a number. Enter a number before proceeding."},
+        Incomplete{"LastSocioEconomicRatingText", Cell(SocioEcon, 2, 5, "d"),
+                   "The value 'd' in row 2, column 'Positive economic value' of the 'Socio-economics' "
+                   "summary table is not a number. Enter a number before proceeding."},
         Incomplete{
             "SocioEconomicRatingText", Cell(SocioEcon, 1, 2, "yes"),
             "The value 'yes' in row 1, column 'Positive local cultural value' of the 'Socio-economics' "

@@ -81,6 +81,16 @@ TEST(ProjectFileForms, DecimalCommaNumbersGoToTheFileWithAPointAndComeBack) {
     EXPECT_EQ(projectfile::NumberFromFile("Y"), "Y");
     EXPECT_EQ(projectfile::LabelFromFile("2.5 - 10 km2"), "2,5 - 10 km2");
     EXPECT_EQ(projectfile::LabelFromFile("100+ km2"), "100+ km2");
+
+    // A blank that groups digits goes; one before a dash or a unit is part of the label.
+    const plat::LocaleScope blanks(plat::Locale(',', " "));
+    const CellCase blankGroups[] = {
+        {"10 - 25 km2", "10 - 25 km2", "10 - 25 km2"},
+        {"1 000 - 5 000 km2", "1000 - 5000 km2", "1000 - 5000 km2"},
+    };
+    for (const CellCase& c : blankGroups) {
+        EXPECT_EQ(projectfile::LabelToFile(c.cell), c.label) << c.cell;
+    }
 }
 
 // ---- Lines of a project -----------------------------------------------------------------------

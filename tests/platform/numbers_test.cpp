@@ -59,6 +59,7 @@ TEST(LocaleIsNumeric, DecimalPointLocaleAcceptsItsGrammarOnly) {
             {".5", true},     {"5.", true},    {"1.2.3", false}, {"1e5", true},    {"1E-05", true},
             {"2.5E+3", true}, {"1e", false},   {"1e+", false},   {"e5", false},    {".e5", false},
             {"1 e5", false},  {"1.5x", false}, {"0x10", false},  {"1 000", false}, {"- 1", false},
+            {"1e3x", false},  // the exponent ends at its last digit
         });
 }
 

@@ -198,6 +198,16 @@ TEST_F(BlockScoring, ABlockWithoutHeterogeneityLeftWritesZeros) {
     EXPECT_EQ(state.heteroMax, 0);
 }
 
+TEST_F(BlockScoring, ABlankStatusCountsAsOneAsInTheScoringRun) {
+    // Fox over Roads alone: 1 - 1 + 3 x 3 x 2 x 0.5 = 9 (a blank read as 0 would give 10).
+    QuietWrite(f->VulnerabilitySummary, [](plat::Grid& t) { t.setText(kFox, 1, ""); });
+    SelectionInputs in = Inputs();
+    ScoreSelectionBlock(f->OverallComplementarity, 1, 2, in, state, 0.5);
+
+    EXPECT_EQ(state.vulnerabilityMax, 9);
+    EXPECT_EQ(Column(5), (std::vector<std::string>{"0.111", "1"}));
+}
+
 TEST_F(BlockScoring, TheMaximumKeepsTheRoundedValue) {
     // Fox over Roads alone with probability 0.33335: 0.5 + 3 x 3 x 2 x 0.33335 = 6.5003.
     QuietWrite(f->VulnerabilityBySpeciesSummary, [](plat::Grid& t) { t.setText(4, 3, "0.33335"); });

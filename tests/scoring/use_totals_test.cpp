@@ -121,7 +121,11 @@ void ExpectOneBand(const plat::Grid& m, int nS, int n, const std::string& totalR
         for (int c = 0; c <= C; ++c) {
             const bool label = (r == 0 && c >= C - 1) || (c == 0 && r >= R - 1);
             EXPECT_EQ(m.cellBoldAt(r, c), label) << r << "," << c;
-            if (r == 0 || c == 0) continue;
+            // Header cells, the band's labels among them, keep the grid's own colour.
+            if (r == 0 || c == 0) {
+                EXPECT_EQ(m.cellBackColorAt(r, c), plat::kDefaultCellBack) << r << "," << c;
+                continue;
+            }
             const bool band = c >= C - 1 || r >= R - 1;
             EXPECT_EQ(m.cellBackColorAt(r, c), band ? kTotalsBandCell : kWhiteCell) << r << "," << c;
         }
