@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,17 +40,40 @@ QMessageBox::Icon toQtIcon(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// A Yes/No question has no cancel: Escape and the title bar's close button leave it open, so
+// only Yes or No answers it (a click, Enter on the focused button, or the buttons' own keys).
+class QuestionBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->matches(QKeySequence::Cancel) || e->key() == Qt::Key_Escape) {
+            e->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override { e->ignore(); }
+};
+
 }  // namespace
 
 MsgResult QtDialogs::msgBox(const std::string& prompt, MsgButtons buttons, MsgIcon icon,
                             const std::string& title) {
     const bool yesNo = buttons == MsgButtons::YesNo;
-    QMessageBox box(toQtIcon(icon), qstr(title), displayText(prompt),
-                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, dialogParent());
+    if (!yesNo) {
+        QMessageBox box(toQtIcon(icon), qstr(title), displayText(prompt), QMessageBox::Ok, dialogParent());
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.exec();
+        return MsgResult::Ok;
+    }
+    QuestionBox box(toQtIcon(icon), qstr(title), displayText(prompt), QMessageBox::Yes | QMessageBox::No,
+                    dialogParent());
     box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Yes);
     box.exec();
-    if (!yesNo) return MsgResult::Ok;
     return box.clickedButton() == box.button(QMessageBox::Yes) ? MsgResult::Yes : MsgResult::No;
 }
 
