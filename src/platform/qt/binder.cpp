@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTimer>
@@ -401,6 +402,18 @@ public:
         });
     }
     QTabBar* bar() const { return bar_; }
+    TabStrip& strip() const { return strip_; }
+    // Ctrl+Tab and Ctrl+Shift+Tab: the next or previous tab, round the end, chosen as a click
+    // chooses it (the program's Click may refuse it and select the old tab again).
+    void step(bool back) {
+        QWidget* w = widget();
+        const int n = strip_.tabCount();
+        if (!w || n < 2 || !w->isVisible() || !w->isEnabled()) return;
+        const int current = strip_.selectedIndex();
+        const int next = back ? (current <= 1 ? n : current - 1) : (current >= n ? 1 : current + 1);
+        entry_.run([&] { strip_.userSelect(next); });
+        sync();
+    }
     void sync() override {
         if (!widget()) return;
         const QSignalBlocker block(bar_);
@@ -813,6 +826,24 @@ struct Binder::Core {
         return nullptr;
     }
 
+    // The strip that Ctrl+Tab switches: the one holding the keyboard focus, else the window's own
+    // page strip (the one not inside a frame).
+    void stepTabs(Window& window, QWidget* top, bool back) {
+        TabStripBinding* pageStrip = nullptr;
+        QWidget* focus = QApplication::focusWidget();
+        for (const auto& b : bindings) {
+            auto* strip = dynamic_cast<TabStripBinding*>(b.get());
+            if (!strip || !strip->widget() || strip->widget()->window() != top) continue;
+            if (!strip->widget()->isVisible()) continue;
+            if (focus && strip->widget()->isAncestorOf(focus)) {
+                strip->step(back);
+                return;
+            }
+            if (strip->strip().container() == &window && !pageStrip) pageStrip = strip;
+        }
+        if (pageStrip) pageStrip->step(back);
+    }
+
     // Binds every control under `container` that has no widget yet.
     void bindTree(Control& container, QWidget* parent, QObject* timerOwner, std::vector<Binding*>& fresh) {
         for (Control* child : container.children()) {
@@ -863,6 +894,18 @@ QWidget* Binder::bind(Window& window, const WindowOptions& options) {
         for (Binding* b : fresh) b->attach();
     };
     wb->attach();
+
+    const std::pair<QKeySequence, bool> tabKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), false},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), true},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), true},
+    };
+    for (const auto& [keys, back] : tabKeys) {
+        auto* shortcut = new QShortcut(keys, top);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, top,
+                         [core, &window, top, back = back] { core->stepTabs(window, top, back); });
+    }
     return top;
 }
 
