@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/splash_window.h"
+#include "gui/e2e_support.h"
 #include "gui/gui_fixture.h"
 #include "platform/headless.h"
 #include "platform/qt/binder.h"
@@ -51,8 +52,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(top));
     }
     void TearDown() override {
-        for (const std::string& failure : sys.dialogs.failures()) ADD_FAILURE() << failure;
-        EXPECT_TRUE(sys.dialogs.allAnswered()) << "boxes expected but never shown";
+        for (const std::string& failure : sys.boxes.failures()) ADD_FAILURE() << failure;
+        EXPECT_EQ(sys.boxes.pending(), 0u) << "boxes expected but never shown";
         EXPECT_FALSE(sys.terminated()) << sys.fatalDescription();
         EXPECT_EQ(terminations, 0);
         binder.reset();
@@ -72,8 +73,17 @@ protected:
         flush();
     }
 
+    // Types the text key by key where the keyboard focus is.
+    void typeText(const std::string& text) {
+        for (QChar ch : qstr(text)) {
+            QWidget* w = QApplication::focusWidget();
+            QTest::keyClicks(w ? w : top, QString(ch));
+            flush();
+        }
+    }
+
     QtTextMetrics metrics;
-    HeadlessSystem sys;
+    quarnel::e2e::PersonsSystem sys;
     quarnel::Program program{sys};
     std::unique_ptr<Binder> binder = std::make_unique<Binder>(sys);
     QWidget* top = nullptr;
@@ -93,14 +103,14 @@ TEST_F(MainWindowLookTest, CtrlTabSwitchesPagesThroughTheirGates) {
     species->setFocus(Qt::TabFocusReason);
     flush();
 
-    sys.dialogs.expectQuestion("Invalid value", kBlankSpeciesQuestion, false);
+    sys.boxes.expectQuestion("Invalid value", kBlankSpeciesQuestion, false);
     press(Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(w.mCurrentMainTab, 1);
     EXPECT_EQ(pages->currentIndex(), 0);
     EXPECT_TRUE(binder->widget(w.fraTabContents[0])->isVisible());
 
     // Backwards from the first page goes round to the last, through the same gate.
-    sys.dialogs.expectQuestion("Invalid value", kBlankSpeciesQuestion, false);
+    sys.boxes.expectQuestion("Invalid value", kBlankSpeciesQuestion, false);
     press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(w.mCurrentMainTab, 1);
     EXPECT_EQ(pages->currentIndex(), 0);
@@ -134,6 +144,66 @@ TEST_F(MainWindowLookTest, CtrlTabOnAFocusedSubStripSwitchesThatStrip) {
     press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(w.mCurrentSummaryTab, 9);
     EXPECT_EQ(tables->currentIndex(), 8);
+}
+
+// Typing runs on from cell to cell with Tab, also through a pick list and past the box of a
+// corrected value: every key lands in the cell that has the cursor.
+TEST_F(MainWindowLookTest, TypingGoesOnAfterACorrectedValueAndThroughPickLists) {
+    quarnel::frmQuarnel& w = f();
+    sys.dispatch([&] { w.tabQuarnel.userSelect(2); });
+    sys.dispatch([&] { w.optLandChar[2].userClick(); });
+    sys.dispatch([&] { w.txtTotalLandUses.userSetText("2"); });
+    sys.dispatch([&] { w.cmdUpdateLandUses.userClick(); });
+    flush();
+    ASSERT_EQ(w.g.gNumLandUses, 2);
+    auto* grid = dynamic_cast<GridWidget*>(binder->widget(w.flxLandUses));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->isVisible());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(1, 1).center());
+    flush();
+
+    typeText("Logging");
+    press(Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_EQ(w.flxLandUses.text(1, 1), "Logging");
+    // The urgency's pick list: a typed digit picks its entry, Tab leaves the cell.
+    typeText("3");
+    press(Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_EQ(w.flxLandUses.text(1, 2), "3");
+    ASSERT_EQ(w.flxLandUses.col(), 3);
+    // Urgency 3 takes probability 1: leaving the cell says so and corrects it.
+    sys.boxes.expectMessage("Invalid value",
+                            "With a value of 3 for Urgency the Probability of Occurrence must be 1.");
+    typeText("0.4");
+    press(Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_EQ(w.flxLandUses.text(1, 3), "1");
+    EXPECT_EQ(w.flxLandUses.row(), 2);
+    EXPECT_EQ(w.flxLandUses.col(), 1);
+    typeText("Road building");
+    press(Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_EQ(w.flxLandUses.text(2, 1), "Road building");
+    // Enter and the arrows leave a pick list as they leave other cells.
+    typeText("2");
+    press(Qt::Key_Return, Qt::NoModifier);
+    EXPECT_EQ(w.flxLandUses.text(2, 2), "2");
+    press(Qt::Key_Right, Qt::NoModifier);
+    EXPECT_EQ(w.flxLandUses.col(), 3);
+    typeText("0.5");
+    press(Qt::Key_Left, Qt::NoModifier);
+    EXPECT_EQ(w.flxLandUses.col(), 3) << "Left moves the caret in a text cell";
+    press(Qt::Key_Up, Qt::NoModifier);
+    EXPECT_EQ(w.flxLandUses.text(2, 3), "0.5");
+    EXPECT_EQ(w.flxLandUses.row(), 1);
+    press(Qt::Key_Left, Qt::NoModifier);
+    typeText("1");
+    press(Qt::Key_Down, Qt::NoModifier);
+    EXPECT_EQ(w.flxLandUses.text(1, 2), "1");
+    EXPECT_EQ(w.flxLandUses.row(), 2);
+    EXPECT_EQ(w.flxLandUses.col(), 2);
+    // A key no entry starts with keeps the cell's entry.
+    typeText("7");
+    press(Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_EQ(w.flxLandUses.text(2, 2), "2");
+    EXPECT_EQ(grid->editor(), nullptr);
 }
 
 }  // namespace

@@ -152,7 +152,8 @@ TEST(QtDialogs, YesNoBoxIgnoresEscapeAndClose) {
         MsgResult expected;
     };
     const Case cases[] = {
-        {"click No", [](QMessageBox* box) { QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton); },
+        {"click No",
+         [](QMessageBox* box) { QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton); },
          MsgResult::No},
         {"Enter on the default Yes", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); },
          MsgResult::Yes},

@@ -1,5 +1,6 @@
 #include "platform/qt/grid_widget.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QHelpEvent>
@@ -69,22 +70,26 @@ private:
 
 class ComboEditor : public QComboBox {
 public:
-    ComboEditor(GridWidget& owner, QWidget* parent) : QComboBox(parent), owner_(owner) {}
+    ComboEditor(GridWidget& owner, QWidget* parent) : QComboBox(parent), owner_(owner) {
+        view()->installEventFilter(this);
+    }
 
 protected:
     bool event(QEvent* e) override { return tabToOwner(owner_, e) || QComboBox::event(e); }
     void keyPressEvent(QKeyEvent* e) override {
-        switch (e->key()) {
-            case Qt::Key_Escape:
-                owner_.cancelEdit();
-                return;
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                owner_.commitEdit();
-                return;
-            default:
-                QComboBox::keyPressEvent(e);
+        if (!owner_.editorKey(e)) QComboBox::keyPressEvent(e);
+    }
+    // Tab in the open list takes the highlighted entry and moves on, as Tab does in the closed box.
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == view() && e->type() == QEvent::KeyPress && isTab(static_cast<QKeyEvent*>(e))) {
+            const auto* key = static_cast<QKeyEvent*>(e);
+            const int highlighted = view()->currentIndex().row();
+            hidePopup();
+            owner_.editorTabChoosing(highlighted,
+                                     key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
+            return true;
         }
+        return QComboBox::eventFilter(watched, e);
     }
     void focusOutEvent(QFocusEvent* e) override {
         QComboBox::focusOutEvent(e);
@@ -547,10 +552,10 @@ void GridWidget::beginEdit(int r, int c, int firstKey) {
     run([&] { opened = grid_.userBeginEdit(r, c, firstKey); });
     if (!opened || !grid_.editing()) return;
     ensureVisible(grid_.editRow(), grid_.editCol());
-    openEditor();
+    openEditor(firstKey);
 }
 
-void GridWidget::openEditor() {
+void GridWidget::openEditor(int firstKey) {
     const QRect rect = cellRect(grid_.editRow(), grid_.editCol());
     choices_ = grid_.comboList.empty() ? std::vector<std::string>{} : split(grid_.comboList, '|');
     const QFont& font = cellFont(grid_.cellBoldAt(grid_.editRow(), grid_.editCol()));
@@ -559,11 +564,19 @@ void GridWidget::openEditor() {
         combo->setEditable(false);
         combo->setFont(font);
         for (const std::string& choice : choices_) combo->addItem(displayText(choice));
-        auto it = std::find(choices_.begin(), choices_.end(), grid_.editText());
-        combo->setCurrentIndex(it == choices_.end() ? -1 : static_cast<int>(it - choices_.begin()));
         connect(combo, &QComboBox::activated, this, [this](int index) { commitChoice(index); });
         combo_ = combo;
         editor_ = combo;
+        // The key that opened the editor picks its entry, as any later key does; the cell keeps
+        // its entry when none matches.
+        if (firstKey >= 32 && choiceIndex(grid_.editText()) < 0) {
+            const std::string cellText = grid_.text(grid_.editRow(), grid_.editCol());
+            const int match = choiceStartingWith(qstr(grid_.editText()));
+            const std::string kept = match >= 0 ? choices_[static_cast<std::size_t>(match)] : cellText;
+            run([&] { grid_.userSetEditText(kept); });
+            if (!combo_) return;  // the handler ended the edit
+        }
+        combo->setCurrentIndex(choiceIndex(grid_.editText()));
     } else {
         auto* line = new LineEditor(*this, viewport());
         line->setFrame(false);
@@ -582,7 +595,37 @@ void GridWidget::openEditor() {
     editor_->show();
     editor_->setFocus(Qt::OtherFocusReason);
     viewport()->update();
-    if (combo_) combo_->showPopup();
+    // Opened with the mouse or F2: the list is shown. Opened by typing: the keys go on picking.
+    if (combo_ && firstKey == 0) combo_->showPopup();
+}
+
+int GridWidget::choiceIndex(const std::string& text) const {
+    auto it = std::find(choices_.begin(), choices_.end(), text);
+    return it == choices_.end() ? -1 : static_cast<int>(it - choices_.begin());
+}
+
+int GridWidget::choiceStartingWith(const QString& typed, int after) const {
+    const int n = static_cast<int>(choices_.size());
+    if (typed.isEmpty() || n == 0) return -1;
+    // The same letter again goes on to the next entry with it, as in a drop-down list.
+    for (int k = 1; k <= n; ++k) {
+        const int i = ((after < 0 ? -1 : after) + k) % n;
+        if (qstr(choices_[static_cast<std::size_t>(i)]).startsWith(typed.left(1), Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
+}
+
+void GridWidget::pickChoice(int code) {
+    int key = code;
+    run([&] { key = grid_.userFilterKey(code); });
+    if (!combo_ || key < 32) return;
+    const char32_t cp = static_cast<char32_t>(key);
+    const int match = choiceStartingWith(QString::fromUcs4(&cp, 1), choiceIndex(grid_.editText()));
+    if (match < 0) return;
+    const std::string chosen = choices_[static_cast<std::size_t>(match)];
+    run([&] { grid_.userSetEditText(chosen); });
+    if (combo_) combo_->setCurrentIndex(match);
 }
 
 void GridWidget::closeEditor() {
@@ -652,13 +695,34 @@ bool GridWidget::editorKey(QKeyEvent* event) {
             return true;
         case Qt::Key_Up:
         case Qt::Key_Down:
+            // Alt+Down opens the pick list, as F4 does.
+            if (combo_ && (event->modifiers() & Qt::AltModifier)) return false;
             commitEdit();
             moveBy(event->key() == Qt::Key_Up ? -1 : 1, 0, false);
             return true;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            // In a text the caret moves; a pick list is left as any cell is.
+            if (!combo_) return false;
+            commitEdit();
+            moveBy(0, event->key() == Qt::Key_Left ? -1 : 1, false);
+            return true;
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return combo_ != nullptr;  // a pick list changes its entry only by a typed key or a click
         default:
             break;
     }
     const int code = keyCode(*event);
+    if (combo_) {
+        if (code >= 32) {
+            pickChoice(code);
+            return true;
+        }
+        return code != 0;  // Backspace and control keys pick nothing
+    }
     if (code == 0 || !line_) return false;
     int key = code;
     run([&] { key = grid_.userFilterKey(code); });
@@ -680,6 +744,15 @@ bool GridWidget::editorTab(bool backwards) {
     commitEdit();
     moveBy(0, backwards ? -1 : 1, true);
     return true;
+}
+
+void GridWidget::editorTabChoosing(int index, bool backwards) {
+    if (index >= 0 && index < static_cast<int>(choices_.size())) {
+        commitChoice(index);
+    } else {
+        commitEdit();
+    }
+    moveBy(0, backwards ? -1 : 1, true);
 }
 
 }  // namespace plat::qt

@@ -50,6 +50,8 @@ public:
     void editorFocusLost(Qt::FocusReason reason);
     bool editorKey(QKeyEvent* event);  // true when the grid handled the key
     bool editorTab(bool backwards);
+    // Tab in the open pick list: that entry is taken (-1: the edit text), then the cursor moves.
+    void editorTabChoosing(int index, bool backwards);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -79,7 +81,11 @@ private:
     const QFont& cellFont(bool bold);
 
     void beginEdit(int r, int c, int firstKey);
-    void openEditor();
+    void openEditor(int firstKey);
+    int choiceIndex(const std::string& text) const;
+    // The first entry after `after` (round the end) that starts with the typed letter, or -1.
+    int choiceStartingWith(const QString& typed, int after = -1) const;
+    void pickChoice(int code);
     void closeEditor();
     void finishCommit(const std::string* chosen);
     bool moveCursorTo(int r, int c);

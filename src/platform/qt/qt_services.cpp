@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 
@@ -25,6 +26,26 @@ QWidget* dialogParent() {
     if (QWidget* w = QApplication::activeModalWidget()) return w;
     return QApplication::activeWindow();
 }
+
+// A modal box takes the keyboard from the window that was active; when it closes, that window
+// gets it back with its focus where it was, so the next key lands where the person expects.
+// (Without a window manager, nobody else activates the window again.)
+class KeyboardReturn {
+public:
+    KeyboardReturn() : window_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {}
+    ~KeyboardReturn() {
+        if (!window_ || !window_->isVisible()) return;
+        if (QApplication::activeWindow() != window_) window_->activateWindow();
+        if (focus_ && focus_->window() == window_ && focus_->isVisible() && focus_->isEnabled()) {
+            focus_->setFocus(Qt::ActiveWindowFocusReason);
+        }
+    }
+    KeyboardReturn(const KeyboardReturn&) = delete;
+    KeyboardReturn& operator=(const KeyboardReturn&) = delete;
+
+private:
+    QPointer<QWidget> window_, focus_;
+};
 
 QMessageBox::Icon toQtIcon(MsgIcon icon) {
     switch (icon) {
@@ -61,6 +82,7 @@ protected:
 
 MsgResult QtDialogs::msgBox(const std::string& prompt, MsgButtons buttons, MsgIcon icon,
                             const std::string& title) {
+    const KeyboardReturn keyboard;
     const bool yesNo = buttons == MsgButtons::YesNo;
     if (!yesNo) {
         QMessageBox box(toQtIcon(icon), qstr(title), displayText(prompt), QMessageBox::Ok, dialogParent());
@@ -79,6 +101,7 @@ MsgResult QtDialogs::msgBox(const std::string& prompt, MsgButtons buttons, MsgIc
 
 std::string QtDialogs::inputBox(const std::string& prompt, const std::string& title,
                                 const std::string& defaultText) {
+    const KeyboardReturn keyboard;
     bool ok = false;
     QString text = QInputDialog::getText(dialogParent(), qstr(title), displayText(prompt), QLineEdit::Normal,
                                          qstr(defaultText), &ok);
@@ -106,6 +129,7 @@ QString qtFileFilter(const std::string& filter) {
 }
 
 std::optional<std::string> QtDialogs::chooseFile(const FileRequest& request) {
+    const KeyboardReturn keyboard;
     QFileDialog dialog(dialogParent(), request.save ? QStringLiteral("Save As") : QStringLiteral("Open"),
                        qstr(request.folder));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
