@@ -2,13 +2,26 @@
 // strips' keys, and tables fitted when they are shown.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/program.h"
@@ -205,6 +218,229 @@ TEST_F(MainWindowLookTest, TypingGoesOnAfterACorrectedValueAndThroughPickLists) 
     EXPECT_EQ(w.flxLandUses.text(2, 2), "2");
     EXPECT_EQ(grid->editor(), nullptr);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Every caption, item, header and value on screen fits its control.
+
+// What a person finds cut on screen, one line per control.
+class CutCaptions {
+public:
+    void check(QWidget* top) {
+        for (QWidget* w : top->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(top) || w->width() <= 0) continue;
+            if (auto* grid = dynamic_cast<GridWidget*>(w)) {
+                checkGrid(grid);
+            } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+                QStyleOptionButton opt;
+                opt.initFrom(button);
+                opt.text = button->text();
+                const QRect room =
+                    button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
+                need(w, button->text(), QFontMetrics(button->font()).horizontalAdvance(button->text()),
+                     room.width());
+            } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+                checkIndicatorText(check, QStyle::SE_CheckBoxContents);
+            } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+                checkIndicatorText(radio, QStyle::SE_RadioButtonContents);
+            } else if (auto* label = qobject_cast<QLabel*>(w)) {
+                checkLabel(label);
+            } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+                if (dynamic_cast<GridWidget*>(combo->parentWidget() ? combo->parentWidget()->parentWidget()
+                                                                    : nullptr))
+                    continue;  // a cell's editor
+                QStyleOptionComboBox opt;
+                opt.initFrom(combo);
+                opt.editable = false;
+                opt.frame = true;
+                const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                                   QStyle::SC_ComboBoxEditField, combo);
+                const QFontMetrics fm(combo->font());
+                for (int i = 0; i < combo->count(); ++i)
+                    need(w, combo->itemText(i), fm.horizontalAdvance(combo->itemText(i)), field.width());
+            } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+                if (!box->title().isEmpty())
+                    need(w, box->title(), QFontMetrics(box->font()).horizontalAdvance(box->title()),
+                         box->width() - 8);
+            } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+                const QFontMetrics fm(bar->font());
+                for (int i = 0; i < bar->count(); ++i) {
+                    const QRect tab = bar->tabRect(i);
+                    const bool inView = tab.left() >= 0 && tab.right() < bar->width();
+                    need(w, bar->tabText(i), fm.horizontalAdvance(bar->tabText(i)),
+                         inView ? tab.width() - 4 : -1);
+                }
+            } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+                if (dynamic_cast<GridWidget*>(line->parentWidget() ? line->parentWidget()->parentWidget()
+                                                                   : nullptr))
+                    continue;
+                need(w, line->text(), QFontMetrics(line->font()).horizontalAdvance(line->text()),
+                     line->width() - 6);
+            }
+        }
+    }
+    const std::vector<std::string>& cuts() const { return cuts_; }
+    std::string where;
+
+private:
+    // How much of the widget's width its containers cut off.
+    static int clippedOff(QWidget* w) {
+        QWidget* top = w->window();
+        QRect r(w->mapTo(top, QPoint(0, 0)), w->size());
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            r &= QRect(p->mapTo(top, QPoint(0, 0)), p->size());
+        return w->width() - std::max(0, r.width());
+    }
+    // A width (what the containers cut off counts against it) or a height.
+    void need(QWidget* w, const QString& text, int needed, int room, bool across = true) {
+        if (across) room -= clippedOff(w);
+        if (needed <= room) return;
+        cuts_.push_back(
+            where + ": " +
+            utf8(w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName()) +
+            " \"" + utf8(text) + "\" needs " + std::to_string(needed) + " px, has " + std::to_string(room));
+    }
+    void checkIndicatorText(QAbstractButton* b, QStyle::SubElement contents) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        const QRect room = b->style()->subElementRect(contents, &opt, b);
+        const QFontMetrics fm(b->font());
+        need(b, b->text(), fm.horizontalAdvance(b->text()), room.width());
+        need(b, b->text() + " (height)", fm.height(), b->height(), false);
+    }
+    void checkLabel(QLabel* label) {
+        const QString text = label->text();
+        if (text.isEmpty()) return;
+        const QFontMetrics fm(label->font());
+        if (label->wordWrap()) {
+            const QRect used = fm.boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, text);
+            need(label, text + " (wrapped height)", used.height(), label->height(), false);
+            for (const QString& word :
+                 text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                need(label, word, fm.horizontalAdvance(word), label->width());
+            return;
+        }
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (const QString& line : lines) need(label, line, fm.horizontalAdvance(line), label->width());
+        need(label, text + " (height)", static_cast<int>(lines.size()) * fm.lineSpacing() - fm.leading(),
+             label->height(), false);
+    }
+    void checkGrid(GridWidget* grid) {
+        Grid& g = grid->grid();
+        const QFontMetrics plain(toQFont(Font{g.font.name, g.font.points, false}));
+        const QFontMetrics bold(toQFont(Font{g.font.name, g.font.points, true}));
+        const int rowHeight = toPx(g.rowHeight());
+        if (rowHeight < plain.height()) need(grid, "(row height)", plain.height(), rowHeight);
+        int needed = 0;
+        for (int c = 0; c < g.cols(); ++c) {
+            if (g.colHidden(c)) continue;
+            int widest = 0;
+            for (int r = 0; r < g.rows(); ++r) {
+                const std::string& t = g.text(r, c);
+                if (t.empty()) continue;
+                const QFontMetrics& fm = g.cellBoldAt(r, c) ? bold : plain;
+                widest = std::max(widest, fm.horizontalAdvance(displayText(t)));
+            }
+            const int width = toPx(g.colWidth(c));
+            // The painter leaves 3 pixels before the text and 4 after it.
+            if (widest > 0 && widest + 7 > width) {
+                cuts_.push_back(where + ": " + g.name() + " column " + std::to_string(c) + " needs " +
+                                std::to_string(widest + 7) + " px, has " + std::to_string(width));
+            }
+            needed += widest + 8;
+        }
+        if (grid->horizontalScrollBar()->isVisible() && needed <= grid->viewport()->width())
+            cuts_.push_back(where + ": " + g.name() + " scrolls sideways although its columns fit");
+    }
+
+    std::vector<std::string> cuts_;
+};
+
+class CaptionsFitTest : public MainWindowLookTest, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(CaptionsFitTest, EveryPageShowsItsCaptionsWhole) {
+    quarnel::frmQuarnel& w = f();
+    const QSize screen = GetParam();
+    sys.boxes.expectOpenFile(std::string(QUARNEL_TEST_DATA) + "/projects/filled_project.qrl");
+    sys.dispatch([&] { w.mnuOpenProject->userClick(); });
+    flush();
+    ASSERT_EQ(w.g.gNumSpecies, 3);
+    // A long name typed in this session reaches the Selection Criteria and summary tables.
+    sys.dispatch([&] { w.tabQuarnel.userSelect(2); });
+    sys.dispatch([&] {
+        ASSERT_TRUE(w.flxHabitatTypes.userBeginEdit(1, 1));
+        w.flxHabitatTypes.userSetEditText("Mixed broadleaf forest with clearings");
+        w.flxHabitatTypes.userCommitEdit();
+    });
+    sys.dispatch([&] {
+        w.window.userSetState(WindowState::Normal);
+        w.window.userResize(toTwips(screen.width()), toTwips(screen.height()));
+    });
+    flush();
+    // The window's frame takes a few pixels of the screen.
+    ASSERT_LE(screen.width() - top->width(), 8);
+    ASSERT_LE(screen.height() - top->height(), 8);
+
+    CutCaptions look;
+    auto lookAt = [&](const std::string& where) {
+        flush();
+        look.where = std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + " " + where;
+        look.check(top);
+    };
+    const char* pages[] = {"Candidate Species", "Parameter Specifications", "Selection Criteria",
+                           "Summary Tables",    "Summary Graphs",           "Aggregate Scores",
+                           "Complementarity"};
+    for (int page = 1; page <= 7; ++page) {
+        // The example leaves a connectivity open: no scores, and the page says why.
+        if (page == 6)
+            sys.boxes.expectMessage("Invalid value",
+                                    "Enter a connectivity value for each species before proceeding.");
+        sys.dispatch([&] { w.tabQuarnel.userSelect(page); });
+        ASSERT_EQ(w.mCurrentMainTab, page);
+        const std::string name = pages[page - 1];
+        switch (page) {
+            case 2:
+                for (int k = 0; k < 5; ++k) {
+                    sys.dispatch([&] { w.optLandChar[static_cast<std::size_t>(k)].userClick(); });
+                    lookAt(name + " option " + std::to_string(k));
+                }
+                sys.dispatch([&] { w.optLandChar[0].userClick(); });
+                break;
+            case 3:
+                for (int t = 1; t <= 5; ++t) {
+                    sys.dispatch([&] { w.tabCriteria.userSelect(t); });
+                    lookAt(name + " tab " + std::to_string(t));
+                }
+                sys.dispatch([&] { w.tabCriteria.userSelect(1); });
+                break;
+            case 4:
+                for (int t = 1; t <= 9; ++t) {
+                    sys.dispatch([&] { w.tabCriteriaSummary.userSelect(t); });
+                    lookAt(name + " tab " + std::to_string(t));
+                }
+                sys.dispatch([&] { w.tabCriteriaSummary.userSelect(1); });
+                break;
+            case 6:
+                lookAt(name + " normalized");
+                sys.dispatch([&] { w.optScoreDisplay[1].userClick(); });
+                lookAt(name + " original");
+                sys.dispatch([&] { w.optScoreDisplay[0].userClick(); });
+                break;
+            default:
+                lookAt(name);
+        }
+    }
+    std::string report;
+    for (const std::string& cut : look.cuts()) report += cut + "\n";
+    EXPECT_TRUE(look.cuts().empty()) << look.cuts().size() << " cut:\n" << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CaptionsFitTest,
+                         ::testing::Values(QSize(1600, 1000), QSize(1280, 800), QSize(1024, 768)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });
 
 }  // namespace
 }  // namespace plat::qt::test

@@ -377,6 +377,23 @@ private:
     CheckBox& check_;
 };
 
+// Each tab as wide as the model says, so the program's layout knows what the strip needs.
+class StripBar : public QTabBar {
+public:
+    StripBar(TabStrip& strip, QWidget* parent) : QTabBar(parent), strip_(strip) {}
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        const QSize hint = QTabBar::tabSizeHint(index);
+        if (index < 0 || index >= strip_.tabCount()) return hint;
+        return QSize(toPx(strip_.tabWidth(index + 1)), hint.height());
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+private:
+    TabStrip& strip_;
+};
+
 // A strip of tabs over a panel; the pages are the program's frames, laid over the panel.
 class TabStripBinding : public Binding {
 public:
@@ -386,7 +403,7 @@ public:
         auto* layout = new QVBoxLayout(w);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
-        bar_ = new QTabBar(w);
+        bar_ = new StripBar(m, w);
         bar_->setExpanding(false);
         bar_->setDrawBase(false);
         auto* panel = new QFrame(w);

@@ -161,15 +161,19 @@ GridWidget::Layout GridWidget::layout() const {
     l.fixedHeight = l.fixedRows * l.rowHeight;
     l.x.resize(static_cast<std::size_t>(l.cols));
     l.w.resize(static_cast<std::size_t>(l.cols));
+    // Edges, not widths, are converted: rounding each width would let the columns outgrow the
+    // width the table was fitted to, and bring a scroll bar it does not need.
+    long long edge = 0;
     int x = 0;
     for (int c = 0; c < l.cols; ++c) {
         if (c == l.fixedCols) {
             l.fixedWidth = x;
         }
-        const int w = grid_.colHidden(c) ? 0 : std::max(0, toPx(grid_.colWidth(c)));
+        if (!grid_.colHidden(c)) edge += std::max(0, grid_.colWidth(c));
+        const int right = toPx(static_cast<Twips>(edge));
         l.x[static_cast<std::size_t>(c)] = x;
-        l.w[static_cast<std::size_t>(c)] = w;
-        x += w;
+        l.w[static_cast<std::size_t>(c)] = right - x;
+        x = right;
     }
     if (l.fixedCols == l.cols) l.fixedWidth = x;
     l.contentWidth = x - l.fixedWidth;
