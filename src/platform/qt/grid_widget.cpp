@@ -9,6 +9,7 @@
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
@@ -311,7 +312,26 @@ void GridWidget::paintCell(QPainter& p, const Layout& l, int r, int c, const QRe
 }
 
 void GridWidget::paintEvent(QPaintEvent*) {
-    QPainter p(viewport());
+    // While the program has switched redrawing off, the table keeps showing what it showed
+    // before (a modal box over it must not show half-written rows in columns not yet fitted).
+    const qreal ratio = viewport()->devicePixelRatioF();
+    const QSize pixels = viewport()->size() * ratio;
+    if (!grid_.redraw() && !lastFrame_.isNull() && lastFrame_.size() == pixels) {
+        QPainter(viewport()).drawPixmap(0, 0, lastFrame_);
+        return;
+    }
+    if (lastFrame_.size() != pixels) {
+        lastFrame_ = QPixmap(pixels);
+        lastFrame_.setDevicePixelRatio(ratio);
+    }
+    {
+        QPainter frame(&lastFrame_);
+        paintCells(frame);
+    }
+    QPainter(viewport()).drawPixmap(0, 0, lastFrame_);
+}
+
+void GridWidget::paintCells(QPainter& p) {
     const QRect area = viewport()->rect();
     p.fillRect(area, kEmptyArea);
     const Layout l = layout();

@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <QPixmap>
 #include <QPointer>
 
 #include <functional>
@@ -77,6 +78,7 @@ private:
     QRect cellRect(const Layout& l, int r, int c) const;
     int visibleScrollRows(const Layout& l) const;
     void updateScrollBars();
+    void paintCells(QPainter& p);
     void paintCell(QPainter& p, const Layout& l, int r, int c, const QRect& rect);
     const QFont& cellFont(bool bold);
 
@@ -107,6 +109,7 @@ private:
     Font fontOf_;
     QFont font_, boldFont_;
     bool fontsReady_ = false;
+    QPixmap lastFrame_;  // what was painted last, shown while redrawing is off
 };
 
 }  // namespace plat::qt
