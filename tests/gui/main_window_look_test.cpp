@@ -264,10 +264,15 @@ public:
             } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
                 const QFontMetrics fm(bar->font());
                 for (int i = 0; i < bar->count(); ++i) {
-                    const QRect tab = bar->tabRect(i);
-                    const bool inView = tab.left() >= 0 && tab.right() < bar->width();
+                    QStyleOptionTab opt;
+                    opt.initFrom(bar);
+                    opt.rect = bar->tabRect(i);
+                    opt.text = bar->tabText(i);
+                    opt.shape = bar->shape();
+                    const QRect text = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &opt, bar);
+                    const bool inView = opt.rect.left() >= 0 && opt.rect.right() < bar->width();
                     need(w, bar->tabText(i), fm.horizontalAdvance(bar->tabText(i)),
-                         inView ? tab.width() - 4 : -1);
+                         inView ? text.width() : -1);
                 }
             } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
                 if (dynamic_cast<GridWidget*>(line->parentWidget() ? line->parentWidget()->parentWidget()

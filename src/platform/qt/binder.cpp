@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -377,10 +378,23 @@ private:
     CheckBox& check_;
 };
 
+// The style's margin beside a tab's caption, made the model's, so the caption fills its tab.
+class StripStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace) return toPx(TabStrip::kTabPadding);
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 // Each tab as wide as the model says, so the program's layout knows what the strip needs.
 class StripBar : public QTabBar {
 public:
-    StripBar(TabStrip& strip, QWidget* parent) : QTabBar(parent), strip_(strip) {}
+    StripBar(TabStrip& strip, QWidget* parent) : QTabBar(parent), strip_(strip) {
+        auto* style = new StripStyle;
+        style->setParent(this);
+        setStyle(style);
+    }
 
 protected:
     QSize tabSizeHint(int index) const override {
