@@ -167,6 +167,11 @@ static_assert(SameCol(CandidateSpeciesCol::CommonName, EntryListCol::Name) &&
               SameCol(HabitatTypesCol::HabitatName, EntryListCol::Name) &&
               SameCol(LandUsesCol::HumanActivity, EntryListCol::Name) &&
               SameCol(FunctionsCol::Functions, EntryListCol::Name));
+// The list's name, urgency and probability are repeated in the same columns of every species' block.
+static_assert(SameCol(LandUsesCol::HumanActivity, VulnerabilityBySpeciesSummaryCol::HumanActivity) &&
+              SameCol(LandUsesCol::Urgency, VulnerabilityBySpeciesSummaryCol::Urgency) &&
+              SameCol(LandUsesCol::ProbabilityOfOccurence,
+                      VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence));
 static_assert(SameCol(HabitatTypesCol::Area, UnitListCol::Area) &&
               SameCol(JurisUnitsCol::Area, UnitListCol::Area) &&
               SameCol(HabitatTypesCol::LevelOfUse, UnitListCol::LevelOfUse) &&
