@@ -70,7 +70,7 @@ void RemoveUnit(frmQuarnel& f, const UnitTables& u, plat::TextBox& box, int idx)
     ShiftColumnsLeft(u.matrix, idx, n + 1);
     u.matrix.setCols(n + 1);
     if (n > 0) {
-        for (int c = 1; c <= n; ++c) u.matrix.setText(0, c, std::to_string(c));
+        for (int c = SummaryCol::FirstUnit; c <= n; ++c) u.matrix.setText(0, c, std::to_string(c));
     } else {
         u.matrix.setRows(nS + 1);
     }

@@ -34,7 +34,7 @@ void GrowSpeciesMatrix(plat::Grid& matrix, int nOldSpecies, int nS) {
     matrix.setRows(nS + 1);
     if (matrix.cols() < 2) return;
     for (int r = nOldSpecies + 1; r <= nS; ++r) {
-        for (int c = 1; c < matrix.cols(); ++c) matrix.setText(r, c, "");
+        for (int c = kLabelCol + 1; c < matrix.cols(); ++c) matrix.setText(r, c, "");
     }
 }
 
@@ -79,7 +79,7 @@ void GrowUnitTables(frmQuarnel& f, const UnitTables& u, int nAdded) {
     AppendEmptyRows(u.view, nAdded);
 
     u.matrix.setCols(n + 1);
-    for (int c = 1; c <= n; ++c) u.matrix.setText(0, c, std::to_string(c));
+    for (int c = SummaryCol::FirstUnit; c <= n; ++c) u.matrix.setText(0, c, std::to_string(c));
     if (nS > 0) {
         for (int r = 1; r < u.matrix.rows(); ++r) {
             for (int c = first; c <= n; ++c) u.matrix.setText(r, c, "");

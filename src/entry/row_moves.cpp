@@ -24,7 +24,7 @@ void SwapRowCells(plat::Grid& table, int r1, int r2, std::initializer_list<int> 
 
 // Every column but the name column 0.
 void SwapRowValues(plat::Grid& table, int r1, int r2) {
-    for (int c = 1; c < table.cols(); ++c) SwapCells(table, r1, c, r2, c);
+    for (int c = kLabelCol + 1; c < table.cols(); ++c) SwapCells(table, r1, c, r2, c);
 }
 
 void ExchangeSortedScoreRows(plat::Grid& sorted, int hiddenCol, int a, int b) {

@@ -12,7 +12,7 @@ namespace {
 
 // Edits of the number column and of the header row are not edits of the list.
 bool IsDataCell(int Row, int Col) {
-    return Row >= 1 && Col != 0;
+    return Row >= 1 && Col != EntryListCol::No;
 }
 
 // A copy goes only to a cell that exists: a table that has not been grown to its list yet (a

@@ -78,6 +78,10 @@ enum : int { Functions = 0, HasAnEffectOn };
 namespace SocioEconCol {
 enum : int { SocioEconomic = 0, Significance };
 }
+// RatingViewCol serves both rating views, functionality and socio-economics.
+namespace RatingViewCol {
+enum : int { Item = 0, Rating };
+}
 
 // Summary tables. The two use matrices (one column per unit from column 1 on) and the functionality,
 // socio-economics and data quality summaries (one column per function or criterion) share
@@ -178,6 +182,8 @@ static_assert(SameCol(HabitatTypesCol::Area, UnitListCol::Area) &&
               SameCol(JurisUnitsCol::LevelOfUse, UnitListCol::LevelOfUse));
 static_assert(SameCol(HabitatHeteroCol::LevelOfUse, HeteroViewCol::LevelOfUse) &&
               SameCol(JurisUnitHeteroCol::LevelOfUse, HeteroViewCol::LevelOfUse));
+static_assert(SameCol(FunctionalityCol::HasAnEffectOn, RatingViewCol::Rating) &&
+              SameCol(SocioEconCol::Significance, RatingViewCol::Rating));
 static_assert(SameCol(HabitatHeterogeneityDetailedSummaryCol::LevelOfUse, DetailedSummaryCol::LevelOfUse) &&
               SameCol(ManagZonesHeterogeneityDetailedSummaryCol::LevelOfUse, DetailedSummaryCol::LevelOfUse));
 
