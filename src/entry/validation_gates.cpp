@@ -198,9 +198,9 @@ std::optional<std::string> FindUnreadableValue(frmQuarnel& f) {
                                     f.g.gNumFunctions, kLevelScale)) {
         return message;
     }
-    if (auto message = FindUnusable(f.SocioEconSummary, "'Socio-economics'", SummaryCol::FirstUnit,
-                                    SummaryCol::FirstUnit + static_cast<int>(kSocioEconCriteria.size()) - 1,
-                                    kSocioEconScale)) {
+    if (auto message =
+            FindUnusable(f.SocioEconSummary, "'Socio-economics'", SocioEconSummaryCol::FirstCriterion,
+                         SocioEconSummaryCol::LastCriterion, kSocioEconScale)) {
         return message;
     }
     return std::nullopt;

@@ -85,9 +85,34 @@ enum : int { Item = 0, Rating };
 
 // Summary tables. The two use matrices (one column per unit from column 1 on) and the functionality,
 // socio-economics and data quality summaries (one column per function or criterion) share
-// SummaryCol; DetailedSummaryCol serves both detailed summaries.
+// SummaryCol; DetailedSummaryCol serves both detailed summaries. The socio-economics and data
+// quality summaries, whose five criteria are fixed, also name them.
 namespace SummaryCol {
 enum : int { CommonName = 0, FirstUnit };
+}
+namespace SocioEconSummaryCol {
+enum : int {
+    CommonName = 0,
+    PotentialFlagshipSpecies,
+    PositiveLocalCulturalValue,
+    NegativeLocalCulturalValue,
+    NegativeEconomicValue,
+    PositiveEconomicValue,
+    FirstCriterion = PotentialFlagshipSpecies,
+    LastCriterion = PositiveEconomicValue
+};
+}
+namespace DataQualitySummaryCol {
+enum : int {
+    CommonName = 0,
+    Heterogeneity,
+    Area,
+    Vulnerability,
+    Functionality,
+    SocioEconomic,
+    FirstCriterion = Heterogeneity,
+    LastCriterion = SocioEconomic
+};
 }
 namespace DetailedSummaryCol {
 enum : int { CommonName = 0, UnitName, LevelOfUse };
@@ -182,6 +207,8 @@ static_assert(SameCol(HabitatTypesCol::Area, UnitListCol::Area) &&
               SameCol(JurisUnitsCol::LevelOfUse, UnitListCol::LevelOfUse));
 static_assert(SameCol(HabitatHeteroCol::LevelOfUse, HeteroViewCol::LevelOfUse) &&
               SameCol(JurisUnitHeteroCol::LevelOfUse, HeteroViewCol::LevelOfUse));
+static_assert(SameCol(SocioEconSummaryCol::FirstCriterion, SummaryCol::FirstUnit) &&
+              SameCol(DataQualitySummaryCol::FirstCriterion, SummaryCol::FirstUnit));
 static_assert(SameCol(FunctionalityCol::HasAnEffectOn, RatingViewCol::Rating) &&
               SameCol(SocioEconCol::Significance, RatingViewCol::Rating));
 static_assert(SameCol(HabitatHeterogeneityDetailedSummaryCol::LevelOfUse, DetailedSummaryCol::LevelOfUse) &&
