@@ -33,18 +33,22 @@ struct SummaryChart {
     }
 };
 
+// Bar i of a use matrix reads unit i's column, of VulnerabilitySummary threat i's.
+constexpr int kUnitOffset = SummaryCol::FirstUnit - 1;
+constexpr int kThreatOffset = VulnerabilitySummaryCol::Separator;
+
 SummaryChart ChartOf(const frmQuarnel& f, int k) {
     const ProjectState& g = f.g;
     const plat::Grid& species = f.flxCandidateSpecies;
     switch (k) {
         case 0:
-            return {f.flxHabitatTypes,         g.gNumHabitatTypes, f.HabitatHeterogeneitySummary, true, 1,
-                    SummaryCol::FirstUnit - 1, kHabitatFill};
+            return {f.flxHabitatTypes, g.gNumHabitatTypes, f.HabitatHeterogeneitySummary, true, 1,
+                    kUnitOffset,       kHabitatFill};
         case 1:
             return {species, g.gNumSpecies, f.HabitatHeterogeneitySummary, false, 1, 0, kHabitatFill};
         case 2:
-            return {f.flxJurisUnits,           g.gNumJurisUnits, f.ManagZonesHeterogeneitySummary, true, 1,
-                    SummaryCol::FirstUnit - 1, kZoneFill};
+            return {f.flxJurisUnits, g.gNumJurisUnits, f.ManagZonesHeterogeneitySummary, true, 1,
+                    kUnitOffset,     kZoneFill};
         case 3:
             return {species, g.gNumSpecies, f.ManagZonesHeterogeneitySummary, false, 1, 0, kZoneFill};
         case 4:
@@ -52,21 +56,11 @@ SummaryChart ChartOf(const frmQuarnel& f, int k) {
         case 5:
             return {species, g.gNumSpecies, f.VulnerabilitySummary, false, 2, 0, kThreatScoreFill};
         case 6:
-            return {f.flxLandUses,
-                    g.gNumLandUses,
-                    f.VulnerabilitySummary,
-                    true,
-                    1,
-                    VulnerabilitySummaryCol::Separator,
-                    kThreatCountFill};
+            return {f.flxLandUses, g.gNumLandUses,  f.VulnerabilitySummary, true, 1,
+                    kThreatOffset, kThreatCountFill};
         default:
-            return {f.flxLandUses,
-                    g.gNumLandUses,
-                    f.VulnerabilitySummary,
-                    true,
-                    2,
-                    VulnerabilitySummaryCol::Separator,
-                    kThreatScoreFill};
+            return {f.flxLandUses, g.gNumLandUses,  f.VulnerabilitySummary, true, 2,
+                    kThreatOffset, kThreatScoreFill};
     }
 }
 
