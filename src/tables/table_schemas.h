@@ -32,8 +32,8 @@ extern const std::vector<std::string> kSummaryChartYTitles;
 // Column 0 of any table: the fixed column holding each row's label (item number or name).
 constexpr int kLabelCol = 0;
 
-// Entry lists. Code serving every list uses EntryListCol; code serving both habitat types and
-// management zones uses UnitListCol.
+// Entry lists. Code serving every list uses EntryListCol (in flxBins, Name is the breakpoint); code
+// serving both habitat types and management zones uses UnitListCol.
 namespace EntryListCol {
 enum : int { No = 0, Name };
 }
@@ -193,7 +193,10 @@ constexpr bool SameCol(int a, int b) {
 // of threats, read as an entry list's names are.
 static_assert(SameCol(VulnerabilityBySpeciesSummaryCol::HumanActivity, EntryListCol::Name));
 static_assert(SameCol(CandidateSpeciesCol::CommonName, EntryListCol::Name) &&
+              SameCol(UnitListCol::Name, EntryListCol::Name) &&
               SameCol(HabitatTypesCol::HabitatName, EntryListCol::Name) &&
+              SameCol(JurisUnitsCol::MZName, EntryListCol::Name) &&
+              SameCol(BinsCol::Breakpoint, EntryListCol::Name) &&
               SameCol(LandUsesCol::HumanActivity, EntryListCol::Name) &&
               SameCol(FunctionsCol::Functions, EntryListCol::Name));
 // The list's name, urgency and probability are repeated in the same columns of every species' block.
