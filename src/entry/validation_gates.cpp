@@ -365,14 +365,15 @@ bool ValidateScoreValues(frmQuarnel& f) {
             }
         }
 
-        const std::pair<const plat::Grid*, int> ratings[] = {{&f.FunctionalitySummary, f.g.gNumFunctions},
-                                                             {&f.SocioEconSummary, 5}};
+        const std::pair<const plat::Grid*, int> ratings[] = {
+            {&f.FunctionalitySummary, f.g.gNumFunctions},
+            {&f.SocioEconSummary, SocioEconSummaryCol::LastCriterion}};
         const char* ratingMessages[] = {"Enter function values for each species before proceeding.",
                                         "Enter socio-economic values for each species before proceeding."};
         for (std::size_t k = 0; k < 2; ++k) {
             const plat::Grid& table = *ratings[k].first;
             for (int r = 1; r < table.rows(); ++r) {
-                for (int c = 1; c <= ratings[k].second; ++c) {
+                for (int c = SummaryCol::FirstUnit; c <= ratings[k].second; ++c) {
                     if (IsBlank(table.text(r, c))) {
                         Tell(f, ratingMessages[k]);
                         return false;
