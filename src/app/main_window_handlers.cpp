@@ -8,6 +8,7 @@
 #include "common/validation_utilities.h"
 #include "platform/numbers.h"
 #include "presentation/summary_tables.h"
+#include "tables/table_schemas.h"
 
 namespace quarnel {
 
@@ -39,7 +40,7 @@ void frmQuarnel::tabQuarnel_Click() {
         // Its tables may have grown since the last resize (the totals band, names typed since).
         LayOutShownPage(*this, mCurrentMainTab);
 
-        VulnerabilitySummary.setText(0, 1, "CCS");
+        VulnerabilitySummary.setText(0, VulnerabilitySummaryCol::CCS, "CCS");
         fraTabContents[static_cast<std::size_t>(mCurrentMainTab - 1)].setVisible(true);
     });
 }
@@ -62,14 +63,15 @@ void frmQuarnel::cbxDataQuality_Click() {
 void frmQuarnel::cbxDispersalYN_Click() {
     reportErrors("Quarnel.cbxDispersalYN_Click", [&] {
         if (SpeciesStoreAllowed(*this))
-            AreaSummary.setText(mCurrentSpeciesIndex, 1, YesNoText(cbxDispersalYN));
+            AreaSummary.setText(mCurrentSpeciesIndex, AreaSummaryCol::Dispersal, YesNoText(cbxDispersalYN));
     });
 }
 
 void frmQuarnel::cbxConnectivity_Click() {
     reportErrors("Quarnel.cbxConnectivity_Click", [&] {
         if (SpeciesStoreAllowed(*this))
-            AreaSummary.setText(mCurrentSpeciesIndex, 2, YesNoText(cbxConnectivity));
+            AreaSummary.setText(mCurrentSpeciesIndex, AreaSummaryCol::Connectivity,
+                                YesNoText(cbxConnectivity));
     });
 }
 
@@ -78,7 +80,7 @@ void frmQuarnel::cbxConnectivity_Click() {
 void frmQuarnel::cbxDefaultBinsHR_Click() {
     reportErrors("Quarnel.cbxDefaultBinsHR_Click", [&] {
         if (SpeciesStoreAllowed(*this) && cbxDefaultBinsHR.listIndex() >= 0) {
-            AreaSummary.setText(mCurrentSpeciesIndex, 3, cbxDefaultBinsHR.text());
+            AreaSummary.setText(mCurrentSpeciesIndex, AreaSummaryCol::HomeRange, cbxDefaultBinsHR.text());
         }
     });
 }
@@ -86,7 +88,7 @@ void frmQuarnel::cbxDefaultBinsHR_Click() {
 void frmQuarnel::cbxUserDefBinsHR_Click() {
     reportErrors("Quarnel.cbxUserDefBinsHR_Click", [&] {
         if (SpeciesStoreAllowed(*this) && cbxUserDefBinsHR.listIndex() >= 0) {
-            AreaSummary.setText(mCurrentSpeciesIndex, 3, cbxUserDefBinsHR.text());
+            AreaSummary.setText(mCurrentSpeciesIndex, AreaSummaryCol::HomeRange, cbxUserDefBinsHR.text());
         }
     });
 }
@@ -96,7 +98,7 @@ void frmQuarnel::txtCCS_Change() {
         CheckTotal(sys, txtCCS, "current conservation status", "0", "1", "1");
         // The default shown for a species without a status is not stored.
         if (mSuppressCCSChange || !SpeciesStoreAllowed(*this)) return;
-        VulnerabilitySummary.setText(mCurrentSpeciesIndex, 1, txtCCS.text());
+        VulnerabilitySummary.setText(mCurrentSpeciesIndex, VulnerabilitySummaryCol::CCS, txtCCS.text());
     });
 }
 
@@ -115,7 +117,7 @@ void frmQuarnel::txtContinuousHR_Change() {
         // A home range of 0 or below is no home range.
         const std::string text = txtContinuousHR.text();
         const bool positive = plat::isNumeric(text) && plat::toDouble(text) > 0;
-        AreaSummary.setText(mCurrentSpeciesIndex, 3, positive ? text : std::string());
+        AreaSummary.setText(mCurrentSpeciesIndex, AreaSummaryCol::HomeRange, positive ? text : std::string());
     });
 }
 
@@ -130,7 +132,9 @@ void frmQuarnel::txtContinuousHR_KeyPress(int& KeyAscii) {
 void frmQuarnel::txtPropOccupied_Change() {
     reportErrors("Quarnel.txtPropOccupied_Change", [&] {
         CheckTotal(sys, txtPropOccupied, "proportion occupied", "0", "1", "0");
-        if (SpeciesStoreAllowed(*this)) AreaSummary.setText(mCurrentSpeciesIndex, 4, txtPropOccupied.text());
+        if (SpeciesStoreAllowed(*this))
+            AreaSummary.setText(mCurrentSpeciesIndex, AreaSummaryCol::LandscapeOccupied,
+                                txtPropOccupied.text());
     });
 }
 

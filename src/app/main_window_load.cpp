@@ -146,12 +146,12 @@ void frmQuarnel::Form_Load() {
         g.gNumFunctions = 6;
         UpdateFlexGrid(flxFunctions, 6, scratch, true);
         UpdateFlexGrid(flxFunctionality, 6, scratch, false);
-        UpdateFlexGridCol(flxFunctions, 0, Numbers(1, 6));
-        UpdateFlexGridCol(flxFunctions, 1, mDefaultFunctions);
+        UpdateFlexGridCol(flxFunctions, FunctionsCol::No, Numbers(1, 6));
+        UpdateFlexGridCol(flxFunctions, FunctionsCol::Functions, mDefaultFunctions);
         BuildTable(flxSocioEcon, "flxSocioEcon");
         mSocioEconCriteria = kSocioEconCriteria;
         UpdateFlexGrid(flxSocioEcon, 5, scratch, true);
-        UpdateFlexGridCol(flxSocioEcon, 0, mSocioEconCriteria);
+        UpdateFlexGridCol(flxSocioEcon, SocioEconCol::SocioEconomic, mSocioEconCriteria);
 
         // Summary Tables page.
         mCurrentSpeciesIndex = 0;
@@ -201,10 +201,10 @@ void frmQuarnel::Form_Load() {
         for (plat::Chart& chart : chtScores) chart.setVisible(false);
         BuildTable(flxScoresSort[0], "SortedNormalizedScores");
         BuildTable(flxScores[0], "NormalizedScores");
-        flxScoresSort[0].setColHidden(8, true);
+        flxScoresSort[0].setColHidden(SortedNormalizedScoresCol::SpeciesRow, true);
         BuildTable(flxScoresSort[1], "SortedOriginalScores");
         BuildTable(flxScores[1], "OriginalScores");
-        flxScoresSort[1].setColHidden(6, true);
+        flxScoresSort[1].setColHidden(SortedOriginalScoresCol::SpeciesRow, true);
         for (int k = 0; k <= 2; ++k) SetUpScoreChart(k);
 
         // Complementarity page.
@@ -217,7 +217,7 @@ void frmQuarnel::Form_Load() {
         flxCompResults[0].setVisible(true);
         BuildTable(flxKTSuite, "flxKTSuite");
         BuildTable(flxCompResults[0], "OverallComplementarity");
-        flxCompResults[0].setColHidden(11, true);
+        flxCompResults[0].setColHidden(OverallComplementarityCol::Species, true);
         BuildTable(flxCompResults[1], "HabitatsCovered");
         BuildTable(flxCompResults[2], "JurisUnitsCovered");
         BuildTable(flxCompResults[3], "ThreatsCovered");

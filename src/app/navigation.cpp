@@ -13,6 +13,7 @@
 #include "scoring/threat_scores.h"
 #include "scoring/use_totals.h"
 #include "tables/flex_grid_utilities.h"
+#include "tables/table_schemas.h"
 
 namespace quarnel {
 
@@ -51,7 +52,7 @@ void Score(frmQuarnel& f) {
 // Every area is a number or exactly empty.
 bool AreasReadable(const plat::Grid& list, int count) {
     for (int r = 1; r <= count; ++r) {
-        const std::string& text = list.text(r, 2);
+        const std::string& text = list.text(r, UnitListCol::Area);
         if (!text.empty() && !plat::isNumeric(text)) return false;
     }
     return true;
@@ -93,7 +94,7 @@ void UpdateAreasAndIntervals(frmQuarnel& f) {
     ProjectState& g = f.g;
     if (f.mHomeRangeType == kUserDefinedBins) {
         // Without breakpoints the labels and the box keep what they had.
-        if (GetColContents(f.flxBins, 1, f.mBreakpoints) >= 1) {
+        if (GetColContents(f.flxBins, BinsCol::Breakpoint, f.mBreakpoints) >= 1) {
             ConstructIntervals(f.mBreakpoints, g.gUserDefBinLabels);
             f.cbxUserDefBinsHR.clear();
             UpdateComboBox(f.cbxUserDefBinsHR, g.gUserDefBinLabels);
@@ -110,7 +111,8 @@ bool MainPageGate(frmQuarnel& f, int page) {
 }
 
 void StoreShownStatus(frmQuarnel& f) {
-    if (SpeciesShown(f)) f.VulnerabilitySummary.setText(f.mCurrentSpeciesIndex, 1, f.txtCCS.text());
+    if (SpeciesShown(f))
+        f.VulnerabilitySummary.setText(f.mCurrentSpeciesIndex, VulnerabilitySummaryCol::CCS, f.txtCCS.text());
 }
 
 void LeaveMainPage(frmQuarnel& f, int page) {
@@ -125,8 +127,8 @@ void LeaveMainPage(frmQuarnel& f, int page) {
             if (f.mCurrentCriteriaTab == kVulnerabilityCriterion) StoreShownStatus(f);
             break;
         case kAggregateScores:
-            SortBySpecies(f.SortedNormalizedScores, 8);
-            SortBySpecies(f.SortedOriginalScores, 6);
+            SortBySpecies(f.SortedNormalizedScores, SortedNormalizedScoresCol::SpeciesRow);
+            SortBySpecies(f.SortedOriginalScores, SortedOriginalScoresCol::SpeciesRow);
             break;
         default:
             break;

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "entry/home_range.h"
 #include "common/error_report.h"
 #include "entry/function_list.h"
+#include "entry/home_range.h"
 #include "platform/numbers.h"
 #include "tables/flex_grid_utilities.h"
+#include "tables/table_schemas.h"
 
 namespace quarnel {
 
@@ -89,11 +90,11 @@ void frmQuarnel::InitializeProject() {
         int scratch = 0;
         UpdateFlexGrid(flxFunctions, 6, scratch, true);
         UpdateOtherFunctionFlexGrids(*this, 6);
-        UpdateFlexGridCol(flxFunctions, 0, {"1", "2", "3", "4", "5", "6"});
-        UpdateFlexGridCol(flxFunctions, 1, mDefaultFunctions);
+        UpdateFlexGridCol(flxFunctions, FunctionsCol::No, {"1", "2", "3", "4", "5", "6"});
+        UpdateFlexGridCol(flxFunctions, FunctionsCol::Functions, mDefaultFunctions);
 
         // Socio-economic ratings, no species shown, the landscape proportion box.
-        for (int r = 1; r <= 5; ++r) flxSocioEcon.setText(r, 1, "0");
+        for (int r = 1; r <= 5; ++r) flxSocioEcon.setText(r, SocioEconCol::Significance, "0");
         mCurrentSpeciesIndex = 0;
         txtPropOccupied.setText("0");
 

@@ -8,6 +8,7 @@
 #include "platform/numbers.h"
 #include "scoring/use_totals.h"
 #include "tables/species_loaders.h"
+#include "tables/table_schemas.h"
 
 namespace quarnel {
 
@@ -27,8 +28,10 @@ private:
 };
 
 void ClearPage(frmQuarnel& f) {
-    for (int k = 1; k <= f.g.gNumHabitatTypes; ++k) f.flxHabitatHetero.setText(k, 1, "");
-    for (int k = 1; k <= f.g.gNumJurisUnits; ++k) f.flxJurisUnitHetero.setText(k, 1, "");
+    for (int k = 1; k <= f.g.gNumHabitatTypes; ++k)
+        f.flxHabitatHetero.setText(k, HabitatHeteroCol::LevelOfUse, "");
+    for (int k = 1; k <= f.g.gNumJurisUnits; ++k)
+        f.flxJurisUnitHetero.setText(k, JurisUnitHeteroCol::LevelOfUse, "");
 
     f.cbxDispersalYN.setListIndex(0);
     f.cbxConnectivity.setListIndex(0);
@@ -41,10 +44,13 @@ void ClearPage(frmQuarnel& f) {
     f.txtCCS.setText("1");
 
     for (int k = 1; k <= f.g.gNumLandUses; ++k) {
-        for (int c = 1; c <= 3; ++c) f.flxLandUsesVulnerability.setText(k, c, "");
+        for (int c = LandUsesVulnerabilityCol::Severity; c <= LandUsesVulnerabilityCol::ProportionAffected;
+             ++c)
+            f.flxLandUsesVulnerability.setText(k, c, "");
     }
-    for (int k = 1; k <= f.g.gNumFunctions; ++k) f.flxFunctionality.setText(k, 1, "");
-    for (int k = 1; k <= 5; ++k) f.flxSocioEcon.setText(k, 1, "");
+    for (int k = 1; k <= f.g.gNumFunctions; ++k)
+        f.flxFunctionality.setText(k, FunctionalityCol::HasAnEffectOn, "");
+    for (int k = 1; k <= 5; ++k) f.flxSocioEcon.setText(k, SocioEconCol::Significance, "");
 
     f.cbxDataQuality.setListIndex(-1);
 }
@@ -60,7 +66,7 @@ void LoadSpecies(frmQuarnel& f, int cur) {
     GetVulnVals(cur, g.gNumLandUses, f.VulnerabilityBySpeciesSummary, f.flxLandUsesVulnerability);
 
     // A species without a status shows the default 1 and keeps its empty cell.
-    const std::string status = f.VulnerabilitySummary.text(cur, 1);
+    const std::string status = f.VulnerabilitySummary.text(cur, VulnerabilitySummaryCol::CCS);
     if (!status.empty()) {
         f.txtCCS.setText(status);
     } else {
@@ -87,7 +93,8 @@ void UpdateSpeciesList(frmQuarnel& f) {
         }
 
         picker.clear();
-        for (int s = 1; s <= f.g.gNumSpecies; ++s) picker.addItem(f.flxCandidateSpecies.text(s, 1));
+        for (int s = 1; s <= f.g.gNumSpecies; ++s)
+            picker.addItem(f.flxCandidateSpecies.text(s, CandidateSpeciesCol::CommonName));
 
         const int count = picker.listCount();
         if (count == 0) return;

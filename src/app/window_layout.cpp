@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "common/error_report.h"
 #include "tables/flex_grid_utilities.h"
+#include "tables/table_schemas.h"
 
 namespace quarnel {
 
@@ -214,7 +215,7 @@ void LayOutComplementarityPage(frmQuarnel& w) {
     const plat::Twips resultsTop = w.flxKTSuite.bottom() + 25;
     for (plat::Grid& results : w.flxCompResults) {
         results.move(50, resultsTop, W - 110, H - w.flxKTSuite.bottom() - 75);
-        results.autoSize(0, results.cols() - 1);
+        results.autoSize(kLabelCol, results.cols() - 1);
     }
     for (int i = 0; i < 4; ++i) {
         plat::OptionButton& option = w.optCompResults[static_cast<std::size_t>(i)];

@@ -55,17 +55,17 @@ void ValidateArea(frmQuarnel& f, plat::Grid& grid, bool& Cancel) {
 }
 
 void UnitList_KeyPressEdit(frmQuarnel& f, int Col, int& KeyAscii) {
-    if (Col == kAreaCol) {
+    if (Col == UnitListCol::Area) {
         KeyAscii = ValidatePositiveNumber(f.sys, KeyAscii);
-    } else if (Col == kNameCol) {
+    } else if (Col == UnitListCol::Name) {
         FilterNameKey(f, KeyAscii);
     }
 }
 
 void UnitList_ValidateEdit(frmQuarnel& f, plat::Grid& list, int Col, bool& Cancel) {
-    if (Col == kAreaCol) {
+    if (Col == UnitListCol::Area) {
         ValidateArea(f, list, Cancel);
-    } else if (Col == kNameCol) {
+    } else if (Col == UnitListCol::Name) {
         ValidateName(f, list, Cancel);
     }
 }
@@ -76,36 +76,36 @@ void UnitList_ValidateEdit(frmQuarnel& f, plat::Grid& list, int Col, bool& Cance
 
 void flxHabitatTypes_BeforeEdit(frmQuarnel& f, int, int Col, bool&) {
     reportErrors("Quarnel.flxHabitatTypes_BeforeEdit",
-                 [&] { SetPickList(f.flxHabitatTypes, Col, kLevelCol, kLevels); });
+                 [&] { SetPickList(f.flxHabitatTypes, Col, HabitatTypesCol::LevelOfUse, kLevels); });
 }
 
 void flxJurisUnits_BeforeEdit(frmQuarnel& f, int, int Col, bool&) {
     reportErrors("Quarnel.flxJurisUnits_BeforeEdit",
-                 [&] { SetPickList(f.flxJurisUnits, Col, kLevelCol, kLevels); });
+                 [&] { SetPickList(f.flxJurisUnits, Col, JurisUnitsCol::LevelOfUse, kLevels); });
 }
 
 void flxLandUses_BeforeEdit(frmQuarnel& f, int, int Col, bool&) {
     reportErrors("Quarnel.flxLandUses_BeforeEdit",
-                 [&] { SetPickList(f.flxLandUses, Col, kUrgencyCol, kLevels); });
+                 [&] { SetPickList(f.flxLandUses, Col, LandUsesCol::Urgency, kLevels); });
 }
 
 void flxHabitatHetero_BeforeEdit(frmQuarnel& f, int, int Col, bool&) {
     reportErrors("Quarnel.flxHabitatHetero_BeforeEdit",
-                 [&] { SetPickList(f.flxHabitatHetero, Col, 1, kLevels); });
+                 [&] { SetPickList(f.flxHabitatHetero, Col, HabitatHeteroCol::LevelOfUse, kLevels); });
 }
 
 void flxJurisUnitHetero_BeforeEdit(frmQuarnel& f, int, int Col, bool&) {
     reportErrors("Quarnel.flxJurisUnitHetero_BeforeEdit",
-                 [&] { SetPickList(f.flxJurisUnitHetero, Col, 1, kLevels); });
+                 [&] { SetPickList(f.flxJurisUnitHetero, Col, JurisUnitHeteroCol::LevelOfUse, kLevels); });
 }
 
 void flxLandUsesVulnerability_BeforeEdit(frmQuarnel& f, int, int Col, bool&) {
     reportErrors("Quarnel.flxLandUsesVulnerability_BeforeEdit", [&] {
         // Severity and recovery 0 to 3, proportion affected 0 to 4.
         plat::Grid& view = f.flxLandUsesVulnerability;
-        if (Col == 1 || Col == 2) {
+        if (Col == LandUsesVulnerabilityCol::Severity || Col == LandUsesVulnerabilityCol::Recovery) {
             view.comboList = kLevels;
-        } else if (Col == 3) {
+        } else if (Col == LandUsesVulnerabilityCol::ProportionAffected) {
             view.comboList = kProportions;
         } else {
             view.comboList = "";
@@ -115,12 +115,12 @@ void flxLandUsesVulnerability_BeforeEdit(frmQuarnel& f, int, int Col, bool&) {
 
 void flxFunctionality_BeforeEdit(frmQuarnel& f, int, int Col, bool&) {
     reportErrors("Quarnel.flxFunctionality_BeforeEdit",
-                 [&] { SetPickList(f.flxFunctionality, Col, 1, kLevels); });
+                 [&] { SetPickList(f.flxFunctionality, Col, FunctionalityCol::HasAnEffectOn, kLevels); });
 }
 
 void flxSocioEcon_BeforeEdit(frmQuarnel& f, int, int Col, bool&) {
     reportErrors("Quarnel.flxSocioEcon_BeforeEdit",
-                 [&] { SetPickList(f.flxSocioEcon, Col, 1, kSignificance); });
+                 [&] { SetPickList(f.flxSocioEcon, Col, SocioEconCol::Significance, kSignificance); });
 }
 
 // ---- Keys ---------------------------------------------------------------------------------------
@@ -140,9 +140,9 @@ void flxJurisUnits_KeyPressEdit(frmQuarnel& f, int, int Col, int& KeyAscii) {
 
 void flxLandUses_KeyPressEdit(frmQuarnel& f, int, int Col, int& KeyAscii) {
     reportErrors("Quarnel.flxLandUses_KeyPressEdit", [&] {
-        if (Col == kProbabilityCol) {
+        if (Col == LandUsesCol::ProbabilityOfOccurence) {
             KeyAscii = ValidatePositiveNumber(f.sys, KeyAscii);
-        } else if (Col == kNameCol) {
+        } else if (Col == LandUsesCol::HumanActivity) {
             FilterNameKey(f, KeyAscii);
         }
     });
@@ -150,13 +150,13 @@ void flxLandUses_KeyPressEdit(frmQuarnel& f, int, int Col, int& KeyAscii) {
 
 void flxBins_KeyPressEdit(frmQuarnel& f, int, int Col, int& KeyAscii) {
     reportErrors("Quarnel.flxBins_KeyPressEdit", [&] {
-        if (Col == 1) KeyAscii = ValidatePositiveNumber(f.sys, KeyAscii);
+        if (Col == BinsCol::Breakpoint) KeyAscii = ValidatePositiveNumber(f.sys, KeyAscii);
     });
 }
 
 void flxFunctions_KeyPressEdit(frmQuarnel& f, int, int Col, int& KeyAscii) {
     reportErrors("Quarnel.flxFunctions_KeyPressEdit", [&] {
-        if (Col == kNameCol) FilterNameKey(f, KeyAscii);
+        if (Col == FunctionsCol::Functions) FilterNameKey(f, KeyAscii);
     });
 }
 
@@ -180,11 +180,11 @@ void flxJurisUnits_ValidateEdit(frmQuarnel& f, int, int Col, bool& Cancel) {
 void flxLandUses_ValidateEdit(frmQuarnel& f, int, int Col, bool& Cancel) {
     reportErrors("Quarnel.flxLandUses_ValidateEdit", [&] {
         plat::Grid& list = f.flxLandUses;
-        if (Col == kNameCol) {
+        if (Col == LandUsesCol::HumanActivity) {
             ValidateName(f, list, Cancel);
             return;
         }
-        if (Col != kProbabilityCol || list.editText().empty()) return;
+        if (Col != LandUsesCol::ProbabilityOfOccurence || list.editText().empty()) return;
         const std::optional<double> probability = ReadNumber(list.editText());
         if (!probability || *probability < 0 || *probability > 1) Refuse(f, Cancel);
     });
@@ -192,7 +192,7 @@ void flxLandUses_ValidateEdit(frmQuarnel& f, int, int Col, bool& Cancel) {
 
 void flxFunctions_ValidateEdit(frmQuarnel& f, int, int Col, bool& Cancel) {
     reportErrors("Quarnel.flxFunctions_ValidateEdit", [&] {
-        if (Col == kNameCol) ValidateName(f, f.flxFunctions, Cancel);
+        if (Col == FunctionsCol::Functions) ValidateName(f, f.flxFunctions, Cancel);
     });
 }
 
@@ -200,7 +200,7 @@ void flxFunctions_ValidateEdit(frmQuarnel& f, int, int Col, bool& Cancel) {
 // through, and a paste anything.
 void flxBins_ValidateEdit(frmQuarnel& f, int, int Col, bool& Cancel) {
     reportErrors("Quarnel.flxBins_ValidateEdit", [&] {
-        if (Col == 1) ValidateArea(f, f.flxBins, Cancel);
+        if (Col == BinsCol::Breakpoint) ValidateArea(f, f.flxBins, Cancel);
     });
 }
 
@@ -210,9 +210,9 @@ void flxLandUses_BeforeRowColChange(frmQuarnel& f, int OldRow, int OldCol, int, 
     reportErrors("Quarnel.flxLandUses_BeforeRowColChange", [&] {
         plat::Grid& list = f.flxLandUses;
         if (OldRow < 1 || OldRow >= list.rows()) return;
-        if (OldCol != kUrgencyCol && OldCol != kProbabilityCol) return;
-        const std::string& urgencyText = list.text(OldRow, kUrgencyCol);
-        const std::string& probabilityText = list.text(OldRow, kProbabilityCol);
+        if (OldCol != LandUsesCol::Urgency && OldCol != LandUsesCol::ProbabilityOfOccurence) return;
+        const std::string& urgencyText = list.text(OldRow, LandUsesCol::Urgency);
+        const std::string& probabilityText = list.text(OldRow, LandUsesCol::ProbabilityOfOccurence);
         if (urgencyText.empty() || probabilityText.empty()) return;
         const std::optional<std::int32_t> urgency = ReadWholeNumber(urgencyText);
         const std::optional<double> probability = ReadNumber(probabilityText);
@@ -220,20 +220,20 @@ void flxLandUses_BeforeRowColChange(frmQuarnel& f, int OldRow, int OldCol, int, 
         if (*urgency != 3 || *probability == 1) return;
         f.sys.dialogs().msgBox("With a value of 3 for Urgency the Probability of Occurrence must be 1.",
                                plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, "Invalid value");
-        list.setText(OldRow, kProbabilityCol, "1");
+        list.setText(OldRow, LandUsesCol::ProbabilityOfOccurence, "1");
     });
 }
 
 void flxLandUsesVulnerability_BeforeRowColChange(frmQuarnel& f, int OldRow, int OldCol, int, int, bool&) {
     reportErrors("Quarnel.flxLandUsesVulnerability_BeforeRowColChange", [&] {
         plat::Grid& view = f.flxLandUsesVulnerability;
-        if (OldRow < 1 || OldRow >= view.rows() || OldCol != 1) return;
-        const std::string& severity = view.text(OldRow, 1);
+        if (OldRow < 1 || OldRow >= view.rows() || OldCol != LandUsesVulnerabilityCol::Severity) return;
+        const std::string& severity = view.text(OldRow, LandUsesVulnerabilityCol::Severity);
         if (severity.empty()) return;
         const std::optional<std::int32_t> level = ReadWholeNumber(severity);
         if (!level || *level != 0) return;
         // Recovery first, then proportion affected; a filled one is kept.
-        for (int c : {2, 3}) {
+        for (int c : {LandUsesVulnerabilityCol::Recovery, LandUsesVulnerabilityCol::ProportionAffected}) {
             if (view.text(OldRow, c).empty()) view.setText(OldRow, c, "0");
         }
     });

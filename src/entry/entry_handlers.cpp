@@ -46,7 +46,7 @@ int AddUnits(plat::Grid& list, plat::TextBox& box, int& count) {
     const int n = BoxNumber(box);
     const int old = count;
     UpdateFlexGrid(list, n, count, true);
-    for (int r = old + 1; r <= count; ++r) list.setText(r, kLevelCol, kDefaultLevelOfUse);
+    for (int r = old + 1; r <= count; ++r) list.setText(r, UnitListCol::LevelOfUse, kDefaultLevelOfUse);
     return n;
 }
 

@@ -44,7 +44,7 @@ void RemoveFromEveryBlock(plat::Grid& table, int blocks, int n, int idx) {
     rows.reserve(static_cast<std::size_t>(blocks));
     for (int b = 1; b <= blocks; ++b) {
         const int r = (b - 1) * oldSize + idx;
-        if (idx == 1 && r + 1 < table.rows()) table.setText(r + 1, 0, table.text(r, 0));
+        if (idx == 1 && r + 1 < table.rows()) table.setText(r + 1, kLabelCol, table.text(r, kLabelCol));
         rows.push_back(r);
     }
     RedrawPause pause(table);
@@ -70,7 +70,7 @@ void RemoveUnit(frmQuarnel& f, const UnitTables& u, plat::TextBox& box, int idx)
     ShiftColumnsLeft(u.matrix, idx, n + 1);
     u.matrix.setCols(n + 1);
     if (n > 0) {
-        for (int c = 1; c <= n; ++c) u.matrix.setText(0, c, std::to_string(c));
+        for (int c = SummaryCol::FirstUnit; c <= n; ++c) u.matrix.setText(0, c, std::to_string(c));
     } else {
         u.matrix.setRows(nS + 1);
     }
@@ -79,7 +79,7 @@ void RemoveUnit(frmQuarnel& f, const UnitTables& u, plat::TextBox& box, int idx)
         u.detailed.removeItem(idx);
     } else if (n == 0) {
         // The species' rows become the template rows: only their names stay.
-        ClearCells(u.detailed, 1, nS, {1, 2});
+        ClearCells(u.detailed, 1, nS, {DetailedSummaryCol::UnitName, DetailedSummaryCol::LevelOfUse});
     } else {
         RemoveFromEveryBlock(u.detailed, nS, n, idx);
     }
@@ -104,7 +104,7 @@ void RemoveSpecies(frmQuarnel& f, int idx) {
     reportErrors("Quarnel.RemoveSpecies", [&] {
         if (!EntryExists(f.txtRemoveSpeciesIndex, idx, f.g.gNumSpecies)) return;
 
-        const std::string name = f.flxCandidateSpecies.text(idx, 1);
+        const std::string name = f.flxCandidateSpecies.text(idx, CandidateSpeciesCol::CommonName);
         plat::ComboBox& picker = f.cbxSpeciesName;
         if (picker.listCount() >= 1 && !name.empty() && picker.listCount() >= idx) picker.removeItem(idx - 1);
 
@@ -114,8 +114,8 @@ void RemoveSpecies(frmQuarnel& f, int idx) {
 
         f.NormalizedScores.removeItem(idx);
         f.OriginalScores.removeItem(idx);
-        RemoveSortedScoreRow(f.SortedNormalizedScores, kSortedNormalizedSpeciesCol, idx);
-        RemoveSortedScoreRow(f.SortedOriginalScores, kSortedOriginalSpeciesCol, idx);
+        RemoveSortedScoreRow(f.SortedNormalizedScores, SortedNormalizedScoresCol::SpeciesRow, idx);
+        RemoveSortedScoreRow(f.SortedOriginalScores, SortedOriginalScoresCol::SpeciesRow, idx);
 
         for (auto [table, n] : {std::pair<plat::Grid*, int>{&f.HabitatHeterogeneityDetailedSummary, nH},
                                 std::pair<plat::Grid*, int>{&f.ManagZonesHeterogeneityDetailedSummary, nZ}}) {
@@ -123,7 +123,7 @@ void RemoveSpecies(frmQuarnel& f, int idx) {
                 RemoveRowRange(*table, (idx - 1) * n + 1, n);
             } else if (n > 0) {
                 // The last species' block becomes the template block: the unit names stay.
-                ClearCells(*table, 1, n, {0, 2});
+                ClearCells(*table, 1, n, {DetailedSummaryCol::CommonName, DetailedSummaryCol::LevelOfUse});
             } else {
                 table->removeItem(idx);
             }
@@ -148,7 +148,11 @@ void RemoveSpecies(frmQuarnel& f, int idx) {
             RemoveRowRange(bySpecies, (idx - 1) * nT + 1, nT);
         } else if (nT > 0) {
             // Activity name, urgency and probability stay for the next species to copy.
-            ClearCells(bySpecies, 1, nT, {0, 4, 5, 6});
+            ClearCells(
+                bySpecies, 1, nT,
+                {VulnerabilityBySpeciesSummaryCol::CommonName, VulnerabilityBySpeciesSummaryCol::Severity,
+                 VulnerabilityBySpeciesSummaryCol::Recovery,
+                 VulnerabilityBySpeciesSummaryCol::ProportionAffected});
         } else {
             bySpecies.removeItem(idx);
         }
@@ -158,7 +162,10 @@ void RemoveSpecies(frmQuarnel& f, int idx) {
             RemoveFromEveryBlock(byThreat, nT, nS, idx);
         } else if (nT > 0) {
             // The activity blocks become the template rows: only the activity names stay.
-            ClearCells(byThreat, 1, nT, {1, 2, 3, 4});
+            ClearCells(byThreat, 1, nT,
+                       {VulnerabilityByThreatSummaryCol::CommonName,
+                        VulnerabilityByThreatSummaryCol::Severity, VulnerabilityByThreatSummaryCol::Recovery,
+                        VulnerabilityByThreatSummaryCol::ProportionAffected});
         } else {
             byThreat.removeItem(idx);
         }
@@ -180,11 +187,11 @@ void RemoveSpeciesRows(frmQuarnel& f, const std::vector<int>& rows) {
         plat::ComboBox& picker = f.cbxSpeciesName;
         for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
             const int idx = *it;
-            const std::string& name = f.flxCandidateSpecies.text(idx, 1);
+            const std::string& name = f.flxCandidateSpecies.text(idx, CandidateSpeciesCol::CommonName);
             if (picker.listCount() >= 1 && !name.empty() && picker.listCount() >= idx)
                 picker.removeItem(idx - 1);
-            RemoveSortedScoreRow(f.SortedNormalizedScores, kSortedNormalizedSpeciesCol, idx);
-            RemoveSortedScoreRow(f.SortedOriginalScores, kSortedOriginalSpeciesCol, idx);
+            RemoveSortedScoreRow(f.SortedNormalizedScores, SortedNormalizedScoresCol::SpeciesRow, idx);
+            RemoveSortedScoreRow(f.SortedOriginalScores, SortedOriginalScoresCol::SpeciesRow, idx);
         }
 
         const int nS = nOld - removed;
@@ -206,7 +213,8 @@ void RemoveSpeciesRows(frmQuarnel& f, const std::vector<int>& rows) {
 
         cut(f.flxCandidateSpecies, rows);
         f.g.gNumSpecies = nS;
-        for (int r = 1; r <= nS; ++r) f.flxCandidateSpecies.setText(r, 0, std::to_string(r));
+        for (int r = 1; r <= nS; ++r)
+            f.flxCandidateSpecies.setText(r, CandidateSpeciesCol::No, std::to_string(r));
 
         cut(f.NormalizedScores, rows);
         cut(f.OriginalScores, rows);
@@ -232,7 +240,9 @@ void RemoveSpeciesRows(frmQuarnel& f, const std::vector<int>& rows) {
         which.reserve(rows.size() * static_cast<std::size_t>(nT));
         for (int t = 1; t <= nT; ++t) {
             const int head = (t - 1) * nOld;
-            if (firstKept > 1) byThreat.setText(head + firstKept, 0, byThreat.text(head + 1, 0));
+            if (firstKept > 1)
+                byThreat.setText(head + firstKept, VulnerabilityByThreatSummaryCol::HumanActivity,
+                                 byThreat.text(head + 1, VulnerabilityByThreatSummaryCol::HumanActivity));
             for (int idx : rows) which.push_back(head + idx);
         }
         cut(byThreat, which);
@@ -262,7 +272,8 @@ void RemoveLandUse(frmQuarnel& f, int idx) {
         plat::Grid& matrix = f.VulnerabilitySummary;
         matrix.setCols(nT + 3);
         if (nT > 0) {
-            for (int t = 1; t <= nT; ++t) matrix.setText(0, t + 2, std::to_string(t));
+            for (int t = 1; t <= nT; ++t)
+                matrix.setText(0, VulnerabilitySummaryCol::Separator + t, std::to_string(t));
         } else {
             matrix.setRows(nS + 1);
         }
@@ -274,8 +285,16 @@ void RemoveLandUse(frmQuarnel& f, int idx) {
             byThreat.removeItem(idx);
         } else if (nT == 0) {
             // One template row per species remains in both lists, holding only the names.
-            ClearCells(bySpecies, 1, nS, {1, 2, 3, 4, 5, 6});
-            ClearCells(byThreat, 1, nS, {0, 2, 3, 4});
+            ClearCells(
+                bySpecies, 1, nS,
+                {VulnerabilityBySpeciesSummaryCol::HumanActivity, VulnerabilityBySpeciesSummaryCol::Urgency,
+                 VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence,
+                 VulnerabilityBySpeciesSummaryCol::Severity, VulnerabilityBySpeciesSummaryCol::Recovery,
+                 VulnerabilityBySpeciesSummaryCol::ProportionAffected});
+            ClearCells(byThreat, 1, nS,
+                       {VulnerabilityByThreatSummaryCol::HumanActivity,
+                        VulnerabilityByThreatSummaryCol::Severity, VulnerabilityByThreatSummaryCol::Recovery,
+                        VulnerabilityByThreatSummaryCol::ProportionAffected});
         } else {
             RemoveFromEveryBlock(bySpecies, nS, nT, idx);
             RemoveRowRange(byThreat, (idx - 1) * nS + 1, nS);

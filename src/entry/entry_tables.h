@@ -8,21 +8,11 @@
 #include <string_view>
 
 #include "platform/grid.h"
+#include "tables/table_schemas.h"
 
 namespace quarnel {
 
 class frmQuarnel;
-
-// Columns of the entry lists.
-constexpr int kNameCol = 1;
-constexpr int kAreaCol = 2;
-constexpr int kLevelCol = 3;
-constexpr int kUrgencyCol = 2;
-constexpr int kProbabilityCol = 3;
-
-// Hidden column of each sorted score table that holds the species' row of flxCandidateSpecies.
-constexpr int kSortedNormalizedSpeciesCol = 8;
-constexpr int kSortedOriginalSpeciesCol = 6;
 
 // Row of item u in block b of a block table whose blocks hold n items. While the list behind the
 // blocks is empty (n = 0) the table keeps one template row per block, so n counts as 1.

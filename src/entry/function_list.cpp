@@ -3,22 +3,19 @@
 #include "app/main_window.h"
 #include "common/error_report.h"
 #include "tables/flex_grid_utilities.h"
+#include "tables/table_schemas.h"
 
 namespace quarnel {
-
-namespace {
-constexpr int kDescriptionCol = 1;
-}  // namespace
 
 void flxFunctions_CellChanged(frmQuarnel& w, int Row, int Col) {
     reportErrors("Quarnel.flxFunctions_CellChanged", [&] {
         // Renumbering column 0 and header writes are not edits of the list.
-        if (Row < 1 || Col == 0) return;
+        if (Row < 1 || Col == FunctionsCol::No) return;
         w.mProjectChanged = true;
-        if (Col != kDescriptionCol) return;
+        if (Col != FunctionsCol::Functions) return;
 
         const std::string& description = w.flxFunctions.text(Row, Col);
-        w.flxFunctionality.setText(Row, 0, description);
+        w.flxFunctionality.setText(Row, FunctionalityCol::Functions, description);
         // While the window is being built the summary table does not exist yet; it gets the
         // default names from its own headers when it is built.
         if (Row < w.FunctionalitySummary.cols()) w.FunctionalitySummary.setText(0, Row, description);

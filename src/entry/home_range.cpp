@@ -5,12 +5,9 @@
 #include "app/main_window.h"
 #include "common/error_report.h"
 #include "platform/numbers.h"
+#include "tables/table_schemas.h"
 
 namespace quarnel {
-
-namespace {
-constexpr int kHomeRangeCol = 3;
-}  // namespace
 
 void UpdateHRInfo(frmQuarnel& f, int hrType) {
     reportErrors("Quarnel.UpdateHRInfo", [&] {
@@ -45,7 +42,7 @@ bool HRDataExists(frmQuarnel& f) {
     return reportErrors("Quarnel.HRDataExists", [&] {
         const plat::Grid& area = f.AreaSummary;
         for (int r = 1; r < area.rows(); ++r) {
-            if (!plat::trimBlanks(area.text(r, kHomeRangeCol)).empty()) return true;
+            if (!plat::trimBlanks(area.text(r, AreaSummaryCol::HomeRange)).empty()) return true;
         }
         return false;
     });

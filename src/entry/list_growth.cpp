@@ -34,7 +34,7 @@ void GrowSpeciesMatrix(plat::Grid& matrix, int nOldSpecies, int nS) {
     matrix.setRows(nS + 1);
     if (matrix.cols() < 2) return;
     for (int r = nOldSpecies + 1; r <= nS; ++r) {
-        for (int c = 1; c < matrix.cols(); ++c) matrix.setText(r, c, "");
+        for (int c = kLabelCol + 1; c < matrix.cols(); ++c) matrix.setText(r, c, "");
     }
 }
 
@@ -79,7 +79,7 @@ void GrowUnitTables(frmQuarnel& f, const UnitTables& u, int nAdded) {
     AppendEmptyRows(u.view, nAdded);
 
     u.matrix.setCols(n + 1);
-    for (int c = 1; c <= n; ++c) u.matrix.setText(0, c, std::to_string(c));
+    for (int c = SummaryCol::FirstUnit; c <= n; ++c) u.matrix.setText(0, c, std::to_string(c));
     if (nS > 0) {
         for (int r = 1; r < u.matrix.rows(); ++r) {
             for (int c = first; c <= n; ++c) u.matrix.setText(r, c, "");
@@ -113,7 +113,7 @@ void UpdateOtherSpeciesFlexGrids(frmQuarnel& f, int nAdded, int nOldSpecies) {
         for (auto [table, n] : {std::pair<plat::Grid*, int>{&f.HabitatHeterogeneityDetailedSummary, nH},
                                 std::pair<plat::Grid*, int>{&f.ManagZonesHeterogeneityDetailedSummary, nZ}}) {
             if (n > 0) {
-                AppendSpeciesBlocks(*table, newBlocks, n, {1});
+                AppendSpeciesBlocks(*table, newBlocks, n, {DetailedSummaryCol::UnitName});
             } else {
                 AppendEmptyRows(*table, nAdded);
             }
@@ -123,7 +123,10 @@ void UpdateOtherSpeciesFlexGrids(frmQuarnel& f, int nAdded, int nOldSpecies) {
         GrowSpeciesMatrix(f.VulnerabilitySummary, nOldSpecies, nS);
 
         if (nT > 0) {
-            AppendSpeciesBlocks(f.VulnerabilityBySpeciesSummary, newBlocks, nT, {1, 2, 3});
+            AppendSpeciesBlocks(
+                f.VulnerabilityBySpeciesSummary, newBlocks, nT,
+                {VulnerabilityBySpeciesSummaryCol::HumanActivity, VulnerabilityBySpeciesSummaryCol::Urgency,
+                 VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence});
         } else {
             AppendEmptyRows(f.VulnerabilityBySpeciesSummary, nAdded);
         }
@@ -168,10 +171,12 @@ void UpdateOtherLandUseFlexGrids(frmQuarnel& f, int nAdded) {
 
         plat::Grid& matrix = f.VulnerabilitySummary;
         matrix.setCols(nT + 3);
-        for (int c = 3; c <= nT + 2; ++c) matrix.setText(0, c, std::to_string(c - 2));
+        for (int t = 1; t <= nT; ++t)
+            matrix.setText(0, VulnerabilitySummaryCol::Separator + t, std::to_string(t));
         if (nS > 0) {
             for (int r = 1; r < matrix.rows(); ++r) {
-                for (int c = first + 2; c < matrix.cols(); ++c) matrix.setText(r, c, "");
+                for (int c = VulnerabilitySummaryCol::Separator + first; c < matrix.cols(); ++c)
+                    matrix.setText(r, c, "");
             }
         }
 
@@ -194,7 +199,9 @@ void UpdateOtherLandUseFlexGrids(frmQuarnel& f, int nAdded) {
             byThreat.setRows(base + (j1 - j0 + 1) * nS);
             for (int t = j0; t <= j1; ++t) {
                 for (int s = 1; s <= nS; ++s) {
-                    byThreat.setText(base + (t - j0) * nS + s - 1, 1, byThreat.text(s, 1));
+                    byThreat.setText(base + (t - j0) * nS + s - 1,
+                                     VulnerabilityByThreatSummaryCol::CommonName,
+                                     byThreat.text(s, VulnerabilityByThreatSummaryCol::CommonName));
                 }
             }
         }

@@ -24,7 +24,7 @@ void SwapRowCells(plat::Grid& table, int r1, int r2, std::initializer_list<int> 
 
 // Every column but the name column 0.
 void SwapRowValues(plat::Grid& table, int r1, int r2) {
-    for (int c = 1; c < table.cols(); ++c) SwapCells(table, r1, c, r2, c);
+    for (int c = kLabelCol + 1; c < table.cols(); ++c) SwapCells(table, r1, c, r2, c);
 }
 
 void ExchangeSortedScoreRows(plat::Grid& sorted, int hiddenCol, int a, int b) {
@@ -52,8 +52,8 @@ void ExchangeSpecies(frmQuarnel& f, int a, int b) {
           &f.NormalizedScores, &f.OriginalScores}) {
         SwapRowValues(*table, a, b);
     }
-    ExchangeSortedScoreRows(f.SortedNormalizedScores, kSortedNormalizedSpeciesCol, a, b);
-    ExchangeSortedScoreRows(f.SortedOriginalScores, kSortedOriginalSpeciesCol, a, b);
+    ExchangeSortedScoreRows(f.SortedNormalizedScores, SortedNormalizedScoresCol::SpeciesRow, a, b);
+    ExchangeSortedScoreRows(f.SortedOriginalScores, SortedOriginalScoresCol::SpeciesRow, a, b);
     for (int& species : f.g.gSpeciesRankOrder) {
         if (species == a) {
             species = b;
@@ -65,11 +65,17 @@ void ExchangeSpecies(frmQuarnel& f, int a, int b) {
     // Template rows (an empty unit list) hold no values.
     for (auto [table, n] : {std::pair<plat::Grid*, int>{&f.HabitatHeterogeneityDetailedSummary, nH},
                             std::pair<plat::Grid*, int>{&f.ManagZonesHeterogeneityDetailedSummary, nZ}}) {
-        for (int u = 1; u <= n; ++u) SwapCells(*table, BlockRow(a, u, n), 2, BlockRow(b, u, n), 2);
+        for (int u = 1; u <= n; ++u)
+            SwapCells(*table, BlockRow(a, u, n), DetailedSummaryCol::LevelOfUse, BlockRow(b, u, n),
+                      DetailedSummaryCol::LevelOfUse);
     }
     for (int t = 1; t <= nT; ++t) {
-        SwapRowCells(f.VulnerabilityBySpeciesSummary, BlockRow(a, t, nT), BlockRow(b, t, nT), {4, 5, 6});
-        SwapRowCells(f.VulnerabilityByThreatSummary, BlockRow(t, a, nS), BlockRow(t, b, nS), {2, 3, 4});
+        SwapRowCells(f.VulnerabilityBySpeciesSummary, BlockRow(a, t, nT), BlockRow(b, t, nT),
+                     {VulnerabilityBySpeciesSummaryCol::Severity, VulnerabilityBySpeciesSummaryCol::Recovery,
+                      VulnerabilityBySpeciesSummaryCol::ProportionAffected});
+        SwapRowCells(f.VulnerabilityByThreatSummary, BlockRow(t, a, nS), BlockRow(t, b, nS),
+                     {VulnerabilityByThreatSummaryCol::Severity, VulnerabilityByThreatSummaryCol::Recovery,
+                      VulnerabilityByThreatSummaryCol::ProportionAffected});
     }
 }
 
@@ -78,7 +84,8 @@ void ExchangeUnits(frmQuarnel& f, const UnitTables& u, int a, int b) {
     const int nS = f.g.gNumSpecies;
     if (nS == 0) return;
     for (int s = 1; s <= nS; ++s)
-        SwapCells(u.detailed, BlockRow(s, a, u.count), 2, BlockRow(s, b, u.count), 2);
+        SwapCells(u.detailed, BlockRow(s, a, u.count), DetailedSummaryCol::LevelOfUse,
+                  BlockRow(s, b, u.count), DetailedSummaryCol::LevelOfUse);
     SwapColumns(u.matrix, a, b);
 }
 
@@ -86,11 +93,16 @@ void ExchangeLandUses(frmQuarnel& f, int a, int b) {
     const int nS = f.g.gNumSpecies, nT = f.g.gNumLandUses;
     if (nS == 0) return;
     for (int s = 1; s <= nS; ++s) {
-        SwapRowCells(f.VulnerabilityBySpeciesSummary, BlockRow(s, a, nT), BlockRow(s, b, nT), {4, 5, 6});
-        SwapRowCells(f.VulnerabilityByThreatSummary, BlockRow(a, s, nS), BlockRow(b, s, nS), {2, 3, 4});
+        SwapRowCells(f.VulnerabilityBySpeciesSummary, BlockRow(s, a, nT), BlockRow(s, b, nT),
+                     {VulnerabilityBySpeciesSummaryCol::Severity, VulnerabilityBySpeciesSummaryCol::Recovery,
+                      VulnerabilityBySpeciesSummaryCol::ProportionAffected});
+        SwapRowCells(f.VulnerabilityByThreatSummary, BlockRow(a, s, nS), BlockRow(b, s, nS),
+                     {VulnerabilityByThreatSummaryCol::Severity, VulnerabilityByThreatSummaryCol::Recovery,
+                      VulnerabilityByThreatSummaryCol::ProportionAffected});
     }
     // The threat scores, rewritten by the next calculation anyway.
-    SwapColumns(f.VulnerabilitySummary, a + 2, b + 2);
+    SwapColumns(f.VulnerabilitySummary, VulnerabilitySummaryCol::Separator + a,
+                VulnerabilitySummaryCol::Separator + b);
 }
 
 void ExchangeFunctions(frmQuarnel& f, int a, int b) {
@@ -106,17 +118,18 @@ struct ListInfo {
 ListInfo InfoOf(frmQuarnel& f, MovableList list) {
     switch (list) {
         case MovableList::Species:
-            return {f.flxCandidateSpecies, 2, "Quarnel.cmdSpeciesMove_Click"};
+            return {f.flxCandidateSpecies, CandidateSpeciesCol::ScientificName,
+                    "Quarnel.cmdSpeciesMove_Click"};
         case MovableList::HabitatTypes:
-            return {f.flxHabitatTypes, 3, "Quarnel.cmdHabitatMove_Click"};
+            return {f.flxHabitatTypes, HabitatTypesCol::LevelOfUse, "Quarnel.cmdHabitatMove_Click"};
         case MovableList::JurisUnits:
-            return {f.flxJurisUnits, 3, "Quarnel.cmdJurisUnitMove_Click"};
+            return {f.flxJurisUnits, JurisUnitsCol::LevelOfUse, "Quarnel.cmdJurisUnitMove_Click"};
         case MovableList::LandUses:
-            return {f.flxLandUses, 3, "Quarnel.cmdLandUseMove_Click"};
+            return {f.flxLandUses, LandUsesCol::ProbabilityOfOccurence, "Quarnel.cmdLandUseMove_Click"};
         case MovableList::Functions:
             break;
     }
-    return {f.flxFunctions, 1, "Quarnel.cmdFunctionMove_Click"};
+    return {f.flxFunctions, FunctionsCol::Functions, "Quarnel.cmdFunctionMove_Click"};
 }
 
 void ExchangeValues(frmQuarnel& f, MovableList list, int a, int b) {
@@ -146,7 +159,7 @@ void MoveEntry(frmQuarnel& f, MovableList list, int Index) {
     reportErrors(info.source, [&] {
         plat::Grid& grid = info.grid;
         const int r = grid.row(), c = grid.col();
-        if (r < 1 || c < 1 || c > info.lastDataCol) return;
+        if (r < 1 || c < EntryListCol::Name || c > info.lastDataCol) return;
 
         int other = 0;
         if (Index == 1 && r < grid.rows() - 1) {
@@ -162,11 +175,12 @@ void MoveEntry(frmQuarnel& f, MovableList list, int Index) {
         ExchangeValues(f, list, r, other);
 
         std::vector<std::string> saved;
-        for (int col = 1; col <= info.lastDataCol; ++col) saved.push_back(grid.text(r, col));
+        for (int col = EntryListCol::Name; col <= info.lastDataCol; ++col) saved.push_back(grid.text(r, col));
         // Every write is carried into the dependent tables by the list's cell-change handling.
-        for (int col = 1; col <= info.lastDataCol; ++col) grid.setText(r, col, grid.text(other, col));
-        for (int col = 1; col <= info.lastDataCol; ++col) {
-            grid.setText(other, col, saved[static_cast<std::size_t>(col - 1)]);
+        for (int col = EntryListCol::Name; col <= info.lastDataCol; ++col)
+            grid.setText(r, col, grid.text(other, col));
+        for (int col = EntryListCol::Name; col <= info.lastDataCol; ++col) {
+            grid.setText(other, col, saved[static_cast<std::size_t>(col - EntryListCol::Name)]);
         }
         grid.setRow(other);
     });

@@ -16,6 +16,7 @@
 #include "entry/entry_tables.h"
 #include "platform/numbers.h"
 #include "tables/flex_grid_utilities.h"
+#include "tables/table_schemas.h"
 
 namespace quarnel {
 
@@ -62,7 +63,8 @@ bool IsBlank(const std::string& text) {
 int FirstUnusedUnit(const plat::Grid& detailed, int nS, int n) {
     for (int u = 1; u <= n; ++u) {
         bool used = false;
-        for (int s = 1; s <= nS && !used; ++s) used = !IsBlank(detailed.text(BlockRow(s, u, n), 2));
+        for (int s = 1; s <= nS && !used; ++s)
+            used = !IsBlank(detailed.text(BlockRow(s, u, n), DetailedSummaryCol::LevelOfUse));
         if (!used) return u;
     }
     return 0;
@@ -139,9 +141,9 @@ std::optional<std::string> FindUnreadableValue(frmQuarnel& f) {
           std::tuple<plat::Grid*, int, const char*>{&f.flxJurisUnits, f.g.gNumJurisUnits,
                                                     "management zone"}}) {
         for (int r = 1; r <= count; ++r) {
-            const std::optional<std::int32_t> level = ReadWholeNumber(list->text(r, kLevelCol));
+            const std::optional<std::int32_t> level = ReadWholeNumber(list->text(r, UnitListCol::LevelOfUse));
             if (!level || *level < kLevelScale.min || *level > kLevelScale.max) {
-                return "Enter a level of use for the '" + list->text(r, kNameCol) + "' " + kind +
+                return "Enter a level of use for the '" + list->text(r, UnitListCol::Name) + "' " + kind +
                        " before proceeding.";
             }
         }
@@ -151,28 +153,39 @@ std::optional<std::string> FindUnreadableValue(frmQuarnel& f) {
         {&f.HabitatHeterogeneityDetailedSummary, "'Heterogeneity by species' (habitat types)"},
         {&f.ManagZonesHeterogeneityDetailedSummary, "'Heterogeneity by species' (management zones)"}};
     for (auto [table, name] : levels) {
-        if (auto message = FindUnusable(*table, name, 2, 2, kLevelScale)) return message;
+        if (auto message = FindUnusable(*table, name, DetailedSummaryCol::LevelOfUse,
+                                        DetailedSummaryCol::LevelOfUse, kLevelScale))
+            return message;
     }
 
     // Continuous home ranges are numbers; bins are labels.
     if (f.mHomeRangeType == 0) {
-        if (auto message = FindUnusable(f.AreaSummary, "'Area'", 3, 3, kHomeRangeScale)) return message;
+        if (auto message = FindUnusable(f.AreaSummary, "'Area'", AreaSummaryCol::HomeRange,
+                                        AreaSummaryCol::HomeRange, kHomeRangeScale))
+            return message;
     }
-    if (auto message = FindUnusable(f.AreaSummary, "'Area'", 4, 4, kShareScale)) return message;
-    if (auto message = FindUnusable(f.VulnerabilitySummary, "'Vulnerability'", 1, 1, kShareScale)) {
+    if (auto message = FindUnusable(f.AreaSummary, "'Area'", AreaSummaryCol::LandscapeOccupied,
+                                    AreaSummaryCol::LandscapeOccupied, kShareScale))
+        return message;
+    if (auto message = FindUnusable(f.VulnerabilitySummary, "'Vulnerability'", VulnerabilitySummaryCol::CCS,
+                                    VulnerabilitySummaryCol::CCS, kShareScale)) {
         return message;
     }
 
     // Urgency and probability are read as numbers by the selection, blank ones too.
     const plat::Grid& bySpecies = f.VulnerabilityBySpeciesSummary;
-    if (FirstRowWhere(bySpecies, 2, IsBlank) != 0) {
+    if (FirstRowWhere(bySpecies, VulnerabilityBySpeciesSummaryCol::Urgency, IsBlank) != 0) {
         return std::string("Enter an urgency value for each human activity before proceeding.");
     }
-    if (FirstRowWhere(bySpecies, 3, IsBlank) != 0) {
+    if (FirstRowWhere(bySpecies, VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence, IsBlank) != 0) {
         return std::string("Enter a probability value for each human activity before proceeding.");
     }
     const std::pair<int, Scale> vulnerability[] = {
-        {2, kLevelScale}, {3, kShareScale}, {4, kLevelScale}, {5, kLevelScale}, {6, kProportionScale}};
+        {VulnerabilityBySpeciesSummaryCol::Urgency, kLevelScale},
+        {VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence, kShareScale},
+        {VulnerabilityBySpeciesSummaryCol::Severity, kLevelScale},
+        {VulnerabilityBySpeciesSummaryCol::Recovery, kLevelScale},
+        {VulnerabilityBySpeciesSummaryCol::ProportionAffected, kProportionScale}};
     for (int r = 1; r < bySpecies.rows(); ++r) {
         for (const auto& [col, scale] : vulnerability) {
             if (auto why = Unusable(bySpecies.text(r, col), scale)) {
@@ -181,11 +194,13 @@ std::optional<std::string> FindUnreadableValue(frmQuarnel& f) {
         }
     }
 
-    if (auto message =
-            FindUnusable(f.FunctionalitySummary, "'Functionality'", 1, f.g.gNumFunctions, kLevelScale)) {
+    if (auto message = FindUnusable(f.FunctionalitySummary, "'Functionality'", SummaryCol::FirstUnit,
+                                    f.g.gNumFunctions, kLevelScale)) {
         return message;
     }
-    if (auto message = FindUnusable(f.SocioEconSummary, "'Socio-economics'", 1, 5, kSocioEconScale)) {
+    if (auto message =
+            FindUnusable(f.SocioEconSummary, "'Socio-economics'", SocioEconSummaryCol::FirstCriterion,
+                         SocioEconSummaryCol::LastCriterion, kSocioEconScale)) {
         return message;
     }
     return std::nullopt;
@@ -196,7 +211,7 @@ std::optional<std::string> FindUnreadableValue(frmQuarnel& f) {
 bool ValidateMainTab(frmQuarnel& f, int page) {
     return reportErrors("Quarnel.ValidateMainTab", [&]() -> bool {
         if (page == 1) {
-            return CheckColumn(f, f.flxCandidateSpecies, kNameCol,
+            return CheckColumn(f, f.flxCandidateSpecies, CandidateSpeciesCol::CommonName,
                                "Select 'Yes' to delete those rows with blank species common names or 'No' to "
                                "enter a value into each row with missing names before proceeding.",
                                RemoveSpecies);
@@ -220,33 +235,33 @@ bool ValidateLandChar(frmQuarnel& f, int option) {
         switch (option) {
             case 0:
                 return CheckColumn(
-                    f, f.flxHabitatTypes, kNameCol,
+                    f, f.flxHabitatTypes, HabitatTypesCol::HabitatName,
                     "Select 'Yes' to delete those rows with blank habitat names or 'No' to enter a "
                     "value into each row with missing names before proceeding.",
                     RemoveHabitatType);
             case 1:
                 return CheckColumn(
-                    f, f.flxJurisUnits, kNameCol,
+                    f, f.flxJurisUnits, JurisUnitsCol::MZName,
                     "Select 'Yes' to delete those rows with blank management zone names or 'No' to "
                     "enter a value into each row with missing names before proceeding.",
                     RemoveJurisUnit);
             case 2: {
                 plat::Grid& list = f.flxLandUses;
                 if (!CheckColumn(
-                        f, list, kNameCol,
+                        f, list, LandUsesCol::HumanActivity,
                         "Select 'Yes' to delete those rows with blank human activity names or 'No' to "
                         "enter a value into each row with missing names before proceeding.",
                         RemoveLandUse)) {
                     return false;
                 }
                 if (!CheckColumn(
-                        f, list, kUrgencyCol,
+                        f, list, LandUsesCol::Urgency,
                         "Select 'Yes' to delete those rows with blank urgency values or 'No' to enter an "
                         "urgency value into each row with missing values before proceeding.",
                         RemoveLandUse)) {
                     return false;
                 }
-                if (!CheckColumn(f, list, kProbabilityCol,
+                if (!CheckColumn(f, list, LandUsesCol::ProbabilityOfOccurence,
                                  "Select 'Yes' to delete those rows with blank probability values or 'No' to "
                                  "enter a probability into each row with missing values before proceeding.",
                                  RemoveLandUse)) {
@@ -260,13 +275,13 @@ bool ValidateLandChar(frmQuarnel& f, int option) {
             case 3:
                 if (!f.optHomeRangeType[2].value()) return true;
                 return CheckColumn(
-                    f, f.flxBins, 1,
+                    f, f.flxBins, BinsCol::Breakpoint,
                     "Select 'Yes' to delete those rows with blank breakpoint values or 'No' to "
                     "enter a breakpoint into each row with missing values before proceeding.",
                     RemoveBin);
             case 4:
                 return CheckColumn(
-                    f, f.flxFunctions, kNameCol,
+                    f, f.flxFunctions, FunctionsCol::Functions,
                     "Select 'Yes' to delete those rows with blank function names or 'No' to enter "
                     "a value into each row with missing names before proceeding.",
                     RemoveFunction);
@@ -282,14 +297,14 @@ bool ValidateScoreValues(frmQuarnel& f) {
         if (nS < 1 || nH < 1 || nZ < 1 || f.g.gNumLandUses < 1) return false;
 
         if (const int h = FirstUnusedUnit(f.HabitatHeterogeneityDetailedSummary, nS, nH)) {
-            Tell(f, "The '" + f.flxHabitatTypes.text(h, kNameCol) +
+            Tell(f, "The '" + f.flxHabitatTypes.text(h, HabitatTypesCol::HabitatName) +
                         "' habitat type is not used by any candidate species. Either select or remove this "
                         "habitat type.");
             return false;
         }
         if (const int z = FirstUnusedUnit(f.ManagZonesHeterogeneityDetailedSummary, nS, nZ)) {
             Tell(f,
-                 "The '" + f.flxJurisUnits.text(z, kNameCol) +
+                 "The '" + f.flxJurisUnits.text(z, JurisUnitsCol::MZName) +
                      "' management zone is not used by any candidate species. Either select or remove this "
                      "management zone.");
             return false;
@@ -310,10 +325,14 @@ bool ValidateScoreValues(frmQuarnel& f) {
             std::function<bool(const std::string&)> bad;
             const char* message;
         } areaChecks[] = {
-            {1, blankOrNA, "Enter a dispersion value for each species before proceeding."},
-            {2, blankOrNA, "Enter a connectivity value for each species before proceeding."},
-            {3, blankOrZero, "Enter a home range value for each species before proceeding."},
-            {4, blankOrZero, "Enter propotion of the landscape occupied by each species before proceeding."},
+            {AreaSummaryCol::Dispersal, blankOrNA,
+             "Enter a dispersion value for each species before proceeding."},
+            {AreaSummaryCol::Connectivity, blankOrNA,
+             "Enter a connectivity value for each species before proceeding."},
+            {AreaSummaryCol::HomeRange, blankOrZero,
+             "Enter a home range value for each species before proceeding."},
+            {AreaSummaryCol::LandscapeOccupied, blankOrZero,
+             "Enter propotion of the landscape occupied by each species before proceeding."},
         };
         for (const auto& check : areaChecks) {
             if (FirstRowWhere(area, check.col, check.bad) != 0) {
@@ -323,9 +342,12 @@ bool ValidateScoreValues(frmQuarnel& f) {
         }
 
         const std::pair<int, const char*> vulnerabilityChecks[] = {
-            {4, "Enter a severity value for each human activity by species before proceeding."},
-            {5, "Enter a recovery value for each human activity by species before proceeding."},
-            {6, "Enter a proportion affected value for each human activity by species before proceeding."},
+            {VulnerabilityBySpeciesSummaryCol::Severity,
+             "Enter a severity value for each human activity by species before proceeding."},
+            {VulnerabilityBySpeciesSummaryCol::Recovery,
+             "Enter a recovery value for each human activity by species before proceeding."},
+            {VulnerabilityBySpeciesSummaryCol::ProportionAffected,
+             "Enter a proportion affected value for each human activity by species before proceeding."},
         };
         // One pass over the block table for the three columns (it has a row per species and
         // activity); the message is that of the first column holding a blank, as column by column.
@@ -343,14 +365,15 @@ bool ValidateScoreValues(frmQuarnel& f) {
             }
         }
 
-        const std::pair<const plat::Grid*, int> ratings[] = {{&f.FunctionalitySummary, f.g.gNumFunctions},
-                                                             {&f.SocioEconSummary, 5}};
+        const std::pair<const plat::Grid*, int> ratings[] = {
+            {&f.FunctionalitySummary, f.g.gNumFunctions},
+            {&f.SocioEconSummary, SocioEconSummaryCol::LastCriterion}};
         const char* ratingMessages[] = {"Enter function values for each species before proceeding.",
                                         "Enter socio-economic values for each species before proceeding."};
         for (std::size_t k = 0; k < 2; ++k) {
             const plat::Grid& table = *ratings[k].first;
             for (int r = 1; r < table.rows(); ++r) {
-                for (int c = 1; c <= ratings[k].second; ++c) {
+                for (int c = SummaryCol::FirstUnit; c <= ratings[k].second; ++c) {
                     if (IsBlank(table.text(r, c))) {
                         Tell(f, ratingMessages[k]);
                         return false;

@@ -12,7 +12,7 @@ namespace {
 
 // Edits of the number column and of the header row are not edits of the list.
 bool IsDataCell(int Row, int Col) {
-    return Row >= 1 && Col != 0;
+    return Row >= 1 && Col != EntryListCol::No;
 }
 
 // A copy goes only to a cell that exists: a table that has not been grown to its list yet (a
@@ -25,17 +25,18 @@ void UnitList_CellChanged(frmQuarnel& f, const UnitTables& u, int Row, int Col) 
     if (!IsDataCell(Row, Col)) return;
     f.mProjectChanged = true;
     // Area and required level live in the list alone.
-    if (Col != kNameCol) return;
+    if (Col != UnitListCol::Name) return;
     const std::string name = u.list.text(Row, Col);
-    Copy(u.view, Row, 0, name);
+    Copy(u.view, Row, HeteroViewCol::UnitName, name);
     const std::string shortName = ShortName(name);
     const int n = u.count;
     const int nS = f.g.gNumSpecies;
     if (nS == 0) {
-        Copy(u.detailed, Row, 1, shortName);
+        Copy(u.detailed, Row, DetailedSummaryCol::UnitName, shortName);
         return;
     }
-    for (int s = 1; s <= nS; ++s) Copy(u.detailed, BlockRow(s, Row, n), 1, shortName);
+    for (int s = 1; s <= nS; ++s)
+        Copy(u.detailed, BlockRow(s, Row, n), DetailedSummaryCol::UnitName, shortName);
 }
 
 // The species shown on the Selection Criteria page, or 0 when there is none to store for.
@@ -46,10 +47,10 @@ int StoredSpecies(const frmQuarnel& f) {
 
 void HeteroView_AfterEdit(frmQuarnel& f, const UnitTables& u, int Row, int Col) {
     const int cur = StoredSpecies(f);
-    if (Row < 1 || Col == 0 || cur == 0) return;
+    if (Row < 1 || Col == HeteroViewCol::UnitName || cur == 0) return;
     f.mProjectChanged = true;
     const std::string level = u.view.text(Row, Col);
-    Copy(u.detailed, BlockRow(cur, Row, u.count), 2, level);
+    Copy(u.detailed, BlockRow(cur, Row, u.count), DetailedSummaryCol::LevelOfUse, level);
     Copy(u.matrix, cur, Row, level);
 }
 
@@ -60,35 +61,42 @@ void flxCandidateSpecies_CellChanged(frmQuarnel& f, int Row, int Col) {
         if (!IsDataCell(Row, Col)) return;
         f.mProjectChanged = true;
         // The scientific name lives in the list alone.
-        if (Col != kNameCol) return;
+        if (Col != CandidateSpeciesCol::CommonName) return;
 
         const std::string name = f.flxCandidateSpecies.text(Row, Col);
         const std::string shortName = ShortName(name);
         const int nS = f.g.gNumSpecies, nH = f.g.gNumHabitatTypes, nZ = f.g.gNumJurisUnits;
         const int nT = f.g.gNumLandUses;
 
-        Copy(f.NormalizedScores, Row, 0, name);
+        Copy(f.NormalizedScores, Row, NormalizedScoresCol::CommonName, name);
         Copy(f.SortedNormalizedScores,
-             SortedRowOfSpecies(f.SortedNormalizedScores, kSortedNormalizedSpeciesCol, Row), 0, name);
-        Copy(f.OriginalScores, Row, 0, name);
+             SortedRowOfSpecies(f.SortedNormalizedScores, SortedNormalizedScoresCol::SpeciesRow, Row),
+             SortedNormalizedScoresCol::CommonName, name);
+        Copy(f.OriginalScores, Row, OriginalScoresCol::CommonName, name);
         Copy(f.SortedOriginalScores,
-             SortedRowOfSpecies(f.SortedOriginalScores, kSortedOriginalSpeciesCol, Row), 0, name);
+             SortedRowOfSpecies(f.SortedOriginalScores, SortedOriginalScoresCol::SpeciesRow, Row),
+             SortedOriginalScoresCol::CommonName, name);
 
-        Copy(f.HabitatHeterogeneitySummary, Row, 0, shortName);
-        Copy(f.ManagZonesHeterogeneitySummary, Row, 0, shortName);
-        Copy(f.HabitatHeterogeneityDetailedSummary, BlockRow(Row, 1, nH), 0, shortName);
-        Copy(f.ManagZonesHeterogeneityDetailedSummary, BlockRow(Row, 1, nZ), 0, shortName);
+        Copy(f.HabitatHeterogeneitySummary, Row, SummaryCol::CommonName, shortName);
+        Copy(f.ManagZonesHeterogeneitySummary, Row, SummaryCol::CommonName, shortName);
+        Copy(f.HabitatHeterogeneityDetailedSummary, BlockRow(Row, 1, nH), DetailedSummaryCol::CommonName,
+             shortName);
+        Copy(f.ManagZonesHeterogeneityDetailedSummary, BlockRow(Row, 1, nZ), DetailedSummaryCol::CommonName,
+             shortName);
 
         for (plat::Grid* table : {&f.AreaSummary, &f.VulnerabilitySummary, &f.FunctionalitySummary,
                                   &f.SocioEconSummary, &f.DataQualitySummary}) {
-            Copy(*table, Row, 0, name);
+            Copy(*table, Row, SummaryCol::CommonName, name);
         }
 
-        Copy(f.VulnerabilityBySpeciesSummary, BlockRow(Row, 1, nT), 0, name);
+        Copy(f.VulnerabilityBySpeciesSummary, BlockRow(Row, 1, nT),
+             VulnerabilityBySpeciesSummaryCol::CommonName, name);
         if (nT == 0) {
-            Copy(f.VulnerabilityByThreatSummary, Row, 1, name);
+            Copy(f.VulnerabilityByThreatSummary, Row, VulnerabilityByThreatSummaryCol::CommonName, name);
         } else {
-            for (int t = 1; t <= nT; ++t) Copy(f.VulnerabilityByThreatSummary, BlockRow(t, Row, nS), 1, name);
+            for (int t = 1; t <= nT; ++t)
+                Copy(f.VulnerabilityByThreatSummary, BlockRow(t, Row, nS),
+                     VulnerabilityByThreatSummaryCol::CommonName, name);
         }
     });
 }
@@ -109,12 +117,13 @@ void flxLandUses_CellChanged(frmQuarnel& f, int Row, int Col) {
         f.mProjectChanged = true;
         const int nS = f.g.gNumSpecies, nT = f.g.gNumLandUses;
         const std::string value = f.flxLandUses.text(Row, Col);
-        if (Col == kNameCol) {
-            Copy(f.flxLandUsesVulnerability, Row, 0, value);
-            Copy(f.VulnerabilityByThreatSummary, BlockRow(Row, 1, nS), 0, value);
+        if (Col == LandUsesCol::HumanActivity) {
+            Copy(f.flxLandUsesVulnerability, Row, LandUsesVulnerabilityCol::HumanActivity, value);
+            Copy(f.VulnerabilityByThreatSummary, BlockRow(Row, 1, nS),
+                 VulnerabilityByThreatSummaryCol::HumanActivity, value);
         }
         // Name, urgency and probability are repeated in every species' block.
-        if (Col > kProbabilityCol) return;
+        if (Col > LandUsesCol::ProbabilityOfOccurence) return;
         plat::Grid& bySpecies = f.VulnerabilityBySpeciesSummary;
         if (nS == 0) {
             Copy(bySpecies, Row, Col, value);
@@ -142,18 +151,22 @@ void flxLandUsesVulnerability_CellChanged(frmQuarnel& f, int Row, int Col) {
     reportErrors("Quarnel.flxLandUsesVulnerability_CellChanged", [&] {
         const int cur = StoredSpecies(f);
         // Column 0 holds the activity names that the list copies in.
-        if (Row < 1 || Col < 1 || Col > 3 || cur == 0) return;
+        if (Row < 1 || Col < LandUsesVulnerabilityCol::Severity ||
+            Col > LandUsesVulnerabilityCol::ProportionAffected || cur == 0)
+            return;
         const std::string value = f.flxLandUsesVulnerability.text(Row, Col);
         const int nS = f.g.gNumSpecies, nT = f.g.gNumLandUses;
-        Copy(f.VulnerabilityBySpeciesSummary, BlockRow(cur, Row, nT), Col + 3, value);
-        Copy(f.VulnerabilityByThreatSummary, BlockRow(Row, cur, nS), Col + 1, value);
+        Copy(f.VulnerabilityBySpeciesSummary, BlockRow(cur, Row, nT),
+             VulnerabilityBySpeciesSummaryCol::Severity + (Col - LandUsesVulnerabilityCol::Severity), value);
+        Copy(f.VulnerabilityByThreatSummary, BlockRow(Row, cur, nS),
+             VulnerabilityByThreatSummaryCol::Severity + (Col - LandUsesVulnerabilityCol::Severity), value);
     });
 }
 
 void flxFunctionality_CellChanged(frmQuarnel& f, int Row, int Col) {
     reportErrors("Quarnel.flxFunctionality_CellChanged", [&] {
         const int cur = StoredSpecies(f);
-        if (Row < 1 || Col == 0 || cur == 0) return;
+        if (Row < 1 || Col == FunctionalityCol::Functions || cur == 0) return;
         f.mProjectChanged = true;
         Copy(f.FunctionalitySummary, cur, Row, f.flxFunctionality.text(Row, Col));
     });
@@ -162,7 +175,7 @@ void flxFunctionality_CellChanged(frmQuarnel& f, int Row, int Col) {
 void flxSocioEcon_CellChanged(frmQuarnel& f, int Row, int Col) {
     reportErrors("Quarnel.flxSocioEcon_CellChanged", [&] {
         const int cur = StoredSpecies(f);
-        if (Row < 1 || Col == 0 || cur == 0) return;
+        if (Row < 1 || Col == SocioEconCol::SocioEconomic || cur == 0) return;
         f.mProjectChanged = true;
         Copy(f.SocioEconSummary, cur, Row, f.flxSocioEcon.text(Row, Col));
     });

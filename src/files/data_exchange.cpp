@@ -15,6 +15,7 @@
 #include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "tables/project_limits.h"
+#include "tables/table_schemas.h"
 
 namespace quarnel {
 
@@ -153,7 +154,7 @@ std::vector<std::string> ExportLines(frmQuarnel& f, const plat::Grid& grid, std:
     header.reserve(static_cast<std::size_t>(grid.cols()));
     for (int c = 0; c < grid.cols(); ++c) header.push_back(grid.text(0, c));
     const auto name = [&](int col, const plat::Grid& list, int item) {
-        if (col < grid.cols()) header[static_cast<std::size_t>(col)] = list.text(item, 1);
+        if (col < grid.cols()) header[static_cast<std::size_t>(col)] = list.text(item, EntryListCol::Name);
     };
     switch (HeaderKind) {
         case kHeaderHabitatNames:
@@ -163,7 +164,8 @@ std::vector<std::string> ExportLines(frmQuarnel& f, const plat::Grid& grid, std:
             for (int z = 1; z <= f.g.gNumJurisUnits; ++z) name(z, f.flxJurisUnits, z);
             break;
         case kHeaderLandUseNames:
-            for (int t = 1; t <= f.g.gNumLandUses; ++t) name(t + 2, f.flxLandUses, t);
+            for (int t = 1; t <= f.g.gNumLandUses; ++t)
+                name(VulnerabilitySummaryCol::Separator + t, f.flxLandUses, t);
             break;
         default:
             break;
@@ -398,9 +400,13 @@ FieldKind KindOf(std::int32_t list, int col) {
     switch (list) {
         case kImportHabitatTypes:
         case kImportJurisUnits:
-            return col == 2 ? FieldKind::Area : col == 3 ? FieldKind::Level : FieldKind::Text;
+            return col == UnitListCol::Area         ? FieldKind::Area
+                   : col == UnitListCol::LevelOfUse ? FieldKind::Level
+                                                    : FieldKind::Text;
         case kImportLandUses:
-            return col == 2 ? FieldKind::Urgency : col == 3 ? FieldKind::Probability : FieldKind::Text;
+            return col == LandUsesCol::Urgency                  ? FieldKind::Urgency
+                   : col == LandUsesCol::ProbabilityOfOccurence ? FieldKind::Probability
+                                                                : FieldKind::Text;
         case kImportBins:
             return FieldKind::Breakpoint;
         default:
@@ -422,30 +428,38 @@ std::vector<Assignment> Layout(std::int32_t list, const std::vector<std::string>
     const std::size_t n = fields.size();
     const bool numericFirst = n >= 1 && NumberIn(plat::trimBlanks(fields[0])).has_value();
     switch (list) {
-        case kImportSpecies:
-            if (n == 1) return {{1, 1}};
-            if (n == 2) return {{1, 1}, {2, 2}};
-            if (n == 3) return {{1, 2}, {2, 3}};
+        case kImportSpecies: {
+            constexpr int common = CandidateSpeciesCol::CommonName,
+                          scientific = CandidateSpeciesCol::ScientificName;
+            if (n == 1) return {{common, 1}};
+            if (n == 2) return {{common, 1}, {scientific, 2}};
+            if (n == 3) return {{common, 2}, {scientific, 3}};
             return {};
+        }
         case kImportHabitatTypes:
-        case kImportJurisUnits:
-            if (n == 1) return {{1, 1}};
+        case kImportJurisUnits: {
+            constexpr int name = UnitListCol::Name, area = UnitListCol::Area, level = UnitListCol::LevelOfUse;
+            if (n == 1) return {{name, 1}};
             if (n == 2)
-                return numericFirst ? std::vector<Assignment>{{1, 2}}
-                                    : std::vector<Assignment>{{1, 1}, {2, 2}};
+                return numericFirst ? std::vector<Assignment>{{name, 2}}
+                                    : std::vector<Assignment>{{name, 1}, {area, 2}};
             if (n == 3) {
-                return numericFirst ? std::vector<Assignment>{{1, 2}, {2, 3}}
-                                    : std::vector<Assignment>{{1, 1}, {2, 2}, {3, 3}};
+                return numericFirst ? std::vector<Assignment>{{name, 2}, {area, 3}}
+                                    : std::vector<Assignment>{{name, 1}, {area, 2}, {level, 3}};
             }
-            if (n == 4) return {{1, 2}, {2, 3}, {3, 4}};
+            if (n == 4) return {{name, 2}, {area, 3}, {level, 4}};
             return {};
-        case kImportLandUses:
-            if (n == 1) return {{1, 1}};
-            if (n == 3) return {{1, 1}, {2, 2}, {3, 3}};
-            if (n == 4) return {{1, 2}, {2, 3}, {3, 4}};
+        }
+        case kImportLandUses: {
+            constexpr int name = LandUsesCol::HumanActivity, urgency = LandUsesCol::Urgency,
+                          probability = LandUsesCol::ProbabilityOfOccurence;
+            if (n == 1) return {{name, 1}};
+            if (n == 3) return {{name, 1}, {urgency, 2}, {probability, 3}};
+            if (n == 4) return {{name, 2}, {urgency, 3}, {probability, 4}};
             return {};
+        }
         default:  // breakpoints and functions
-            return {{1, n == 1 ? 1 : 2}};
+            return {{EntryListCol::Name, n == 1 ? 1 : 2}};
     }
 }
 
@@ -595,7 +609,7 @@ void AppendRow(frmQuarnel& f, std::int32_t list, const std::vector<std::string>&
     }
     grid.addItem();
     const int row = grid.rows() - 1;
-    grid.setText(row, 0, std::to_string(info.count));
+    grid.setText(row, EntryListCol::No, std::to_string(info.count));
     for (auto& [col, text] : cells) grid.setText(row, col, std::move(text));
     ++summary.rowsAdded;
 }

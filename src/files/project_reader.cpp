@@ -757,8 +757,8 @@ void CreateList(plat::Grid& list, int& count, const std::vector<std::string>& na
     count = n;
     grow(n);
     for (int i = 1; i <= n; ++i) {
-        list.setText(i, 0, std::to_string(i));
-        list.setText(i, 1, names[static_cast<std::size_t>(i - 1)]);
+        list.setText(i, EntryListCol::No, std::to_string(i));
+        list.setText(i, EntryListCol::Name, names[static_cast<std::size_t>(i - 1)]);
     }
 }
 
@@ -813,7 +813,7 @@ void AreasOf(const plat::Grid& list, int n, double& total, std::vector<double>& 
     // An area that is no number counts as one not given, as when the page is left.
     bool readable = true;
     for (int r = 1; r <= n && readable; ++r) {
-        const std::string& text = list.text(r, 2);
+        const std::string& text = list.text(r, UnitListCol::Area);
         readable = isBlank(text) || plat::isNumeric(text);
     }
     total = readable ? GetAreaTotal(list, n, areas) : n;
@@ -842,11 +842,12 @@ void CompleteOlderFormat(frmQuarnel& f) {
                                          g.gJurisUnitAreaTotal, g.gJurisUnitAreasGiven, g.gJurisUnitAreas);
             if (pZ > 0) share = plat::formatNumber(pZ);
         }
-        f.AreaSummary.setText(s, 4, share);
+        f.AreaSummary.setText(s, AreaSummaryCol::LandscapeOccupied, share);
     }
 
-    for (int s = 1; s <= g.gNumSpecies; ++s) f.VulnerabilitySummary.setText(s, 1, "1");
-    f.VulnerabilitySummary.setText(0, 1, "CCS");
+    for (int s = 1; s <= g.gNumSpecies; ++s)
+        f.VulnerabilitySummary.setText(s, VulnerabilitySummaryCol::CCS, "1");
+    f.VulnerabilitySummary.setText(0, VulnerabilitySummaryCol::CCS, "CCS");
 
     f.sys.dialogs().msgBox(
         "As this is an early project files default values will be put in the 'Proportion of Landscape "
@@ -892,13 +893,15 @@ void ApplyStagedProject(frmQuarnel& f, const StagedProject& p) {
     }
 
     // The rest of the entry lists.
-    FillColumn(f.flxCandidateSpecies, 2, p.species, &StagedProject::Species::scientificName);
-    FillColumn(f.flxHabitatTypes, 2, p.habitats, &StagedProject::Unit::area);
-    FillColumn(f.flxHabitatTypes, 3, p.habitats, &StagedProject::Unit::level);
-    FillColumn(f.flxJurisUnits, 2, p.zones, &StagedProject::Unit::area);
-    FillColumn(f.flxJurisUnits, 3, p.zones, &StagedProject::Unit::level);
-    FillColumn(f.flxLandUses, 2, p.landUses, &StagedProject::LandUse::urgency);
-    FillColumn(f.flxLandUses, 3, p.landUses, &StagedProject::LandUse::probability);
+    FillColumn(f.flxCandidateSpecies, CandidateSpeciesCol::ScientificName, p.species,
+               &StagedProject::Species::scientificName);
+    FillColumn(f.flxHabitatTypes, HabitatTypesCol::Area, p.habitats, &StagedProject::Unit::area);
+    FillColumn(f.flxHabitatTypes, HabitatTypesCol::LevelOfUse, p.habitats, &StagedProject::Unit::level);
+    FillColumn(f.flxJurisUnits, JurisUnitsCol::Area, p.zones, &StagedProject::Unit::area);
+    FillColumn(f.flxJurisUnits, JurisUnitsCol::LevelOfUse, p.zones, &StagedProject::Unit::level);
+    FillColumn(f.flxLandUses, LandUsesCol::Urgency, p.landUses, &StagedProject::LandUse::urgency);
+    FillColumn(f.flxLandUses, LandUsesCol::ProbabilityOfOccurence, p.landUses,
+               &StagedProject::LandUse::probability);
 
     // The home-range choice comes before the home ranges, so that its handling finds none to clear.
     if (p.homeRangeRead) {
@@ -909,10 +912,10 @@ void ApplyStagedProject(frmQuarnel& f, const StagedProject& p) {
             f.flxBins.setRows(nB + 1);
             g.gNumBins = nB;
             for (int i = 1; i <= nB; ++i) {
-                f.flxBins.setText(i, 0, std::to_string(i));
-                f.flxBins.setText(i, 1, p.breakpoints[static_cast<std::size_t>(i - 1)]);
+                f.flxBins.setText(i, BinsCol::No, std::to_string(i));
+                f.flxBins.setText(i, BinsCol::Breakpoint, p.breakpoints[static_cast<std::size_t>(i - 1)]);
             }
-            if (GetColContents(f.flxBins, 1, f.mBreakpoints) > 0) {
+            if (GetColContents(f.flxBins, BinsCol::Breakpoint, f.mBreakpoints) > 0) {
                 ConstructIntervals(f.mBreakpoints, g.gUserDefBinLabels);
                 UpdateComboBox(f.cbxUserDefBinsHR, g.gUserDefBinLabels);
             }
@@ -923,8 +926,10 @@ void ApplyStagedProject(frmQuarnel& f, const StagedProject& p) {
     // Per-species values.
     for (int s = 1; s <= p.numSpecies(); ++s) {
         const auto& area = p.area[static_cast<std::size_t>(s - 1)];
-        for (int c = 1; c <= 4; ++c) f.AreaSummary.setText(s, c, area[static_cast<std::size_t>(c - 1)]);
-        f.VulnerabilitySummary.setText(s, 1, p.conservationStatus[static_cast<std::size_t>(s - 1)]);
+        for (int c = AreaSummaryCol::Dispersal; c <= AreaSummaryCol::LandscapeOccupied; ++c)
+            f.AreaSummary.setText(s, c, area[static_cast<std::size_t>(c - AreaSummaryCol::Dispersal)]);
+        f.VulnerabilitySummary.setText(s, VulnerabilitySummaryCol::CCS,
+                                       p.conservationStatus[static_cast<std::size_t>(s - 1)]);
     }
     // Each table is written in its own row order.
     const std::pair<const StagedCells*, plat::Grid*> uses[] = {
@@ -933,7 +938,7 @@ void ApplyStagedProject(frmQuarnel& f, const StagedProject& p) {
     for (const auto& [cells, detailed] : uses) {
         const int units = cells->cols();
         cells->forEach([&, detailed = detailed](int s, int u, const std::string& v) {
-            detailed->setText((s - 1) * units + u, 2, v);
+            detailed->setText((s - 1) * units + u, DetailedSummaryCol::LevelOfUse, v);
         });
     }
     p.habitatUse.forEach(
@@ -944,7 +949,9 @@ void ApplyStagedProject(frmQuarnel& f, const StagedProject& p) {
     // The by-threat list repeats every species-activity pair in activity-major order.
     const int nS = g.gNumSpecies, nT = g.gNumLandUses;
     const std::pair<const StagedCells*, int> vulnerability[] = {
-        {&p.severity, 4}, {&p.recovery, 5}, {&p.proportion, 6}};
+        {&p.severity, VulnerabilityBySpeciesSummaryCol::Severity},
+        {&p.recovery, VulnerabilityBySpeciesSummaryCol::Recovery},
+        {&p.proportion, VulnerabilityBySpeciesSummaryCol::ProportionAffected}};
     for (const auto& [cells, col] : vulnerability) {
         const int perBlock = cells->cols();
         cells->forEach([&, col = col](int s, int t, const std::string& v) {
@@ -956,7 +963,12 @@ void ApplyStagedProject(frmQuarnel& f, const StagedProject& p) {
             for (int s = 1; s <= nS; ++s) {
                 for (const auto& [cells, col] : vulnerability) {
                     const std::string& v = cells->get(s, t);
-                    if (!v.empty()) f.VulnerabilityByThreatSummary.setText((t - 1) * nS + s, col - 2, v);
+                    if (!v.empty())
+                        f.VulnerabilityByThreatSummary.setText(
+                            (t - 1) * nS + s,
+                            VulnerabilityByThreatSummaryCol::Severity +
+                                (col - VulnerabilityBySpeciesSummaryCol::Severity),
+                            v);
                 }
             }
         }
@@ -983,19 +995,23 @@ StagedProject StageWindowProject(const frmQuarnel& f) {
     };
 
     for (int s = 1; s <= nS; ++s) {
-        p.species.push_back({cell(f.flxCandidateSpecies, s, 1), cell(f.flxCandidateSpecies, s, 2)});
+        p.species.push_back({cell(f.flxCandidateSpecies, s, CandidateSpeciesCol::CommonName),
+                             cell(f.flxCandidateSpecies, s, CandidateSpeciesCol::ScientificName)});
     }
     for (auto [list, n, units] :
          {std::tuple{&f.flxHabitatTypes, nH, &p.habitats}, std::tuple{&f.flxJurisUnits, nZ, &p.zones}}) {
         for (int u = 1; u <= n; ++u)
-            units->push_back({cell(*list, u, 1), cell(*list, u, 2), cell(*list, u, 3)});
+            units->push_back({cell(*list, u, UnitListCol::Name), cell(*list, u, UnitListCol::Area),
+                              cell(*list, u, UnitListCol::LevelOfUse)});
     }
     for (int t = 1; t <= nT; ++t) {
-        p.landUses.push_back(
-            {cell(f.flxLandUses, t, 1), cell(f.flxLandUses, t, 2), cell(f.flxLandUses, t, 3)});
+        p.landUses.push_back({cell(f.flxLandUses, t, LandUsesCol::HumanActivity),
+                              cell(f.flxLandUses, t, LandUsesCol::Urgency),
+                              cell(f.flxLandUses, t, LandUsesCol::ProbabilityOfOccurence)});
     }
     p.functionsRead = true;
-    for (int k = 1; k <= g.gNumFunctions; ++k) p.functions.push_back(cell(f.flxFunctions, k, 1));
+    for (int k = 1; k <= g.gNumFunctions; ++k)
+        p.functions.push_back(cell(f.flxFunctions, k, FunctionsCol::Functions));
 
     p.homeRangeRead = true;
     p.homeRangeType = f.mHomeRangeType;
@@ -1003,26 +1019,31 @@ StagedProject StageWindowProject(const frmQuarnel& f) {
         if (f.optHomeRangeType[static_cast<std::size_t>(i)].value()) p.homeRangeOption = i;
     }
     p.breakpointsRead = g.gNumBins > 0 || p.homeRangeOption == 2;
-    for (int b = 1; b <= g.gNumBins; ++b) p.breakpoints.push_back(cell(f.flxBins, b, 1));
+    for (int b = 1; b <= g.gNumBins; ++b) p.breakpoints.push_back(cell(f.flxBins, b, BinsCol::Breakpoint));
 
     for (int s = 1; s <= nS; ++s) {
-        p.area.push_back({cell(f.AreaSummary, s, 1), cell(f.AreaSummary, s, 2), cell(f.AreaSummary, s, 3),
-                          cell(f.AreaSummary, s, 4)});
-        p.conservationStatus.push_back(cell(f.VulnerabilitySummary, s, 1));
+        p.area.push_back({cell(f.AreaSummary, s, AreaSummaryCol::Dispersal),
+                          cell(f.AreaSummary, s, AreaSummaryCol::Connectivity),
+                          cell(f.AreaSummary, s, AreaSummaryCol::HomeRange),
+                          cell(f.AreaSummary, s, AreaSummaryCol::LandscapeOccupied)});
+        p.conservationStatus.push_back(cell(f.VulnerabilitySummary, s, VulnerabilitySummaryCol::CCS));
     }
     for (auto [cells, detailed, units] :
          {std::tuple{&p.habitatUse, &f.HabitatHeterogeneityDetailedSummary, nH},
           std::tuple{&p.zoneUse, &f.ManagZonesHeterogeneityDetailedSummary, nZ}}) {
         cells->reshape(nS, units);
         for (int s = 1; s <= nS; ++s) {
-            for (int u = 1; u <= units; ++u) cells->set(s, u, cell(*detailed, (s - 1) * units + u, 2));
+            for (int u = 1; u <= units; ++u)
+                cells->set(s, u, cell(*detailed, (s - 1) * units + u, DetailedSummaryCol::LevelOfUse));
         }
     }
     // The block table's shape, template rows included.
     const bool none = nS == 0 && nT == 0;
     const int blocks = none ? 0 : std::max(nS, 1), perBlock = none ? 0 : std::max(nT, 1);
     for (auto [cells, col] :
-         {std::pair{&p.severity, 4}, std::pair{&p.recovery, 5}, std::pair{&p.proportion, 6}}) {
+         {std::pair{&p.severity, int{VulnerabilityBySpeciesSummaryCol::Severity}},
+          std::pair{&p.recovery, int{VulnerabilityBySpeciesSummaryCol::Recovery}},
+          std::pair{&p.proportion, int{VulnerabilityBySpeciesSummaryCol::ProportionAffected}}}) {
         cells->reshape(blocks, perBlock);
         for (int s = 1; s <= blocks; ++s) {
             for (int t = 1; t <= perBlock; ++t) {

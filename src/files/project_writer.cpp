@@ -8,6 +8,7 @@
 #include "platform/file_writer.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
+#include "tables/table_schemas.h"
 
 namespace quarnel {
 
@@ -241,17 +242,18 @@ std::string BuildProjectText(const frmQuarnel& f) {
 
     out += std::string(kVersionKey) + " = " + kVersionText + "\r\n";
 
-    line.column(kCommonName, f.flxCandidateSpecies, 1, 1, nS, Form::Text);
-    line.column(kScientificName, f.flxCandidateSpecies, 2, 1, nS, Form::Text);
-    line.column(kHabitatType, f.flxHabitatTypes, 1, 1, nH, Form::Text);
-    line.column(kHabitatArea, f.flxHabitatTypes, 2, 1, nH, Form::Number);
-    line.column(kHabitatUseLevel, f.flxHabitatTypes, 3, 1, nH, Form::Number);
-    line.column(kJurisUnit, f.flxJurisUnits, 1, 1, nZ, Form::Text);
-    line.column(kJurisUnitArea, f.flxJurisUnits, 2, 1, nZ, Form::Number);
-    line.column(kJurisUnitUseLevel, f.flxJurisUnits, 3, 1, nZ, Form::Number);
-    line.column(kLandUse, f.flxLandUses, 1, 1, nT, Form::Text);
-    line.column(kUrgency, f.flxLandUses, 2, 1, nT, Form::Number);
-    line.column(kProbability, f.flxLandUses, 3, 1, nT, Form::Number);
+    line.column(kCommonName, f.flxCandidateSpecies, CandidateSpeciesCol::CommonName, 1, nS, Form::Text);
+    line.column(kScientificName, f.flxCandidateSpecies, CandidateSpeciesCol::ScientificName, 1, nS,
+                Form::Text);
+    line.column(kHabitatType, f.flxHabitatTypes, HabitatTypesCol::HabitatName, 1, nH, Form::Text);
+    line.column(kHabitatArea, f.flxHabitatTypes, HabitatTypesCol::Area, 1, nH, Form::Number);
+    line.column(kHabitatUseLevel, f.flxHabitatTypes, HabitatTypesCol::LevelOfUse, 1, nH, Form::Number);
+    line.column(kJurisUnit, f.flxJurisUnits, JurisUnitsCol::MZName, 1, nZ, Form::Text);
+    line.column(kJurisUnitArea, f.flxJurisUnits, JurisUnitsCol::Area, 1, nZ, Form::Number);
+    line.column(kJurisUnitUseLevel, f.flxJurisUnits, JurisUnitsCol::LevelOfUse, 1, nZ, Form::Number);
+    line.column(kLandUse, f.flxLandUses, LandUsesCol::HumanActivity, 1, nT, Form::Text);
+    line.column(kUrgency, f.flxLandUses, LandUsesCol::Urgency, 1, nT, Form::Number);
+    line.column(kProbability, f.flxLandUses, LandUsesCol::ProbabilityOfOccurence, 1, nT, Form::Number);
 
     // The first option set names the home-range choice; breakpoints follow only the user's bins.
     int homeRangeOption = -1;
@@ -263,24 +265,32 @@ std::string BuildProjectText(const frmQuarnel& f) {
     if (homeRangeOption == 1) line.value(kDefaultBins);
     if (homeRangeOption == 2) {
         line.value(kUserDefinedBins);
-        for (int r = 1; r <= g.gNumBins; ++r) line.value(NumberToFile(f.flxBins.text(r, 1)));
+        for (int r = 1; r <= g.gNumBins; ++r)
+            line.value(NumberToFile(f.flxBins.text(r, BinsCol::Breakpoint)));
     }
     line.end();
 
-    line.column(kFunctions, f.flxFunctions, 1, 1, g.gNumFunctions, Form::Text);
-    line.column(kHabitatUse, f.HabitatHeterogeneityDetailedSummary, 2, 1, nS * nH, Form::Number);
-    line.column(kJurisUnitUse, f.ManagZonesHeterogeneityDetailedSummary, 2, 1, nS * nZ, Form::Number);
-    line.column(kDispersal, f.AreaSummary, 1, 1, nS, Form::Text);
-    line.column(kConnectivity, f.AreaSummary, 2, 1, nS, Form::Text);
-    line.column(kHomeRanges, f.AreaSummary, 3, 1, nS, homeRangeOption == 0 ? Form::Number : Form::Label);
-    line.column(kLandscapeOccupied, f.AreaSummary, 4, 1, nS, Form::Number);
-    line.column(kConservationStatus, f.VulnerabilitySummary, 1, 1, nS, Form::Number);
+    line.column(kFunctions, f.flxFunctions, FunctionsCol::Functions, 1, g.gNumFunctions, Form::Text);
+    line.column(kHabitatUse, f.HabitatHeterogeneityDetailedSummary,
+                HabitatHeterogeneityDetailedSummaryCol::LevelOfUse, 1, nS * nH, Form::Number);
+    line.column(kJurisUnitUse, f.ManagZonesHeterogeneityDetailedSummary,
+                ManagZonesHeterogeneityDetailedSummaryCol::LevelOfUse, 1, nS * nZ, Form::Number);
+    line.column(kDispersal, f.AreaSummary, AreaSummaryCol::Dispersal, 1, nS, Form::Text);
+    line.column(kConnectivity, f.AreaSummary, AreaSummaryCol::Connectivity, 1, nS, Form::Text);
+    line.column(kHomeRanges, f.AreaSummary, AreaSummaryCol::HomeRange, 1, nS,
+                homeRangeOption == 0 ? Form::Number : Form::Label);
+    line.column(kLandscapeOccupied, f.AreaSummary, AreaSummaryCol::LandscapeOccupied, 1, nS, Form::Number);
+    line.column(kConservationStatus, f.VulnerabilitySummary, VulnerabilitySummaryCol::CCS, 1, nS,
+                Form::Number);
 
     // Every data row, so that the rows of a template block are kept too.
     const plat::Grid& bySpecies = f.VulnerabilityBySpeciesSummary;
-    line.column(kSeverity, bySpecies, 4, 1, bySpecies.rows() - 1, Form::Number);
-    line.column(kRecovery, bySpecies, 5, 1, bySpecies.rows() - 1, Form::Number);
-    line.column(kProportion, bySpecies, 6, 1, bySpecies.rows() - 1, Form::Number);
+    line.column(kSeverity, bySpecies, VulnerabilityBySpeciesSummaryCol::Severity, 1, bySpecies.rows() - 1,
+                Form::Number);
+    line.column(kRecovery, bySpecies, VulnerabilityBySpeciesSummaryCol::Recovery, 1, bySpecies.rows() - 1,
+                Form::Number);
+    line.column(kProportion, bySpecies, VulnerabilityBySpeciesSummaryCol::ProportionAffected, 1,
+                bySpecies.rows() - 1, Form::Number);
 
     // Keyed by column position, one line per data column as the tables stand.
     const std::pair<const char*, const plat::Grid*> columnTables[] = {
@@ -289,7 +299,7 @@ std::string BuildProjectText(const frmQuarnel& f) {
         {kDataQualityColumn, &f.DataQualitySummary},
     };
     for (const auto& [key, table] : columnTables) {
-        for (int j = 1; j <= table->cols() - 1; ++j) {
+        for (int j = SummaryCol::FirstUnit; j <= table->cols() - 1; ++j) {
             line.column(key + std::to_string(j), *table, j, 1, nS, Form::Number);
         }
     }

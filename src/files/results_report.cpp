@@ -10,6 +10,7 @@
 #include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "scoring/complementarity_coverage.h"
+#include "tables/table_schemas.h"
 
 namespace quarnel {
 
@@ -26,11 +27,11 @@ std::string FitName(const std::string& text) {
 
 // S, X or M from the colours the selection run painted, or blanks.
 std::string RowCode(plat::Grid& table, int r) {
-    table.select(r, 1);
+    table.select(r, OverallComplementarityCol::Rank);
     const plat::Bgr rowColor = table.cellBackColor();
     if (rowColor == kChosenSpeciesColor) return "S ";
     if (rowColor == kRemovedSpeciesColor) return "X ";
-    table.select(r, 0);
+    table.select(r, OverallComplementarityCol::Name);
     if (table.cellBackColor() == kMarginSpeciesColor) return "M ";
     return "  ";
 }
@@ -39,9 +40,9 @@ std::string RowCode(plat::Grid& table, int r) {
 std::string Uncovered(const plat::Grid& coverage, const plat::Grid& units, int count) {
     std::string names;
     for (int u = 1; u <= count; ++u) {
-        if (!coverage.text(u, 1).empty()) continue;
+        if (!coverage.text(u, CoverageCol::FirstCoveredBy).empty()) continue;
         if (!names.empty()) names += ", ";
-        names += units.text(u, 1);
+        names += units.text(u, EntryListCol::Name);
     }
     return names;
 }
@@ -66,8 +67,9 @@ std::string ResultsReportText(frmQuarnel& f) {
     lines.emplace_back("Tarvel by Rank with Aggregate Score:");
     for (int r = 1; r <= g.gNumSpecies; ++r) {
         const int row = g.gSpeciesRankOrder.at(static_cast<std::size_t>(r - 1));
-        lines.push_back(std::to_string(r) + ". " + f.flxCandidateSpecies.text(row, 1) + "  (" +
-                        f.NormalizedScores.text(row, 2) + ")");
+        lines.push_back(std::to_string(r) + ". " +
+                        f.flxCandidateSpecies.text(row, CandidateSpeciesCol::CommonName) + "  (" +
+                        f.NormalizedScores.text(row, NormalizedScoresCol::Aggregate) + ")");
     }
     lines.emplace_back();
     lines.emplace_back();
@@ -79,7 +81,7 @@ std::string ResultsReportText(frmQuarnel& f) {
 
     lines.emplace_back("The Suite of Tarvel:");
     for (int i = 1; i < f.flxKTSuite.rows(); ++i) {
-        lines.push_back(std::to_string(i) + ". " + f.flxKTSuite.text(i, 1));
+        lines.push_back(std::to_string(i) + ". " + f.flxKTSuite.text(i, KTSuiteCol::CommonName));
     }
     lines.emplace_back();
     lines.emplace_back();
@@ -94,8 +96,8 @@ std::string ResultsReportText(frmQuarnel& f) {
 
     plat::Grid& overall = f.OverallComplementarity;
     for (int r = 1; r < overall.rows(); ++r) {
-        std::string line = FitName(RowCode(overall, r) + overall.text(r, 0));
-        for (int c = 1; c <= overall.cols() - 2; ++c) {
+        std::string line = FitName(RowCode(overall, r) + overall.text(r, OverallComplementarityCol::Name));
+        for (int c = OverallComplementarityCol::Rank; c <= overall.cols() - 2; ++c) {
             line += overall.text(r, c);
             line += '\t';
         }

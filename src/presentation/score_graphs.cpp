@@ -8,6 +8,7 @@
 
 #include "app/main_window.h"
 #include "common/error_report.h"
+#include "tables/table_schemas.h"
 
 namespace quarnel {
 
@@ -36,7 +37,7 @@ ChartData ScoreRows(const plat::Grid& table, int nS, int first, int last) {
     ChartData data(static_cast<std::size_t>(nS));
     for (int i = 1; i <= nS; ++i) {
         std::vector<std::string>& row = data[static_cast<std::size_t>(i - 1)];
-        row.push_back(table.text(i, 0));
+        row.push_back(table.text(i, kLabelCol));
         for (int c = first; c <= last; ++c) row.push_back(table.text(i, c));
     }
     return data;
@@ -62,15 +63,19 @@ void ShowScores(plat::Chart& chart, ChartData data, std::size_t firstSeries) {
 void UpdateScoreGraphs(frmQuarnel& f) {
     reportErrors("Quarnel.UpdateScoreGraphs", [&] {
         const int nS = f.g.gNumSpecies;
-        ShowScores(f.NormalizedScoresChart, ScoreRows(f.NormalizedScores, nS, 2, 7), 0);
+        ShowScores(f.NormalizedScoresChart,
+                   ScoreRows(f.NormalizedScores, nS, NormalizedScoresCol::Aggregate, NormalizedScoresCol::SE),
+                   0);
 
-        ChartData criteria = ScoreRows(f.NormalizedScores, nS, 3, 7);
+        ChartData criteria =
+            ScoreRows(f.NormalizedScores, nS, NormalizedScoresCol::H, NormalizedScoresCol::SE);
         ShowScores(f.NormalizedCriterionScoresChart, criteria, 1);
 
         // Both score tables list the species in the same order, so the names stay.
         for (int i = 1; i <= nS; ++i) {
             std::vector<std::string>& row = criteria[static_cast<std::size_t>(i - 1)];
-            for (int c = 1; c <= 5; ++c) row[static_cast<std::size_t>(c)] = f.OriginalScores.text(i, c);
+            for (int c = OriginalScoresCol::H; c <= OriginalScoresCol::SE; ++c)
+                row[static_cast<std::size_t>(c)] = f.OriginalScores.text(i, c);
         }
         ShowScores(f.OriginalScoresChart, std::move(criteria), 1);
     });

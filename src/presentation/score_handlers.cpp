@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "common/error_report.h"
+#include "tables/table_schemas.h"
 
 namespace quarnel {
 
@@ -77,11 +78,11 @@ void frmQuarnel::flxScoresSort_MouseDown(int Index, int, int, plat::Twips, plat:
         if (r != -1 && c != -1 && (!sorted || (r == 0 && c != m.SortCol))) {
             sorted = true;
             table.select(0, c);
-            if (Index == 0 && c == 1) {
+            if (Index == 0 && c == SortedNormalizedScoresCol::Rank) {
                 table.sort(plat::SortMode::GenericAscending);  // rank 1 first
-            } else if (Index == 1 && c == 0) {
+            } else if (Index == 1 && c == SortedOriginalScoresCol::CommonName) {
                 table.sort(plat::SortMode::TextNoCaseAscending);
-            } else if (c == 0) {
+            } else if (c == kLabelCol) {
                 // Names compare without regard to case, as all user text does; Z to A here.
                 table.sort(plat::SortMode::TextNoCaseDescending);
             } else {
@@ -120,10 +121,10 @@ void frmQuarnel::flxScoresSort_MouseMove(int Index, int, int, plat::Twips, plat:
             m.TipRow = -1;
             m.TipCol = -1;
         }
-        if (r == 0 && c >= 1) {
+        if (r == 0 && c > kLabelCol) {
             if (!(m.TipShown && r == m.TipRow && c == m.TipCol)) {
                 const auto& tips = kScoreColumnTips.at(static_cast<std::size_t>(Index));
-                const std::size_t k = static_cast<std::size_t>(c - 1);
+                const std::size_t k = static_cast<std::size_t>(c - (kLabelCol + 1));
                 table.setToolTipText(k < tips.size() ? tips[k] : "");
             }
         } else {

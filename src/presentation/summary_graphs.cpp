@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "common/error_report.h"
 #include "platform/numbers.h"
+#include "tables/table_schemas.h"
 
 namespace quarnel {
 
@@ -32,18 +33,22 @@ struct SummaryChart {
     }
 };
 
+// Bar i of a use matrix reads unit i's column, of VulnerabilitySummary threat i's.
+constexpr int kUnitOffset = SummaryCol::FirstUnit - 1;
+constexpr int kThreatOffset = VulnerabilitySummaryCol::Separator;
+
 SummaryChart ChartOf(const frmQuarnel& f, int k) {
     const ProjectState& g = f.g;
     const plat::Grid& species = f.flxCandidateSpecies;
     switch (k) {
         case 0:
-            return {f.flxHabitatTypes, g.gNumHabitatTypes, f.HabitatHeterogeneitySummary, true, 1, 0,
-                    kHabitatFill};
+            return {f.flxHabitatTypes, g.gNumHabitatTypes, f.HabitatHeterogeneitySummary, true, 1,
+                    kUnitOffset,       kHabitatFill};
         case 1:
             return {species, g.gNumSpecies, f.HabitatHeterogeneitySummary, false, 1, 0, kHabitatFill};
         case 2:
-            return {f.flxJurisUnits, g.gNumJurisUnits, f.ManagZonesHeterogeneitySummary, true, 1, 0,
-                    kZoneFill};
+            return {f.flxJurisUnits, g.gNumJurisUnits, f.ManagZonesHeterogeneitySummary, true, 1,
+                    kUnitOffset,     kZoneFill};
         case 3:
             return {species, g.gNumSpecies, f.ManagZonesHeterogeneitySummary, false, 1, 0, kZoneFill};
         case 4:
@@ -51,9 +56,11 @@ SummaryChart ChartOf(const frmQuarnel& f, int k) {
         case 5:
             return {species, g.gNumSpecies, f.VulnerabilitySummary, false, 2, 0, kThreatScoreFill};
         case 6:
-            return {f.flxLandUses, g.gNumLandUses, f.VulnerabilitySummary, true, 1, 2, kThreatCountFill};
+            return {f.flxLandUses, g.gNumLandUses,  f.VulnerabilitySummary, true, 1,
+                    kThreatOffset, kThreatCountFill};
         default:
-            return {f.flxLandUses, g.gNumLandUses, f.VulnerabilitySummary, true, 2, 2, kThreatScoreFill};
+            return {f.flxLandUses, g.gNumLandUses,  f.VulnerabilitySummary, true, 2,
+                    kThreatOffset, kThreatScoreFill};
     }
 }
 
@@ -64,7 +71,8 @@ std::vector<std::vector<std::string>> SummaryChartData(const frmQuarnel& f, int 
     std::vector<std::vector<std::string>> data;
     data.reserve(static_cast<std::size_t>(chart.count));
     for (int i = 1; i <= chart.count; ++i) {
-        data.push_back({plat::leftChars(chart.categories.text(i, 1), kLabelLength), chart.value(i)});
+        data.push_back(
+            {plat::leftChars(chart.categories.text(i, EntryListCol::Name), kLabelLength), chart.value(i)});
     }
     return data;
 }

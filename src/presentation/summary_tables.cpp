@@ -7,6 +7,7 @@
 #include "common/error_report.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
+#include "tables/table_schemas.h"
 
 namespace quarnel {
 
@@ -97,7 +98,7 @@ void RecountUseMatrix(plat::Grid& matrix, int nS, int nUnits, int Row, int Col) 
     });
     plat::resumeNext([&] {
         long sum = 0, users = 0;
-        for (int c = 1; c <= nUnits; ++c) {
+        for (int c = SummaryCol::FirstUnit; c <= nUnits; ++c) {
             const long level = LevelValue(matrix.text(Row, c));
             sum += level;
             if (level > 0) ++users;
@@ -111,9 +112,10 @@ void UseMatrixEdited(frmQuarnel& f, plat::Grid& matrix, plat::Grid& detailed, in
                      const std::string& value) {
     const int nS = f.g.gNumSpecies;
     if (f.mCurrentMainTab != kSummaryTablesPage || f.mCurrentSummaryTab != kUseMatrixSubPage) return;
-    if (Row < 1 || Row > nS || Col < 1 || Col > nUnits) return;
+    if (Row < 1 || Row > nS || Col < SummaryCol::FirstUnit || Col > nUnits) return;
     RecountUseMatrix(matrix, nS, nUnits, Row, Col);
-    plat::resumeNext([&] { detailed.setText((Row - 1) * nUnits + Col, 2, value); });
+    plat::resumeNext(
+        [&] { detailed.setText((Row - 1) * nUnits + Col, DetailedSummaryCol::LevelOfUse, value); });
 }
 
 // A by-threat row is activity-major: row (t - 1) x nS + s. The by-species list is species-major.
@@ -121,11 +123,18 @@ void ByThreatEdited(frmQuarnel& f, int Row, int Col, const std::string& value) {
     const int nS = f.g.gNumSpecies;
     const int nT = f.g.gNumLandUses;
     if (f.mCurrentMainTab != kSummaryTablesPage || f.mCurrentSummaryTab != kByThreatSubPage) return;
-    if (Row < 1 || nS < 1 || nT < 1 || Col < 2 || Col > 4) return;
+    if (Row < 1 || nS < 1 || nT < 1 || Col < VulnerabilityByThreatSummaryCol::Severity ||
+        Col > VulnerabilityByThreatSummaryCol::ProportionAffected)
+        return;
     const int t = (Row - 1) / nS + 1;
     int s = Row % nS;
     if (s == 0) s = nS;
-    plat::resumeNext([&] { f.VulnerabilityBySpeciesSummary.setText((s - 1) * nT + t, Col + 2, value); });
+    plat::resumeNext([&] {
+        f.VulnerabilityBySpeciesSummary.setText(
+            (s - 1) * nT + t,
+            VulnerabilityBySpeciesSummaryCol::Severity + (Col - VulnerabilityByThreatSummaryCol::Severity),
+            value);
+    });
 }
 
 }  // namespace
@@ -140,13 +149,13 @@ void flxSummary_BeforeEdit(frmQuarnel& f, int Index, int Row, int Col, bool& Can
             const int n = Index == kHabitatUse ? f.g.gNumHabitatTypes : f.g.gNumJurisUnits;
             // The totals band and its blank row and column are computed, never typed.
             if (Col > n || Row > nS) Refuse(f, Cancel);
-            pick(Col >= 1 && Col <= n ? "0|1|2|3" : "");
+            pick(Col >= SummaryCol::FirstUnit && Col <= n ? "0|1|2|3" : "");
             break;
         }
         case kArea:
-            if (Col == 1 || Col == 2) {
+            if (Col == AreaSummaryCol::Dispersal || Col == AreaSummaryCol::Connectivity) {
                 pick("Y|N");
-            } else if (Col == 3) {
+            } else if (Col == AreaSummaryCol::HomeRange) {
                 pick(HomeRangePickList(f));
             } else {
                 pick("");
@@ -154,28 +163,33 @@ void flxSummary_BeforeEdit(frmQuarnel& f, int Index, int Row, int Col, bool& Can
             break;
         case kVulnerability:
             // Only a species' conservation status is typed; the threat scores are computed.
-            if (Col > 1 || Row > nS) Refuse(f, Cancel);
+            if (Col > VulnerabilitySummaryCol::CCS || Row > nS) Refuse(f, Cancel);
             break;
         case kVulnerabilityByThreat:
             // Without species the rows are the activities' template rows and stand for nobody;
             // the common name is the species list's and is written over from there.
-            if (nS < 1 || Col == 1) Refuse(f, Cancel);
-            if (Col == 2 || Col == 3) {
+            if (nS < 1 || Col == VulnerabilityByThreatSummaryCol::CommonName) Refuse(f, Cancel);
+            if (Col == VulnerabilityByThreatSummaryCol::Severity ||
+                Col == VulnerabilityByThreatSummaryCol::Recovery) {
                 pick("0|1|2|3");
-            } else if (Col == 4) {
+            } else if (Col == VulnerabilityByThreatSummaryCol::ProportionAffected) {
                 pick("0|1|2|3|4");
             } else {
                 pick("");
             }
             break;
         case kFunctionality:
-            pick(Col >= 1 && Col <= f.g.gNumFunctions ? "0|1|2|3" : "");
+            pick(Col >= SummaryCol::FirstUnit && Col <= f.g.gNumFunctions ? "0|1|2|3" : "");
             break;
         case kSocioEcon:
-            pick(Col >= 1 && Col <= 5 ? "0|1|2" : "");
+            pick(Col >= SocioEconSummaryCol::FirstCriterion && Col <= SocioEconSummaryCol::LastCriterion
+                     ? "0|1|2"
+                     : "");
             break;
         case kDataQuality:
-            pick(Col >= 1 && Col <= 5 ? "1|2|3|4|5|6" : "");
+            pick(Col >= DataQualitySummaryCol::FirstCriterion && Col <= DataQualitySummaryCol::LastCriterion
+                     ? "1|2|3|4|5|6"
+                     : "");
             break;
         default:
             break;
@@ -186,10 +200,12 @@ void flxSummary_ValidateEdit(frmQuarnel& f, int Index, int Row, int Col, bool& C
     reportErrors("Quarnel.flxSummary_ValidateEdit", [&] {
         const plat::Grid& table = f.flxSummary[static_cast<std::size_t>(Index)];
         const std::string& text = table.editText();
-        const bool landscapeOccupied = Index == kArea && Col == 4;
-        const bool status = Index == kVulnerability && Col == 1 && Row >= 1 && Row <= f.g.gNumSpecies;
+        const bool landscapeOccupied = Index == kArea && Col == AreaSummaryCol::LandscapeOccupied;
+        const bool status = Index == kVulnerability && Col == VulnerabilitySummaryCol::CCS && Row >= 1 &&
+                            Row <= f.g.gNumSpecies;
         // A continuous home range is typed freely; scoring reads it as a number.
-        const bool continuousHomeRange = Index == kArea && Col == 3 && f.mHomeRangeType == 0;
+        const bool continuousHomeRange =
+            Index == kArea && Col == AreaSummaryCol::HomeRange && f.mHomeRangeType == 0;
         if ((landscapeOccupied || status) && OutsideRange(text, 0, 1)) {
             Refuse(f, Cancel);
         } else if (continuousHomeRange && OutsideRange(text, 0, 10000000)) {
@@ -225,7 +241,7 @@ std::string SummaryToolTip(const frmQuarnel& f, int Index, int r, int c) {
     const int cols = table.cols();
     const bool species = f.g.gNumSpecies >= 1;
 
-    if (c == 0 && (r == rows - 2 || r == rows - 1)) {
+    if (c == kLabelCol && (r == rows - 2 || r == rows - 1)) {
         const bool total = r == rows - 2;
         if (Index == kVulnerability) {
             return total ? "Total threat score summed by threat" : "Number of species affected by the threat";
@@ -239,26 +255,26 @@ std::string SummaryToolTip(const frmQuarnel& f, int Index, int r, int c) {
                          : "Number of species using the management zone";
         }
     }
-    if (r != 0 || c <= 0) return "";
+    if (r != 0 || c <= kLabelCol) return "";
 
     switch (Index) {
         case kHabitatUse:
             if (species && c == cols - 1) return "Number of habitats used by the species";
             if (species && c == cols - 2) return "Summed habitat level of use by the species";
             if (species && c == cols - 3) return "";
-            return f.flxHabitatTypes.text(c, 1);
+            return f.flxHabitatTypes.text(c, HabitatTypesCol::HabitatName);
         case kZoneUse:
             if (species && c == cols - 1) return "Number of management zones used by the species";
             if (species && c == cols - 2) return "Summed management zone level of use by the species";
             if (species && c == cols - 3) return "";
-            return f.flxJurisUnits.text(c, 1);
+            return f.flxJurisUnits.text(c, JurisUnitsCol::MZName);
         case kVulnerability:
-            if (c == 1) return "A species current conservation status";
+            if (c == VulnerabilitySummaryCol::CCS) return "A species current conservation status";
             if (species && c == cols - 1) return "Number of threats affecting a species";
             if (species && c == cols - 2) return "Total threat score summed by species";
             if (species && c == cols - 3) return "";
             // Column 2 is the blank column; its "name" is the list's header.
-            return f.flxLandUses.text(c - 2, 1);
+            return f.flxLandUses.text(c - VulnerabilitySummaryCol::Separator, LandUsesCol::HumanActivity);
         default:
             return "";
     }

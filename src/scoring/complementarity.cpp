@@ -63,7 +63,7 @@ public:
             }
         }
         selectionReport();
-        table_.autoSize(0, table_.cols() - 1);
+        table_.autoSize(kLabelCol, table_.cols() - 1);
         table_.setRedraw(true);
     }
 

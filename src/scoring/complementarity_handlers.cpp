@@ -203,7 +203,7 @@ void frmQuarnel::flxCompResults_MouseMove(int Index, int, int, plat::Twips, plat
             tip.TipRow = -1;
             tip.TipCol = -1;
         }
-        if (r == 0 && c >= 1) {
+        if (r == 0 && c > kLabelCol) {
             if (!(tip.TipShown && tip.TipRow == 0 && tip.TipCol == c)) {
                 table.setToolTipText(compResultsTip(Index, c));
             }
@@ -221,7 +221,7 @@ void frmQuarnel::flxKTSuite_MouseMove(int, int, plat::Twips, plat::Twips) {
     reportErrors("Quarnel.flxKTSuite_MouseMove", [&] {
         CompTipMemory& tip = mKTSuiteTip;
         const int r = flxKTSuite.mouseRow(), c = flxKTSuite.mouseCol();
-        if (r == 0 && c >= 1) {
+        if (r == 0 && c > kLabelCol) {
             if (!(tip.TipShown && tip.TipRow == 0 && tip.TipCol == c)) flxKTSuite.setToolTipText(suiteTip(c));
         } else {
             flxKTSuite.setToolTipText("");

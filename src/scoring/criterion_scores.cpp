@@ -22,7 +22,6 @@ namespace quarnel {
 namespace {
 
 constexpr int kNumCriteria = 5;
-constexpr int kNumSocioEconCriteria = 5;
 
 // A level of use as it enters H: blank counts as 0.
 double LevelOrZero(const std::string& text) {
@@ -108,7 +107,8 @@ double GetVulnerabilityScore(int species, const plat::Grid& VulnerabilitySummary
 double GetFunctionScore(const ProjectState& g, int species, const plat::Grid& FunctionalitySummary) {
     return reportErrors("QuarnelUtilities.GetFunctionScore", [&] {
         double sum = 0;
-        for (int c = 1; c <= g.gNumFunctions; ++c) sum += CellNumber(FunctionalitySummary.text(species, c));
+        for (int c = SummaryCol::FirstUnit; c <= g.gNumFunctions; ++c)
+            sum += CellNumber(FunctionalitySummary.text(species, c));
         return sum;
     });
 }
@@ -116,7 +116,8 @@ double GetFunctionScore(const ProjectState& g, int species, const plat::Grid& Fu
 double GetSocioEconScore(int species, const plat::Grid& SocioEconSummary) {
     return reportErrors("QuarnelUtilities.GetSocioEconScore", [&] {
         double sum = 0;
-        for (int c = 1; c <= kNumSocioEconCriteria; ++c) sum += CellNumber(SocioEconSummary.text(species, c));
+        for (int c = SocioEconSummaryCol::FirstCriterion; c <= SocioEconSummaryCol::LastCriterion; ++c)
+            sum += CellNumber(SocioEconSummary.text(species, c));
         return sum;
     });
 }

@@ -3,6 +3,7 @@
 #include "common/error_report.h"
 #include "common/general_utilities.h"
 #include "platform/numbers.h"
+#include "tables/table_schemas.h"
 
 namespace quarnel {
 
@@ -11,13 +12,11 @@ namespace {
 constexpr int kAlignLeftCenter = 1;
 constexpr int kPictureCentered = 4;
 constexpr int kEditableKeyboardMouse = 2;
-constexpr int kAreaCol = 2;
-constexpr int kHomeRangeCol = 3;
 // Keeps the table a little wider than its columns, so no scroll bar appears for rounding.
 constexpr plat::Twips kResizeSlack = 10;
 
 void renumber(plat::Grid& grid, int lastRow) {
-    for (int r = 1; r <= lastRow; ++r) grid.setText(r, 0, std::to_string(r));
+    for (int r = 1; r <= lastRow; ++r) grid.setText(r, kLabelCol, std::to_string(r));
 }
 
 }  // namespace
@@ -38,7 +37,7 @@ void InitFlexGrid(plat::Grid& grid, int numCols, const std::vector<std::string>&
         grid.scrollTrack = true;
         grid.fillStyle = 1;
         grid.mergeCells = 1;
-        grid.select(0, 0, grid.rows() - 1, grid.cols() - 1);
+        grid.select(0, kLabelCol, grid.rows() - 1, grid.cols() - 1);
         grid.setCellAlignment(kAlignLeftCenter);
         grid.setCellPictureAlignment(kPictureCentered);
         for (std::size_t i = 0; i < headers.size(); ++i) grid.setText(0, static_cast<int>(i), headers[i]);
@@ -83,7 +82,7 @@ double GetAreaTotal(const plat::Grid& grid, int n, std::vector<double>& areas) {
     return reportErrors("FlexGridUtilities.GetAreaTotal", [&]() -> double {
         double total = 0;
         for (int r = 1; r <= n; ++r) {
-            const std::string& text = grid.text(r, kAreaCol);
+            const std::string& text = grid.text(r, UnitListCol::Area);
             // The count itself stands for "no areas given"; callers compare the result with n. A
             // cell of blanks is as empty as one without text.
             if (text.find_first_not_of(' ') == std::string::npos) return static_cast<double>(n);
@@ -107,7 +106,7 @@ void RemoveGridEntry(plat::Grid& grid, int item, int& count) {
 
 void RemoveHRData(plat::Grid& grid) {
     reportErrors("FlexGridUtilities.RemoveHRData", [&] {
-        for (int r = 1; r < grid.rows(); ++r) grid.setText(r, kHomeRangeCol, "");
+        for (int r = 1; r < grid.rows(); ++r) grid.setText(r, AreaSummaryCol::HomeRange, "");
     });
 }
 
@@ -131,15 +130,15 @@ void ResizeGrid(plat::Grid& grid, bool fitLast, int numLast) {
         for (int c = 0; c < cols; ++c) fitted += grid.colWidth(c);
         if (cols <= 1 || fitted >= grid.clientWidth()) return;
 
-        grid.autoSize(0);
-        double fixed = grid.colWidth(0);
+        grid.autoSize(kLabelCol);
+        double fixed = grid.colWidth(kLabelCol);
         if (fitLast) {
             for (int c = cols - 1; c >= cols - numLast; --c) fixed += grid.colWidth(c);
         }
 
         const int spread = cols - 1 - numLast;
         const double share = spread > 0 ? (grid.clientWidth() - fixed) / spread : 0.0;
-        for (int c = 1; c <= spread; ++c) {
+        for (int c = kLabelCol + 1; c <= spread; ++c) {
             grid.setColWidth(c, share);
             fixed += grid.colWidth(c);
         }

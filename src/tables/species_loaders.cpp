@@ -5,6 +5,7 @@
 
 #include "common/error_report.h"
 #include "platform/numbers.h"
+#include "tables/table_schemas.h"
 
 namespace quarnel {
 
@@ -48,7 +49,9 @@ constexpr int kDefaultBinCount = 6;
 void GetHeteroVals(int s, int n, const plat::Grid& detailed, plat::Grid& view) {
     reportErrors("FlexGridUtilities.GetHeteroVals", [&] {
         if (s < 1) return;
-        for (int k = 1; k <= n; ++k) view.setText(k, 1, detailed.text((s - 1) * n + k, 2));
+        for (int k = 1; k <= n; ++k)
+            view.setText(k, HeteroViewCol::LevelOfUse,
+                         detailed.text((s - 1) * n + k, DetailedSummaryCol::LevelOfUse));
     });
 }
 
@@ -58,8 +61,12 @@ void GetVulnVals(int s, int n, const plat::Grid& VulnerabilityBySpeciesSummary,
         if (s < 1) return;
         for (int k = 1; k <= n; ++k) {
             const int r = (s - 1) * n + k;
-            for (int c = 1; c <= 3; ++c) {
-                flxLandUsesVulnerability.setText(k, c, VulnerabilityBySpeciesSummary.text(r, c + 3));
+            for (int c = LandUsesVulnerabilityCol::Severity;
+                 c <= LandUsesVulnerabilityCol::ProportionAffected; ++c) {
+                flxLandUsesVulnerability.setText(
+                    k, c,
+                    VulnerabilityBySpeciesSummary.text(r, VulnerabilityBySpeciesSummaryCol::Severity +
+                                                              (c - LandUsesVulnerabilityCol::Severity)));
             }
         }
     });
@@ -68,7 +75,7 @@ void GetVulnVals(int s, int n, const plat::Grid& VulnerabilityBySpeciesSummary,
 void GetFuncSEVals(int s, int n, const plat::Grid& ratings, plat::Grid& view) {
     reportErrors("FlexGridUtilities.GetFuncSEVals", [&] {
         if (s < 1) return;
-        for (int k = 1; k <= n; ++k) view.setText(k, 1, ratings.text(s, k));
+        for (int k = 1; k <= n; ++k) view.setText(k, RatingViewCol::Rating, ratings.text(s, k));
     });
 }
 
@@ -78,12 +85,12 @@ void GetAreaVals(const ProjectState& g, int s, const plat::Grid& AreaSummary, pl
                  plat::TextBox& txtPropOccupied, plat::Label& lblPropOccupHint, const std::string& hint) {
     reportErrors("FlexGridUtilities.GetAreaVals", [&] {
         if (s < 1) return;
-        ShowYesNo(cbxDispersalYN, AreaSummary.text(s, 1));
-        ShowYesNo(cbxConnectivity, AreaSummary.text(s, 2));
-        txtPropOccupied.setText(AreaSummary.text(s, 4));
+        ShowYesNo(cbxDispersalYN, AreaSummary.text(s, AreaSummaryCol::Dispersal));
+        ShowYesNo(cbxConnectivity, AreaSummary.text(s, AreaSummaryCol::Connectivity));
+        txtPropOccupied.setText(AreaSummary.text(s, AreaSummaryCol::LandscapeOccupied));
         lblPropOccupHint.setCaption(hint);
 
-        const std::string homeRange = AreaSummary.text(s, 3);
+        const std::string homeRange = AreaSummary.text(s, AreaSummaryCol::HomeRange);
         switch (homeRangeType) {
             case 0:
                 txtContinuousHR.setText(homeRange.empty() ? "0" : homeRange);

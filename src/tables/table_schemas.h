@@ -32,8 +32,8 @@ extern const std::vector<std::string> kSummaryChartYTitles;
 // Column 0 of any table: the fixed column holding each row's label (item number or name).
 constexpr int kLabelCol = 0;
 
-// Entry lists. Code serving every list uses EntryListCol; code serving both habitat types and
-// management zones uses UnitListCol.
+// Entry lists. Code serving every list uses EntryListCol (in flxBins, Name is the breakpoint); code
+// serving both habitat types and management zones uses UnitListCol.
 namespace EntryListCol {
 enum : int { No = 0, Name };
 }
@@ -78,12 +78,41 @@ enum : int { Functions = 0, HasAnEffectOn };
 namespace SocioEconCol {
 enum : int { SocioEconomic = 0, Significance };
 }
+// RatingViewCol serves both rating views, functionality and socio-economics.
+namespace RatingViewCol {
+enum : int { Item = 0, Rating };
+}
 
 // Summary tables. The two use matrices (one column per unit from column 1 on) and the functionality,
 // socio-economics and data quality summaries (one column per function or criterion) share
-// SummaryCol; DetailedSummaryCol serves both detailed summaries.
+// SummaryCol; DetailedSummaryCol serves both detailed summaries. The socio-economics and data
+// quality summaries, whose five criteria are fixed, also name them.
 namespace SummaryCol {
 enum : int { CommonName = 0, FirstUnit };
+}
+namespace SocioEconSummaryCol {
+enum : int {
+    CommonName = 0,
+    PotentialFlagshipSpecies,
+    PositiveLocalCulturalValue,
+    NegativeLocalCulturalValue,
+    NegativeEconomicValue,
+    PositiveEconomicValue,
+    FirstCriterion = PotentialFlagshipSpecies,
+    LastCriterion = PositiveEconomicValue
+};
+}
+namespace DataQualitySummaryCol {
+enum : int {
+    CommonName = 0,
+    Heterogeneity,
+    Area,
+    Vulnerability,
+    Functionality,
+    SocioEconomic,
+    FirstCriterion = Heterogeneity,
+    LastCriterion = SocioEconomic
+};
 }
 namespace DetailedSummaryCol {
 enum : int { CommonName = 0, UnitName, LevelOfUse };
@@ -164,15 +193,27 @@ constexpr bool SameCol(int a, int b) {
 // of threats, read as an entry list's names are.
 static_assert(SameCol(VulnerabilityBySpeciesSummaryCol::HumanActivity, EntryListCol::Name));
 static_assert(SameCol(CandidateSpeciesCol::CommonName, EntryListCol::Name) &&
+              SameCol(UnitListCol::Name, EntryListCol::Name) &&
               SameCol(HabitatTypesCol::HabitatName, EntryListCol::Name) &&
+              SameCol(JurisUnitsCol::MZName, EntryListCol::Name) &&
+              SameCol(BinsCol::Breakpoint, EntryListCol::Name) &&
               SameCol(LandUsesCol::HumanActivity, EntryListCol::Name) &&
               SameCol(FunctionsCol::Functions, EntryListCol::Name));
+// The list's name, urgency and probability are repeated in the same columns of every species' block.
+static_assert(SameCol(LandUsesCol::HumanActivity, VulnerabilityBySpeciesSummaryCol::HumanActivity) &&
+              SameCol(LandUsesCol::Urgency, VulnerabilityBySpeciesSummaryCol::Urgency) &&
+              SameCol(LandUsesCol::ProbabilityOfOccurence,
+                      VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence));
 static_assert(SameCol(HabitatTypesCol::Area, UnitListCol::Area) &&
               SameCol(JurisUnitsCol::Area, UnitListCol::Area) &&
               SameCol(HabitatTypesCol::LevelOfUse, UnitListCol::LevelOfUse) &&
               SameCol(JurisUnitsCol::LevelOfUse, UnitListCol::LevelOfUse));
 static_assert(SameCol(HabitatHeteroCol::LevelOfUse, HeteroViewCol::LevelOfUse) &&
               SameCol(JurisUnitHeteroCol::LevelOfUse, HeteroViewCol::LevelOfUse));
+static_assert(SameCol(SocioEconSummaryCol::FirstCriterion, SummaryCol::FirstUnit) &&
+              SameCol(DataQualitySummaryCol::FirstCriterion, SummaryCol::FirstUnit));
+static_assert(SameCol(FunctionalityCol::HasAnEffectOn, RatingViewCol::Rating) &&
+              SameCol(SocioEconCol::Significance, RatingViewCol::Rating));
 static_assert(SameCol(HabitatHeterogeneityDetailedSummaryCol::LevelOfUse, DetailedSummaryCol::LevelOfUse) &&
               SameCol(ManagZonesHeterogeneityDetailedSummaryCol::LevelOfUse, DetailedSummaryCol::LevelOfUse));
 

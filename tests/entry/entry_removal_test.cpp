@@ -10,6 +10,7 @@
 #include "entry/entry_fixture.h"
 #include "entry/entry_removal.h"
 #include "entry/entry_tables.h"
+#include "tables/table_schemas.h"
 
 namespace quarnel::testing {
 namespace {
@@ -309,8 +310,9 @@ TEST(SpeciesRowsRemoval, EqualsRemovingTheSpeciesOneByOneFromTheLast) {
                 }
             }
             // The sorted score tables in an order of their own: the last species first.
-            for (auto [t, hidden] : {std::pair{&f.SortedNormalizedScores, kSortedNormalizedSpeciesCol},
-                                     std::pair{&f.SortedOriginalScores, kSortedOriginalSpeciesCol}}) {
+            for (auto [t, hidden] :
+                 {std::pair{&f.SortedNormalizedScores, int{SortedNormalizedScoresCol::SpeciesRow}},
+                  std::pair{&f.SortedOriginalScores, int{SortedOriginalScoresCol::SpeciesRow}}}) {
                 for (int r = 1; r < t->rows() && hidden < t->cols(); ++r)
                     t->setText(r, hidden, std::to_string(t->rows() - r));
             }
