@@ -21,7 +21,7 @@ std::array<plat::CommandButton, 2> movePair(plat::Control* container, const char
 }  // namespace detail
 
 frmQuarnel::frmQuarnel(plat::System& system, ProjectState& state)
-    : sys(system), g(state), cdgFileDialog(system.dialogs()) {
+    : MainWindowForm(system, state) {
     window.setCaption("Quarnel");
     DesignControls();
     BuildMenus();

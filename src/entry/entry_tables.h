@@ -11,7 +11,7 @@
 
 namespace quarnel {
 
-class frmQuarnel;
+class MainWindowForm;
 
 // Columns of the entry lists.
 constexpr int kNameCol = 1;
@@ -42,8 +42,8 @@ struct UnitTables {
     plat::Grid& detailed;  // the species-major block list
     int& count;            // gNumHabitatTypes, gNumJurisUnits
 };
-UnitTables HabitatTables(frmQuarnel& f);
-UnitTables JurisUnitTables(frmQuarnel& f);
+UnitTables HabitatTables(MainWindowForm& f);
+UnitTables JurisUnitTables(MainWindowForm& f);
 
 // The species a row of a sorted score table belongs to: its hidden number, or, while the row has
 // none (no scoring run has numbered it yet), the row itself.

@@ -1,6 +1,6 @@
 #include "entry/function_list.h"
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "tables/flex_grid_utilities.h"
 
@@ -10,7 +10,7 @@ namespace {
 constexpr int kDescriptionCol = 1;
 }  // namespace
 
-void flxFunctions_CellChanged(frmQuarnel& w, int Row, int Col) {
+void flxFunctions_CellChanged(MainWindowForm& w, int Row, int Col) {
     reportErrors("Quarnel.flxFunctions_CellChanged", [&] {
         // Renumbering column 0 and header writes are not edits of the list.
         if (Row < 1 || Col == 0) return;
@@ -25,7 +25,7 @@ void flxFunctions_CellChanged(frmQuarnel& w, int Row, int Col) {
     });
 }
 
-void UpdateOtherFunctionFlexGrids(frmQuarnel& w, int nAdded) {
+void UpdateOtherFunctionFlexGrids(MainWindowForm& w, int nAdded) {
     reportErrors("Quarnel.UpdateOtherFunctionFlexGrids", [&] {
         if (w.g.gNumFunctions < 1) return;
         int scratch = 0;

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "platform/numbers.h"
 
@@ -12,7 +12,7 @@ namespace {
 constexpr int kHomeRangeCol = 3;
 }  // namespace
 
-void UpdateHRInfo(frmQuarnel& f, int hrType) {
+void UpdateHRInfo(MainWindowForm& f, int hrType) {
     reportErrors("Quarnel.UpdateHRInfo", [&] {
         f.mHomeRangeType = hrType;
 
@@ -25,7 +25,7 @@ void UpdateHRInfo(frmQuarnel& f, int hrType) {
     });
 }
 
-void ShowHomeRangeEntry(frmQuarnel& f, int hrType) {
+void ShowHomeRangeEntry(MainWindowForm& f, int hrType) {
     const std::initializer_list<plat::Control*> entryControls = {
         &f.lblContinuousHR,  &f.txtContinuousHR,  &f.lblDefaultBinsHR,
         &f.cbxDefaultBinsHR, &f.lblUserDefBinsHR, &f.cbxUserDefBinsHR};
@@ -33,7 +33,7 @@ void ShowHomeRangeEntry(frmQuarnel& f, int hrType) {
     for (plat::Control* c : entryControls) c->setVisible(k++ / 2 == hrType);
 }
 
-void EnableBreakpointPanel(frmQuarnel& f, bool enabled) {
+void EnableBreakpointPanel(MainWindowForm& f, bool enabled) {
     for (plat::Control* c : std::initializer_list<plat::Control*>{
              &f.lblAddBins, &f.lblNewBins, &f.txtTotalBins, &f.cmdUpdateBins, &f.cmdRemoveBin,
              &f.txtRemoveBinIndex}) {
@@ -41,7 +41,7 @@ void EnableBreakpointPanel(frmQuarnel& f, bool enabled) {
     }
 }
 
-bool HRDataExists(frmQuarnel& f) {
+bool HRDataExists(MainWindowForm& f) {
     return reportErrors("Quarnel.HRDataExists", [&] {
         const plat::Grid& area = f.AreaSummary;
         for (int r = 1; r < area.rows(); ++r) {

@@ -6,6 +6,7 @@
 
 namespace quarnel {
 
+class MainWindowForm;
 class frmQuarnel;
 
 // Runs the command named by `word` ("New", "Open", "Save", "Exit", letter case ignored). Cancel in
@@ -16,6 +17,6 @@ void MenuSelectionProject(frmQuarnel& f, const std::string& word);
 // The window's close box: with unsaved changes, the save question of Exit. True when the window may
 // close: nothing was changed, the answer was No, or the project was saved. False after a Cancel in
 // the save dialog or a failed save (which is explained), and the project stays as it was.
-bool MayCloseProject(frmQuarnel& f);
+bool MayCloseProject(MainWindowForm& f);
 
 }  // namespace quarnel

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "common/error_report.h"
 
 namespace quarnel {
@@ -59,7 +59,7 @@ void ShowScores(plat::Chart& chart, ChartData data, std::size_t firstSeries) {
 
 }  // namespace
 
-void UpdateScoreGraphs(frmQuarnel& f) {
+void UpdateScoreGraphs(MainWindowForm& f) {
     reportErrors("Quarnel.UpdateScoreGraphs", [&] {
         const int nS = f.g.gNumSpecies;
         ShowScores(f.NormalizedScoresChart, ScoreRows(f.NormalizedScores, nS, 2, 7), 0);
