@@ -128,7 +128,7 @@ public:
     plat::Grid flxJurisUnits{&fraLandCharInfo[1], "flxJurisUnits"};
     plat::Label lblAddJurisUnits{&fraLandCharInfo[1], "lblAddJurisUnits", "Add"};
     plat::TextBox txtTotalJurisUnits{&fraLandCharInfo[1], "txtTotalJurisUnits", "0"};
-    plat::Label lblNewJurisUnits{&fraLandCharInfo[1], "lblNewJurisUnits", "new zones"};
+    plat::Label lblNewJurisUnits{&fraLandCharInfo[1], "lblNewJurisUnits", "new mng. zones"};
     plat::CommandButton cmdUpdateJurisUnits{&fraLandCharInfo[1], "cmdUpdateJurisUnits",
                                             "Update mng. zone list"};
     plat::CommandButton cmdRemoveJurisUnit{&fraLandCharInfo[1], "cmdRemoveJurisUnit",
@@ -141,7 +141,7 @@ public:
     plat::Grid flxLandUses{&fraLandCharInfo[2], "flxLandUses"};
     plat::Label lblAddLandUses{&fraLandCharInfo[2], "lblAddLandUses", "Add"};
     plat::TextBox txtTotalLandUses{&fraLandCharInfo[2], "txtTotalLandUses", "0"};
-    plat::Label lblNewLandUses{&fraLandCharInfo[2], "lblNewLandUses", "new activities"};
+    plat::Label lblNewLandUses{&fraLandCharInfo[2], "lblNewLandUses", "new human act."};
     plat::CommandButton cmdUpdateLandUses{&fraLandCharInfo[2], "cmdUpdateLandUses", "Update human act. list"};
     plat::CommandButton cmdRemoveLandUse{&fraLandCharInfo[2], "cmdRemoveLandUse", "Remove human act. no.:"};
     plat::TextBox txtRemoveLandUseIndex{&fraLandCharInfo[2], "txtRemoveLandUseIndex", "0"};

@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "app/navigation.h"
 #include "app/selection_criteria.h"
+#include "app/window_layout.h"
 #include "common/error_report.h"
 #include "common/general_utilities.h"
 #include "common/validation_utilities.h"
@@ -35,6 +36,8 @@ void frmQuarnel::tabQuarnel_Click() {
         const int old = mCurrentMainTab;
         mCurrentMainTab = tabQuarnel.selectedIndex();
         EnterMainPage(*this, mCurrentMainTab, old);
+        // Its tables may have grown since the last resize (the totals band, names typed since).
+        LayOutShownPage(*this, mCurrentMainTab);
 
         VulnerabilitySummary.setText(0, 1, "CCS");
         fraTabContents[static_cast<std::size_t>(mCurrentMainTab - 1)].setVisible(true);

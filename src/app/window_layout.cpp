@@ -22,6 +22,20 @@ plat::Twips tw(double v) {
     return static_cast<plat::Twips>(std::lround(v));
 }
 
+// What a caption takes in the program's font.
+plat::Twips captionWidth(const std::string& caption, const plat::Font& font = plat::Font{}) {
+    return plat::TextMetrics::current().textWidth(font, caption);
+}
+
+// A frame's border takes this much of its inside; a button's caption needs this much beside it.
+constexpr plat::Twips kFrameEdge = 30;
+constexpr plat::Twips kButtonMargin = 90;
+// A list panel may move this far into the gap between its table and its column (200 twips).
+constexpr plat::Twips kPanelGive = 150;
+// A strip's border beside its tabs; a check box's indicator and the gap after it.
+constexpr plat::Twips kStripSlack = 60;
+constexpr plat::Twips kIndicatorWidth = 330;
+
 void LayOutCandidateSpeciesPage(frmQuarnel& w) {
     const plat::Frame& page = w.fraTabContents[0];
     ArrangeFrameContents(w.flxCandidateSpecies, w.lblAddSpecies, w.txtTotalSpecies, w.lblNewSpecies,
@@ -110,10 +124,23 @@ void LayOutSelectionCriteriaPage(frmQuarnel& w) {
 void LayOutSummaryTablesPage(frmQuarnel& w) {
     const plat::Frame& page = w.fraTabContents[3];
     const plat::Twips W = page.width(), H = page.height();
-    w.tabCriteriaSummary.move(50, 150, tw(3.0 * W / 4.0), w.tabCriteriaSummary.height());
-    w.chkAllowSummaryEdit.move(w.tabCriteriaSummary.right() + 100,
-                               tw(w.tabCriteriaSummary.top() + w.tabCriteriaSummary.height() / 4.0),
-                               w.chkAllowSummaryEdit.width(), w.chkAllowSummaryEdit.height());
+    // Nine tabs need more than three quarters of a narrow window: the strip then takes the
+    // page's width and the check box moves under its right end, above the tables.
+    const plat::Twips tabsNeed = w.tabCriteriaSummary.tabsWidth() + kStripSlack;
+    const plat::Twips quarterStrip = tw(3.0 * W / 4.0);
+    const bool stripWidened = tabsNeed > quarterStrip;
+    w.tabCriteriaSummary.move(50, 150, stripWidened ? std::min(W - 150, tabsNeed) : quarterStrip,
+                              w.tabCriteriaSummary.height());
+    const plat::CheckBox& allow = w.chkAllowSummaryEdit;
+    const plat::Twips allowWidth = std::max(allow.width(), captionWidth(allow.caption()) + kIndicatorWidth);
+    if (stripWidened) {
+        w.chkAllowSummaryEdit.move(w.tabCriteriaSummary.right() - allowWidth,
+                                   w.tabCriteriaSummary.bottom() + 25, allowWidth, allow.height());
+    } else {
+        w.chkAllowSummaryEdit.move(w.tabCriteriaSummary.right() + 100,
+                                   tw(w.tabCriteriaSummary.top() + w.tabCriteriaSummary.height() / 4.0),
+                                   allowWidth, allow.height());
+    }
     const double half = (W - 150) / 2.0;
     for (int i : {0, 2}) w.flxSummary[static_cast<std::size_t>(i)].move(50, 850, tw(half), H - 850 - 50);
     for (int i : {1, 3}) {
@@ -208,16 +235,28 @@ void ArrangeFrameContents(plat::Grid& table, plat::Label& addLabel, plat::TextBo
     try {
         const plat::Control* frame = table.container();
         if (!frame) return;
-        const plat::Twips c = tw(columnLeft), t = tw(topOffset);
+        const plat::Twips t = tw(topOffset);
         table.move(50, t + 150, frame->width() - 2000 - 300, frame->height() - 200 - t);
+
+        // Captions wider than the column (in a font other than the one the panel was drawn for)
+        // move the column left into the free gap beside the table, and widen its buttons.
+        const plat::Twips addedText = captionWidth(addedLabel.caption(), addedLabel.font());
+        const plat::Twips rowOver =
+            tw(columnLeft) + addLabel.width() + 600 + addedText - (frame->width() - kFrameEdge);
+        const plat::Twips buttonOver =
+            std::max(captionWidth(updateButton.caption()), captionWidth(removeButton.caption())) +
+            kButtonMargin - 2000;
+        const plat::Twips give = std::clamp(std::max(rowOver, buttonOver), 0, kPanelGive);
+        const plat::Twips c = tw(columnLeft) - give;
+        const plat::Twips buttonWidth = 2000 + std::clamp(buttonOver, 0, give);
 
         addLabel.move(c, 400, addLabel.width(), 200);
         countBox.move(addLabel.right() + 100, addLabel.top() - 100, 400, 300);
-        addedLabel.move(countBox.right() + 100, addLabel.top(), addedLabel.width(), 200);
+        addedLabel.move(countBox.right() + 100, addLabel.top(), std::max(addedLabel.width(), addedText), 200);
 
-        updateButton.move(c, addedLabel.bottom() + 100, 2000, 400);
-        removeButton.move(c, updateButton.bottom() + 100, 2000, 400);
-        removeIndexBox.move(c + 800, removeButton.bottom() + 50, 400, 300);
+        updateButton.move(c, addedLabel.bottom() + 100, buttonWidth, 400);
+        removeButton.move(c, updateButton.bottom() + 100, buttonWidth, 400);
+        removeIndexBox.move(c + 800 + (buttonWidth - 2000) / 2, removeButton.bottom() + 50, 400, 300);
 
         // The pair stands centred under the index box with a 50-twip gap.
         const plat::Twips moveTop = removeIndexBox.bottom() + 200;
@@ -238,11 +277,48 @@ void ArrangeHRFrameContents(plat::Grid& table, plat::Label& addLabel, plat::Text
 
         addLabel.move(2200, t, addLabel.width(), 200);
         countBox.move(addLabel.right() + 100, addLabel.top() - 100, 400, 300);
-        addedLabel.move(countBox.right() + 100, addLabel.top(), addedLabel.width(), 200);
+        // Nothing stands right of this panel: its caption and buttons grow to their texts.
+        addedLabel.move(countBox.right() + 100, addLabel.top(),
+                        std::max(addedLabel.width(), captionWidth(addedLabel.caption(), addedLabel.font())),
+                        200);
+        const plat::Twips buttonWidth = std::max<plat::Twips>(
+            2000, std::max(captionWidth(updateButton.caption()), captionWidth(removeButton.caption())) +
+                      kButtonMargin);
 
-        updateButton.move(2200, addedLabel.bottom() + 100, 2000, 400);
-        removeButton.move(2200, updateButton.bottom() + 200, 2000, 400);
+        updateButton.move(2200, addedLabel.bottom() + 100, buttonWidth, 400);
+        removeButton.move(2200, updateButton.bottom() + 200, buttonWidth, 400);
         removeIndexBox.move(3000, removeButton.bottom() + 50, 400, 300);
+    });
+}
+
+void LayOutShownPage(frmQuarnel& w, int page) {
+    reportErrors("Quarnel.LayOutShownPage", [&] {
+        if (w.window.windowState() == plat::WindowState::Minimized) return;
+        switch (page) {
+            case 1:
+                LayOutCandidateSpeciesPage(w);
+                break;
+            case 2:
+                LayOutParameterPage(w);
+                break;
+            case 3:
+                LayOutSelectionCriteriaPage(w);
+                break;
+            case 4:
+                LayOutSummaryTablesPage(w);
+                break;
+            case 5:
+                LayOutSummaryGraphsPage(w);
+                break;
+            case 6:
+                LayOutAggregateScoresPage(w);
+                break;
+            case 7:
+                LayOutComplementarityPage(w);
+                break;
+            default:
+                break;
+        }
     });
 }
 

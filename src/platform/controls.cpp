@@ -497,6 +497,16 @@ const std::string& TabStrip::tabCaption(int index) const {
     return tabs_[static_cast<std::size_t>(index - 1)].caption;
 }
 
+Twips TabStrip::tabWidth(int index) const {
+    return TextMetrics::current().textWidth(Font{}, tabCaption(index)) + kTabPadding;
+}
+
+Twips TabStrip::tabsWidth() const {
+    Twips sum = 0;
+    for (int i = 1; i <= tabCount(); ++i) sum += tabWidth(i);
+    return sum;
+}
+
 const std::string& TabStrip::tabToolTip(int index) const {
     if (index < 1 || index > tabCount()) raiseGridIndex();
     return tabs_[static_cast<std::size_t>(index - 1)].toolTip;

@@ -257,6 +257,11 @@ public:
     const std::string& tabCaption(int index) const;  // 1-based
     const std::string& tabToolTip(int index) const;
     int selectedIndex() const { return selected_; }  // 1-based, 0 before any tab exists
+    // A tab is as wide as its caption in the program's font and a margin on each side; the
+    // strip shows them side by side in one row.
+    static constexpr Twips kTabPadding = 180;
+    Twips tabWidth(int index) const;  // 1-based
+    Twips tabsWidth() const;
     // Selects the tab and raises Click, as a user's click does.
     void select(int index);
     Handler<> onClick;

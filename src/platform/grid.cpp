@@ -471,7 +471,12 @@ void Grid::setColWidth(int c, double twips) {
 }
 
 Twips Grid::clientWidth() const {
-    return std::max(0, width() - kBorder);
+    const Twips inside = width() - kBorder;
+    // Rows beyond the height bring the vertical scroll bar, which takes its width from the
+    // columns' room, as it does on screen.
+    const bool scrolls =
+        height() > kBorder && static_cast<long long>(rows()) * rowHeight() > height() - kBorder;
+    return std::max(0, scrolls ? inside - kScrollBarWidth : inside);
 }
 
 Twips Grid::rowHeight() const {

@@ -94,8 +94,10 @@ public:
     void autoSize(int c1, int c2 = -1);
     Twips colWidth(int c) const;
     void setColWidth(int c, double twips);  // kept in whole twips
-    Twips clientWidth() const;              // inside width
-    static constexpr Twips kBorder = 60;    // outer width minus client width
+    // Inside width: the border and, while the rows need it, the vertical scroll bar left out.
+    Twips clientWidth() const;
+    static constexpr Twips kBorder = 60;           // outer width minus client width
+    static constexpr Twips kScrollBarWidth = 240;  // at most this wide on screen
     static constexpr Twips kCellPadding = 120;
     Twips rowHeight() const;
 

@@ -16,22 +16,22 @@ namespace quarnel {
 namespace {
 
 constexpr char kCR = '\r';
-constexpr int kLevelCol = 2;
 
 void message(MainWindowForm& f, const std::string& text, const std::string& title) {
     f.sys.dialogs().msgBox(text, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, title);
 }
 
 void colourRowValues(plat::Grid& table, int r, plat::Bgr colour) {
-    table.select(r, OverallCol::Rank, r, OverallCol::Species);
+    table.select(r, OverallComplementarityCol::Rank, r, OverallComplementarityCol::Species);
     table.setCellBackColor(colour);
 }
 
 // One row per unit, named from column 1 of rows 1 to n of `names`.
 void setUpCoverageTable(plat::Grid& coverage, const plat::Grid& names, int n) {
     coverage.setRows(n + 1);
-    for (int u = 1; u <= n; ++u) coverage.setText(u, 0, names.text(u, 1));
-    coverage.autoSize(0, 1);
+    for (int u = 1; u <= n; ++u)
+        coverage.setText(u, CoverageCol::UnitName, names.text(u, EntryListCol::Name));
+    coverage.autoSize(CoverageCol::UnitName, CoverageCol::FirstCoveredBy);
 }
 
 struct Additions {
@@ -95,9 +95,10 @@ private:
             const int s = species(r);
             writeAdditions(r, s);
         }
-        table_.select(0, OverallCol::Aggregate);
+        table_.select(0, OverallComplementarityCol::Aggregate);
         table_.sort(plat::SortMode::GenericDescending);
-        for (int j = 1; j <= k; ++j) table_.setText(r0 + j - 1, OverallCol::Rank, std::to_string(j));
+        for (int j = 1; j <= k; ++j)
+            table_.setText(r0 + j - 1, OverallComplementarityCol::Rank, std::to_string(j));
 
         const int chosen = chooseCandidate(r0, k);
         if (chosen < 0) return false;
@@ -116,19 +117,19 @@ private:
         const int k = SetupSelectionSpecies(f_, table_, f_.SortedNormalizedScores, state_.unavailable, false);
         ScoreSelectionBlock(table_, r0, k, inputs_, state_, threatRep_);
         // Only this block and its separator row; earlier blocks keep their rows.
-        table_.select(r0, OverallCol::Aggregate, r0 + k, OverallCol::Aggregate);
+        table_.select(r0, OverallComplementarityCol::Aggregate, r0 + k, OverallComplementarityCol::Aggregate);
         table_.sort(plat::SortMode::GenericDescending);
 
         for (int j = 1; j <= k; ++j) {
             const int r = r0 + j - 1;
-            table_.setText(r, OverallCol::Rank, std::to_string(j));
-            if (WholeCellNumber(table_.text(r, OverallCol::AddedHabitats)) == 0 &&
-                WholeCellNumber(table_.text(r, OverallCol::AddedZones)) == 0 &&
-                WholeCellNumber(table_.text(r, OverallCol::AddedThreats)) == 0) {
+            table_.setText(r, OverallComplementarityCol::Rank, std::to_string(j));
+            if (WholeCellNumber(table_.text(r, OverallComplementarityCol::AddedHabitats)) == 0 &&
+                WholeCellNumber(table_.text(r, OverallComplementarityCol::AddedZones)) == 0 &&
+                WholeCellNumber(table_.text(r, OverallComplementarityCol::AddedThreats)) == 0) {
                 // One box per removed candidate, in rank order.
                 message(
                     f_,
-                    table_.text(r, OverallCol::Name) +
+                    table_.text(r, OverallComplementarityCol::Name) +
                         " has been removed as it covers no additional habitats, management zones or threats.",
                     "Species Omitted");
                 colourRowValues(table_, r, kRemovedSpeciesColor);
@@ -148,17 +149,18 @@ private:
         return true;
     }
 
-    int species(int r) const { return WholeCellNumber(table_.text(r, OverallCol::Species)); }
+    int species(int r) const { return WholeCellNumber(table_.text(r, OverallComplementarityCol::Species)); }
 
     void writeAdditions(int r, int s) {
-        table_.setText(r, OverallCol::AddedHabitats,
-                       plat::formatLong(GetUnitsUsed(inputs_.habitatUse, nH_, state_.habitatLevels, s,
-                                                     kLevelCol, state_.habitatsCovered)));
-        table_.setText(r, OverallCol::AddedZones,
-                       plat::formatLong(GetUnitsUsed(inputs_.zoneUse, nZ_, state_.zoneLevels, s, kLevelCol,
-                                                     state_.zonesCovered)));
         table_.setText(
-            r, OverallCol::AddedThreats,
+            r, OverallComplementarityCol::AddedHabitats,
+            plat::formatLong(GetUnitsUsed(inputs_.habitatUse, nH_, state_.habitatLevels, s,
+                                          DetailedSummaryCol::LevelOfUse, state_.habitatsCovered)));
+        table_.setText(r, OverallComplementarityCol::AddedZones,
+                       plat::formatLong(GetUnitsUsed(inputs_.zoneUse, nZ_, state_.zoneLevels, s,
+                                                     DetailedSummaryCol::LevelOfUse, state_.zonesCovered)));
+        table_.setText(
+            r, OverallComplementarityCol::AddedThreats,
             plat::formatLong(GetThreatImpact(inputs_.vulnerability, threatRep_, state_.largestThreatScores, s,
                                              state_.threatsCovered)));
     }
@@ -174,7 +176,7 @@ private:
         }
         if (bestOffset < 0) return -1;
         int chosen = r0 + bestOffset;
-        table_.select(chosen, OverallCol::Name);
+        table_.select(chosen, OverallComplementarityCol::Name);
         table_.setCellBackColor(kMarginSpeciesColor);
         if (marginCount > 0) {
             chosen =
@@ -190,18 +192,18 @@ private:
         state_.unavailable.at(static_cast<std::size_t>(s - 1)) = true;
         ++unavailableCount_;
         HighlightCoverUnitsUsed(inputs_.habitatUse, f_.HabitatsCovered, nH_, s, state_.habitatLevels,
-                                state_.habitatsCovered, kLevelCol, suiteNumber_);
+                                state_.habitatsCovered, DetailedSummaryCol::LevelOfUse, suiteNumber_);
         HighlightCoverUnitsUsed(inputs_.zoneUse, f_.JurisUnitsCovered, nZ_, s, state_.zoneLevels,
-                                state_.zonesCovered, kLevelCol, suiteNumber_);
+                                state_.zonesCovered, DetailedSummaryCol::LevelOfUse, suiteNumber_);
         HighlightThreatsEncountered(inputs_.vulnerability, f_.ThreatsCovered, threatRep_,
                                     state_.largestThreatScores, s, state_.threatsCovered, suiteNumber_);
 
         Additions added;
-        added.habitats = WholeCellNumber(table_.text(chosen, OverallCol::AddedHabitats));
-        added.zones = WholeCellNumber(table_.text(chosen, OverallCol::AddedZones));
-        added.threats = WholeCellNumber(table_.text(chosen, OverallCol::AddedThreats));
+        added.habitats = WholeCellNumber(table_.text(chosen, OverallComplementarityCol::AddedHabitats));
+        added.zones = WholeCellNumber(table_.text(chosen, OverallComplementarityCol::AddedZones));
+        added.threats = WholeCellNumber(table_.text(chosen, OverallComplementarityCol::AddedThreats));
 
-        const std::string& name = table_.text(chosen, OverallCol::Name);
+        const std::string& name = table_.text(chosen, OverallComplementarityCol::Name);
         if (firstStep && added.habitats <= 0 && added.zones <= 0 && added.threats <= 0) {
             suiteNumber_ = 0;
             message(f_,
@@ -216,12 +218,12 @@ private:
         plat::Grid& suite = f_.flxKTSuite;
         const int m = suiteNumber_;
         suite.setRows(m + 1);
-        suite.setText(m, 0, std::to_string(m));
-        suite.setText(m, 1, name);
-        suite.setText(m, 2, std::to_string(added.habitats));
-        suite.setText(m, 3, std::to_string(added.zones));
-        suite.setText(m, 4, std::to_string(added.threats));
-        suite.select(m, 2, m, 4);
+        suite.setText(m, KTSuiteCol::No, std::to_string(m));
+        suite.setText(m, KTSuiteCol::CommonName, name);
+        suite.setText(m, KTSuiteCol::HabitatTypes, std::to_string(added.habitats));
+        suite.setText(m, KTSuiteCol::ManagZones, std::to_string(added.zones));
+        suite.setText(m, KTSuiteCol::Threats, std::to_string(added.threats));
+        suite.select(m, KTSuiteCol::HabitatTypes, m, KTSuiteCol::Threats);
         suite.setCellBackColor(GetCellColor(m));
         colourRowValues(table_, chosen, kChosenSpeciesColor);
         return added;
@@ -247,7 +249,7 @@ private:
             for (std::size_t u = 0; u < covered.size(); ++u) {
                 if (covered[u] != 0) continue;
                 if (!list.empty()) list += ", ";
-                list += names.text(static_cast<int>(u) + 1, 1);
+                list += names.text(static_cast<int>(u) + 1, EntryListCol::Name);
             }
             text += label + list + kCR;
         };
@@ -304,19 +306,23 @@ int SetupSelectionSpecies(MainWindowForm& f, plat::Grid& OverallComplementarity,
                 table.addItem();
                 const int r = r0 + listed - 1;
                 // The score columns of SortedNormalizedScores are those of the selection table.
-                table.setText(r, OverallCol::Name, scores.text(s, 0));
+                table.setText(r, OverallComplementarityCol::Name,
+                              scores.text(s, SortedNormalizedScoresCol::CommonName));
                 if (firstBlock) {
-                    for (int c : {OverallCol::Aggregate, OverallCol::Hetero, OverallCol::Vuln}) {
+                    for (int c : {OverallComplementarityCol::Aggregate, OverallComplementarityCol::Hetero,
+                                  OverallComplementarityCol::Vuln}) {
                         table.setText(r, c, scores.text(s, c));
                     }
                 }
-                for (int c : {OverallCol::Area, OverallCol::Function, OverallCol::SocioEcon}) {
+                for (int c : {OverallComplementarityCol::Area, OverallComplementarityCol::Function,
+                              OverallComplementarityCol::SocioEcon}) {
                     table.setText(r, c, scores.text(s, c));
                 }
-                table.setText(r, OverallCol::Species, std::to_string(s));
+                table.setText(r, OverallComplementarityCol::Species, std::to_string(s));
             } else if (g.gReportExcludedSpecies) {
                 ++g.gNumExcludedSpecies;
-                g.gExcludedSpeciesList += plat::trimBlanks(scores.text(s, 0)) + "; ";
+                g.gExcludedSpeciesList +=
+                    plat::trimBlanks(scores.text(s, SortedNormalizedScoresCol::CommonName)) + "; ";
             }
         }
         table.addItem();  // the empty separator row

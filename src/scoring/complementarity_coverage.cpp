@@ -23,9 +23,9 @@ constexpr plat::Bgr kLaterMemberColor = rgb(255, 255, 200);
 // Writes the member's number on its colour into an empty coverage cell; an earlier member keeps
 // the cell.
 void markFirstCover(plat::Grid& coverageTable, int unit, std::int32_t member) {
-    if (!coverageTable.text(unit, 1).empty()) return;
-    coverageTable.setText(unit, 1, plat::formatLong(member));
-    coverageTable.select(unit, 1);
+    if (!coverageTable.text(unit, CoverageCol::FirstCoveredBy).empty()) return;
+    coverageTable.setText(unit, CoverageCol::FirstCoveredBy, plat::formatLong(member));
+    coverageTable.select(unit, CoverageCol::FirstCoveredBy);
     coverageTable.setCellBackColor(GetCellColor(member));
 }
 

@@ -15,11 +15,6 @@ namespace quarnel {
 
 namespace {
 
-// Column of the level of use in the detailed use tables, and of the five factors of
-// VulnerabilityBySpeciesSummary.
-constexpr int kUrgencyCol = 2, kProbabilityCol = 3, kSeverityCol = 4, kRecoveryCol = 5, kProportionCol = 6;
-constexpr int kLevelCol = 2;
-
 int count(const std::vector<int>& flags) {
     return static_cast<int>(flags.size());
 }
@@ -118,7 +113,7 @@ double RecalcHeteroScore(int species, CellNumbers& HabitatHeterogeneityDetailedS
             double sum = 0;
             for (int u = 1; u <= n; ++u) {
                 if (covered[static_cast<std::size_t>(u - 1)] == 0) {
-                    sum += detail.numberOr((species - 1) * n + u, kLevelCol, 0.0);
+                    sum += detail.numberOr((species - 1) * n + u, DetailedSummaryCol::LevelOfUse, 0.0);
                 }
             }
             return sum;
@@ -140,11 +135,13 @@ double RecalcVulnerabilityScore(int species, CellNumbers& VulnerabilityBySpecies
             // A blank factor counts as 0, as in the threat scores themselves: a factor the
             // completeness check does not look at must not end the run.
             CellNumbers& v = VulnerabilityBySpeciesSummary;
-            const double urgency = v.numberOr(r, kUrgencyCol, 0.0);
-            const double probability = v.numberOr(r, kProbabilityCol, 0.0);
-            const double severity = v.numberOr(r, kSeverityCol, 0.0);
-            const double recovery = v.numberOr(r, kRecoveryCol, 0.0);
-            const double proportion = v.numberOr(r, kProportionCol, 0.0);
+            const double urgency = v.numberOr(r, VulnerabilityBySpeciesSummaryCol::Urgency, 0.0);
+            const double probability =
+                v.numberOr(r, VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence, 0.0);
+            const double severity = v.numberOr(r, VulnerabilityBySpeciesSummaryCol::Severity, 0.0);
+            const double recovery = v.numberOr(r, VulnerabilityBySpeciesSummaryCol::Recovery, 0.0);
+            const double proportion =
+                v.numberOr(r, VulnerabilityBySpeciesSummaryCol::ProportionAffected, 0.0);
             sum += (urgency + recovery) * severity * proportion * probability;
         }
         return 1 - conservationStatus + sum;
@@ -161,15 +158,16 @@ void ScoreSelectionBlock(plat::Grid& OverallComplementarity, int blockStart, int
 
     for (std::size_t i = 0; i < k; ++i) {
         const int r = blockStart + static_cast<int>(i);
-        const int s = WholeCellNumber(table.text(r, OverallCol::Species));
+        const int s = WholeCellNumber(table.text(r, OverallComplementarityCol::Species));
+        table.setText(r, OverallComplementarityCol::AddedHabitats,
+                      plat::formatLong(GetUnitsUsed(inputs.habitatUse, count(state.habitatsCovered),
+                                                    state.habitatLevels, s, DetailedSummaryCol::LevelOfUse,
+                                                    state.habitatsCovered)));
         table.setText(
-            r, OverallCol::AddedHabitats,
-            plat::formatLong(GetUnitsUsed(inputs.habitatUse, count(state.habitatsCovered),
-                                          state.habitatLevels, s, kLevelCol, state.habitatsCovered)));
-        table.setText(r, OverallCol::AddedZones,
-                      plat::formatLong(GetUnitsUsed(inputs.zoneUse, count(state.zonesCovered),
-                                                    state.zoneLevels, s, kLevelCol, state.zonesCovered)));
-        table.setText(r, OverallCol::AddedThreats,
+            r, OverallComplementarityCol::AddedZones,
+            plat::formatLong(GetUnitsUsed(inputs.zoneUse, count(state.zonesCovered), state.zoneLevels, s,
+                                          DetailedSummaryCol::LevelOfUse, state.zonesCovered)));
+        table.setText(r, OverallComplementarityCol::AddedThreats,
                       plat::formatLong(GetThreatImpact(inputs.vulnerability, threatRep,
                                                        state.largestThreatScores, s, state.threatsCovered)));
 
@@ -178,7 +176,7 @@ void ScoreSelectionBlock(plat::Grid& OverallComplementarity, int blockStart, int
         hetero[i] = RoundScore(x);
         if (x > state.heteroMax) state.heteroMax = hetero[i];
 
-        const double status = inputs.vulnerability.numberOr(s, 1, 1.0);
+        const double status = inputs.vulnerability.numberOr(s, VulnerabilitySummaryCol::CCS, 1.0);
         const double y =
             RecalcVulnerabilityScore(s, inputs.vulnerabilityBySpecies, status, state.threatsCovered);
         vulnerability[i] = RoundScore(y);
@@ -193,13 +191,14 @@ void ScoreSelectionBlock(plat::Grid& OverallComplementarity, int blockStart, int
         const int r = blockStart + static_cast<int>(i);
         const double h = normalise(hetero[i], state.heteroMax);
         const double v = normalise(vulnerability[i], state.vulnerabilityMax);
-        table.setText(r, OverallCol::Hetero, FormatCellNumber(h));
-        table.setText(r, OverallCol::Vuln, FormatCellNumber(v));
+        table.setText(r, OverallComplementarityCol::Hetero, FormatCellNumber(h));
+        table.setText(r, OverallComplementarityCol::Vuln, FormatCellNumber(v));
         double aggregate = h + v;
-        for (int c : {OverallCol::Area, OverallCol::Function, OverallCol::SocioEcon}) {
+        for (int c : {OverallComplementarityCol::Area, OverallComplementarityCol::Function,
+                      OverallComplementarityCol::SocioEcon}) {
             aggregate += cellNumber(table, r, c);
         }
-        table.setText(r, OverallCol::Aggregate, FormatCellNumber(RoundScore(aggregate)));
+        table.setText(r, OverallComplementarityCol::Aggregate, FormatCellNumber(RoundScore(aggregate)));
     }
 }
 

@@ -7,30 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "tables/table_schemas.h"
+
 namespace plat {
 class Grid;
 }
 
 namespace quarnel {
-
-// Columns of OverallComplementarity: name, rank in the block, the six scores, the units the candidate
-// would add, and (hidden) the species' number.
-namespace OverallCol {
-enum : int {
-    Name = 0,
-    Rank,
-    Aggregate,
-    Hetero,
-    Area,
-    Vuln,
-    Function,
-    SocioEcon,
-    AddedHabitats,
-    AddedZones,
-    AddedThreats,
-    Species
-};
-}  // namespace OverallCol
 
 // A whole number the run wrote into a cell itself (a species' number, a count), read back.
 std::int32_t WholeCellNumber(const std::string& text);

@@ -10,6 +10,7 @@
 #include "files/results_report.h"
 #include "platform/numbers.h"
 #include "scoring/complementarity.h"
+#include "tables/table_schemas.h"
 
 namespace quarnel {
 
@@ -17,37 +18,38 @@ namespace {
 
 // A blank conservation status counts as 1, the value shown for a species without one.
 double conservationStatus(const plat::Grid& VulnerabilitySummary, int species) {
-    const std::string& text = VulnerabilitySummary.text(species, 1);
+    const std::string& text = VulnerabilitySummary.text(species, VulnerabilitySummaryCol::CCS);
     return plat::trimBlanks(text).empty() ? 1.0 : plat::toDouble(text);
 }
 
 std::vector<int> requiredLevels(const plat::Grid& units, int n) {
     std::vector<int> levels(static_cast<std::size_t>(n));
-    for (int u = 1; u <= n; ++u) levels[static_cast<std::size_t>(u - 1)] = plat::toLong(units.text(u, 3));
+    for (int u = 1; u <= n; ++u)
+        levels[static_cast<std::size_t>(u - 1)] = plat::toLong(units.text(u, UnitListCol::LevelOfUse));
     return levels;
 }
 
 const char* overallTip(int col) {
     switch (col) {
-        case 1:
+        case OverallComplementarityCol::Rank:
             return "Rank of the species based on the recalculated aggregate score";
-        case 2:
+        case OverallComplementarityCol::Aggregate:
             return "Recalculated aggregate score";
-        case 3:
+        case OverallComplementarityCol::Hetero:
             return "Recalculated heterogeneity score";
-        case 4:
+        case OverallComplementarityCol::Area:
             return "Original area score";
-        case 5:
+        case OverallComplementarityCol::Vuln:
             return "Recalculated vulnerability score";
-        case 6:
+        case OverallComplementarityCol::Function:
             return "Original functionality score";
-        case 7:
+        case OverallComplementarityCol::SocioEcon:
             return "Original socio-economic score";
-        case 8:
+        case OverallComplementarityCol::AddedHabitats:
             return "Additional habitats represented by the species";
-        case 9:
+        case OverallComplementarityCol::AddedZones:
             return "Additional management zones represented by the species";
-        case 10:
+        case OverallComplementarityCol::AddedThreats:
             return "Additional threats represented by the species";
         default:
             return "";
@@ -56,7 +58,7 @@ const char* overallTip(int col) {
 
 std::string compResultsTip(int index, int col) {
     if (index == 0) return overallTip(col);
-    if (col != 1) return "";
+    if (col != CoverageCol::FirstCoveredBy) return "";
     const std::string start = "The number of the candidate species covering the";
     switch (index) {
         case 1:
@@ -72,13 +74,13 @@ std::string compResultsTip(int index, int col) {
 
 const char* suiteTip(int col) {
     switch (col) {
-        case 1:
+        case KTSuiteCol::CommonName:
             return "Tarvel name";
-        case 2:
+        case KTSuiteCol::HabitatTypes:
             return "Additional habitat types covered by the tarvel";
-        case 3:
+        case KTSuiteCol::ManagZones:
             return "Additional management zones covered by the tarvel";
-        case 4:
+        case KTSuiteCol::Threats:
             return "Additional potential threats covered by the tarvel";
         default:
             return "";
@@ -105,7 +107,7 @@ void frmQuarnel::cmdComplement_Click() {
         const std::vector<int> zoneLevels = requiredLevels(flxJurisUnits, g.gNumJurisUnits);
 
         // Back into species order, so that row s holds species s.
-        SortedNormalizedScores.select(0, 8);
+        SortedNormalizedScores.select(0, SortedNormalizedScoresCol::SpeciesRow);
         SortedNormalizedScores.sort(plat::SortMode::GenericAscending);
 
         InitComplementarity();
@@ -125,8 +127,8 @@ void frmQuarnel::cmdComplement_Click() {
 void frmQuarnel::InitComplementarity() {
     reportErrors("Quarnel.InitComplementarity", [&] {
         flxKTSuite.setRows(2);
-        flxKTSuite.setText(1, 0, "1");
-        for (int c = 1; c <= 4; ++c) flxKTSuite.setText(1, c, "");
+        flxKTSuite.setText(1, KTSuiteCol::No, "1");
+        for (int c = KTSuiteCol::CommonName; c <= KTSuiteCol::Threats; ++c) flxKTSuite.setText(1, c, "");
         optCompResults[0].setValue(true);
         for (std::size_t k = 0; k < flxCompResults.size(); ++k) {
             optCompResults[k].setEnabled(false);

@@ -18,7 +18,7 @@ namespace {
 constexpr char kCR = '\r';
 
 bool isAvailable(const plat::Grid& table, int r, const std::vector<bool>& unavailable) {
-    const std::int32_t species = WholeCellNumber(table.text(r, OverallCol::Species));
+    const std::int32_t species = WholeCellNumber(table.text(r, OverallComplementarityCol::Species));
     return !unavailable.at(static_cast<std::size_t>(species - 1));
 }
 
@@ -107,7 +107,7 @@ std::int32_t Check4ErrorMargin(double errorMargin, plat::Grid& OverallComplement
         int j = 0;
         double bestScore = 0;
         for (; j < blockSize; ++j) {
-            bestScore = CellNumber(table.text(blockStart + j, OverallCol::Aggregate));
+            bestScore = CellNumber(table.text(blockStart + j, OverallComplementarityCol::Aggregate));
             if (isAvailable(table, blockStart + j, unavailable)) break;
         }
         if (j == blockSize) {
@@ -115,18 +115,19 @@ std::int32_t Check4ErrorMargin(double errorMargin, plat::Grid& OverallComplement
             return 0;
         }
         bestOffset = j;
-        table.select(blockStart + j, OverallCol::Name);
+        table.select(blockStart + j, OverallComplementarityCol::Name);
         table.setCellBackColor(kMarginSpeciesColor);
 
         std::int32_t marginCount = 0;
         for (int i = j + 1; i < blockSize; ++i) {
             const int r = blockStart + i;
-            if (!WithinErrorMargin(bestScore, CellNumber(table.text(r, OverallCol::Aggregate)), errorMargin)) {
+            if (!WithinErrorMargin(bestScore, CellNumber(table.text(r, OverallComplementarityCol::Aggregate)),
+                                   errorMargin)) {
                 continue;
             }
             ++marginCount;
             if (isAvailable(table, r, unavailable)) {
-                table.select(r, OverallCol::Name);
+                table.select(r, OverallComplementarityCol::Name);
                 table.setCellBackColor(kMarginSpeciesColor);
             }
         }
@@ -143,11 +144,14 @@ std::int32_t SelectErrorMarginSpecies(plat::System& system, const plat::Grid& Ov
 
         std::vector<Candidate> candidates;
         auto add = [&](int r) {
-            candidates.push_back(Candidate{
-                r, table.text(r, OverallCol::Name), roundedScore(table, r, OverallCol::Aggregate),
-                roundedScore(table, r, OverallCol::Hetero), roundedScore(table, r, OverallCol::Vuln),
-                roundedScore(table, r, OverallCol::SocioEcon), table.text(r, OverallCol::AddedHabitats),
-                table.text(r, OverallCol::AddedZones), table.text(r, OverallCol::AddedThreats)});
+            candidates.push_back(Candidate{r, table.text(r, OverallComplementarityCol::Name),
+                                           roundedScore(table, r, OverallComplementarityCol::Aggregate),
+                                           roundedScore(table, r, OverallComplementarityCol::Hetero),
+                                           roundedScore(table, r, OverallComplementarityCol::Vuln),
+                                           roundedScore(table, r, OverallComplementarityCol::SocioEcon),
+                                           table.text(r, OverallComplementarityCol::AddedHabitats),
+                                           table.text(r, OverallComplementarityCol::AddedZones),
+                                           table.text(r, OverallComplementarityCol::AddedThreats)});
         };
         add(bestRow);
         for (int r = bestRow + 1; r <= bestRow + marginCount; ++r) {

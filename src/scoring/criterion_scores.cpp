@@ -15,6 +15,7 @@
 #include "platform/numbers.h"
 #include "presentation/score_graphs.h"
 #include "scoring/cell_numbers.h"
+#include "tables/table_schemas.h"
 
 namespace quarnel {
 
@@ -22,16 +23,6 @@ namespace {
 
 constexpr int kNumCriteria = 5;
 constexpr int kNumSocioEconCriteria = 5;
-
-// AreaSummary columns.
-constexpr int kDispersalCol = 1;
-constexpr int kConnectivityCol = 2;
-constexpr int kHomeRangeCol = 3;
-constexpr int kLandscapeOccupiedCol = 4;
-
-// The hidden species-row column of each sorted copy.
-constexpr int kSortedNormalizedRowCol = 8;
-constexpr int kSortedOriginalRowCol = 6;
 
 // A level of use as it enters H: blank counts as 0.
 double LevelOrZero(const std::string& text) {
@@ -41,7 +32,7 @@ double LevelOrZero(const std::string& text) {
 double SumLevels(const plat::Grid& detail, int species, int n) {
     double sum = 0;
     const int first = (species - 1) * n;
-    for (int u = 1; u <= n; ++u) sum += LevelOrZero(detail.text(first + u, 2));
+    for (int u = 1; u <= n; ++u) sum += LevelOrZero(detail.text(first + u, DetailedSummaryCol::LevelOfUse));
     return sum;
 }
 
@@ -63,7 +54,8 @@ void ClearScoreTables(MainWindowForm& f) {
             for (int c = sorted.fixedCols(); c < sorted.cols(); ++c) sorted.setText(r, c, "");
         }
         const int rows = std::min(sorted.rows(), unsorted.rows());
-        for (int r = sorted.fixedRows(); r < rows; ++r) sorted.setText(r, 0, unsorted.text(r, 0));
+        for (int r = sorted.fixedRows(); r < rows; ++r)
+            sorted.setText(r, kLabelCol, unsorted.text(r, kLabelCol));
     }
 }
 
@@ -75,7 +67,7 @@ void CopySorted(const plat::Grid& unsorted, plat::Grid& sorted, int rowCol) {
         for (int c = 0; c < unsorted.cols(); ++c) sorted.setText(r, c, unsorted.text(r, c));
         sorted.setText(r, rowCol, plat::formatLong(r));
     }
-    sorted.select(0, 1);
+    sorted.select(0, kLabelCol + 1);
     sorted.sort(plat::SortMode::GenericAscending);
 }
 
@@ -94,10 +86,10 @@ double GetHeteroScore(const ProjectState& g, int species,
 double GetAreaScore(int species, double homeRangeScore, const plat::Grid& AreaSummary) {
     return reportErrors("QuarnelUtilities.GetAreaScore", [&] {
         double score = 0;
-        if (plat::equalsNoCase(AreaSummary.text(species, kDispersalCol), "Y")) score += 1;
-        if (plat::equalsNoCase(AreaSummary.text(species, kConnectivityCol), "Y")) score += 1;
+        if (plat::equalsNoCase(AreaSummary.text(species, AreaSummaryCol::Dispersal), "Y")) score += 1;
+        if (plat::equalsNoCase(AreaSummary.text(species, AreaSummaryCol::Connectivity), "Y")) score += 1;
         score += homeRangeScore;
-        score += CellNumber(AreaSummary.text(species, kLandscapeOccupiedCol));
+        score += CellNumber(AreaSummary.text(species, AreaSummaryCol::LandscapeOccupied));
         return score;
     });
 }
@@ -105,7 +97,7 @@ double GetAreaScore(int species, double homeRangeScore, const plat::Grid& AreaSu
 double GetVulnerabilityScore(int species, const plat::Grid& VulnerabilitySummary) {
     return reportErrors("QuarnelUtilities.GetVulnerabilityScore", [&] {
         // A species without a stored status shows "1" on the Selection Criteria page.
-        const std::string& status = VulnerabilitySummary.text(species, 1);
+        const std::string& status = VulnerabilitySummary.text(species, VulnerabilitySummaryCol::CCS);
         const double ccs = IsBlankCell(status) ? 1.0 : CellNumber(status);
         const double threats =
             CellNumber(VulnerabilitySummary.text(species, VulnerabilitySummary.cols() - 2));
@@ -176,7 +168,7 @@ void ScaleHomeRanges(const ProjectState& g, std::vector<double>& homeRangeScores
         };
 
         for (int i = 1; i <= nS; ++i) {
-            const std::string& text = AreaSummary.text(i, kHomeRangeCol);
+            const std::string& text = AreaSummary.text(i, AreaSummaryCol::HomeRange);
             if (text.empty()) continue;
             double x = 0;
             switch (homeRangeType) {
@@ -232,10 +224,11 @@ void UpdateScores(ProjectState& g, const std::vector<double>& homeRangeScores,
             for (int k = 1; k <= kNumCriteria; ++k) {
                 const double max = maximum[static_cast<std::size_t>(k - 1)];
                 if (max <= 0) {
-                    NormalizedScores.setText(i, k + 2, "0");
+                    NormalizedScores.setText(i, NormalizedScoresCol::Aggregate + k, "0");
                 } else {
                     const double stored = CellNumber(OriginalScores.text(i, k));
-                    NormalizedScores.setText(i, k + 2, FormatCellNumber(RoundedScore(stored / max)));
+                    NormalizedScores.setText(i, NormalizedScoresCol::Aggregate + k,
+                                             FormatCellNumber(RoundedScore(stored / max)));
                 }
             }
         }
@@ -244,8 +237,9 @@ void UpdateScores(ProjectState& g, const std::vector<double>& homeRangeScores,
         std::vector<double> aggregates(static_cast<std::size_t>(nS), 0.0);
         for (int i = 1; i <= nS; ++i) {
             double sum = 0;
-            for (int c = 3; c <= 7; ++c) sum += CellNumber(NormalizedScores.text(i, c));
-            NormalizedScores.setText(i, 2, FormatCellNumber(RoundedScore(sum)));
+            for (int c = NormalizedScoresCol::H; c <= NormalizedScoresCol::SE; ++c)
+                sum += CellNumber(NormalizedScores.text(i, c));
+            NormalizedScores.setText(i, NormalizedScoresCol::Aggregate, FormatCellNumber(RoundedScore(sum)));
             aggregates[static_cast<std::size_t>(i - 1)] = sum;
         }
 
@@ -253,7 +247,7 @@ void UpdateScores(ProjectState& g, const std::vector<double>& homeRangeScores,
         g.gSpeciesRankOrder.assign(static_cast<std::size_t>(nS), 0);
         for (int i = 1; i <= nS; ++i) {
             const int rank = ranks[static_cast<std::size_t>(i - 1)];
-            NormalizedScores.setText(i, 1, plat::formatLong(rank));
+            NormalizedScores.setText(i, NormalizedScoresCol::Rank, plat::formatLong(rank));
             g.gSpeciesRankOrder[static_cast<std::size_t>(rank - 1)] = i;
         }
         g.gScoresCalculated = true;
@@ -276,8 +270,8 @@ void CalculateScores(MainWindowForm& f) {
                      f.ManagZonesHeterogeneityDetailedSummary, f.AreaSummary, f.VulnerabilitySummary,
                      f.FunctionalitySummary, f.SocioEconSummary, f.NormalizedScores, f.OriginalScores);
 
-        CopySorted(f.NormalizedScores, f.SortedNormalizedScores, kSortedNormalizedRowCol);
-        CopySorted(f.OriginalScores, f.SortedOriginalScores, kSortedOriginalRowCol);
+        CopySorted(f.NormalizedScores, f.SortedNormalizedScores, SortedNormalizedScoresCol::SpeciesRow);
+        CopySorted(f.OriginalScores, f.SortedOriginalScores, SortedOriginalScoresCol::SpeciesRow);
         UpdateScoreGraphs(f);
     });
 }

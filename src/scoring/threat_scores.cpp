@@ -12,17 +12,11 @@
 #include "scoring/cell_numbers.h"
 #include "scoring/scoring_colors.h"
 #include "tables/flex_grid_utilities.h"
+#include "tables/table_schemas.h"
 
 namespace quarnel {
 
 namespace {
-
-// Source columns of VulnerabilityBySpeciesSummary.
-constexpr int kUrgencyCol = 2;
-constexpr int kProbabilityCol = 3;
-constexpr int kSeverityCol = 4;
-constexpr int kRecoveryCol = 5;
-constexpr int kProportionCol = 6;
 
 // Reads one factor into `factor`: blank is 0; a text that is no number leaves the value of the
 // previous pair in place, as the calculation never stops on one cell.
@@ -57,22 +51,23 @@ void CalculateVunerabilityScores(MainWindowForm& f) {
 
     resumeNext([&] { target.setText(0, C - 1, "Total by species"); });
     resumeNext([&] { target.setText(0, C, "No. threats"); });
-    resumeNext([&] { target.setText(R - 1, 0, "Total by threat"); });
-    resumeNext([&] { target.setText(R, 0, "No. species affected"); });
+    resumeNext([&] { target.setText(R - 1, kLabelCol, "Total by threat"); });
+    resumeNext([&] { target.setText(R, kLabelCol, "No. species affected"); });
 
     target.fillStyle = 1;
     resumeNext([&] {
-        target.select(0, 0, R, C);
+        target.select(0, kLabelCol, R, C);
         target.setCellFontBold(false);
     });
-    for (const std::pair<int, int>& cell : {std::pair{0, C - 1}, {0, C}, {R - 1, 0}, {R, 0}}) {
+    for (const std::pair<int, int>& cell :
+         {std::pair{0, C - 1}, {0, C}, {R - 1, kLabelCol}, {R, kLabelCol}}) {
         resumeNext([&] {
             target.select(cell.first, cell.second);
             target.setCellFontBold(true);
         });
     }
     resumeNext([&] {
-        target.select(1, 1, R, C);
+        target.select(1, VulnerabilitySummaryCol::CCS, R, C);
         target.setCellBackColor(kWhiteCell);
     });
 
@@ -84,11 +79,11 @@ void CalculateVunerabilityScores(MainWindowForm& f) {
         for (int t = 1; t <= nT; ++t) {
             const int r = (s - 1) * nT + t;
             if (r < source.rows()) {
-                ReadFactor(source, r, kUrgencyCol, urgency);
-                ReadFactor(source, r, kRecoveryCol, recovery);
-                ReadFactor(source, r, kSeverityCol, severity);
-                ReadFactor(source, r, kProportionCol, proportion);
-                ReadFactor(source, r, kProbabilityCol, probability);
+                ReadFactor(source, r, VulnerabilityBySpeciesSummaryCol::Urgency, urgency);
+                ReadFactor(source, r, VulnerabilityBySpeciesSummaryCol::Recovery, recovery);
+                ReadFactor(source, r, VulnerabilityBySpeciesSummaryCol::Severity, severity);
+                ReadFactor(source, r, VulnerabilityBySpeciesSummaryCol::ProportionAffected, proportion);
+                ReadFactor(source, r, VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence, probability);
             } else {
                 urgency = recovery = severity = proportion = probability = 0;
             }
@@ -98,20 +93,28 @@ void CalculateVunerabilityScores(MainWindowForm& f) {
             if (score != 0) {
                 ++threatCount[static_cast<std::size_t>(t)];
                 resumeNext([&] {
-                    target.select(s, t + 2);
+                    target.select(s, VulnerabilitySummaryCol::Separator + t);
                     target.setCellBackColor(kThreatScoreCell);
                 });
                 ++speciesCount;
             }
-            resumeNext([&] { target.setText(s, t + 2, FormatCellNumber(RoundCellNumber(score, 2))); });
+            resumeNext([&] {
+                target.setText(s, VulnerabilitySummaryCol::Separator + t,
+                               FormatCellNumber(RoundCellNumber(score, 2)));
+            });
         }
         resumeNext([&] { target.setText(s, C, plat::formatLong(speciesCount)); });
         resumeNext([&] { target.setText(s, C - 1, FormatCellNumber(RoundCellNumber(speciesSum, 2))); });
     }
     for (int t = 1; t <= nT; ++t) {
         const auto k = static_cast<std::size_t>(t);
-        resumeNext([&] { target.setText(R - 1, t + 2, FormatCellNumber(RoundCellNumber(threatSum[k], 2))); });
-        resumeNext([&] { target.setText(R, t + 2, plat::formatLong(threatCount[k])); });
+        resumeNext([&] {
+            target.setText(R - 1, VulnerabilitySummaryCol::Separator + t,
+                           FormatCellNumber(RoundCellNumber(threatSum[k], 2)));
+        });
+        resumeNext([&] {
+            target.setText(R, VulnerabilitySummaryCol::Separator + t, plat::formatLong(threatCount[k]));
+        });
     }
 
     resumeNext([&] {
@@ -119,7 +122,7 @@ void CalculateVunerabilityScores(MainWindowForm& f) {
         target.setCellBackColor(kTotalsBandCell);
     });
     resumeNext([&] {
-        target.select(R - 1, 1, R, C);
+        target.select(R - 1, VulnerabilitySummaryCol::CCS, R, C);
         target.setCellBackColor(kTotalsBandCell);
     });
     resumeNext([&] { ResizeGrid(target, true, 3); });

@@ -12,6 +12,7 @@
 #include "platform/numbers.h"
 #include "scoring/cell_numbers.h"
 #include "scoring/scoring_colors.h"
+#include "tables/table_schemas.h"
 
 namespace quarnel {
 
@@ -49,18 +50,18 @@ void CalculateUseTotals(plat::Grid& grid, int nS, int n, const BandLabels& label
     const int C = grid.cols() - 1;
 
     grid.setText(0, C - 1, "Total by species");
-    grid.setText(R - 1, 0, labels.totalRow);
+    grid.setText(R - 1, kLabelCol, labels.totalRow);
     grid.setText(0, C, labels.countCol);
-    grid.setText(R, 0, "No. species");
+    grid.setText(R, kLabelCol, "No. species");
 
     grid.fillStyle = 1;
-    grid.select(0, 0, R - 1, C - 1);
+    grid.select(0, kLabelCol, R - 1, C - 1);
     grid.setCellFontBold(false);
-    for (auto [r, c] : {std::pair{0, C - 1}, {R - 1, 0}, {0, C}, {R, 0}}) {
+    for (auto [r, c] : {std::pair{0, C - 1}, {R - 1, kLabelCol}, {0, C}, {R, kLabelCol}}) {
         grid.select(r, c);
         grid.setCellFontBold(true);
     }
-    grid.select(1, 1, R, C);
+    grid.select(1, SummaryCol::FirstUnit, R, C);
     grid.setCellBackColor(kWhiteCell);
 
     // Sums of many large levels would not fit a whole number of 32 bits.
@@ -88,7 +89,7 @@ void CalculateUseTotals(plat::Grid& grid, int nS, int n, const BandLabels& label
 
     grid.select(1, C - 1, R, C);
     grid.setCellBackColor(kTotalsBandCell);
-    grid.select(R - 1, 1, R, C);
+    grid.select(R - 1, SummaryCol::FirstUnit, R, C);
     grid.setCellBackColor(kTotalsBandCell);
 }
 

@@ -25,4 +25,155 @@ extern const std::vector<std::string> kSummaryChartTitles;
 extern const std::vector<std::string> kSummaryChartXTitles;
 extern const std::vector<std::string> kSummaryChartYTitles;
 
+// Column numbers of each table, named after its headers. Tables that gain one column per unit (the use
+// matrices, VulnerabilitySummary's threats, FunctionalitySummary's functions) address those by computed
+// index; only their fixed columns are named here.
+
+// Column 0 of any table: the fixed column holding each row's label (item number or name).
+constexpr int kLabelCol = 0;
+
+// Entry lists. Code serving every list uses EntryListCol; code serving both habitat types and
+// management zones uses UnitListCol.
+namespace EntryListCol {
+enum : int { No = 0, Name };
+}
+namespace UnitListCol {
+enum : int { No = 0, Name, Area, LevelOfUse };
+}
+namespace CandidateSpeciesCol {
+enum : int { No = 0, CommonName, ScientificName };
+}
+namespace HabitatTypesCol {
+enum : int { No = 0, HabitatName, Area, LevelOfUse };
+}
+namespace JurisUnitsCol {
+enum : int { No = 0, MZName, Area, LevelOfUse };
+}
+namespace LandUsesCol {
+enum : int { No = 0, HumanActivity, Urgency, ProbabilityOfOccurence };
+}
+namespace BinsCol {
+enum : int { No = 0, Breakpoint };
+}
+namespace FunctionsCol {
+enum : int { No = 0, Functions };
+}
+
+// Per-species views. HeteroViewCol serves both heterogeneity views.
+namespace HeteroViewCol {
+enum : int { UnitName = 0, LevelOfUse };
+}
+namespace HabitatHeteroCol {
+enum : int { HabitatName = 0, LevelOfUse };
+}
+namespace JurisUnitHeteroCol {
+enum : int { MZName = 0, LevelOfUse };
+}
+namespace LandUsesVulnerabilityCol {
+enum : int { HumanActivity = 0, Severity, Recovery, ProportionAffected };
+}
+namespace FunctionalityCol {
+enum : int { Functions = 0, HasAnEffectOn };
+}
+namespace SocioEconCol {
+enum : int { SocioEconomic = 0, Significance };
+}
+
+// Summary tables. The two use matrices (one column per unit from column 1 on) and the functionality,
+// socio-economics and data quality summaries (one column per function or criterion) share
+// SummaryCol; DetailedSummaryCol serves both detailed summaries.
+namespace SummaryCol {
+enum : int { CommonName = 0, FirstUnit };
+}
+namespace DetailedSummaryCol {
+enum : int { CommonName = 0, UnitName, LevelOfUse };
+}
+namespace HabitatHeterogeneityDetailedSummaryCol {
+enum : int { CommonName = 0, HabitatName, LevelOfUse };
+}
+namespace ManagZonesHeterogeneityDetailedSummaryCol {
+enum : int { CommonName = 0, MZName, LevelOfUse };
+}
+namespace AreaSummaryCol {
+enum : int { CommonName = 0, Dispersal, Connectivity, HomeRange, LandscapeOccupied };
+}
+// The threat columns follow the empty separator: threat t is column Separator + t.
+namespace VulnerabilitySummaryCol {
+enum : int { CommonName = 0, CCS, Separator };
+}
+namespace VulnerabilityBySpeciesSummaryCol {
+enum : int {
+    CommonName = 0,
+    HumanActivity,
+    Urgency,
+    ProbabilityOfOccurence,
+    Severity,
+    Recovery,
+    ProportionAffected
+};
+}
+namespace VulnerabilityByThreatSummaryCol {
+enum : int { HumanActivity = 0, CommonName, Severity, Recovery, ProportionAffected };
+}
+
+// Score tables; each sorted table adds a hidden column holding the row's species row.
+namespace NormalizedScoresCol {
+enum : int { CommonName = 0, Rank, Aggregate, H, A, V, F, SE };
+}
+namespace OriginalScoresCol {
+enum : int { CommonName = 0, H, A, V, F, SE };
+}
+namespace SortedNormalizedScoresCol {
+enum : int { CommonName = 0, Rank, Aggregate, H, A, V, F, SE, SpeciesRow };
+}
+namespace SortedOriginalScoresCol {
+enum : int { CommonName = 0, H, A, V, F, SE, SpeciesRow };
+}
+
+// Result tables and the suite table. OverallComplementarity: name, rank in the block, the six scores,
+// the units the candidate would add, and (hidden) the species' number. The three coverage tables share
+// CoverageCol.
+namespace OverallComplementarityCol {
+enum : int {
+    Name = 0,
+    Rank,
+    Aggregate,
+    Hetero,
+    Area,
+    Vuln,
+    Function,
+    SocioEcon,
+    AddedHabitats,
+    AddedZones,
+    AddedThreats,
+    Species
+};
+}
+namespace CoverageCol {
+enum : int { UnitName = 0, FirstCoveredBy };
+}
+namespace KTSuiteCol {
+enum : int { No = 0, CommonName, HabitatTypes, ManagZones, Threats };
+}
+
+// Code that serves several tables through one shared layout relies on these.
+constexpr bool SameCol(int a, int b) {
+    return a == b;
+}
+// The threats' names in the first species' block of VulnerabilityBySpeciesSummary serve as the list
+// of threats, read as an entry list's names are.
+static_assert(SameCol(VulnerabilityBySpeciesSummaryCol::HumanActivity, EntryListCol::Name));
+static_assert(SameCol(CandidateSpeciesCol::CommonName, EntryListCol::Name) &&
+              SameCol(HabitatTypesCol::HabitatName, EntryListCol::Name) &&
+              SameCol(LandUsesCol::HumanActivity, EntryListCol::Name) &&
+              SameCol(FunctionsCol::Functions, EntryListCol::Name));
+static_assert(SameCol(HabitatTypesCol::Area, UnitListCol::Area) &&
+              SameCol(JurisUnitsCol::Area, UnitListCol::Area) &&
+              SameCol(HabitatTypesCol::LevelOfUse, UnitListCol::LevelOfUse) &&
+              SameCol(JurisUnitsCol::LevelOfUse, UnitListCol::LevelOfUse));
+static_assert(SameCol(HabitatHeteroCol::LevelOfUse, HeteroViewCol::LevelOfUse) &&
+              SameCol(JurisUnitHeteroCol::LevelOfUse, HeteroViewCol::LevelOfUse));
+static_assert(SameCol(HabitatHeterogeneityDetailedSummaryCol::LevelOfUse, DetailedSummaryCol::LevelOfUse) &&
+              SameCol(ManagZonesHeterogeneityDetailedSummaryCol::LevelOfUse, DetailedSummaryCol::LevelOfUse));
+
 }  // namespace quarnel

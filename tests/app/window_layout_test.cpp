@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/main_window.h"
@@ -27,15 +29,32 @@ Rect RectOf(const plat::Control& c) {
     return {c.left(), c.top(), c.width(), c.height()};
 }
 
+// Metrics as narrow as the font the designed sizes were drawn for: every caption fits them, so
+// the layout places everything exactly by its rules.
+class DesignFontMetrics : public plat::TextMetrics {
+public:
+    plat::Twips textWidth(const plat::Font& font, std::string_view line) const override {
+        plat::Twips chars = 0;
+        for (char ch : line) chars += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+        return static_cast<plat::Twips>(chars * 75 * font.points / 8.25);
+    }
+    plat::Twips lineHeight(const plat::Font& font) const override {
+        return static_cast<plat::Twips>(195 * font.points / 8.25);
+    }
+};
+
 class WindowLayoutTest : public ::testing::Test {
 protected:
     WindowLayoutTest() {
+        plat::TextMetrics::setCurrent(&metrics);
         w.window.show();
         w.window.setWindowState(plat::WindowState::Normal);
     }
+    ~WindowLayoutTest() override { plat::TextMetrics::setCurrent(nullptr); }
 
     void SizeWindow(plat::Twips width, plat::Twips height) { w.window.userResize(width, height); }
 
+    DesignFontMetrics metrics;
     plat::HeadlessSystem sys;
     ProjectState state;
     frmQuarnel w{sys, state};
@@ -63,7 +82,8 @@ struct SizeCase {
     Rect habitatTypes, bins, tabCriteria, criteria;
     plat::Twips jurisHeteroLeft, functionalityHeight, socioEconHeight;
     Rect tabCriteriaSummary;
-    plat::Twips allowEditLeft, rightSummaryLeft;
+    // On a narrow window the nine summary tabs take the page's width, the check box goes under them.
+    plat::Twips allowEditLeft, allowEditTop, rightSummaryLeft;
     Rect chart;
     plat::Twips showGraphsLeft, showAggregateLeft;
     Rect results;
@@ -91,8 +111,9 @@ const SizeCase kSizes[] = {
      5850,
      3050,
      4067,
-     /*tabCriteriaSummary*/ {50, 150, 8813, 400},
-     8963,
+     /*tabCriteriaSummary*/ {50, 150, 11600, 400},
+     11650 - 2600,
+     550 + 25,
      5900,
      /*chart*/ {50, 850, 11650, 6050},
      5775,
@@ -121,6 +142,7 @@ const SizeCase kSizes[] = {
      7400,
      {50, 150, 15563, 400},
      15713,
+     250,
      10400,
      {50, 850, 20650, 11050},
      10275,
@@ -166,7 +188,7 @@ TEST_P(WindowLayoutSizeTest, ControlsArePlacedFromTheWindowSize) {
 
     EXPECT_EQ(RectOf(w.tabCriteriaSummary), s.tabCriteriaSummary);
     EXPECT_EQ(w.chkAllowSummaryEdit.left(), s.allowEditLeft);
-    EXPECT_EQ(w.chkAllowSummaryEdit.top(), 250);
+    EXPECT_EQ(w.chkAllowSummaryEdit.top(), s.allowEditTop);
     EXPECT_EQ(w.flxSummary[1].left(), s.rightSummaryLeft);
     EXPECT_EQ(w.flxSummary[3].left(), s.rightSummaryLeft);
     for (int k = 0; k <= 7; ++k) EXPECT_EQ(RectOf(w.chtSummary[static_cast<std::size_t>(k)]), s.chart) << k;
@@ -362,6 +384,36 @@ TEST_F(WindowLayoutTest, EveryResizeRefitsColumnsToTheirCurrentTexts) {
     const plat::Twips needed =
         plat::TextMetrics::current().textWidth(w.flxCandidateSpecies.font, name) + plat::Grid::kCellPadding;
     EXPECT_EQ(w.flxCandidateSpecies.colWidth(1), needed);
+}
+
+// ---- Captions wider than the designed sizes -----------------------------------------------------
+
+// In a wider font the list panels move left into the gap beside their tables, as far as their
+// captions need and never nearer than 50 twips to the table; the summary tabs widen their strip.
+TEST_F(WindowLayoutTest, WideCaptionsMoveThePanelsAndWidenTheSummaryStrip) {
+    plat::FixedTextMetrics wide;  // 105 twips a character: "new mng. zones" needs 1470
+    plat::TextMetrics::setCurrent(&wide);
+    SizeWindow(21000, 13000);
+    const plat::Frame& zones = w.fraLandCharInfo[1];
+    const plat::Twips column = zones.width() - 2000 - 50;
+    EXPECT_EQ(w.cmdUpdateJurisUnits.left(), column - 150);
+    EXPECT_EQ(w.flxJurisUnits.left(), 50);
+    EXPECT_EQ(w.lblAddJurisUnits.left(), w.cmdUpdateJurisUnits.left());
+    EXPECT_GE(w.lblNewJurisUnits.width(), wide.textWidth(plat::Font{}, "new mng. zones"));
+    // "Update mng. zone list" needs more than 2000: the buttons widen by what the move gave.
+    EXPECT_EQ(w.cmdUpdateJurisUnits.width(), 2150);
+    EXPECT_EQ(w.cmdRemoveJurisUnit.right(), column + 2000);
+    EXPECT_EQ(w.txtRemoveJurisUnitIndex.left(), w.cmdRemoveJurisUnit.left() + 800 + 75);
+
+    // Three quarters of the page cannot hold the nine tabs.
+    const plat::Frame& page = w.fraTabContents[3];
+    EXPECT_GT(w.tabCriteriaSummary.width(), 3 * page.width() / 4);
+    EXPECT_EQ(w.tabCriteriaSummary.width(),
+              std::min(page.width() - 150, w.tabCriteriaSummary.tabsWidth() + 60));
+    EXPECT_EQ(w.chkAllowSummaryEdit.top(), w.tabCriteriaSummary.bottom() + 25);
+    EXPECT_EQ(w.chkAllowSummaryEdit.right(), w.tabCriteriaSummary.right());
+    EXPECT_LT(w.chkAllowSummaryEdit.bottom(), w.flxSummary[0].top());
+    plat::TextMetrics::setCurrent(&metrics);
 }
 
 // ---- The panel routines' failures --------------------------------------------------------------

@@ -55,6 +55,20 @@ protected:
     bool refuse = false;
 };
 
+// Redrawing off: the table keeps showing what it showed, whatever is written meanwhile (a box
+// opened during a long run must not show new values in columns not yet fitted to them).
+TEST_F(GridWidgetTest, RedrawOffKeepsTheLastPictureUntilItIsOnAgain) {
+    const QImage before = view->viewport()->grab().toImage();
+    grid.setRedraw(false);
+    grid.setText(2, 1, "0.123456789");
+    grid.setColWidth(1, 300);
+    flush();
+    EXPECT_EQ(view->viewport()->grab().toImage(), before);
+    grid.setRedraw(true);
+    flush();
+    EXPECT_NE(view->viewport()->grab().toImage(), before);
+}
+
 TEST_F(GridWidgetTest, PickListOffersExactlyItsEntriesAndTheChoiceCommitsOnce) {
     grid.onBeforeEdit = [this](int, int, bool&) { grid.comboList = "0|1|2|3"; };
     doubleClick(2, 2);

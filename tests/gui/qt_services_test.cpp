@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -166,6 +167,44 @@ TEST(QtDialogs, YesNoBoxReturnsTheButtonPressed) {
     EXPECT_EQ(title, "Save Project");
     EXPECT_EQ(text, "Save the project?\nChanges are lost.");
     EXPECT_EQ(icon, QMessageBox::Question);
+}
+
+// The question has no cancel: Escape and the close button leave it up; only Yes or No answer it.
+TEST(QtDialogs, YesNoBoxIgnoresEscapeAndClose) {
+    struct Case {
+        const char* name;
+        std::function<void(QMessageBox*)> answer;
+        MsgResult expected;
+    };
+    const Case cases[] = {
+        {"click No",
+         [](QMessageBox* box) { QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton); },
+         MsgResult::No},
+        {"Enter on the default Yes", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); },
+         MsgResult::Yes},
+        {"the key of No", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_N); }, MsgResult::No},
+    };
+    for (const Case& c : cases) {
+        QtDialogs dialogs;
+        bool upAfterEscape = false, upAfterClose = false;
+        answerNextBox([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            upAfterEscape = box->isVisible() && QApplication::activeModalWidget() == box;
+            // What the title bar's close button sends.
+            box->close();
+            QCoreApplication::processEvents();
+            upAfterClose = box->isVisible() && QApplication::activeModalWidget() == box;
+            c.answer(box);
+        });
+        EXPECT_EQ(dialogs.msgBox("Save changes?", MsgButtons::YesNo, MsgIcon::Question, "Save Project"),
+                  c.expected)
+            << c.name;
+        EXPECT_TRUE(upAfterEscape) << c.name;
+        EXPECT_TRUE(upAfterClose) << c.name;
+    }
 }
 
 TEST(QtDialogs, OkBoxWithExclamation) {

@@ -14,9 +14,11 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTimer>
@@ -385,6 +387,36 @@ private:
     CheckBox& check_;
 };
 
+// The style's margin beside a tab's caption, made the model's, so the caption fills its tab.
+class StripStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace) return toPx(TabStrip::kTabPadding);
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+// Each tab as wide as the model says, so the program's layout knows what the strip needs.
+class StripBar : public QTabBar {
+public:
+    StripBar(TabStrip& strip, QWidget* parent) : QTabBar(parent), strip_(strip) {
+        auto* style = new StripStyle;
+        style->setParent(this);
+        setStyle(style);
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        const QSize hint = QTabBar::tabSizeHint(index);
+        if (index < 0 || index >= strip_.tabCount()) return hint;
+        return QSize(toPx(strip_.tabWidth(index + 1)), hint.height());
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+private:
+    TabStrip& strip_;
+};
+
 // A strip of tabs over a panel; the pages are the program's frames, laid over the panel.
 class TabStripBinding : public Binding {
 public:
@@ -394,7 +426,7 @@ public:
         auto* layout = new QVBoxLayout(w);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
-        bar_ = new QTabBar(w);
+        bar_ = new StripBar(m, w);
         bar_->setExpanding(false);
         bar_->setDrawBase(false);
         auto* panel = new QFrame(w);
@@ -410,6 +442,18 @@ public:
         });
     }
     QTabBar* bar() const { return bar_; }
+    TabStrip& strip() const { return strip_; }
+    // Ctrl+Tab and Ctrl+Shift+Tab: the next or previous tab, round the end, chosen as a click
+    // chooses it (the program's Click may refuse it and select the old tab again).
+    void step(bool back) {
+        QWidget* w = widget();
+        const int n = strip_.tabCount();
+        if (!w || n < 2 || !w->isVisible() || !w->isEnabled()) return;
+        const int current = strip_.selectedIndex();
+        const int next = back ? (current <= 1 ? n : current - 1) : (current >= n ? 1 : current + 1);
+        entry_.run([&] { strip_.userSelect(next); });
+        sync();
+    }
     void sync() override {
         if (!widget()) return;
         const QSignalBlocker block(bar_);
@@ -824,6 +868,24 @@ struct Binder::Core {
         return nullptr;
     }
 
+    // The strip that Ctrl+Tab switches: the one holding the keyboard focus, else the window's own
+    // page strip (the one not inside a frame).
+    void stepTabs(Window& window, QWidget* top, bool back) {
+        TabStripBinding* pageStrip = nullptr;
+        QWidget* focus = QApplication::focusWidget();
+        for (const auto& b : bindings) {
+            auto* strip = dynamic_cast<TabStripBinding*>(b.get());
+            if (!strip || !strip->widget() || strip->widget()->window() != top) continue;
+            if (!strip->widget()->isVisible()) continue;
+            if (focus && strip->widget()->isAncestorOf(focus)) {
+                strip->step(back);
+                return;
+            }
+            if (strip->strip().container() == &window && !pageStrip) pageStrip = strip;
+        }
+        if (pageStrip) pageStrip->step(back);
+    }
+
     // Binds every control under `container` that has no widget yet.
     void bindTree(Control& container, QWidget* parent, QObject* timerOwner, std::vector<Binding*>& fresh) {
         for (Control* child : container.children()) {
@@ -874,6 +936,18 @@ QWidget* Binder::bind(Window& window, const WindowOptions& options) {
         for (Binding* b : fresh) b->attach();
     };
     wb->attach();
+
+    const std::pair<QKeySequence, bool> tabKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), false},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), true},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), true},
+    };
+    for (const auto& [keys, back] : tabKeys) {
+        auto* shortcut = new QShortcut(keys, top);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, top,
+                         [core, &window, top, back = back] { core->stepTabs(window, top, back); });
+    }
     return top;
 }
 

@@ -43,9 +43,14 @@ QFont toQFont(const Font& font) {
     QFont f;
     if (font.name.empty() || equalsNoCase(font.name, "MS Sans Serif")) {
         f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        // The controls were sized for that narrow face: the system's own family, condensed where
+        // it has a condensed face, keeps the captions within them.
+        f.setStretch(QFont::SemiCondensed);
     } else {
         f = QFont(qstr(font.name));
         f.setStyleHint(QFont::SansSerif);
+        // Set, not inherited from the widget painted on: a chart's copy is drawn the same.
+        f.setStretch(QFont::Unstretched);
     }
     if (font.points > 0) f.setPointSizeF(font.points);
     f.setBold(font.bold);

@@ -34,7 +34,7 @@ inline std::string utf8(const QString& text) {
 // The program breaks lines with CR or CR LF; Qt with LF.
 QString displayText(std::string_view utf8);
 
-// "MS Sans Serif" does not exist here: it becomes the default sans-serif family.
+// "MS Sans Serif" does not exist here: it becomes the system's sans-serif family, semi-condensed.
 QFont toQFont(const Font& font);
 
 inline QColor toQColor(Rgb c) {

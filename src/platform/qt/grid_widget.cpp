@@ -1,5 +1,6 @@
 #include "platform/qt/grid_widget.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QHelpEvent>
@@ -8,6 +9,7 @@
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
@@ -69,22 +71,26 @@ private:
 
 class ComboEditor : public QComboBox {
 public:
-    ComboEditor(GridWidget& owner, QWidget* parent) : QComboBox(parent), owner_(owner) {}
+    ComboEditor(GridWidget& owner, QWidget* parent) : QComboBox(parent), owner_(owner) {
+        view()->installEventFilter(this);
+    }
 
 protected:
     bool event(QEvent* e) override { return tabToOwner(owner_, e) || QComboBox::event(e); }
     void keyPressEvent(QKeyEvent* e) override {
-        switch (e->key()) {
-            case Qt::Key_Escape:
-                owner_.cancelEdit();
-                return;
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                owner_.commitEdit();
-                return;
-            default:
-                QComboBox::keyPressEvent(e);
+        if (!owner_.editorKey(e)) QComboBox::keyPressEvent(e);
+    }
+    // Tab in the open list takes the highlighted entry and moves on, as Tab does in the closed box.
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == view() && e->type() == QEvent::KeyPress && isTab(static_cast<QKeyEvent*>(e))) {
+            const auto* key = static_cast<QKeyEvent*>(e);
+            const int highlighted = view()->currentIndex().row();
+            hidePopup();
+            owner_.editorTabChoosing(highlighted,
+                                     key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
+            return true;
         }
+        return QComboBox::eventFilter(watched, e);
     }
     void focusOutEvent(QFocusEvent* e) override {
         QComboBox::focusOutEvent(e);
@@ -156,15 +162,19 @@ GridWidget::Layout GridWidget::layout() const {
     l.fixedHeight = l.fixedRows * l.rowHeight;
     l.x.resize(static_cast<std::size_t>(l.cols));
     l.w.resize(static_cast<std::size_t>(l.cols));
+    // Edges, not widths, are converted: rounding each width would let the columns outgrow the
+    // width the table was fitted to, and bring a scroll bar it does not need.
+    long long edge = 0;
     int x = 0;
     for (int c = 0; c < l.cols; ++c) {
         if (c == l.fixedCols) {
             l.fixedWidth = x;
         }
-        const int w = grid_.colHidden(c) ? 0 : std::max(0, toPx(grid_.colWidth(c)));
+        if (!grid_.colHidden(c)) edge += std::max(0, grid_.colWidth(c));
+        const int right = toPx(static_cast<Twips>(edge));
         l.x[static_cast<std::size_t>(c)] = x;
-        l.w[static_cast<std::size_t>(c)] = w;
-        x += w;
+        l.w[static_cast<std::size_t>(c)] = right - x;
+        x = right;
     }
     if (l.fixedCols == l.cols) l.fixedWidth = x;
     l.contentWidth = x - l.fixedWidth;
@@ -302,7 +312,26 @@ void GridWidget::paintCell(QPainter& p, const Layout& l, int r, int c, const QRe
 }
 
 void GridWidget::paintEvent(QPaintEvent*) {
-    QPainter p(viewport());
+    // While the program has switched redrawing off, the table keeps showing what it showed
+    // before (a modal box over it must not show half-written rows in columns not yet fitted).
+    const qreal ratio = viewport()->devicePixelRatioF();
+    const QSize pixels = viewport()->size() * ratio;
+    if (!grid_.redraw() && !lastFrame_.isNull() && lastFrame_.size() == pixels) {
+        QPainter(viewport()).drawPixmap(0, 0, lastFrame_);
+        return;
+    }
+    if (lastFrame_.size() != pixels) {
+        lastFrame_ = QPixmap(pixels);
+        lastFrame_.setDevicePixelRatio(ratio);
+    }
+    {
+        QPainter frame(&lastFrame_);
+        paintCells(frame);
+    }
+    QPainter(viewport()).drawPixmap(0, 0, lastFrame_);
+}
+
+void GridWidget::paintCells(QPainter& p) {
     const QRect area = viewport()->rect();
     p.fillRect(area, kEmptyArea);
     const Layout l = layout();
@@ -547,10 +576,10 @@ void GridWidget::beginEdit(int r, int c, int firstKey) {
     run([&] { opened = grid_.userBeginEdit(r, c, firstKey); });
     if (!opened || !grid_.editing()) return;
     ensureVisible(grid_.editRow(), grid_.editCol());
-    openEditor();
+    openEditor(firstKey);
 }
 
-void GridWidget::openEditor() {
+void GridWidget::openEditor(int firstKey) {
     const QRect rect = cellRect(grid_.editRow(), grid_.editCol());
     choices_ = grid_.comboList.empty() ? std::vector<std::string>{} : split(grid_.comboList, '|');
     const QFont& font = cellFont(grid_.cellBoldAt(grid_.editRow(), grid_.editCol()));
@@ -559,11 +588,19 @@ void GridWidget::openEditor() {
         combo->setEditable(false);
         combo->setFont(font);
         for (const std::string& choice : choices_) combo->addItem(displayText(choice));
-        auto it = std::find(choices_.begin(), choices_.end(), grid_.editText());
-        combo->setCurrentIndex(it == choices_.end() ? -1 : static_cast<int>(it - choices_.begin()));
         connect(combo, &QComboBox::activated, this, [this](int index) { commitChoice(index); });
         combo_ = combo;
         editor_ = combo;
+        // The key that opened the editor picks its entry, as any later key does; the cell keeps
+        // its entry when none matches.
+        if (firstKey >= 32 && choiceIndex(grid_.editText()) < 0) {
+            const std::string cellText = grid_.text(grid_.editRow(), grid_.editCol());
+            const int match = choiceStartingWith(qstr(grid_.editText()));
+            const std::string kept = match >= 0 ? choices_[static_cast<std::size_t>(match)] : cellText;
+            run([&] { grid_.userSetEditText(kept); });
+            if (!combo_) return;  // the handler ended the edit
+        }
+        combo->setCurrentIndex(choiceIndex(grid_.editText()));
     } else {
         auto* line = new LineEditor(*this, viewport());
         line->setFrame(false);
@@ -582,7 +619,37 @@ void GridWidget::openEditor() {
     editor_->show();
     editor_->setFocus(Qt::OtherFocusReason);
     viewport()->update();
-    if (combo_) combo_->showPopup();
+    // Opened with the mouse or F2: the list is shown. Opened by typing: the keys go on picking.
+    if (combo_ && firstKey == 0) combo_->showPopup();
+}
+
+int GridWidget::choiceIndex(const std::string& text) const {
+    auto it = std::find(choices_.begin(), choices_.end(), text);
+    return it == choices_.end() ? -1 : static_cast<int>(it - choices_.begin());
+}
+
+int GridWidget::choiceStartingWith(const QString& typed, int after) const {
+    const int n = static_cast<int>(choices_.size());
+    if (typed.isEmpty() || n == 0) return -1;
+    // The same letter again goes on to the next entry with it, as in a drop-down list.
+    for (int k = 1; k <= n; ++k) {
+        const int i = ((after < 0 ? -1 : after) + k) % n;
+        if (qstr(choices_[static_cast<std::size_t>(i)]).startsWith(typed.left(1), Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
+}
+
+void GridWidget::pickChoice(int code) {
+    int key = code;
+    run([&] { key = grid_.userFilterKey(code); });
+    if (!combo_ || key < 32) return;
+    const char32_t cp = static_cast<char32_t>(key);
+    const int match = choiceStartingWith(QString::fromUcs4(&cp, 1), choiceIndex(grid_.editText()));
+    if (match < 0) return;
+    const std::string chosen = choices_[static_cast<std::size_t>(match)];
+    run([&] { grid_.userSetEditText(chosen); });
+    if (combo_) combo_->setCurrentIndex(match);
 }
 
 void GridWidget::closeEditor() {
@@ -652,13 +719,34 @@ bool GridWidget::editorKey(QKeyEvent* event) {
             return true;
         case Qt::Key_Up:
         case Qt::Key_Down:
+            // Alt+Down opens the pick list, as F4 does.
+            if (combo_ && (event->modifiers() & Qt::AltModifier)) return false;
             commitEdit();
             moveBy(event->key() == Qt::Key_Up ? -1 : 1, 0, false);
             return true;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            // In a text the caret moves; a pick list is left as any cell is.
+            if (!combo_) return false;
+            commitEdit();
+            moveBy(0, event->key() == Qt::Key_Left ? -1 : 1, false);
+            return true;
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return combo_ != nullptr;  // a pick list changes its entry only by a typed key or a click
         default:
             break;
     }
     const int code = keyCode(*event);
+    if (combo_) {
+        if (code >= 32) {
+            pickChoice(code);
+            return true;
+        }
+        return code != 0;  // Backspace and control keys pick nothing
+    }
     if (code == 0 || !line_) return false;
     int key = code;
     run([&] { key = grid_.userFilterKey(code); });
@@ -680,6 +768,15 @@ bool GridWidget::editorTab(bool backwards) {
     commitEdit();
     moveBy(0, backwards ? -1 : 1, true);
     return true;
+}
+
+void GridWidget::editorTabChoosing(int index, bool backwards) {
+    if (index >= 0 && index < static_cast<int>(choices_.size())) {
+        commitChoice(index);
+    } else {
+        commitEdit();
+    }
+    moveBy(0, backwards ? -1 : 1, true);
 }
 
 }  // namespace plat::qt

@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <QPixmap>
 #include <QPointer>
 
 #include <functional>
@@ -50,6 +51,8 @@ public:
     void editorFocusLost(Qt::FocusReason reason);
     bool editorKey(QKeyEvent* event);  // true when the grid handled the key
     bool editorTab(bool backwards);
+    // Tab in the open pick list: that entry is taken (-1: the edit text), then the cursor moves.
+    void editorTabChoosing(int index, bool backwards);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -75,11 +78,16 @@ private:
     QRect cellRect(const Layout& l, int r, int c) const;
     int visibleScrollRows(const Layout& l) const;
     void updateScrollBars();
+    void paintCells(QPainter& p);
     void paintCell(QPainter& p, const Layout& l, int r, int c, const QRect& rect);
     const QFont& cellFont(bool bold);
 
     void beginEdit(int r, int c, int firstKey);
-    void openEditor();
+    void openEditor(int firstKey);
+    int choiceIndex(const std::string& text) const;
+    // The first entry after `after` (round the end) that starts with the typed letter, or -1.
+    int choiceStartingWith(const QString& typed, int after = -1) const;
+    void pickChoice(int code);
     void closeEditor();
     void finishCommit(const std::string* chosen);
     bool moveCursorTo(int r, int c);
@@ -101,6 +109,7 @@ private:
     Font fontOf_;
     QFont font_, boldFont_;
     bool fontsReady_ = false;
+    QPixmap lastFrame_;  // what was painted last, shown while redrawing is off
 };
 
 }  // namespace plat::qt

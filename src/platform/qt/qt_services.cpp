@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 
@@ -24,6 +27,26 @@ QWidget* dialogParent() {
     return QApplication::activeWindow();
 }
 
+// A modal box takes the keyboard from the window that was active; when it closes, that window
+// gets it back with its focus where it was, so the next key lands where the person expects.
+// (Without a window manager, nobody else activates the window again.)
+class KeyboardReturn {
+public:
+    KeyboardReturn() : window_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {}
+    ~KeyboardReturn() {
+        if (!window_ || !window_->isVisible()) return;
+        if (QApplication::activeWindow() != window_) window_->activateWindow();
+        if (focus_ && focus_->window() == window_ && focus_->isVisible() && focus_->isEnabled()) {
+            focus_->setFocus(Qt::ActiveWindowFocusReason);
+        }
+    }
+    KeyboardReturn(const KeyboardReturn&) = delete;
+    KeyboardReturn& operator=(const KeyboardReturn&) = delete;
+
+private:
+    QPointer<QWidget> window_, focus_;
+};
+
 QMessageBox::Icon toQtIcon(MsgIcon icon) {
     switch (icon) {
         case MsgIcon::Exclamation:
@@ -38,22 +61,47 @@ QMessageBox::Icon toQtIcon(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// A Yes/No question has no cancel: Escape and the title bar's close button leave it open, so
+// only Yes or No answers it (a click, Enter on the focused button, or the buttons' own keys).
+class QuestionBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->matches(QKeySequence::Cancel) || e->key() == Qt::Key_Escape) {
+            e->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override { e->ignore(); }
+};
+
 }  // namespace
 
 MsgResult QtDialogs::msgBox(const std::string& prompt, MsgButtons buttons, MsgIcon icon,
                             const std::string& title) {
+    const KeyboardReturn keyboard;
     const bool yesNo = buttons == MsgButtons::YesNo;
-    QMessageBox box(toQtIcon(icon), qstr(title), displayText(prompt),
-                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, dialogParent());
+    if (!yesNo) {
+        QMessageBox box(toQtIcon(icon), qstr(title), displayText(prompt), QMessageBox::Ok, dialogParent());
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.exec();
+        return MsgResult::Ok;
+    }
+    QuestionBox box(toQtIcon(icon), qstr(title), displayText(prompt), QMessageBox::Yes | QMessageBox::No,
+                    dialogParent());
     box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Yes);
     box.exec();
-    if (!yesNo) return MsgResult::Ok;
     return box.clickedButton() == box.button(QMessageBox::Yes) ? MsgResult::Yes : MsgResult::No;
 }
 
 std::string QtDialogs::inputBox(const std::string& prompt, const std::string& title,
                                 const std::string& defaultText) {
+    const KeyboardReturn keyboard;
     bool ok = false;
     QString text = QInputDialog::getText(dialogParent(), qstr(title), displayText(prompt), QLineEdit::Normal,
                                          qstr(defaultText), &ok);
@@ -81,6 +129,7 @@ QString qtFileFilter(const std::string& filter) {
 }
 
 std::optional<std::string> QtDialogs::chooseFile(const FileRequest& request) {
+    const KeyboardReturn keyboard;
     QFileDialog dialog(dialogParent(), request.save ? QStringLiteral("Save As") : QStringLiteral("Open"),
                        qstr(request.folder));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
