@@ -16,9 +16,6 @@ public:
     void Form_Load();
     void Form_Resize();
     void Form_QueryUnload(int& Cancel);
-    void ResizeForm();
-    void InitializeProject();
-    void InitComplementarity();  // empties the Complementarity page before a selection run
 
     // ---- Handlers ------------------------------------------------------------------------------
     // Page navigation.
@@ -209,8 +206,6 @@ private:
     // Connects every control event to its handler; the only place that does.
     void WireEvents();
 
-    // The empty chart data: one category with an empty label and an empty value.
-    static std::vector<std::vector<std::string>> EmptyChartData();
     void SetUpSummaryChart(int k);
     void SetUpScoreChart(int k);
     // Shows exactly the summary tables of a sub-page of the Summary Tables page (1 to 9).

@@ -292,6 +292,13 @@ public:
         int TipIndex = 0;
     } mCompResultsTip, mKTSuiteTip;
 
+    // ---- What resets, lays out or empties the pages as a whole (no event handling) ---------------
+    void InitializeProject();
+    void ResizeForm();
+    void InitComplementarity();  // empties the Complementarity page before a selection run
+    // The empty chart data: one category with an empty label and an empty value.
+    static std::vector<std::vector<std::string>> EmptyChartData();
+
     // ---- Page state and the window's lists -----------------------------------------------------
     int mCurrentMainTab = 0;      // 1 to 7
     int mCurrentCriteriaTab = 0;  // 1 to 5

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "app/selection_criteria.h"
 #include "common/general_utilities.h"
 #include "entry/validation_gates.h"
@@ -133,7 +133,7 @@ void LeaveMainPage(MainWindowForm& f, int page) {
     }
 }
 
-void EnterMainPage(frmQuarnel& f, int page, int old) {
+void EnterMainPage(MainWindowForm& f, int page, int old) {
     switch (page) {
         case kSelectionCriteria:
             RefreshSpeciesCriteriaVals(f);

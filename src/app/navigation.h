@@ -5,7 +5,6 @@
 namespace quarnel {
 
 class MainWindowForm;
-class frmQuarnel;
 
 // The gate of main page `page`: Candidate Species and Parameter Specifications (its checked
 // sub-page) may refuse to be left, after asking; every other page lets go.
@@ -15,7 +14,7 @@ bool MainPageGate(MainWindowForm& f, int page);
 void LeaveMainPage(MainWindowForm& f, int page);
 
 // The calculations and page set-up of main page `page` entered from page `old`.
-void EnterMainPage(frmQuarnel& f, int page, int old);
+void EnterMainPage(MainWindowForm& f, int page, int old);
 
 // What leaving Parameter Specifications derives from its lists: the area totals with their
 // "given" flags, and for user-defined bins the interval labels and their box. Open runs it too, so

@@ -1,6 +1,6 @@
 #include "files/project_menu.h"
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "app/navigation.h"
 #include "common/general_utilities.h"
 #include "files/project_reader.h"
@@ -88,7 +88,7 @@ void PrepareDialog(MainWindowForm& f) {
 
 }  // namespace
 
-void MenuSelectionProject(frmQuarnel& f, const std::string& word) {
+void MenuSelectionProject(MainWindowForm& f, const std::string& word) {
     ProjectState& g = f.g;
     Stage stage = Stage::Other;
     RunProjectCommand(f, stage, [&] {

@@ -7,12 +7,11 @@
 namespace quarnel {
 
 class MainWindowForm;
-class frmQuarnel;
 
 // Runs the command named by `word` ("New", "Open", "Save", "Exit", letter case ignored). Cancel in
 // a file dialog ends the command silently; a file that cannot be saved or opened is explained in a
 // message box and changes nothing else. Any other word only prepares the dialog.
-void MenuSelectionProject(frmQuarnel& f, const std::string& word);
+void MenuSelectionProject(MainWindowForm& f, const std::string& word);
 
 // The window's close box: with unsaved changes, the save question of Exit. True when the window may
 // close: nothing was changed, the answer was No, or the project was saved. False after a Cancel in

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <utility>
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "app/selection_criteria.h"
 #include "common/error_report.h"
 #include "common/general_utilities.h"
@@ -343,7 +343,7 @@ StagedProject StageWindowProject(const MainWindowForm& f) {
     return p;
 }
 
-ReadNotes OpenProject(frmQuarnel& f, const std::string& fileName) {
+ReadNotes OpenProject(MainWindowForm& f, const std::string& fileName) {
     StagedProject project = ReadProjectFile(fileName, ReaderSettingsOf(f));
     ReadNotes notes = std::move(project.notes);
     // The project on screen, to put back should loading fail.

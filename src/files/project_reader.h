@@ -10,7 +10,6 @@
 namespace quarnel {
 
 class MainWindowForm;
-class frmQuarnel;
 
 // The settings of the window's new-project state.
 ReaderSettings ReaderSettingsOf(const MainWindowForm& f);
@@ -25,7 +24,7 @@ void ApplyStagedProject(MainWindowForm& f, const StagedProject& project);
 // untouched. A failure while loading (which a checked file does not cause) puts the project that
 // was open back as it was, or, should that fail too, leaves a new one, and raises
 // ProjectLoadError saying which.
-ReadNotes OpenProject(frmQuarnel& f, const std::string& fileName);
+ReadNotes OpenProject(MainWindowForm& f, const std::string& fileName);
 
 class ProjectLoadError : public ProjectFileError {
 public:
