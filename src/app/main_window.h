@@ -18,16 +18,14 @@ public:
     void Form_QueryUnload(int& Cancel);
 
     // ---- Handlers ------------------------------------------------------------------------------
+    // The edit events of the entry tables and the summary tables are wired straight to their
+    // handlers in entry/ and presentation/summary_tables.h, which take the form.
     // Page navigation.
     void tabQuarnel_Click();
     void tabCriteria_Click();
     void optLandChar_Click(int Index);
 
     // Candidate Species page.
-    void flxCandidateSpecies_CellChanged(int Row, int Col);
-    // Names must stay free of the project file's separators (comma, line breaks).
-    void flxCandidateSpecies_KeyPressEdit(int Row, int Col, int& KeyAscii);
-    void flxCandidateSpecies_ValidateEdit(int Row, int Col, bool& Cancel);
     void flxCandidateSpecies_MouseMove(int Button, int Shift, plat::Twips X, plat::Twips Y);
     void txtTotalSpecies_Change();
     void txtTotalSpecies_GotFocus();
@@ -40,10 +38,6 @@ public:
     void cmdSpeciesMove_Click(int Index);
 
     // Parameter Specifications page: habitat types.
-    void flxHabitatTypes_BeforeEdit(int Row, int Col, bool& Cancel);
-    void flxHabitatTypes_KeyPressEdit(int Row, int Col, int& KeyAscii);
-    void flxHabitatTypes_ValidateEdit(int Row, int Col, bool& Cancel);
-    void flxHabitatTypes_CellChanged(int Row, int Col);
     void flxHabitatTypes_MouseMove(int Button, int Shift, plat::Twips X, plat::Twips Y);
     void txtTotalHabitatTypes_Change();
     void txtTotalHabitatTypes_GotFocus();
@@ -56,10 +50,6 @@ public:
     void cmdHabitatMove_Click(int Index);
 
     // Management zones.
-    void flxJurisUnits_BeforeEdit(int Row, int Col, bool& Cancel);
-    void flxJurisUnits_KeyPressEdit(int Row, int Col, int& KeyAscii);
-    void flxJurisUnits_ValidateEdit(int Row, int Col, bool& Cancel);
-    void flxJurisUnits_CellChanged(int Row, int Col);
     void flxJurisUnits_MouseMove(int Button, int Shift, plat::Twips X, plat::Twips Y);
     void txtTotalJurisUnits_Change();
     void txtTotalJurisUnits_GotFocus();
@@ -72,11 +62,6 @@ public:
     void cmdJurisUnitMove_Click(int Index);
 
     // Human activities.
-    void flxLandUses_BeforeEdit(int Row, int Col, bool& Cancel);
-    void flxLandUses_KeyPressEdit(int Row, int Col, int& KeyAscii);
-    void flxLandUses_ValidateEdit(int Row, int Col, bool& Cancel);
-    void flxLandUses_CellChanged(int Row, int Col);
-    void flxLandUses_BeforeRowColChange(int OldRow, int OldCol, int NewRow, int NewCol, bool& Cancel);
     void flxLandUses_MouseMove(int Button, int Shift, plat::Twips X, plat::Twips Y);
     void txtTotalLandUses_Change();
     void txtTotalLandUses_GotFocus();
@@ -90,10 +75,6 @@ public:
 
     // Home range definition and breakpoints.
     void optHomeRangeType_Click(int Index);
-    void flxBins_KeyPressEdit(int Row, int Col, int& KeyAscii);
-    // A pasted or half-typed breakpoint ("+", "1.2.3") must not reach the project file.
-    void flxBins_ValidateEdit(int Row, int Col, bool& Cancel);
-    void flxBins_CellChanged(int Row, int Col);
     void flxBins_MouseMove(int Button, int Shift, plat::Twips X, plat::Twips Y);
     void txtTotalBins_Change();
     void txtTotalBins_GotFocus();
@@ -105,10 +86,6 @@ public:
     void cmdRemoveBin_Click();
 
     // Functions.
-    void flxFunctions_CellChanged(int Row, int Col);
-    // Descriptions must stay free of the project file's separators (comma, line breaks).
-    void flxFunctions_KeyPressEdit(int Row, int Col, int& KeyAscii);
-    void flxFunctions_ValidateEdit(int Row, int Col, bool& Cancel);
     void flxFunctions_MouseMove(int Button, int Shift, plat::Twips X, plat::Twips Y);
     void txtTotalFunctions_Change();
     void txtTotalFunctions_GotFocus();
@@ -136,31 +113,15 @@ public:
     void txtPropOccupied_Change();
     void txtPropOccupied_GotFocus();
     void txtPropOccupied_KeyPress(int& KeyAscii);
-    void flxHabitatHetero_BeforeEdit(int Row, int Col, bool& Cancel);
-    void flxHabitatHetero_AfterEdit(int Row, int Col);
     void flxHabitatHetero_MouseMove(int Button, int Shift, plat::Twips X, plat::Twips Y);
-    void flxJurisUnitHetero_BeforeEdit(int Row, int Col, bool& Cancel);
-    void flxJurisUnitHetero_AfterEdit(int Row, int Col);
     void flxJurisUnitHetero_MouseMove(int Button, int Shift, plat::Twips X, plat::Twips Y);
-    void flxLandUsesVulnerability_BeforeEdit(int Row, int Col, bool& Cancel);
-    void flxLandUsesVulnerability_CellChanged(int Row, int Col);
-    void flxLandUsesVulnerability_BeforeRowColChange(int OldRow, int OldCol, int NewRow, int NewCol,
-                                                     bool& Cancel);
     void flxLandUsesVulnerability_MouseMove(int Button, int Shift, plat::Twips X, plat::Twips Y);
-    void flxFunctionality_BeforeEdit(int Row, int Col, bool& Cancel);
-    void flxFunctionality_CellChanged(int Row, int Col);
     void flxFunctionality_MouseMove(int Button, int Shift, plat::Twips X, plat::Twips Y);
-    void flxSocioEcon_BeforeEdit(int Row, int Col, bool& Cancel);
-    void flxSocioEcon_CellChanged(int Row, int Col);
     void flxSocioEcon_MouseMove(int Button, int Shift, plat::Twips X, plat::Twips Y);
 
     // Summary Tables page.
     void tabCriteriaSummary_Click();
     void chkAllowSummaryEdit_Click();
-    void flxSummary_BeforeEdit(int Index, int Row, int Col, bool& Cancel);
-    void flxSummary_ValidateEdit(int Index, int Row, int Col, bool& Cancel);
-    void flxSummary_CellChanged(int Index, int Row, int Col);
-    void flxSummary_MouseMove(int Index, int Button, int Shift, plat::Twips X, plat::Twips Y);
 
     // Summary Graphs page.
     void tabGraphSummary_Click();
