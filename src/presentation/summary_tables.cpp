@@ -107,8 +107,8 @@ void RecountUseMatrix(plat::Grid& matrix, int nS, int nUnits, int Row, int Col) 
     });
 }
 
-void UseMatrixEdited(MainWindowForm& f, plat::Grid& matrix, plat::Grid& detailed, int nUnits, int Row, int Col,
-                     const std::string& value) {
+void UseMatrixEdited(MainWindowForm& f, plat::Grid& matrix, plat::Grid& detailed, int nUnits, int Row,
+                     int Col, const std::string& value) {
     const int nS = f.g.gNumSpecies;
     if (f.mCurrentMainTab != kSummaryTablesPage || f.mCurrentSummaryTab != kUseMatrixSubPage) return;
     if (Row < 1 || Row > nS || Col < 1 || Col > nUnits) return;

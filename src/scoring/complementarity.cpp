@@ -284,8 +284,9 @@ std::string exclusionHeader(int count) {
 
 }  // namespace
 
-void cmdComplement_Click(MainWindowForm& f, double errorMargin, double threatRep, std::vector<bool>& unavailable,
-                         const std::vector<int>& habitatLevels, const std::vector<int>& zoneLevels) {
+void cmdComplement_Click(MainWindowForm& f, double errorMargin, double threatRep,
+                         std::vector<bool>& unavailable, const std::vector<int>& habitatLevels,
+                         const std::vector<int>& zoneLevels) {
     reportErrors("QuarnelUtilities.cmdComplement_Click", [&] {
         SelectionLoop(f, errorMargin, threatRep, unavailable, habitatLevels, zoneLevels).run();
     });

@@ -17,8 +17,9 @@ class MainWindowForm;
 // `unavailable` (index s - 1) comes in with the species excluded by conservation status and leaves
 // with every chosen and removed species marked as well; the required levels are those of the
 // habitat types and management zones (index u - 1).
-void cmdComplement_Click(MainWindowForm& f, double errorMargin, double threatRep, std::vector<bool>& unavailable,
-                         const std::vector<int>& habitatLevels, const std::vector<int>& zoneLevels);
+void cmdComplement_Click(MainWindowForm& f, double errorMargin, double threatRep,
+                         std::vector<bool>& unavailable, const std::vector<int>& habitatLevels,
+                         const std::vector<int>& zoneLevels);
 
 // Appends one block of the still available species, in species order, and its empty separator row
 // to OverallComplementarity; returns the number of rows listed. While f.g.gReportExcludedSpecies is
