@@ -11,6 +11,7 @@
 #include "app/project_state.h"
 #include "files/project_reader.h"
 #include "files/project_writer.h"
+#include "platform/file_writer.h"
 #include "platform/headless.h"
 #include "platform/text_file.h"
 #include "tables/table_schemas.h"
@@ -83,7 +84,7 @@ struct Setup {
         std::string pattern = (std::filesystem::temp_directory_path() / "quarnel-bench-XXXXXX").string();
         folder = ::mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
         file = folder + "/large.qrl";
-        plat::writeFileBytes(file, largeProjectFile());
+        plat::replaceFile(file, largeProjectFile());
         window = std::make_unique<quarnel::frmQuarnel>(sys, state);
         window->window.show();
     }

@@ -20,8 +20,7 @@ std::array<plat::CommandButton, 2> movePair(plat::Control* container, const char
 
 }  // namespace detail
 
-frmQuarnel::frmQuarnel(plat::System& system, ProjectState& state)
-    : sys(system), g(state), cdgFileDialog(system.dialogs()) {
+frmQuarnel::frmQuarnel(plat::System& system, ProjectState& state) : MainWindowForm(system, state) {
     window.setCaption("Quarnel");
     DesignControls();
     BuildMenus();

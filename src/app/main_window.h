@@ -1,355 +1,31 @@
-// The main window: every page, table, chart and control of the program, and its page state.
+// The main window: the form's controls and state, and every handler of their events.
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "app/project_state.h"
-#include "platform/chart.h"
-#include "platform/controls.h"
-#include "platform/grid.h"
-#include "platform/services.h"
+#include "app/main_window_form.h"
 
 namespace quarnel {
 
-namespace detail {
-
-// Name of member `index` of an indexed control set: "flxSummary(3)".
-std::string indexedName(const char* base, int index);
-
-// Builds an indexed set of controls in place (controls can be neither copied nor moved).
-template <class T, std::size_t N, class Make>
-std::array<T, N> makeControlSet(Make&& make) {
-    return [&]<std::size_t... I>(std::index_sequence<I...>) {
-        return std::array<T, N>{make(static_cast<int>(I))...};
-    }
-    (std::make_index_sequence<N>{});
-}
-
-template <std::size_t N>
-std::array<plat::Frame, N> frames(plat::Control* container, const char* base) {
-    return makeControlSet<plat::Frame, N>(
-        [&](int i) { return plat::Frame(container, indexedName(base, i)); });
-}
-
-template <std::size_t N>
-std::array<plat::Grid, N> grids(plat::Control* container, const char* base) {
-    return makeControlSet<plat::Grid, N>([&](int i) { return plat::Grid(container, indexedName(base, i)); });
-}
-
-template <std::size_t N>
-std::array<plat::Chart, N> charts(plat::Control* container, const char* base) {
-    return makeControlSet<plat::Chart, N>(
-        [&](int i) { return plat::Chart(container, indexedName(base, i)); });
-}
-
-template <std::size_t N>
-std::array<plat::OptionButton, N> options(plat::Control* container, const char* base,
-                                          plat::OptionGroup& group,
-                                          const std::array<const char*, N>& captions) {
-    return makeControlSet<plat::OptionButton, N>([&](int i) {
-        return plat::OptionButton(container, indexedName(base, i), captions[static_cast<std::size_t>(i)],
-                                  group);
-    });
-}
-
-// The up (0) and down (1) button of a list's move pair.
-std::array<plat::CommandButton, 2> movePair(plat::Control* container, const char* base);
-
-}  // namespace detail
-
-class frmQuarnel {
+class frmQuarnel : public MainWindowForm {
 public:
     frmQuarnel(plat::System& system, ProjectState& state);
-    frmQuarnel(const frmQuarnel&) = delete;
-    frmQuarnel& operator=(const frmQuarnel&) = delete;
-
-    plat::System& sys;
-    ProjectState& g;
-
-    // ---- The window, its menus and the file dialog -------------------------------------------
-    plat::Window window{"frmQuarnel"};
-    plat::TabStrip tabQuarnel{&window, "tabQuarnel"};
-    std::array<plat::Frame, 7> fraTabContents = detail::frames<7>(&window, "fraTabContents");
-
-    plat::MenuItem* mnuNewProject = nullptr;
-    plat::MenuItem* mnuOpenProject = nullptr;
-    plat::MenuItem* mnuSaveProject = nullptr;
-    plat::MenuItem* mnuExit = nullptr;
-    plat::MenuItem* mnuImportData = nullptr;
-    plat::MenuItem* mnuExportData = nullptr;
-    plat::MenuItem* mnuPrintData = nullptr;
-    plat::MenuItem* mnuSaveGraph = nullptr;
-    plat::MenuItem* mnuCopyGraph = nullptr;
-    plat::MenuItem* mnuPrintGraph = nullptr;
-
-    plat::FileDialog cdgFileDialog;
-
-    // ---- Page 1: Candidate Species -------------------------------------------------------------
-    plat::Grid flxCandidateSpecies{&fraTabContents[0], "flxCandidateSpecies"};
-    plat::Label lblAddSpecies{&fraTabContents[0], "lblAddSpecies", "Add"};
-    plat::TextBox txtTotalSpecies{&fraTabContents[0], "txtTotalSpecies", "0"};
-    plat::Label lblNewSpecies{&fraTabContents[0], "lblNewSpecies", "new species"};
-    plat::CommandButton cmdUpdateSpecies{&fraTabContents[0], "cmdUpdateSpecies", "Update species list"};
-    plat::CommandButton cmdRemoveSpecies{&fraTabContents[0], "cmdRemoveSpecies", "Remove species no.:"};
-    plat::TextBox txtRemoveSpeciesIndex{&fraTabContents[0], "txtRemoveSpeciesIndex", "0"};
-    std::array<plat::CommandButton, 2> cmdSpeciesMove =
-        detail::movePair(&fraTabContents[0], "cmdSpeciesMove");
-
-    // ---- Page 2: Parameter Specifications ------------------------------------------------------
-    plat::Frame fraLandscapeCharacteristics{&fraTabContents[1], "fraLandscapeCharacteristics",
-                                            "Enter data for:"};
-    plat::OptionGroup optLandCharGroup;
-    std::array<plat::OptionButton, 5> optLandChar = detail::options<5>(
-        &fraLandscapeCharacteristics, "optLandChar", optLandCharGroup,
-        {"Habitat types", "Management zones", "Human activities", "Home range definition", "Functions"});
-    std::array<plat::Frame, 5> fraLandCharInfo = detail::frames<5>(&fraTabContents[1], "fraLandCharInfo");
-
-    // Sub-page 0: habitat types.
-    plat::Grid flxHabitatTypes{&fraLandCharInfo[0], "flxHabitatTypes"};
-    plat::Label lblAddHabitatTypes{&fraLandCharInfo[0], "lblAddHabitatTypes", "Add"};
-    plat::TextBox txtTotalHabitatTypes{&fraLandCharInfo[0], "txtTotalHabitatTypes", "0"};
-    plat::Label lblNewHabitatTypes{&fraLandCharInfo[0], "lblNewHabitatTypes", "new habitats"};
-    plat::CommandButton cmdUpdateHabitatTypes{&fraLandCharInfo[0], "cmdUpdateHabitatTypes",
-                                              "Update habitat list"};
-    plat::CommandButton cmdRemoveHabitatType{&fraLandCharInfo[0], "cmdRemoveHabitatType",
-                                             "Remove habitat no.:"};
-    plat::TextBox txtRemoveHabitatIndex{&fraLandCharInfo[0], "txtRemoveHabitatIndex", "0"};
-    std::array<plat::CommandButton, 2> cmdHabitatMove =
-        detail::movePair(&fraLandCharInfo[0], "cmdHabitatMove");
-
-    // Sub-page 1: management zones.
-    plat::Grid flxJurisUnits{&fraLandCharInfo[1], "flxJurisUnits"};
-    plat::Label lblAddJurisUnits{&fraLandCharInfo[1], "lblAddJurisUnits", "Add"};
-    plat::TextBox txtTotalJurisUnits{&fraLandCharInfo[1], "txtTotalJurisUnits", "0"};
-    plat::Label lblNewJurisUnits{&fraLandCharInfo[1], "lblNewJurisUnits", "new mng. zones"};
-    plat::CommandButton cmdUpdateJurisUnits{&fraLandCharInfo[1], "cmdUpdateJurisUnits",
-                                            "Update mng. zone list"};
-    plat::CommandButton cmdRemoveJurisUnit{&fraLandCharInfo[1], "cmdRemoveJurisUnit",
-                                           "Remove mng. zone no.:"};
-    plat::TextBox txtRemoveJurisUnitIndex{&fraLandCharInfo[1], "txtRemoveJurisUnitIndex", "0"};
-    std::array<plat::CommandButton, 2> cmdJurisUnitMove =
-        detail::movePair(&fraLandCharInfo[1], "cmdJurisUnitMove");
-
-    // Sub-page 2: human activities.
-    plat::Grid flxLandUses{&fraLandCharInfo[2], "flxLandUses"};
-    plat::Label lblAddLandUses{&fraLandCharInfo[2], "lblAddLandUses", "Add"};
-    plat::TextBox txtTotalLandUses{&fraLandCharInfo[2], "txtTotalLandUses", "0"};
-    plat::Label lblNewLandUses{&fraLandCharInfo[2], "lblNewLandUses", "new human act."};
-    plat::CommandButton cmdUpdateLandUses{&fraLandCharInfo[2], "cmdUpdateLandUses", "Update human act. list"};
-    plat::CommandButton cmdRemoveLandUse{&fraLandCharInfo[2], "cmdRemoveLandUse", "Remove human act. no.:"};
-    plat::TextBox txtRemoveLandUseIndex{&fraLandCharInfo[2], "txtRemoveLandUseIndex", "0"};
-    std::array<plat::CommandButton, 2> cmdLandUseMove =
-        detail::movePair(&fraLandCharInfo[2], "cmdLandUseMove");
-
-    // Sub-page 3: home range definition and the breakpoint panel.
-    plat::OptionGroup optHomeRangeTypeGroup;
-    std::array<plat::OptionButton, 3> optHomeRangeType = detail::options<3>(
-        &fraLandCharInfo[3], "optHomeRangeType", optHomeRangeTypeGroup,
-        {"Continuous data", "Default bins (0-1, 1-10, 10-25, 25-50, 50-100, 100+ square kilometers)",
-         "User-defined bins (in square kilometers)"});
-    plat::Grid flxBins{&fraLandCharInfo[3], "flxBins"};
-    plat::Label lblAddBins{&fraLandCharInfo[3], "lblAddBins", "Add"};
-    plat::TextBox txtTotalBins{&fraLandCharInfo[3], "txtTotalBins", "0"};
-    plat::Label lblNewBins{&fraLandCharInfo[3], "lblNewBins", "new breakpoints"};
-    plat::CommandButton cmdUpdateBins{&fraLandCharInfo[3], "cmdUpdateBins", "Update breakpoints"};
-    plat::CommandButton cmdRemoveBin{&fraLandCharInfo[3], "cmdRemoveBin", "Remove breakpoint no:"};
-    plat::TextBox txtRemoveBinIndex{&fraLandCharInfo[3], "txtRemoveBinIndex", "0"};
-
-    // Sub-page 4: functions.
-    plat::Grid flxFunctions{&fraLandCharInfo[4], "flxFunctions"};
-    plat::Label lblAddFunctions{&fraLandCharInfo[4], "lblAddFunctions", "Add"};
-    plat::TextBox txtTotalFunctions{&fraLandCharInfo[4], "txtTotalFunctions", "0"};
-    plat::Label lblNewFunctions{&fraLandCharInfo[4], "lblNewFunctions", "new functions"};
-    plat::CommandButton cmdUpdateFunctions{&fraLandCharInfo[4], "cmdUpdateFunctions", "Update function list"};
-    plat::CommandButton cmdRemoveFunction{&fraLandCharInfo[4], "cmdRemoveFunction", "Remove function no.:"};
-    plat::TextBox txtRemoveFunctionIndex{&fraLandCharInfo[4], "txtRemoveFunctionIndex", "0"};
-    std::array<plat::CommandButton, 2> cmdFunctionMove =
-        detail::movePair(&fraLandCharInfo[4], "cmdFunctionMove");
-
-    // ---- Page 3: Selection Criteria ------------------------------------------------------------
-    plat::TabStrip tabCriteria{&fraTabContents[2], "tabCriteria"};
-    plat::Label lblCurrentSpecies{&fraTabContents[2], "lblCurrentSpecies", "Current candidate species:"};
-    plat::ComboBox cbxSpeciesName{&fraTabContents[2], "cbxSpeciesName"};
-    plat::Label lblCCS{&fraTabContents[2], "lblCCS", "Current Conservation Status:"};
-    plat::TextBox txtCCS{&fraTabContents[2], "txtCCS", "1"};
-    plat::Label lblDataQuality{&fraTabContents[2], "lblDataQuality", "Data Quality:"};
-    plat::ComboBox cbxDataQuality{&fraTabContents[2], "cbxDataQuality"};
-    std::array<plat::Frame, 5> fraCriteria = detail::frames<5>(&fraTabContents[2], "fraCriteria");
-
-    // Heterogeneity.
-    plat::Grid flxHabitatHetero{&fraCriteria[0], "flxHabitatHetero"};
-    plat::Grid flxJurisUnitHetero{&fraCriteria[0], "flxJurisUnitHetero"};
-    // Area.
-    plat::Label lblDispersalYN{&fraCriteria[1], "lblDispersalYN",
-                               "Evidence of long dispersal distances (>10 kilometers)?"};
-    plat::ComboBox cbxDispersalYN{&fraCriteria[1], "cbxDispersalYN"};
-    plat::Label lblConnectivity{&fraCriteria[1], "lblConnectivity", "Does connectivity matter?"};
-    plat::ComboBox cbxConnectivity{&fraCriteria[1], "cbxConnectivity"};
-    plat::Label lblContinuousHR{&fraCriteria[1], "lblContinuousHR",
-                                "Continuous Home range value (in square kilometers):"};
-    plat::TextBox txtContinuousHR{&fraCriteria[1], "txtContinuousHR", "0"};
-    plat::Label lblDefaultBinsHR{&fraCriteria[1], "lblDefaultBinsHR", "Select the home range default bin:"};
-    plat::ComboBox cbxDefaultBinsHR{&fraCriteria[1], "cbxDefaultBinsHR"};
-    plat::Label lblUserDefBinsHR{&fraCriteria[1], "lblUserDefBinsHR",
-                                 "Select the home range user-defined bin:"};
-    plat::ComboBox cbxUserDefBinsHR{&fraCriteria[1], "cbxUserDefBinsHR"};
-    plat::Label lblPropOccupied{&fraCriteria[1], "lblPropOccupied", "Proportion of landscape occupied:"};
-    plat::TextBox txtPropOccupied{&fraCriteria[1], "txtPropOccupied", "0"};
-    plat::Label lblPropOccupHint{&fraCriteria[1], "lblPropOccupHint", "HINT:"};
-    // Vulnerability, functionality, socio-economics.
-    plat::Grid flxLandUsesVulnerability{&fraCriteria[2], "flxLandUsesVulnerability"};
-    plat::Grid flxFunctionality{&fraCriteria[3], "flxFunctionality"};
-    plat::Grid flxSocioEcon{&fraCriteria[4], "flxSocioEcon"};
-
-    // ---- Page 4: Summary Tables ----------------------------------------------------------------
-    plat::TabStrip tabCriteriaSummary{&fraTabContents[3], "tabCriteriaSummary"};
-    plat::CheckBox chkAllowSummaryEdit{&fraTabContents[3], "chkAllowSummaryEdit",
-                                       "Allow summary table editing"};
-    std::array<plat::Grid, 11> flxSummary = detail::grids<11>(&fraTabContents[3], "flxSummary");
-    plat::Grid& HabitatHeterogeneitySummary = flxSummary[0];
-    plat::Grid& ManagZonesHeterogeneitySummary = flxSummary[1];
-    plat::Grid& HabitatHeterogeneityDetailedSummary = flxSummary[2];
-    plat::Grid& ManagZonesHeterogeneityDetailedSummary = flxSummary[3];
-    plat::Grid& AreaSummary = flxSummary[4];
-    plat::Grid& VulnerabilitySummary = flxSummary[5];
-    plat::Grid& VulnerabilityBySpeciesSummary = flxSummary[6];
-    plat::Grid& VulnerabilityByThreatSummary = flxSummary[7];
-    plat::Grid& FunctionalitySummary = flxSummary[8];
-    plat::Grid& SocioEconSummary = flxSummary[9];
-    plat::Grid& DataQualitySummary = flxSummary[10];
-
-    // ---- Page 5: Summary Graphs ----------------------------------------------------------------
-    plat::TabStrip tabGraphSummary{&fraTabContents[4], "tabGraphSummary"};
-    // Charts 8 and 9 exist but are never shown.
-    std::array<plat::Chart, 10> chtSummary = detail::charts<10>(&fraTabContents[4], "chtSummary");
-    plat::Chart& HabitatUseChart = chtSummary[0];
-    plat::Chart& HabitatUseBySpeciesChart = chtSummary[1];
-    plat::Chart& ManagementZoneUseChart = chtSummary[2];
-    plat::Chart& ManagementZoneUseBySpeciesChart = chtSummary[3];
-    plat::Chart& SpeciesByThreatChart = chtSummary[4];
-    plat::Chart& SpeciesByVulnerabilityChart = chtSummary[5];
-    plat::Chart& ThreatsBySpeciesChart = chtSummary[6];
-    plat::Chart& VulnerabilityByActivityChart = chtSummary[7];
-
-    // ---- Page 6: Aggregate Scores --------------------------------------------------------------
-    plat::Frame fraScoreDisplay{&fraTabContents[5], "fraScoreDisplay", "Display scores as"};
-    plat::OptionGroup optScoreDisplayGroup;
-    std::array<plat::OptionButton, 2> optScoreDisplay = detail::options<2>(
-        &fraScoreDisplay, "optScoreDisplay", optScoreDisplayGroup, {"Normalized values", "Original values"});
-    plat::CheckBox chkShowGraphs{&fraScoreDisplay, "chkShowGraphs", "Display results graphically"};
-    plat::CheckBox chkShowAggregateScore{&fraScoreDisplay, "chkShowAggregateScore", "Show aggregate scores"};
-    std::array<plat::Grid, 2> flxScoresSort = detail::grids<2>(&fraTabContents[5], "flxScoresSort");
-    std::array<plat::Grid, 2> flxScores = detail::grids<2>(&fraTabContents[5], "flxScores");
-    std::array<plat::Chart, 3> chtScores = detail::charts<3>(&fraTabContents[5], "chtScores");
-    plat::Grid& NormalizedScores = flxScores[0];
-    plat::Grid& OriginalScores = flxScores[1];
-    plat::Grid& SortedNormalizedScores = flxScoresSort[0];
-    plat::Grid& SortedOriginalScores = flxScoresSort[1];
-    plat::Chart& NormalizedScoresChart = chtScores[0];
-    plat::Chart& OriginalScoresChart = chtScores[1];
-    plat::Chart& NormalizedCriterionScoresChart = chtScores[2];
-    // Sort and tooltip memory of the score tables' mouse handlers: lives as long as the window.
-    struct ScoreTableMouseMemory {
-        int SortIndex = -1, SortRow = -1, SortCol = -1;
-        std::array<bool, 2> TableSorted{false, false};
-        int TipIndex = -1, TipRow = -1, TipCol = -1;
-        bool TipShown = false;
-    } mScoreTableMouse;
-
-    // ---- Page 7: Complementarity ---------------------------------------------------------------
-    plat::Label lblTarvel{&fraTabContents[6], "lblTarvel", "Tarvel:"};
-    plat::Grid flxKTSuite{&fraTabContents[6], "flxKTSuite"};
-    plat::CommandButton cmdComplement{&fraTabContents[6], "cmdComplement", "Select Tarvel"};
-    plat::Label lblErrorMargin{&fraTabContents[6], "lblErrorMargin", "Margin of Error:"};
-    plat::TextBox txtErrorMargin{&fraTabContents[6], "txtErrorMargin", "5"};
-    plat::Label lblPercent{&fraTabContents[6], "lblPercent", "%"};
-    plat::Label lblThreatRep{&fraTabContents[6], "lblThreatRep", "Threat Representation:"};
-    plat::TextBox txtThreatRep{&fraTabContents[6], "txtThreatRep", "0.5"};
-    plat::Label lblCCSRep{&fraTabContents[6], "lblCCSRep", "Conservation Status Representation:"};
-    plat::TextBox txtCCSRep{&fraTabContents[6], "txtCCSRep", "1"};
-    plat::Label lblCompResults{&fraTabContents[6], "lblCompResults", "Complementarity results:"};
-    plat::OptionGroup optCompResultsGroup;
-    std::array<plat::OptionButton, 4> optCompResults =
-        detail::options<4>(&fraTabContents[6], "optCompResults", optCompResultsGroup,
-                           {"Overall", "Habitats covered", "Management zones covered", "Threats covered"});
-    std::array<plat::Grid, 4> flxCompResults = detail::grids<4>(&fraTabContents[6], "flxCompResults");
-    plat::CommandButton cmdExportResults{&fraTabContents[6], "cmdExportResults", "Export the results"};
-    plat::Grid& OverallComplementarity = flxCompResults[0];
-    plat::Grid& HabitatsCovered = flxCompResults[1];
-    plat::Grid& JurisUnitsCovered = flxCompResults[2];
-    plat::Grid& ThreatsCovered = flxCompResults[3];
-    // Tooltip memory of flxCompResults_MouseMove and flxKTSuite_MouseMove: lives as long as the window.
-    struct CompTipMemory {
-        bool TipShown = false;
-        int TipRow = 0, TipCol = 0;
-        int TipIndex = 0;
-    } mCompResultsTip, mKTSuiteTip;
-
-    // ---- Page state and the window's lists -----------------------------------------------------
-    int mCurrentMainTab = 0;      // 1 to 7
-    int mCurrentCriteriaTab = 0;  // 1 to 5
-    int mCurrentSummaryTab = 0;   // 1 to 9
-    int mCurrentGraphTab = 0;     // 1 to 8
-    int mCurrentLandCharOption = 0;
-    int mScoreDisplayOption = 0;  // 0 normalized values, 1 original values
-    int mHomeRangeType = 0;       // 0 continuous, 1 default bins, 2 user-defined bins
-    int mCurrentSpeciesIndex = 0;
-    bool mSuppressCCSChange = false;
-    bool mLoadingProject = false;
-    bool mProjectChanged = false;
-    // Tooltip memory of each entry table's mouse-move handler (the cell whose tip was set last).
-    struct EntryTipMemory {
-        bool TipShown = false;
-        int TipRow = 0, TipCol = 0;
-    };
-    std::array<EntryTipMemory, 11> mEntryTips{};
-    // True while the Selection Criteria page shows a species' stored values: nothing is stored back.
-    bool mLoadingSpecies = false;
-    // What the last scoring attempt read, completed or not, so later edits can be noticed.
-    struct ScoredDataRecord {
-        bool recorded = false;
-        unsigned long generation = 0;  // sum of the entry lists' and summary tables' generations
-        int homeRangeType = 0;
-        unsigned long totalsGeneration = 0;  // the sum when use totals and threat scores last ran
-    } mScoredData;
-    // Tooltip memory of the summary tables' mouse handler: lives as long as the window.
-    struct SummaryTipMemory {
-        int TipIndex = 0;
-        int TipRow = -1, TipCol = -1;
-        bool TipShown = false;
-    } mSummaryTip;
-
-    std::vector<std::string> mBreakpoints;
-    std::vector<std::string> mDefaultFunctions;
-    std::vector<std::string> mSocioEconCriteria;
-    std::vector<std::string> mCriteriaNames;
-    std::vector<std::string> mSummaryChartTitles;
-    std::vector<std::string> mSummaryChartXTitles;
-    std::vector<std::string> mSummaryChartYTitles;
 
     // ---- Window operations ---------------------------------------------------------------------
     void Form_Load();
     void Form_Resize();
     void Form_QueryUnload(int& Cancel);
-    void ResizeForm();
-    void InitializeProject();
-    void InitComplementarity();  // empties the Complementarity page before a selection run
 
     // ---- Handlers ------------------------------------------------------------------------------
+    // The edit events of the entry tables and the summary tables are wired straight to their
+    // handlers in entry/ and presentation/summary_tables.h, which take the form.
     // Page navigation.
     void tabQuarnel_Click();
     void tabCriteria_Click();
     void optLandChar_Click(int Index);
 
     // Candidate Species page.
-    void flxCandidateSpecies_CellChanged(int Row, int Col);
-    // Names must stay free of the project file's separators (comma, line breaks).
-    void flxCandidateSpecies_KeyPressEdit(int Row, int Col, int& KeyAscii);
-    void flxCandidateSpecies_ValidateEdit(int Row, int Col, bool& Cancel);
     void flxCandidateSpecies_MouseMove(int Button, int Shift, plat::Twips X, plat::Twips Y);
     void txtTotalSpecies_Change();
     void txtTotalSpecies_GotFocus();
@@ -362,10 +38,6 @@ public:
     void cmdSpeciesMove_Click(int Index);
 
     // Parameter Specifications page: habitat types.
-    void flxHabitatTypes_BeforeEdit(int Row, int Col, bool& Cancel);
-    void flxHabitatTypes_KeyPressEdit(int Row, int Col, int& KeyAscii);
-    void flxHabitatTypes_ValidateEdit(int Row, int Col, bool& Cancel);
-    void flxHabitatTypes_CellChanged(int Row, int Col);
     void flxHabitatTypes_MouseMove(int Button, int Shift, plat::Twips X, plat::Twips Y);
     void txtTotalHabitatTypes_Change();
     void txtTotalHabitatTypes_GotFocus();
@@ -378,10 +50,6 @@ public:
     void cmdHabitatMove_Click(int Index);
 
     // Management zones.
-    void flxJurisUnits_BeforeEdit(int Row, int Col, bool& Cancel);
-    void flxJurisUnits_KeyPressEdit(int Row, int Col, int& KeyAscii);
-    void flxJurisUnits_ValidateEdit(int Row, int Col, bool& Cancel);
-    void flxJurisUnits_CellChanged(int Row, int Col);
     void flxJurisUnits_MouseMove(int Button, int Shift, plat::Twips X, plat::Twips Y);
     void txtTotalJurisUnits_Change();
     void txtTotalJurisUnits_GotFocus();
@@ -394,11 +62,6 @@ public:
     void cmdJurisUnitMove_Click(int Index);
 
     // Human activities.
-    void flxLandUses_BeforeEdit(int Row, int Col, bool& Cancel);
-    void flxLandUses_KeyPressEdit(int Row, int Col, int& KeyAscii);
-    void flxLandUses_ValidateEdit(int Row, int Col, bool& Cancel);
-    void flxLandUses_CellChanged(int Row, int Col);
-    void flxLandUses_BeforeRowColChange(int OldRow, int OldCol, int NewRow, int NewCol, bool& Cancel);
     void flxLandUses_MouseMove(int Button, int Shift, plat::Twips X, plat::Twips Y);
     void txtTotalLandUses_Change();
     void txtTotalLandUses_GotFocus();
@@ -412,10 +75,6 @@ public:
 
     // Home range definition and breakpoints.
     void optHomeRangeType_Click(int Index);
-    void flxBins_KeyPressEdit(int Row, int Col, int& KeyAscii);
-    // A pasted or half-typed breakpoint ("+", "1.2.3") must not reach the project file.
-    void flxBins_ValidateEdit(int Row, int Col, bool& Cancel);
-    void flxBins_CellChanged(int Row, int Col);
     void flxBins_MouseMove(int Button, int Shift, plat::Twips X, plat::Twips Y);
     void txtTotalBins_Change();
     void txtTotalBins_GotFocus();
@@ -427,10 +86,6 @@ public:
     void cmdRemoveBin_Click();
 
     // Functions.
-    void flxFunctions_CellChanged(int Row, int Col);
-    // Descriptions must stay free of the project file's separators (comma, line breaks).
-    void flxFunctions_KeyPressEdit(int Row, int Col, int& KeyAscii);
-    void flxFunctions_ValidateEdit(int Row, int Col, bool& Cancel);
     void flxFunctions_MouseMove(int Button, int Shift, plat::Twips X, plat::Twips Y);
     void txtTotalFunctions_Change();
     void txtTotalFunctions_GotFocus();
@@ -458,31 +113,15 @@ public:
     void txtPropOccupied_Change();
     void txtPropOccupied_GotFocus();
     void txtPropOccupied_KeyPress(int& KeyAscii);
-    void flxHabitatHetero_BeforeEdit(int Row, int Col, bool& Cancel);
-    void flxHabitatHetero_AfterEdit(int Row, int Col);
     void flxHabitatHetero_MouseMove(int Button, int Shift, plat::Twips X, plat::Twips Y);
-    void flxJurisUnitHetero_BeforeEdit(int Row, int Col, bool& Cancel);
-    void flxJurisUnitHetero_AfterEdit(int Row, int Col);
     void flxJurisUnitHetero_MouseMove(int Button, int Shift, plat::Twips X, plat::Twips Y);
-    void flxLandUsesVulnerability_BeforeEdit(int Row, int Col, bool& Cancel);
-    void flxLandUsesVulnerability_CellChanged(int Row, int Col);
-    void flxLandUsesVulnerability_BeforeRowColChange(int OldRow, int OldCol, int NewRow, int NewCol,
-                                                     bool& Cancel);
     void flxLandUsesVulnerability_MouseMove(int Button, int Shift, plat::Twips X, plat::Twips Y);
-    void flxFunctionality_BeforeEdit(int Row, int Col, bool& Cancel);
-    void flxFunctionality_CellChanged(int Row, int Col);
     void flxFunctionality_MouseMove(int Button, int Shift, plat::Twips X, plat::Twips Y);
-    void flxSocioEcon_BeforeEdit(int Row, int Col, bool& Cancel);
-    void flxSocioEcon_CellChanged(int Row, int Col);
     void flxSocioEcon_MouseMove(int Button, int Shift, plat::Twips X, plat::Twips Y);
 
     // Summary Tables page.
     void tabCriteriaSummary_Click();
     void chkAllowSummaryEdit_Click();
-    void flxSummary_BeforeEdit(int Index, int Row, int Col, bool& Cancel);
-    void flxSummary_ValidateEdit(int Index, int Row, int Col, bool& Cancel);
-    void flxSummary_CellChanged(int Index, int Row, int Col);
-    void flxSummary_MouseMove(int Index, int Button, int Shift, plat::Twips X, plat::Twips Y);
 
     // Summary Graphs page.
     void tabGraphSummary_Click();
@@ -528,8 +167,6 @@ private:
     // Connects every control event to its handler; the only place that does.
     void WireEvents();
 
-    // The empty chart data: one category with an empty label and an empty value.
-    static std::vector<std::vector<std::string>> EmptyChartData();
     void SetUpSummaryChart(int k);
     void SetUpScoreChart(int k);
     // Shows exactly the summary tables of a sub-page of the Summary Tables page (1 to 9).

@@ -5,9 +5,12 @@
 #include "app/navigation.h"
 #include "app/selection_criteria.h"
 #include "common/error_report.h"
+#include "entry/edit_rules.h"
 #include "entry/function_list.h"
 #include "entry/validation_gates.h"
+#include "entry/write_through.h"
 #include "platform/numbers.h"
+#include "presentation/summary_tables.h"
 #include "scoring/threat_scores.h"
 
 namespace quarnel {
@@ -18,10 +21,11 @@ using Self = frmQuarnel;
 using Plain = void (Self::*)();
 using Indexed = void (Self::*)(int);
 using Key = void (Self::*)(int&);
-using Cell = void (Self::*)(int, int);
-using CellCancel = void (Self::*)(int, int, bool&);
-using CellKey = void (Self::*)(int, int, int&);
-using RowColChange = void (Self::*)(int, int, int, int, bool&);
+// The tables' edit handlers live with their rules and take the form.
+using Cell = void (*)(MainWindowForm&, int, int);
+using CellCancel = void (*)(MainWindowForm&, int, int, bool&);
+using CellKey = void (*)(MainWindowForm&, int, int, int&);
+using RowColChange = void (*)(MainWindowForm&, int, int, int, int, bool&);
 using Mouse = void (Self::*)(int, int, plat::Twips, plat::Twips);
 using IndexedCell = void (Self::*)(int, int, int);
 using IndexedCellCancel = void (Self::*)(int, int, int, bool&);
@@ -56,28 +60,28 @@ void wireMenu(Self* w, plat::MenuItem* item, Plain click) {
 }
 
 void wireCellChanged(Self* w, plat::Grid& grid, Cell handler) {
-    grid.onCellChanged = [w, handler](int r, int c) { (w->*handler)(r, c); };
+    grid.onCellChanged = [w, handler](int r, int c) { handler(*w, r, c); };
 }
 
 void wireAfterEdit(Self* w, plat::Grid& grid, Cell handler) {
-    grid.onAfterEdit = [w, handler](int r, int c) { (w->*handler)(r, c); };
+    grid.onAfterEdit = [w, handler](int r, int c) { handler(*w, r, c); };
 }
 
 void wireBeforeEdit(Self* w, plat::Grid& grid, CellCancel handler) {
-    grid.onBeforeEdit = [w, handler](int r, int c, bool& cancel) { (w->*handler)(r, c, cancel); };
+    grid.onBeforeEdit = [w, handler](int r, int c, bool& cancel) { handler(*w, r, c, cancel); };
 }
 
 void wireValidateEdit(Self* w, plat::Grid& grid, CellCancel handler) {
-    grid.onValidateEdit = [w, handler](int r, int c, bool& cancel) { (w->*handler)(r, c, cancel); };
+    grid.onValidateEdit = [w, handler](int r, int c, bool& cancel) { handler(*w, r, c, cancel); };
 }
 
 void wireKeyPressEdit(Self* w, plat::Grid& grid, CellKey handler) {
-    grid.onKeyPressEdit = [w, handler](int r, int c, int& key) { (w->*handler)(r, c, key); };
+    grid.onKeyPressEdit = [w, handler](int r, int c, int& key) { handler(*w, r, c, key); };
 }
 
 void wireBeforeRowColChange(Self* w, plat::Grid& grid, RowColChange handler) {
     grid.onBeforeRowColChange = [w, handler](int oldRow, int oldCol, int newRow, int newCol, bool& cancel) {
-        (w->*handler)(oldRow, oldCol, newRow, newCol, cancel);
+        handler(*w, oldRow, oldCol, newRow, newCol, cancel);
     };
 }
 
@@ -114,9 +118,9 @@ void frmQuarnel::WireEvents() {
     wireOptions(this, optLandChar, &Self::optLandChar_Click);
 
     // Candidate Species page.
-    wireCellChanged(this, flxCandidateSpecies, &Self::flxCandidateSpecies_CellChanged);
-    wireKeyPressEdit(this, flxCandidateSpecies, &Self::flxCandidateSpecies_KeyPressEdit);
-    wireValidateEdit(this, flxCandidateSpecies, &Self::flxCandidateSpecies_ValidateEdit);
+    wireCellChanged(this, flxCandidateSpecies, flxCandidateSpecies_CellChanged);
+    wireKeyPressEdit(this, flxCandidateSpecies, flxCandidateSpecies_KeyPressEdit);
+    wireValidateEdit(this, flxCandidateSpecies, flxCandidateSpecies_ValidateEdit);
     wireMouseMove(this, flxCandidateSpecies, &Self::flxCandidateSpecies_MouseMove);
     wireBox(this, txtTotalSpecies, &Self::txtTotalSpecies_Change, &Self::txtTotalSpecies_GotFocus,
             &Self::txtTotalSpecies_KeyPress);
@@ -127,10 +131,10 @@ void frmQuarnel::WireEvents() {
     wireClicks(this, cmdSpeciesMove, &Self::cmdSpeciesMove_Click);
 
     // Habitat types.
-    wireBeforeEdit(this, flxHabitatTypes, &Self::flxHabitatTypes_BeforeEdit);
-    wireKeyPressEdit(this, flxHabitatTypes, &Self::flxHabitatTypes_KeyPressEdit);
-    wireValidateEdit(this, flxHabitatTypes, &Self::flxHabitatTypes_ValidateEdit);
-    wireCellChanged(this, flxHabitatTypes, &Self::flxHabitatTypes_CellChanged);
+    wireBeforeEdit(this, flxHabitatTypes, flxHabitatTypes_BeforeEdit);
+    wireKeyPressEdit(this, flxHabitatTypes, flxHabitatTypes_KeyPressEdit);
+    wireValidateEdit(this, flxHabitatTypes, flxHabitatTypes_ValidateEdit);
+    wireCellChanged(this, flxHabitatTypes, flxHabitatTypes_CellChanged);
     wireMouseMove(this, flxHabitatTypes, &Self::flxHabitatTypes_MouseMove);
     wireBox(this, txtTotalHabitatTypes, &Self::txtTotalHabitatTypes_Change,
             &Self::txtTotalHabitatTypes_GotFocus, &Self::txtTotalHabitatTypes_KeyPress);
@@ -141,10 +145,10 @@ void frmQuarnel::WireEvents() {
     wireClicks(this, cmdHabitatMove, &Self::cmdHabitatMove_Click);
 
     // Management zones.
-    wireBeforeEdit(this, flxJurisUnits, &Self::flxJurisUnits_BeforeEdit);
-    wireKeyPressEdit(this, flxJurisUnits, &Self::flxJurisUnits_KeyPressEdit);
-    wireValidateEdit(this, flxJurisUnits, &Self::flxJurisUnits_ValidateEdit);
-    wireCellChanged(this, flxJurisUnits, &Self::flxJurisUnits_CellChanged);
+    wireBeforeEdit(this, flxJurisUnits, flxJurisUnits_BeforeEdit);
+    wireKeyPressEdit(this, flxJurisUnits, flxJurisUnits_KeyPressEdit);
+    wireValidateEdit(this, flxJurisUnits, flxJurisUnits_ValidateEdit);
+    wireCellChanged(this, flxJurisUnits, flxJurisUnits_CellChanged);
     wireMouseMove(this, flxJurisUnits, &Self::flxJurisUnits_MouseMove);
     wireBox(this, txtTotalJurisUnits, &Self::txtTotalJurisUnits_Change, &Self::txtTotalJurisUnits_GotFocus,
             &Self::txtTotalJurisUnits_KeyPress);
@@ -155,11 +159,11 @@ void frmQuarnel::WireEvents() {
     wireClicks(this, cmdJurisUnitMove, &Self::cmdJurisUnitMove_Click);
 
     // Human activities.
-    wireBeforeEdit(this, flxLandUses, &Self::flxLandUses_BeforeEdit);
-    wireKeyPressEdit(this, flxLandUses, &Self::flxLandUses_KeyPressEdit);
-    wireValidateEdit(this, flxLandUses, &Self::flxLandUses_ValidateEdit);
-    wireCellChanged(this, flxLandUses, &Self::flxLandUses_CellChanged);
-    wireBeforeRowColChange(this, flxLandUses, &Self::flxLandUses_BeforeRowColChange);
+    wireBeforeEdit(this, flxLandUses, flxLandUses_BeforeEdit);
+    wireKeyPressEdit(this, flxLandUses, flxLandUses_KeyPressEdit);
+    wireValidateEdit(this, flxLandUses, flxLandUses_ValidateEdit);
+    wireCellChanged(this, flxLandUses, flxLandUses_CellChanged);
+    wireBeforeRowColChange(this, flxLandUses, flxLandUses_BeforeRowColChange);
     wireMouseMove(this, flxLandUses, &Self::flxLandUses_MouseMove);
     wireBox(this, txtTotalLandUses, &Self::txtTotalLandUses_Change, &Self::txtTotalLandUses_GotFocus,
             &Self::txtTotalLandUses_KeyPress);
@@ -171,9 +175,9 @@ void frmQuarnel::WireEvents() {
 
     // Home range definition and breakpoints.
     wireOptions(this, optHomeRangeType, &Self::optHomeRangeType_Click);
-    wireKeyPressEdit(this, flxBins, &Self::flxBins_KeyPressEdit);
-    wireValidateEdit(this, flxBins, &Self::flxBins_ValidateEdit);
-    wireCellChanged(this, flxBins, &Self::flxBins_CellChanged);
+    wireKeyPressEdit(this, flxBins, flxBins_KeyPressEdit);
+    wireValidateEdit(this, flxBins, flxBins_ValidateEdit);
+    wireCellChanged(this, flxBins, flxBins_CellChanged);
     wireMouseMove(this, flxBins, &Self::flxBins_MouseMove);
     wireBox(this, txtTotalBins, &Self::txtTotalBins_Change, &Self::txtTotalBins_GotFocus,
             &Self::txtTotalBins_KeyPress);
@@ -183,9 +187,9 @@ void frmQuarnel::WireEvents() {
     wireClick(this, cmdRemoveBin, &Self::cmdRemoveBin_Click);
 
     // Functions.
-    wireCellChanged(this, flxFunctions, &Self::flxFunctions_CellChanged);
-    wireKeyPressEdit(this, flxFunctions, &Self::flxFunctions_KeyPressEdit);
-    wireValidateEdit(this, flxFunctions, &Self::flxFunctions_ValidateEdit);
+    wireCellChanged(this, flxFunctions, flxFunctions_CellChanged);
+    wireKeyPressEdit(this, flxFunctions, flxFunctions_KeyPressEdit);
+    wireValidateEdit(this, flxFunctions, flxFunctions_ValidateEdit);
     wireMouseMove(this, flxFunctions, &Self::flxFunctions_MouseMove);
     wireBox(this, txtTotalFunctions, &Self::txtTotalFunctions_Change, &Self::txtTotalFunctions_GotFocus,
             &Self::txtTotalFunctions_KeyPress);
@@ -207,22 +211,21 @@ void frmQuarnel::WireEvents() {
             &Self::txtContinuousHR_KeyPress);
     wireBox(this, txtPropOccupied, &Self::txtPropOccupied_Change, &Self::txtPropOccupied_GotFocus,
             &Self::txtPropOccupied_KeyPress);
-    wireBeforeEdit(this, flxHabitatHetero, &Self::flxHabitatHetero_BeforeEdit);
-    wireAfterEdit(this, flxHabitatHetero, &Self::flxHabitatHetero_AfterEdit);
+    wireBeforeEdit(this, flxHabitatHetero, flxHabitatHetero_BeforeEdit);
+    wireAfterEdit(this, flxHabitatHetero, flxHabitatHetero_AfterEdit);
     wireMouseMove(this, flxHabitatHetero, &Self::flxHabitatHetero_MouseMove);
-    wireBeforeEdit(this, flxJurisUnitHetero, &Self::flxJurisUnitHetero_BeforeEdit);
-    wireAfterEdit(this, flxJurisUnitHetero, &Self::flxJurisUnitHetero_AfterEdit);
+    wireBeforeEdit(this, flxJurisUnitHetero, flxJurisUnitHetero_BeforeEdit);
+    wireAfterEdit(this, flxJurisUnitHetero, flxJurisUnitHetero_AfterEdit);
     wireMouseMove(this, flxJurisUnitHetero, &Self::flxJurisUnitHetero_MouseMove);
-    wireBeforeEdit(this, flxLandUsesVulnerability, &Self::flxLandUsesVulnerability_BeforeEdit);
-    wireCellChanged(this, flxLandUsesVulnerability, &Self::flxLandUsesVulnerability_CellChanged);
-    wireBeforeRowColChange(this, flxLandUsesVulnerability,
-                           &Self::flxLandUsesVulnerability_BeforeRowColChange);
+    wireBeforeEdit(this, flxLandUsesVulnerability, flxLandUsesVulnerability_BeforeEdit);
+    wireCellChanged(this, flxLandUsesVulnerability, flxLandUsesVulnerability_CellChanged);
+    wireBeforeRowColChange(this, flxLandUsesVulnerability, flxLandUsesVulnerability_BeforeRowColChange);
     wireMouseMove(this, flxLandUsesVulnerability, &Self::flxLandUsesVulnerability_MouseMove);
-    wireBeforeEdit(this, flxFunctionality, &Self::flxFunctionality_BeforeEdit);
-    wireCellChanged(this, flxFunctionality, &Self::flxFunctionality_CellChanged);
+    wireBeforeEdit(this, flxFunctionality, flxFunctionality_BeforeEdit);
+    wireCellChanged(this, flxFunctionality, flxFunctionality_CellChanged);
     wireMouseMove(this, flxFunctionality, &Self::flxFunctionality_MouseMove);
-    wireBeforeEdit(this, flxSocioEcon, &Self::flxSocioEcon_BeforeEdit);
-    wireCellChanged(this, flxSocioEcon, &Self::flxSocioEcon_CellChanged);
+    wireBeforeEdit(this, flxSocioEcon, flxSocioEcon_BeforeEdit);
+    wireCellChanged(this, flxSocioEcon, flxSocioEcon_CellChanged);
     wireMouseMove(this, flxSocioEcon, &Self::flxSocioEcon_MouseMove);
 
     // Summary Tables page.
@@ -232,14 +235,16 @@ void frmQuarnel::WireEvents() {
         const int index = static_cast<int>(i);
         plat::Grid& table = flxSummary[i];
         table.onBeforeEdit = [this, index](int r, int c, bool& cancel) {
-            flxSummary_BeforeEdit(index, r, c, cancel);
+            flxSummary_BeforeEdit(*this, index, r, c, cancel);
         };
         table.onValidateEdit = [this, index](int r, int c, bool& cancel) {
-            flxSummary_ValidateEdit(index, r, c, cancel);
+            flxSummary_ValidateEdit(*this, index, r, c, cancel);
         };
-        table.onCellChanged = [this, index](int r, int c) { flxSummary_CellChanged(index, r, c); };
+        table.onCellChanged = [this, index](int r, int c) { flxSummary_CellChanged(*this, index, r, c); };
+        table.onMouseMove = [this, index](int, int, plat::Twips, plat::Twips) {
+            flxSummary_MouseMove(*this, index);
+        };
     }
-    wireIndexedMouse(this, flxSummary, &Self::flxSummary_MouseMove, false);
 
     // Summary Graphs page.
     tabGraphSummary.onClick = [this] { tabGraphSummary_Click(); };
@@ -367,9 +372,5 @@ void frmQuarnel::tabGraphSummary_Click() {
 }
 
 // ---- Function list -----------------------------------------------------------------------------
-
-void frmQuarnel::flxFunctions_CellChanged(int Row, int Col) {
-    quarnel::flxFunctions_CellChanged(*this, Row, Col);
-}
 
 }  // namespace quarnel

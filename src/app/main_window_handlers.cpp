@@ -147,22 +147,4 @@ void frmQuarnel::txtPropOccupied_KeyPress(int& KeyAscii) {
                  [&] { KeyAscii = ValidatePositiveNumber(sys, KeyAscii); });
 }
 
-// Summary Tables page. Editing bounds, the cell-change upkeep and the tooltips skip a failing
-// statement and go on; only the value check reports.
-void frmQuarnel::flxSummary_BeforeEdit(int Index, int Row, int Col, bool& Cancel) {
-    quarnel::flxSummary_BeforeEdit(*this, Index, Row, Col, Cancel);
-}
-
-void frmQuarnel::flxSummary_ValidateEdit(int Index, int Row, int Col, bool& Cancel) {
-    quarnel::flxSummary_ValidateEdit(*this, Index, Row, Col, Cancel);
-}
-
-void frmQuarnel::flxSummary_CellChanged(int Index, int Row, int Col) {
-    quarnel::flxSummary_CellChanged(*this, Index, Row, Col);
-}
-
-void frmQuarnel::flxSummary_MouseMove(int Index, int, int, plat::Twips, plat::Twips) {
-    quarnel::flxSummary_MouseMove(*this, Index);
-}
-
 }  // namespace quarnel

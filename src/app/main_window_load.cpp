@@ -35,7 +35,7 @@ const plat::Font kAxisFont{"Arial", 9, false};
 
 }  // namespace
 
-std::vector<std::vector<std::string>> frmQuarnel::EmptyChartData() {
+std::vector<std::vector<std::string>> MainWindowForm::EmptyChartData() {
     return {{"", ""}};
 }
 
@@ -228,6 +228,10 @@ void frmQuarnel::Form_Load() {
         ResizeForm();
         window.setWindowState(plat::WindowState::Maximized);
     });
+}
+
+void frmQuarnel::Form_Resize() {
+    ResizeForm();
 }
 
 }  // namespace quarnel

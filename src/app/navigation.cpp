@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "app/selection_criteria.h"
 #include "common/general_utilities.h"
 #include "entry/validation_gates.h"
@@ -30,7 +30,7 @@ constexpr int kComplementarity = 7;
 constexpr int kUserDefinedBins = 2;
 constexpr int kVulnerabilityCriterion = 3;
 
-void CalculateTotalsAndThreats(frmQuarnel& f) {
+void CalculateTotalsAndThreats(MainWindowForm& f) {
     CalculateHabitatUse(f);
     CalculateJurisUnitUse(f);
     CalculateVunerabilityScores(f);
@@ -40,7 +40,7 @@ void CalculateTotalsAndThreats(frmQuarnel& f) {
 // Every attempt is noted, a failed one too, so that data completed after a failed check are
 // scored again. It is noted only when the threat scores it read were current: edits made on the
 // Summary Tables page since it was entered may have left them behind (the use totals follow there).
-void Score(frmQuarnel& f) {
+void Score(MainWindowForm& f) {
     CalculateScores(f);
     if (f.mScoredData.totalsGeneration == ProjectDataGeneration(f)) {
         RecordScoredData(f);
@@ -74,7 +74,7 @@ void UpdateAreaTotals(const plat::Grid& list, int count, std::vector<double>& ar
 }
 
 // A selection run has left a suite or result rows on the Complementarity page.
-bool HoldsSelectionResults(const frmQuarnel& f) {
+bool HoldsSelectionResults(const MainWindowForm& f) {
     if (f.flxKTSuite.rows() > 1) return true;
     for (const plat::Grid& results : f.flxCompResults) {
         if (results.rows() > 1) return true;
@@ -90,7 +90,7 @@ void SortBySpecies(plat::Grid& table, int speciesCol) {
 
 }  // namespace
 
-void UpdateAreasAndIntervals(frmQuarnel& f) {
+void UpdateAreasAndIntervals(MainWindowForm& f) {
     ProjectState& g = f.g;
     if (f.mHomeRangeType == kUserDefinedBins) {
         // Without breakpoints the labels and the box keep what they had.
@@ -106,16 +106,16 @@ void UpdateAreasAndIntervals(frmQuarnel& f) {
                      g.gJurisUnitAreasGiven);
 }
 
-bool MainPageGate(frmQuarnel& f, int page) {
+bool MainPageGate(MainWindowForm& f, int page) {
     return ValidateMainTab(f, page);
 }
 
-void StoreShownStatus(frmQuarnel& f) {
+void StoreShownStatus(MainWindowForm& f) {
     if (SpeciesShown(f))
         f.VulnerabilitySummary.setText(f.mCurrentSpeciesIndex, VulnerabilitySummaryCol::CCS, f.txtCCS.text());
 }
 
-void LeaveMainPage(frmQuarnel& f, int page) {
+void LeaveMainPage(MainWindowForm& f, int page) {
     switch (page) {
         case kCandidateSpecies:
             UpdateSpeciesList(f);
@@ -135,7 +135,7 @@ void LeaveMainPage(frmQuarnel& f, int page) {
     }
 }
 
-void EnterMainPage(frmQuarnel& f, int page, int old) {
+void EnterMainPage(MainWindowForm& f, int page, int old) {
     switch (page) {
         case kSelectionCriteria:
             RefreshSpeciesCriteriaVals(f);
@@ -172,7 +172,7 @@ void EnterMainPage(frmQuarnel& f, int page, int old) {
     }
 }
 
-unsigned long ProjectDataGeneration(const frmQuarnel& f) {
+unsigned long ProjectDataGeneration(const MainWindowForm& f) {
     unsigned long sum = 0;
     for (const plat::Grid* list : {&f.flxCandidateSpecies, &f.flxHabitatTypes, &f.flxJurisUnits,
                                    &f.flxLandUses, &f.flxBins, &f.flxFunctions}) {
@@ -182,13 +182,13 @@ unsigned long ProjectDataGeneration(const frmQuarnel& f) {
     return sum;
 }
 
-void RecordScoredData(frmQuarnel& f) {
+void RecordScoredData(MainWindowForm& f) {
     f.mScoredData.recorded = true;
     f.mScoredData.generation = ProjectDataGeneration(f);
     f.mScoredData.homeRangeType = f.mHomeRangeType;
 }
 
-bool ScoredDataChanged(const frmQuarnel& f) {
+bool ScoredDataChanged(const MainWindowForm& f) {
     return !f.mScoredData.recorded || f.mScoredData.generation != ProjectDataGeneration(f) ||
            f.mScoredData.homeRangeType != f.mHomeRangeType;
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "entry/function_list.h"
 #include "entry/home_range.h"
@@ -13,7 +13,7 @@
 
 namespace quarnel {
 
-void frmQuarnel::InitializeProject() {
+void MainWindowForm::InitializeProject() {
     reportErrors("Quarnel.InitializeProject", [&] {
         // The old project is being thrown away and the save question has been asked, so its
         // page is not put through its gate: the page is marked as the first one before the strip

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "common/general_utilities.h"
 #include "platform/numbers.h"
@@ -27,7 +27,7 @@ private:
     bool saved_;
 };
 
-void ClearPage(frmQuarnel& f) {
+void ClearPage(MainWindowForm& f) {
     for (int k = 1; k <= f.g.gNumHabitatTypes; ++k)
         f.flxHabitatHetero.setText(k, HabitatHeteroCol::LevelOfUse, "");
     for (int k = 1; k <= f.g.gNumJurisUnits; ++k)
@@ -55,7 +55,7 @@ void ClearPage(frmQuarnel& f) {
     f.cbxDataQuality.setListIndex(-1);
 }
 
-void LoadSpecies(frmQuarnel& f, int cur) {
+void LoadSpecies(MainWindowForm& f, int cur) {
     ProjectState& g = f.g;
     GetHeteroVals(cur, g.gNumHabitatTypes, f.HabitatHeterogeneityDetailedSummary, f.flxHabitatHetero);
     GetHeteroVals(cur, g.gNumJurisUnits, f.ManagZonesHeterogeneityDetailedSummary, f.flxJurisUnitHetero);
@@ -82,7 +82,7 @@ void LoadSpecies(frmQuarnel& f, int cur) {
 
 }  // namespace
 
-void UpdateSpeciesList(frmQuarnel& f) {
+void UpdateSpeciesList(MainWindowForm& f) {
     reportErrors("Quarnel.UpdateSpeciesList", [&] {
         plat::ComboBox& picker = f.cbxSpeciesName;
         int position = 0;
@@ -108,7 +108,7 @@ void UpdateSpeciesList(frmQuarnel& f) {
     });
 }
 
-void RefreshSpeciesCriteriaVals(frmQuarnel& f) {
+void RefreshSpeciesCriteriaVals(MainWindowForm& f) {
     reportErrors("Quarnel.RefreshSpeciesCriteriaVals", [&] {
         // Set first: the events raised while loading belong to the species being loaded.
         f.mCurrentSpeciesIndex = GetComboIndex(f.cbxSpeciesName) + 1;
@@ -123,19 +123,19 @@ void RefreshSpeciesCriteriaVals(frmQuarnel& f) {
     });
 }
 
-void ShowPropOccupHint(frmQuarnel& f) {
+void ShowPropOccupHint(MainWindowForm& f) {
     if (SpeciesShown(f)) f.lblPropOccupHint.setCaption(CalculatePropOccup(f, f.mCurrentSpeciesIndex));
 }
 
-bool SpeciesShown(const frmQuarnel& f) {
+bool SpeciesShown(const MainWindowForm& f) {
     return f.mCurrentSpeciesIndex >= 1 && f.mCurrentSpeciesIndex <= f.g.gNumSpecies;
 }
 
-bool SpeciesStoreAllowed(const frmQuarnel& f) {
+bool SpeciesStoreAllowed(const MainWindowForm& f) {
     return SpeciesShown(f) && !f.mLoadingSpecies;
 }
 
-void ShowDataQuality(frmQuarnel& f) {
+void ShowDataQuality(MainWindowForm& f) {
     const int criterion = f.mCurrentCriteriaTab;
     if (criterion < 1 || criterion > 5) return;
     const int position =

@@ -6,31 +6,31 @@
 
 namespace quarnel {
 
-class frmQuarnel;
+class MainWindowForm;
 
 // Refills the species picker from the common names and selects again: the first name when
 // nothing or a position past the new end was selected, the new last name when the last one was,
 // else the same position. The selection loads that species.
-void UpdateSpeciesList(frmQuarnel& f);
+void UpdateSpeciesList(MainWindowForm& f);
 
 // Shows the species chosen in the picker (mCurrentSpeciesIndex = its position + 1), or clears the
 // page when none is chosen. Showing a species stores nothing back into the summary tables.
-void RefreshSpeciesCriteriaVals(frmQuarnel& f);
+void RefreshSpeciesCriteriaVals(MainWindowForm& f);
 
 // The controls of the page store their value for the shown species only: one is shown and it is
 // not being loaded.
-bool SpeciesStoreAllowed(const frmQuarnel& f);
+bool SpeciesStoreAllowed(const MainWindowForm& f);
 
 // A species is shown on the page (its row exists in the per-species tables).
-bool SpeciesShown(const frmQuarnel& f);
+bool SpeciesShown(const MainWindowForm& f);
 
 // The proportion-of-landscape hint for the shown species' levels of use as they stand now;
 // nothing while no species is shown.
-void ShowPropOccupHint(frmQuarnel& f);
+void ShowPropOccupHint(MainWindowForm& f);
 
 // Shows the shown species' grade for the criterion sub-page in cbxDataQuality (no choice without a
 // species or a valid grade), storing nothing back; a sub-page outside 1 to 5 leaves the box alone.
-void ShowDataQuality(frmQuarnel& f);
+void ShowDataQuality(MainWindowForm& f);
 
 // Position in cbxDataQuality of a stored grade: "1" to "6" give 0 to 5; an empty text and
 // anything that is not a whole number from 1 to 6 give -1 (no choice).

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "tables/flex_grid_utilities.h"
 #include "tables/table_schemas.h"
@@ -37,7 +37,7 @@ constexpr plat::Twips kPanelGive = 150;
 constexpr plat::Twips kStripSlack = 60;
 constexpr plat::Twips kIndicatorWidth = 330;
 
-void LayOutCandidateSpeciesPage(frmQuarnel& w) {
+void LayOutCandidateSpeciesPage(MainWindowForm& w) {
     const plat::Frame& page = w.fraTabContents[0];
     ArrangeFrameContents(w.flxCandidateSpecies, w.lblAddSpecies, w.txtTotalSpecies, w.lblNewSpecies,
                          w.cmdUpdateSpecies, w.cmdRemoveSpecies, w.txtRemoveSpeciesIndex, w.cmdSpeciesMove[0],
@@ -45,7 +45,7 @@ void LayOutCandidateSpeciesPage(frmQuarnel& w) {
     ResizeGrid(w.flxCandidateSpecies, false, 0);
 }
 
-void LayOutParameterPage(frmQuarnel& w) {
+void LayOutParameterPage(MainWindowForm& w) {
     const plat::Frame& page = w.fraTabContents[1];
     w.fraLandscapeCharacteristics.move(0, 0, page.width(), 700);
     for (plat::Frame& subPage : w.fraLandCharInfo) {
@@ -79,7 +79,7 @@ void LayOutParameterPage(frmQuarnel& w) {
     ResizeGrid(w.flxBins, false, 0);
 }
 
-void LayOutSelectionCriteriaPage(frmQuarnel& w) {
+void LayOutSelectionCriteriaPage(MainWindowForm& w) {
     const plat::Frame& page = w.fraTabContents[2];
     w.tabCriteria.move(50, 150, tw(page.width() / 2.0), w.tabCriteria.height());
     const plat::Twips stripBottom = w.tabCriteria.bottom();
@@ -122,7 +122,7 @@ void LayOutSelectionCriteriaPage(frmQuarnel& w) {
     }
 }
 
-void LayOutSummaryTablesPage(frmQuarnel& w) {
+void LayOutSummaryTablesPage(MainWindowForm& w) {
     const plat::Frame& page = w.fraTabContents[3];
     const plat::Twips W = page.width(), H = page.height();
     // Nine tabs need more than three quarters of a narrow window: the strip then takes the
@@ -159,7 +159,7 @@ void LayOutSummaryTablesPage(frmQuarnel& w) {
     ResizeGrid(w.flxSummary[1], true, 2);
 }
 
-void LayOutSummaryGraphsPage(frmQuarnel& w) {
+void LayOutSummaryGraphsPage(MainWindowForm& w) {
     const plat::Frame& page = w.fraTabContents[4];
     const plat::Twips W = page.width(), H = page.height();
     w.tabGraphSummary.move(50, 150, W - 150, w.tabGraphSummary.height());
@@ -168,7 +168,7 @@ void LayOutSummaryGraphsPage(frmQuarnel& w) {
     }
 }
 
-void LayOutAggregateScoresPage(frmQuarnel& w) {
+void LayOutAggregateScoresPage(MainWindowForm& w) {
     const plat::Frame& page = w.fraTabContents[5];
     const plat::Twips W = page.width(), H = page.height();
     w.fraScoreDisplay.move(50, 50, W - 100, 600);
@@ -190,7 +190,7 @@ void LayOutAggregateScoresPage(frmQuarnel& w) {
     for (plat::Chart& chart : w.chtScores) chart.move(50, scores.top(), scores.width(), scores.height());
 }
 
-void LayOutComplementarityPage(frmQuarnel& w) {
+void LayOutComplementarityPage(MainWindowForm& w) {
     const plat::Frame& page = w.fraTabContents[6];
     const plat::Twips W = page.width(), H = page.height();
     w.lblTarvel.move(50, 150, w.lblTarvel.width(), w.lblTarvel.height());
@@ -292,7 +292,7 @@ void ArrangeHRFrameContents(plat::Grid& table, plat::Label& addLabel, plat::Text
     });
 }
 
-void LayOutShownPage(frmQuarnel& w, int page) {
+void LayOutShownPage(MainWindowForm& w, int page) {
     reportErrors("Quarnel.LayOutShownPage", [&] {
         if (w.window.windowState() == plat::WindowState::Minimized) return;
         switch (page) {
@@ -323,11 +323,7 @@ void LayOutShownPage(frmQuarnel& w, int page) {
     });
 }
 
-void frmQuarnel::Form_Resize() {
-    ResizeForm();
-}
-
-void frmQuarnel::ResizeForm() {
+void MainWindowForm::ResizeForm() {
     reportErrors("Quarnel.ResizeForm", [&] {
         switch (window.windowState()) {
             case plat::WindowState::Minimized:

@@ -20,10 +20,10 @@ void ArrangeHRFrameContents(plat::Grid& table, plat::Label& addLabel, plat::Text
                             plat::Label& addedLabel, plat::CommandButton& updateButton,
                             plat::CommandButton& removeButton, plat::TextBox& removeIndexBox, float top);
 
-class frmQuarnel;
+class MainWindowForm;
 
 // Lays out one page (1 to 7) as the window's layout does, fitting its tables to what they hold
 // now: a page is shown with its tables fitted, whatever changed them since the last resize.
-void LayOutShownPage(frmQuarnel& w, int page);
+void LayOutShownPage(MainWindowForm& w, int page);
 
 }  // namespace quarnel

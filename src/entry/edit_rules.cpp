@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "common/validation_utilities.h"
 #include "entry/entry_tables.h"
@@ -32,29 +32,29 @@ bool HoldsSeparator(const std::string& text) {
     return text.find_first_of(",\r\n") != std::string::npos;
 }
 
-void FilterNameKey(frmQuarnel& f, int& KeyAscii) {
+void FilterNameKey(MainWindowForm& f, int& KeyAscii) {
     if (!IsSeparator(KeyAscii)) return;
     f.sys.beep();
     KeyAscii = 0;
 }
 
-void Refuse(frmQuarnel& f, bool& Cancel) {
+void Refuse(MainWindowForm& f, bool& Cancel) {
     f.sys.beep();
     Cancel = true;
 }
 
-void ValidateName(frmQuarnel& f, plat::Grid& grid, bool& Cancel) {
+void ValidateName(MainWindowForm& f, plat::Grid& grid, bool& Cancel) {
     if (HoldsSeparator(grid.editText())) Refuse(f, Cancel);
 }
 
-void ValidateArea(frmQuarnel& f, plat::Grid& grid, bool& Cancel) {
+void ValidateArea(MainWindowForm& f, plat::Grid& grid, bool& Cancel) {
     const std::string& text = grid.editText();
     if (text.empty()) return;
     const std::optional<double> area = ReadNumber(text);
     if (!area || *area < 0) Refuse(f, Cancel);
 }
 
-void UnitList_KeyPressEdit(frmQuarnel& f, int Col, int& KeyAscii) {
+void UnitList_KeyPressEdit(MainWindowForm& f, int Col, int& KeyAscii) {
     if (Col == UnitListCol::Area) {
         KeyAscii = ValidatePositiveNumber(f.sys, KeyAscii);
     } else if (Col == UnitListCol::Name) {
@@ -62,7 +62,7 @@ void UnitList_KeyPressEdit(frmQuarnel& f, int Col, int& KeyAscii) {
     }
 }
 
-void UnitList_ValidateEdit(frmQuarnel& f, plat::Grid& list, int Col, bool& Cancel) {
+void UnitList_ValidateEdit(MainWindowForm& f, plat::Grid& list, int Col, bool& Cancel) {
     if (Col == UnitListCol::Area) {
         ValidateArea(f, list, Cancel);
     } else if (Col == UnitListCol::Name) {
@@ -74,32 +74,32 @@ void UnitList_ValidateEdit(frmQuarnel& f, plat::Grid& list, int Col, bool& Cance
 
 // ---- Pick lists ---------------------------------------------------------------------------------
 
-void flxHabitatTypes_BeforeEdit(frmQuarnel& f, int, int Col, bool&) {
+void flxHabitatTypes_BeforeEdit(MainWindowForm& f, int, int Col, bool&) {
     reportErrors("Quarnel.flxHabitatTypes_BeforeEdit",
                  [&] { SetPickList(f.flxHabitatTypes, Col, HabitatTypesCol::LevelOfUse, kLevels); });
 }
 
-void flxJurisUnits_BeforeEdit(frmQuarnel& f, int, int Col, bool&) {
+void flxJurisUnits_BeforeEdit(MainWindowForm& f, int, int Col, bool&) {
     reportErrors("Quarnel.flxJurisUnits_BeforeEdit",
                  [&] { SetPickList(f.flxJurisUnits, Col, JurisUnitsCol::LevelOfUse, kLevels); });
 }
 
-void flxLandUses_BeforeEdit(frmQuarnel& f, int, int Col, bool&) {
+void flxLandUses_BeforeEdit(MainWindowForm& f, int, int Col, bool&) {
     reportErrors("Quarnel.flxLandUses_BeforeEdit",
                  [&] { SetPickList(f.flxLandUses, Col, LandUsesCol::Urgency, kLevels); });
 }
 
-void flxHabitatHetero_BeforeEdit(frmQuarnel& f, int, int Col, bool&) {
+void flxHabitatHetero_BeforeEdit(MainWindowForm& f, int, int Col, bool&) {
     reportErrors("Quarnel.flxHabitatHetero_BeforeEdit",
                  [&] { SetPickList(f.flxHabitatHetero, Col, HabitatHeteroCol::LevelOfUse, kLevels); });
 }
 
-void flxJurisUnitHetero_BeforeEdit(frmQuarnel& f, int, int Col, bool&) {
+void flxJurisUnitHetero_BeforeEdit(MainWindowForm& f, int, int Col, bool&) {
     reportErrors("Quarnel.flxJurisUnitHetero_BeforeEdit",
                  [&] { SetPickList(f.flxJurisUnitHetero, Col, JurisUnitHeteroCol::LevelOfUse, kLevels); });
 }
 
-void flxLandUsesVulnerability_BeforeEdit(frmQuarnel& f, int, int Col, bool&) {
+void flxLandUsesVulnerability_BeforeEdit(MainWindowForm& f, int, int Col, bool&) {
     reportErrors("Quarnel.flxLandUsesVulnerability_BeforeEdit", [&] {
         // Severity and recovery 0 to 3, proportion affected 0 to 4.
         plat::Grid& view = f.flxLandUsesVulnerability;
@@ -113,32 +113,32 @@ void flxLandUsesVulnerability_BeforeEdit(frmQuarnel& f, int, int Col, bool&) {
     });
 }
 
-void flxFunctionality_BeforeEdit(frmQuarnel& f, int, int Col, bool&) {
+void flxFunctionality_BeforeEdit(MainWindowForm& f, int, int Col, bool&) {
     reportErrors("Quarnel.flxFunctionality_BeforeEdit",
                  [&] { SetPickList(f.flxFunctionality, Col, FunctionalityCol::HasAnEffectOn, kLevels); });
 }
 
-void flxSocioEcon_BeforeEdit(frmQuarnel& f, int, int Col, bool&) {
+void flxSocioEcon_BeforeEdit(MainWindowForm& f, int, int Col, bool&) {
     reportErrors("Quarnel.flxSocioEcon_BeforeEdit",
                  [&] { SetPickList(f.flxSocioEcon, Col, SocioEconCol::Significance, kSignificance); });
 }
 
 // ---- Keys ---------------------------------------------------------------------------------------
 
-void flxCandidateSpecies_KeyPressEdit(frmQuarnel& f, int, int, int& KeyAscii) {
+void flxCandidateSpecies_KeyPressEdit(MainWindowForm& f, int, int, int& KeyAscii) {
     // Both data columns are names.
     reportErrors("Quarnel.flxCandidateSpecies_KeyPressEdit", [&] { FilterNameKey(f, KeyAscii); });
 }
 
-void flxHabitatTypes_KeyPressEdit(frmQuarnel& f, int, int Col, int& KeyAscii) {
+void flxHabitatTypes_KeyPressEdit(MainWindowForm& f, int, int Col, int& KeyAscii) {
     reportErrors("Quarnel.flxHabitatTypes_KeyPressEdit", [&] { UnitList_KeyPressEdit(f, Col, KeyAscii); });
 }
 
-void flxJurisUnits_KeyPressEdit(frmQuarnel& f, int, int Col, int& KeyAscii) {
+void flxJurisUnits_KeyPressEdit(MainWindowForm& f, int, int Col, int& KeyAscii) {
     reportErrors("Quarnel.flxJurisUnits_KeyPressEdit", [&] { UnitList_KeyPressEdit(f, Col, KeyAscii); });
 }
 
-void flxLandUses_KeyPressEdit(frmQuarnel& f, int, int Col, int& KeyAscii) {
+void flxLandUses_KeyPressEdit(MainWindowForm& f, int, int Col, int& KeyAscii) {
     reportErrors("Quarnel.flxLandUses_KeyPressEdit", [&] {
         if (Col == LandUsesCol::ProbabilityOfOccurence) {
             KeyAscii = ValidatePositiveNumber(f.sys, KeyAscii);
@@ -148,13 +148,13 @@ void flxLandUses_KeyPressEdit(frmQuarnel& f, int, int Col, int& KeyAscii) {
     });
 }
 
-void flxBins_KeyPressEdit(frmQuarnel& f, int, int Col, int& KeyAscii) {
+void flxBins_KeyPressEdit(MainWindowForm& f, int, int Col, int& KeyAscii) {
     reportErrors("Quarnel.flxBins_KeyPressEdit", [&] {
         if (Col == BinsCol::Breakpoint) KeyAscii = ValidatePositiveNumber(f.sys, KeyAscii);
     });
 }
 
-void flxFunctions_KeyPressEdit(frmQuarnel& f, int, int Col, int& KeyAscii) {
+void flxFunctions_KeyPressEdit(MainWindowForm& f, int, int Col, int& KeyAscii) {
     reportErrors("Quarnel.flxFunctions_KeyPressEdit", [&] {
         if (Col == FunctionsCol::Functions) FilterNameKey(f, KeyAscii);
     });
@@ -162,22 +162,22 @@ void flxFunctions_KeyPressEdit(frmQuarnel& f, int, int Col, int& KeyAscii) {
 
 // ---- Finished texts -----------------------------------------------------------------------------
 
-void flxCandidateSpecies_ValidateEdit(frmQuarnel& f, int, int, bool& Cancel) {
+void flxCandidateSpecies_ValidateEdit(MainWindowForm& f, int, int, bool& Cancel) {
     reportErrors("Quarnel.flxCandidateSpecies_ValidateEdit",
                  [&] { ValidateName(f, f.flxCandidateSpecies, Cancel); });
 }
 
-void flxHabitatTypes_ValidateEdit(frmQuarnel& f, int, int Col, bool& Cancel) {
+void flxHabitatTypes_ValidateEdit(MainWindowForm& f, int, int Col, bool& Cancel) {
     reportErrors("Quarnel.flxHabitatTypes_ValidateEdit",
                  [&] { UnitList_ValidateEdit(f, f.flxHabitatTypes, Col, Cancel); });
 }
 
-void flxJurisUnits_ValidateEdit(frmQuarnel& f, int, int Col, bool& Cancel) {
+void flxJurisUnits_ValidateEdit(MainWindowForm& f, int, int Col, bool& Cancel) {
     reportErrors("Quarnel.flxJurisUnits_ValidateEdit",
                  [&] { UnitList_ValidateEdit(f, f.flxJurisUnits, Col, Cancel); });
 }
 
-void flxLandUses_ValidateEdit(frmQuarnel& f, int, int Col, bool& Cancel) {
+void flxLandUses_ValidateEdit(MainWindowForm& f, int, int Col, bool& Cancel) {
     reportErrors("Quarnel.flxLandUses_ValidateEdit", [&] {
         plat::Grid& list = f.flxLandUses;
         if (Col == LandUsesCol::HumanActivity) {
@@ -190,7 +190,7 @@ void flxLandUses_ValidateEdit(frmQuarnel& f, int, int Col, bool& Cancel) {
     });
 }
 
-void flxFunctions_ValidateEdit(frmQuarnel& f, int, int Col, bool& Cancel) {
+void flxFunctions_ValidateEdit(MainWindowForm& f, int, int Col, bool& Cancel) {
     reportErrors("Quarnel.flxFunctions_ValidateEdit", [&] {
         if (Col == FunctionsCol::Functions) ValidateName(f, f.flxFunctions, Cancel);
     });
@@ -198,7 +198,7 @@ void flxFunctions_ValidateEdit(frmQuarnel& f, int, int Col, bool& Cancel) {
 
 // The project file keeps breakpoints as numbers; the keystroke filter alone lets "+" or "1.2.3"
 // through, and a paste anything.
-void flxBins_ValidateEdit(frmQuarnel& f, int, int Col, bool& Cancel) {
+void flxBins_ValidateEdit(MainWindowForm& f, int, int Col, bool& Cancel) {
     reportErrors("Quarnel.flxBins_ValidateEdit", [&] {
         if (Col == BinsCol::Breakpoint) ValidateArea(f, f.flxBins, Cancel);
     });
@@ -206,7 +206,7 @@ void flxBins_ValidateEdit(frmQuarnel& f, int, int Col, bool& Cancel) {
 
 // ---- Rules between cells ------------------------------------------------------------------------
 
-void flxLandUses_BeforeRowColChange(frmQuarnel& f, int OldRow, int OldCol, int, int, bool&) {
+void flxLandUses_BeforeRowColChange(MainWindowForm& f, int OldRow, int OldCol, int, int, bool&) {
     reportErrors("Quarnel.flxLandUses_BeforeRowColChange", [&] {
         plat::Grid& list = f.flxLandUses;
         if (OldRow < 1 || OldRow >= list.rows()) return;
@@ -224,7 +224,7 @@ void flxLandUses_BeforeRowColChange(frmQuarnel& f, int OldRow, int OldCol, int, 
     });
 }
 
-void flxLandUsesVulnerability_BeforeRowColChange(frmQuarnel& f, int OldRow, int OldCol, int, int, bool&) {
+void flxLandUsesVulnerability_BeforeRowColChange(MainWindowForm& f, int OldRow, int OldCol, int, int, bool&) {
     reportErrors("Quarnel.flxLandUsesVulnerability_BeforeRowColChange", [&] {
         plat::Grid& view = f.flxLandUsesVulnerability;
         if (OldRow < 1 || OldRow >= view.rows() || OldCol != LandUsesVulnerabilityCol::Severity) return;

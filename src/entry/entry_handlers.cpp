@@ -5,7 +5,6 @@
 #include "common/error_report.h"
 #include "common/general_utilities.h"
 #include "common/validation_utilities.h"
-#include "entry/edit_rules.h"
 #include "entry/entry_removal.h"
 #include "entry/entry_tables.h"
 #include "entry/entry_tooltips.h"
@@ -13,7 +12,6 @@
 #include "entry/home_range.h"
 #include "entry/list_growth.h"
 #include "entry/row_moves.h"
-#include "entry/write_through.h"
 #include "platform/numbers.h"
 #include "tables/flex_grid_utilities.h"
 
@@ -54,15 +52,6 @@ int AddUnits(plat::Grid& list, plat::TextBox& box, int& count) {
 
 // ---- Candidate Species page -------------------------------------------------------------------
 
-void frmQuarnel::flxCandidateSpecies_CellChanged(int Row, int Col) {
-    quarnel::flxCandidateSpecies_CellChanged(*this, Row, Col);
-}
-void frmQuarnel::flxCandidateSpecies_KeyPressEdit(int Row, int Col, int& KeyAscii) {
-    quarnel::flxCandidateSpecies_KeyPressEdit(*this, Row, Col, KeyAscii);
-}
-void frmQuarnel::flxCandidateSpecies_ValidateEdit(int Row, int Col, bool& Cancel) {
-    quarnel::flxCandidateSpecies_ValidateEdit(*this, Row, Col, Cancel);
-}
 void frmQuarnel::flxCandidateSpecies_MouseMove(int, int, plat::Twips, plat::Twips) {
     ShowEntryTableTip(*this, EntryTable::CandidateSpecies);
 }
@@ -112,18 +101,6 @@ void frmQuarnel::cmdSpeciesMove_Click(int Index) {
 
 // ---- Habitat types ----------------------------------------------------------------------------
 
-void frmQuarnel::flxHabitatTypes_BeforeEdit(int Row, int Col, bool& Cancel) {
-    quarnel::flxHabitatTypes_BeforeEdit(*this, Row, Col, Cancel);
-}
-void frmQuarnel::flxHabitatTypes_KeyPressEdit(int Row, int Col, int& KeyAscii) {
-    quarnel::flxHabitatTypes_KeyPressEdit(*this, Row, Col, KeyAscii);
-}
-void frmQuarnel::flxHabitatTypes_ValidateEdit(int Row, int Col, bool& Cancel) {
-    quarnel::flxHabitatTypes_ValidateEdit(*this, Row, Col, Cancel);
-}
-void frmQuarnel::flxHabitatTypes_CellChanged(int Row, int Col) {
-    quarnel::flxHabitatTypes_CellChanged(*this, Row, Col);
-}
 void frmQuarnel::flxHabitatTypes_MouseMove(int, int, plat::Twips, plat::Twips) {
     ShowEntryTableTip(*this, EntryTable::HabitatTypes);
 }
@@ -172,18 +149,6 @@ void frmQuarnel::cmdHabitatMove_Click(int Index) {
 
 // ---- Management zones -------------------------------------------------------------------------
 
-void frmQuarnel::flxJurisUnits_BeforeEdit(int Row, int Col, bool& Cancel) {
-    quarnel::flxJurisUnits_BeforeEdit(*this, Row, Col, Cancel);
-}
-void frmQuarnel::flxJurisUnits_KeyPressEdit(int Row, int Col, int& KeyAscii) {
-    quarnel::flxJurisUnits_KeyPressEdit(*this, Row, Col, KeyAscii);
-}
-void frmQuarnel::flxJurisUnits_ValidateEdit(int Row, int Col, bool& Cancel) {
-    quarnel::flxJurisUnits_ValidateEdit(*this, Row, Col, Cancel);
-}
-void frmQuarnel::flxJurisUnits_CellChanged(int Row, int Col) {
-    quarnel::flxJurisUnits_CellChanged(*this, Row, Col);
-}
 void frmQuarnel::flxJurisUnits_MouseMove(int, int, plat::Twips, plat::Twips) {
     ShowEntryTableTip(*this, EntryTable::JurisUnits);
 }
@@ -232,22 +197,6 @@ void frmQuarnel::cmdJurisUnitMove_Click(int Index) {
 
 // ---- Human activities -------------------------------------------------------------------------
 
-void frmQuarnel::flxLandUses_BeforeEdit(int Row, int Col, bool& Cancel) {
-    quarnel::flxLandUses_BeforeEdit(*this, Row, Col, Cancel);
-}
-void frmQuarnel::flxLandUses_KeyPressEdit(int Row, int Col, int& KeyAscii) {
-    quarnel::flxLandUses_KeyPressEdit(*this, Row, Col, KeyAscii);
-}
-void frmQuarnel::flxLandUses_ValidateEdit(int Row, int Col, bool& Cancel) {
-    quarnel::flxLandUses_ValidateEdit(*this, Row, Col, Cancel);
-}
-void frmQuarnel::flxLandUses_CellChanged(int Row, int Col) {
-    quarnel::flxLandUses_CellChanged(*this, Row, Col);
-}
-void frmQuarnel::flxLandUses_BeforeRowColChange(int OldRow, int OldCol, int NewRow, int NewCol,
-                                                bool& Cancel) {
-    quarnel::flxLandUses_BeforeRowColChange(*this, OldRow, OldCol, NewRow, NewCol, Cancel);
-}
 void frmQuarnel::flxLandUses_MouseMove(int, int, plat::Twips, plat::Twips) {
     ShowEntryTableTip(*this, EntryTable::LandUses);
 }
@@ -322,15 +271,6 @@ void frmQuarnel::optHomeRangeType_Click(int Index) {
     });
 }
 
-void frmQuarnel::flxBins_KeyPressEdit(int Row, int Col, int& KeyAscii) {
-    quarnel::flxBins_KeyPressEdit(*this, Row, Col, KeyAscii);
-}
-void frmQuarnel::flxBins_ValidateEdit(int Row, int Col, bool& Cancel) {
-    quarnel::flxBins_ValidateEdit(*this, Row, Col, Cancel);
-}
-void frmQuarnel::flxBins_CellChanged(int Row, int Col) {
-    quarnel::flxBins_CellChanged(*this, Row, Col);
-}
 void frmQuarnel::flxBins_MouseMove(int, int, plat::Twips, plat::Twips) {
     ShowEntryTableTip(*this, EntryTable::Bins);
 }
@@ -373,12 +313,6 @@ void frmQuarnel::cmdRemoveBin_Click() {
 
 // ---- Functions --------------------------------------------------------------------------------
 
-void frmQuarnel::flxFunctions_KeyPressEdit(int Row, int Col, int& KeyAscii) {
-    quarnel::flxFunctions_KeyPressEdit(*this, Row, Col, KeyAscii);
-}
-void frmQuarnel::flxFunctions_ValidateEdit(int Row, int Col, bool& Cancel) {
-    quarnel::flxFunctions_ValidateEdit(*this, Row, Col, Cancel);
-}
 void frmQuarnel::flxFunctions_MouseMove(int, int, plat::Twips, plat::Twips) {
     ShowEntryTableTip(*this, EntryTable::Functions);
 }
@@ -427,51 +361,17 @@ void frmQuarnel::cmdFunctionMove_Click(int Index) {
 
 // ---- Per-species views of the Selection Criteria page -----------------------------------------
 
-void frmQuarnel::flxHabitatHetero_BeforeEdit(int Row, int Col, bool& Cancel) {
-    quarnel::flxHabitatHetero_BeforeEdit(*this, Row, Col, Cancel);
-}
-void frmQuarnel::flxHabitatHetero_AfterEdit(int Row, int Col) {
-    quarnel::flxHabitatHetero_AfterEdit(*this, Row, Col);
-}
 void frmQuarnel::flxHabitatHetero_MouseMove(int, int, plat::Twips, plat::Twips) {
     ShowEntryTableTip(*this, EntryTable::HabitatHetero);
-}
-void frmQuarnel::flxJurisUnitHetero_BeforeEdit(int Row, int Col, bool& Cancel) {
-    quarnel::flxJurisUnitHetero_BeforeEdit(*this, Row, Col, Cancel);
-}
-void frmQuarnel::flxJurisUnitHetero_AfterEdit(int Row, int Col) {
-    quarnel::flxJurisUnitHetero_AfterEdit(*this, Row, Col);
 }
 void frmQuarnel::flxJurisUnitHetero_MouseMove(int, int, plat::Twips, plat::Twips) {
     ShowEntryTableTip(*this, EntryTable::JurisUnitHetero);
 }
-void frmQuarnel::flxLandUsesVulnerability_BeforeEdit(int Row, int Col, bool& Cancel) {
-    quarnel::flxLandUsesVulnerability_BeforeEdit(*this, Row, Col, Cancel);
-}
-void frmQuarnel::flxLandUsesVulnerability_CellChanged(int Row, int Col) {
-    quarnel::flxLandUsesVulnerability_CellChanged(*this, Row, Col);
-}
-void frmQuarnel::flxLandUsesVulnerability_BeforeRowColChange(int OldRow, int OldCol, int NewRow, int NewCol,
-                                                             bool& Cancel) {
-    quarnel::flxLandUsesVulnerability_BeforeRowColChange(*this, OldRow, OldCol, NewRow, NewCol, Cancel);
-}
 void frmQuarnel::flxLandUsesVulnerability_MouseMove(int, int, plat::Twips, plat::Twips) {
     ShowEntryTableTip(*this, EntryTable::LandUsesVulnerability);
 }
-void frmQuarnel::flxFunctionality_BeforeEdit(int Row, int Col, bool& Cancel) {
-    quarnel::flxFunctionality_BeforeEdit(*this, Row, Col, Cancel);
-}
-void frmQuarnel::flxFunctionality_CellChanged(int Row, int Col) {
-    quarnel::flxFunctionality_CellChanged(*this, Row, Col);
-}
 void frmQuarnel::flxFunctionality_MouseMove(int, int, plat::Twips, plat::Twips) {
     ShowEntryTableTip(*this, EntryTable::Functionality);
-}
-void frmQuarnel::flxSocioEcon_BeforeEdit(int Row, int Col, bool& Cancel) {
-    quarnel::flxSocioEcon_BeforeEdit(*this, Row, Col, Cancel);
-}
-void frmQuarnel::flxSocioEcon_CellChanged(int Row, int Col) {
-    quarnel::flxSocioEcon_CellChanged(*this, Row, Col);
 }
 void frmQuarnel::flxSocioEcon_MouseMove(int, int, plat::Twips, plat::Twips) {
     ShowEntryTableTip(*this, EntryTable::SocioEcon);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "entry/entry_tables.h"
 #include "tables/flex_grid_utilities.h"
@@ -58,7 +58,7 @@ bool EntryExists(plat::TextBox& box, int idx, int count) {
     return false;
 }
 
-void RemoveUnit(frmQuarnel& f, const UnitTables& u, plat::TextBox& box, int idx) {
+void RemoveUnit(MainWindowForm& f, const UnitTables& u, plat::TextBox& box, int idx) {
     if (!EntryExists(box, idx, u.count)) return;
     RemoveGridEntry(u.list, idx, u.count);
     const int n = u.count;
@@ -100,7 +100,7 @@ void RemoveSortedScoreRow(plat::Grid& sorted, int hiddenCol, int idx) {
 
 }  // namespace
 
-void RemoveSpecies(frmQuarnel& f, int idx) {
+void RemoveSpecies(MainWindowForm& f, int idx) {
     reportErrors("Quarnel.RemoveSpecies", [&] {
         if (!EntryExists(f.txtRemoveSpeciesIndex, idx, f.g.gNumSpecies)) return;
 
@@ -172,7 +172,7 @@ void RemoveSpecies(frmQuarnel& f, int idx) {
     });
 }
 
-void RemoveSpeciesRows(frmQuarnel& f, const std::vector<int>& rows) {
+void RemoveSpeciesRows(MainWindowForm& f, const std::vector<int>& rows) {
     const int nOld = f.g.gNumSpecies;
     const int removed = static_cast<int>(rows.size());
     // Removing every species turns tables into template rows step by step: that stays one by one.
@@ -249,17 +249,17 @@ void RemoveSpeciesRows(frmQuarnel& f, const std::vector<int>& rows) {
     });
 }
 
-void RemoveHabitatType(frmQuarnel& f, int idx) {
+void RemoveHabitatType(MainWindowForm& f, int idx) {
     reportErrors("Quarnel.RemoveHabitatType",
                  [&] { RemoveUnit(f, HabitatTables(f), f.txtRemoveHabitatIndex, idx); });
 }
 
-void RemoveJurisUnit(frmQuarnel& f, int idx) {
+void RemoveJurisUnit(MainWindowForm& f, int idx) {
     reportErrors("Quarnel.RemoveJurisUnit",
                  [&] { RemoveUnit(f, JurisUnitTables(f), f.txtRemoveJurisUnitIndex, idx); });
 }
 
-void RemoveLandUse(frmQuarnel& f, int idx) {
+void RemoveLandUse(MainWindowForm& f, int idx) {
     reportErrors("Quarnel.RemoveLandUse", [&] {
         if (!EntryExists(f.txtRemoveLandUseIndex, idx, f.g.gNumLandUses)) return;
         RemoveGridEntry(f.flxLandUses, idx, f.g.gNumLandUses);
@@ -302,7 +302,7 @@ void RemoveLandUse(frmQuarnel& f, int idx) {
     });
 }
 
-void RemoveBin(frmQuarnel& f, int idx) {
+void RemoveBin(MainWindowForm& f, int idx) {
     reportErrors("Quarnel.RemoveBin", [&] {
         if (!EntryExists(f.txtRemoveBinIndex, idx, f.g.gNumBins)) return;
         RemoveGridEntry(f.flxBins, idx, f.g.gNumBins);
@@ -311,7 +311,7 @@ void RemoveBin(frmQuarnel& f, int idx) {
     });
 }
 
-void RemoveFunction(frmQuarnel& f, int idx) {
+void RemoveFunction(MainWindowForm& f, int idx) {
     reportErrors("Quarnel.RemoveFunction", [&] {
         if (!EntryExists(f.txtRemoveFunctionIndex, idx, f.g.gNumFunctions)) return;
         RemoveGridEntry(f.flxFunctions, idx, f.g.gNumFunctions);

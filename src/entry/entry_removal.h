@@ -7,16 +7,16 @@
 
 namespace quarnel {
 
-class frmQuarnel;
+class MainWindowForm;
 
-void RemoveSpecies(frmQuarnel& f, int idx);
+void RemoveSpecies(MainWindowForm& f, int idx);
 // Removes the species of these rows (strictly ascending): the tables RemoveSpecies leaves for
 // each of them, from the last to the first, with each table cut in one pass.
-void RemoveSpeciesRows(frmQuarnel& f, const std::vector<int>& rows);
-void RemoveHabitatType(frmQuarnel& f, int idx);
-void RemoveJurisUnit(frmQuarnel& f, int idx);
-void RemoveLandUse(frmQuarnel& f, int idx);
-void RemoveBin(frmQuarnel& f, int idx);
-void RemoveFunction(frmQuarnel& f, int idx);
+void RemoveSpeciesRows(MainWindowForm& f, const std::vector<int>& rows);
+void RemoveHabitatType(MainWindowForm& f, int idx);
+void RemoveJurisUnit(MainWindowForm& f, int idx);
+void RemoveLandUse(MainWindowForm& f, int idx);
+void RemoveBin(MainWindowForm& f, int idx);
+void RemoveFunction(MainWindowForm& f, int idx);
 
 }  // namespace quarnel

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "platform/numbers.h"
 
 namespace quarnel {
@@ -15,12 +15,12 @@ std::string ShortName(const std::string& name) {
     return plat::leftChars(name, kShortNameChars);
 }
 
-UnitTables HabitatTables(frmQuarnel& f) {
+UnitTables HabitatTables(MainWindowForm& f) {
     return {f.flxHabitatTypes, f.flxHabitatHetero, f.HabitatHeterogeneitySummary,
             f.HabitatHeterogeneityDetailedSummary, f.g.gNumHabitatTypes};
 }
 
-UnitTables JurisUnitTables(frmQuarnel& f) {
+UnitTables JurisUnitTables(MainWindowForm& f) {
     return {f.flxJurisUnits, f.flxJurisUnitHetero, f.ManagZonesHeterogeneitySummary,
             f.ManagZonesHeterogeneityDetailedSummary, f.g.gNumJurisUnits};
 }

@@ -12,7 +12,7 @@
 
 namespace quarnel {
 
-class frmQuarnel;
+class MainWindowForm;
 
 // Row of item u in block b of a block table whose blocks hold n items. While the list behind the
 // blocks is empty (n = 0) the table keeps one template row per block, so n counts as 1.
@@ -32,8 +32,8 @@ struct UnitTables {
     plat::Grid& detailed;  // the species-major block list
     int& count;            // gNumHabitatTypes, gNumJurisUnits
 };
-UnitTables HabitatTables(frmQuarnel& f);
-UnitTables JurisUnitTables(frmQuarnel& f);
+UnitTables HabitatTables(MainWindowForm& f);
+UnitTables JurisUnitTables(MainWindowForm& f);
 
 // The species a row of a sorted score table belongs to: its hidden number, or, while the row has
 // none (no scoring run has numbered it yet), the row itself.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "common/error_report.h"
 
 namespace quarnel {
@@ -70,7 +70,7 @@ const std::array<std::vector<std::string>, 11>& TipTexts() {
     return texts;
 }
 
-plat::Grid& GridOf(frmQuarnel& f, EntryTable table) {
+plat::Grid& GridOf(MainWindowForm& f, EntryTable table) {
     switch (table) {
         case EntryTable::CandidateSpecies:
             return f.flxCandidateSpecies;
@@ -128,11 +128,11 @@ const char* SourceOf(EntryTable table) {
 
 }  // namespace
 
-void ShowEntryTableTip(frmQuarnel& f, EntryTable table) {
+void ShowEntryTableTip(MainWindowForm& f, EntryTable table) {
     reportErrors(SourceOf(table), [&] {
         const auto index = static_cast<std::size_t>(table);
         plat::Grid& grid = GridOf(f, table);
-        frmQuarnel::EntryTipMemory& tip = f.mEntryTips[index];
+        MainWindowForm::EntryTipMemory& tip = f.mEntryTips[index];
         const int row = grid.mouseRow();
         const int col = grid.mouseCol();
 

@@ -3,7 +3,7 @@
 
 namespace quarnel {
 
-class frmQuarnel;
+class MainWindowForm;
 
 enum class EntryTable {
     CandidateSpecies,
@@ -21,6 +21,6 @@ enum class EntryTable {
 
 // MouseMove of an entry table: over a header cell the table's tooltip explains that column; over
 // any other row it is emptied. Staying in one header cell sets nothing again.
-void ShowEntryTableTip(frmQuarnel& f, EntryTable table);
+void ShowEntryTableTip(MainWindowForm& f, EntryTable table);
 
 }  // namespace quarnel

@@ -1,13 +1,13 @@
 #include "entry/function_list.h"
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "tables/flex_grid_utilities.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
 
-void flxFunctions_CellChanged(frmQuarnel& w, int Row, int Col) {
+void flxFunctions_CellChanged(MainWindowForm& w, int Row, int Col) {
     reportErrors("Quarnel.flxFunctions_CellChanged", [&] {
         // Renumbering column 0 and header writes are not edits of the list.
         if (Row < 1 || Col == FunctionsCol::No) return;
@@ -22,7 +22,7 @@ void flxFunctions_CellChanged(frmQuarnel& w, int Row, int Col) {
     });
 }
 
-void UpdateOtherFunctionFlexGrids(frmQuarnel& w, int nAdded) {
+void UpdateOtherFunctionFlexGrids(MainWindowForm& w, int nAdded) {
     reportErrors("Quarnel.UpdateOtherFunctionFlexGrids", [&] {
         if (w.g.gNumFunctions < 1) return;
         int scratch = 0;

@@ -2,14 +2,14 @@
 
 #include <initializer_list>
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "platform/numbers.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
 
-void UpdateHRInfo(frmQuarnel& f, int hrType) {
+void UpdateHRInfo(MainWindowForm& f, int hrType) {
     reportErrors("Quarnel.UpdateHRInfo", [&] {
         f.mHomeRangeType = hrType;
 
@@ -22,7 +22,7 @@ void UpdateHRInfo(frmQuarnel& f, int hrType) {
     });
 }
 
-void ShowHomeRangeEntry(frmQuarnel& f, int hrType) {
+void ShowHomeRangeEntry(MainWindowForm& f, int hrType) {
     const std::initializer_list<plat::Control*> entryControls = {
         &f.lblContinuousHR,  &f.txtContinuousHR,  &f.lblDefaultBinsHR,
         &f.cbxDefaultBinsHR, &f.lblUserDefBinsHR, &f.cbxUserDefBinsHR};
@@ -30,7 +30,7 @@ void ShowHomeRangeEntry(frmQuarnel& f, int hrType) {
     for (plat::Control* c : entryControls) c->setVisible(k++ / 2 == hrType);
 }
 
-void EnableBreakpointPanel(frmQuarnel& f, bool enabled) {
+void EnableBreakpointPanel(MainWindowForm& f, bool enabled) {
     for (plat::Control* c : std::initializer_list<plat::Control*>{
              &f.lblAddBins, &f.lblNewBins, &f.txtTotalBins, &f.cmdUpdateBins, &f.cmdRemoveBin,
              &f.txtRemoveBinIndex}) {
@@ -38,7 +38,7 @@ void EnableBreakpointPanel(frmQuarnel& f, bool enabled) {
     }
 }
 
-bool HRDataExists(frmQuarnel& f) {
+bool HRDataExists(MainWindowForm& f) {
     return reportErrors("Quarnel.HRDataExists", [&] {
         const plat::Grid& area = f.AreaSummary;
         for (int r = 1; r < area.rows(); ++r) {

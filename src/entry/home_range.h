@@ -3,17 +3,17 @@
 
 namespace quarnel {
 
-class frmQuarnel;
+class MainWindowForm;
 
 // Puts type hrType (0 continuous, 1 default bins, 2 user-defined bins) in force: the breakpoint
 // panel is enabled only for user-defined bins and the Area page shows the type's entry control.
 // Another value changes only mHomeRangeType. Breakpoints and home ranges are kept.
-void UpdateHRInfo(frmQuarnel& f, int hrType);
+void UpdateHRInfo(MainWindowForm& f, int hrType);
 // The Area page shows the entry control of type hrType alone (none for another value).
-void ShowHomeRangeEntry(frmQuarnel& f, int hrType);
+void ShowHomeRangeEntry(MainWindowForm& f, int hrType);
 // The breakpoint panel's labels, boxes and buttons (not its table) are enabled or disabled.
-void EnableBreakpointPanel(frmQuarnel& f, bool enabled);
+void EnableBreakpointPanel(MainWindowForm& f, bool enabled);
 // At least one species has a home range that is not blank.
-bool HRDataExists(frmQuarnel& f);
+bool HRDataExists(MainWindowForm& f);
 
 }  // namespace quarnel

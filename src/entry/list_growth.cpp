@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "entry/entry_tables.h"
 #include "tables/flex_grid_utilities.h"
@@ -13,12 +13,12 @@
 
 namespace quarnel {
 
-ListSizes CurrentListSizes(const frmQuarnel& f) {
+ListSizes CurrentListSizes(const MainWindowForm& f) {
     const ProjectState& g = f.g;
     return {g.gNumSpecies, g.gNumHabitatTypes, g.gNumJurisUnits, g.gNumLandUses, g.gNumBins, g.gNumFunctions};
 }
 
-bool GrowthFits(frmQuarnel& f, const ListSizes& after) {
+bool GrowthFits(MainWindowForm& f, const ListSizes& after) {
     const std::string problem = SizeLimitPassed(after);
     if (problem.empty()) return true;
     f.sys.dialogs().msgBox(problem + "\r\n\r\nNothing has been added.", plat::MsgButtons::Ok,
@@ -70,7 +70,7 @@ void AppendEmptyRows(plat::Grid& table, int n) {
     UpdateFlexGrid(table, n, scratch, false);
 }
 
-void GrowUnitTables(frmQuarnel& f, const UnitTables& u, int nAdded) {
+void GrowUnitTables(MainWindowForm& f, const UnitTables& u, int nAdded) {
     const int n = u.count;
     if (n < 1) return;
     const int nS = f.g.gNumSpecies;
@@ -98,7 +98,7 @@ void GrowUnitTables(frmQuarnel& f, const UnitTables& u, int nAdded) {
 
 }  // namespace
 
-void UpdateOtherSpeciesFlexGrids(frmQuarnel& f, int nAdded, int nOldSpecies) {
+void UpdateOtherSpeciesFlexGrids(MainWindowForm& f, int nAdded, int nOldSpecies) {
     reportErrors("Quarnel.UpdateOtherSpeciesFlexGrids", [&] {
         const int nS = f.g.gNumSpecies;
         if (nS < 1) return;
@@ -151,16 +151,16 @@ void UpdateOtherSpeciesFlexGrids(frmQuarnel& f, int nAdded, int nOldSpecies) {
     });
 }
 
-void UpdateOtherHabitatFlexGrids(frmQuarnel& f, int nAdded) {
+void UpdateOtherHabitatFlexGrids(MainWindowForm& f, int nAdded) {
     reportErrors("Quarnel.UpdateOtherHabitatFlexGrids", [&] { GrowUnitTables(f, HabitatTables(f), nAdded); });
 }
 
-void UpdateOtherJurisUnitFlexGrids(frmQuarnel& f, int nAdded) {
+void UpdateOtherJurisUnitFlexGrids(MainWindowForm& f, int nAdded) {
     reportErrors("Quarnel.UpdateOtherJurisUnitFlexGrids",
                  [&] { GrowUnitTables(f, JurisUnitTables(f), nAdded); });
 }
 
-void UpdateOtherLandUseFlexGrids(frmQuarnel& f, int nAdded) {
+void UpdateOtherLandUseFlexGrids(MainWindowForm& f, int nAdded) {
     reportErrors("Quarnel.UpdateOtherLandUseFlexGrids", [&] {
         const int nT = f.g.gNumLandUses;
         if (nT < 1) return;

@@ -7,22 +7,22 @@
 
 namespace quarnel {
 
-class frmQuarnel;
+class MainWindowForm;
 
 // The sizes of the six entry lists, from their count globals.
-ListSizes CurrentListSizes(const frmQuarnel& f);
+ListSizes CurrentListSizes(const MainWindowForm& f);
 // Whether lists of the sizes `after` a growth or an import stay within the project's size limits.
 // When they do not, a box names the limit and says that nothing has been added; the caller then
 // changes nothing.
-bool GrowthFits(frmQuarnel& f, const ListSizes& after);
+bool GrowthFits(MainWindowForm& f, const ListSizes& after);
 
 // gNumSpecies has grown by nAdded from nOldSpecies. Nothing happens while there is no species.
-void UpdateOtherSpeciesFlexGrids(frmQuarnel& f, int nAdded, int nOldSpecies);
+void UpdateOtherSpeciesFlexGrids(MainWindowForm& f, int nAdded, int nOldSpecies);
 // gNumHabitatTypes has grown by nAdded; flxHabitatHetero still has its old rows.
-void UpdateOtherHabitatFlexGrids(frmQuarnel& f, int nAdded);
+void UpdateOtherHabitatFlexGrids(MainWindowForm& f, int nAdded);
 // gNumJurisUnits has grown by nAdded; flxJurisUnitHetero still has its old rows.
-void UpdateOtherJurisUnitFlexGrids(frmQuarnel& f, int nAdded);
+void UpdateOtherJurisUnitFlexGrids(MainWindowForm& f, int nAdded);
 // gNumLandUses has grown by nAdded; flxLandUsesVulnerability still has its old rows.
-void UpdateOtherLandUseFlexGrids(frmQuarnel& f, int nAdded);
+void UpdateOtherLandUseFlexGrids(MainWindowForm& f, int nAdded);
 
 }  // namespace quarnel

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "entry/entry_tables.h"
 
@@ -42,7 +42,7 @@ void ExchangeSortedScoreRows(plat::Grid& sorted, int hiddenCol, int a, int b) {
 
 // Species a and b change places in every per-species table. The names follow through the
 // list's own write-through.
-void ExchangeSpecies(frmQuarnel& f, int a, int b) {
+void ExchangeSpecies(MainWindowForm& f, int a, int b) {
     const int nS = f.g.gNumSpecies, nH = f.g.gNumHabitatTypes, nZ = f.g.gNumJurisUnits;
     const int nT = f.g.gNumLandUses;
 
@@ -80,7 +80,7 @@ void ExchangeSpecies(frmQuarnel& f, int a, int b) {
 }
 
 // Units a and b change places in every species' values.
-void ExchangeUnits(frmQuarnel& f, const UnitTables& u, int a, int b) {
+void ExchangeUnits(MainWindowForm& f, const UnitTables& u, int a, int b) {
     const int nS = f.g.gNumSpecies;
     if (nS == 0) return;
     for (int s = 1; s <= nS; ++s)
@@ -89,7 +89,7 @@ void ExchangeUnits(frmQuarnel& f, const UnitTables& u, int a, int b) {
     SwapColumns(u.matrix, a, b);
 }
 
-void ExchangeLandUses(frmQuarnel& f, int a, int b) {
+void ExchangeLandUses(MainWindowForm& f, int a, int b) {
     const int nS = f.g.gNumSpecies, nT = f.g.gNumLandUses;
     if (nS == 0) return;
     for (int s = 1; s <= nS; ++s) {
@@ -105,7 +105,7 @@ void ExchangeLandUses(frmQuarnel& f, int a, int b) {
                 VulnerabilitySummaryCol::Separator + b);
 }
 
-void ExchangeFunctions(frmQuarnel& f, int a, int b) {
+void ExchangeFunctions(MainWindowForm& f, int a, int b) {
     SwapColumns(f.FunctionalitySummary, a, b);
 }
 
@@ -115,7 +115,7 @@ struct ListInfo {
     const char* source;
 };
 
-ListInfo InfoOf(frmQuarnel& f, MovableList list) {
+ListInfo InfoOf(MainWindowForm& f, MovableList list) {
     switch (list) {
         case MovableList::Species:
             return {f.flxCandidateSpecies, CandidateSpeciesCol::ScientificName,
@@ -132,7 +132,7 @@ ListInfo InfoOf(frmQuarnel& f, MovableList list) {
     return {f.flxFunctions, FunctionsCol::Functions, "Quarnel.cmdFunctionMove_Click"};
 }
 
-void ExchangeValues(frmQuarnel& f, MovableList list, int a, int b) {
+void ExchangeValues(MainWindowForm& f, MovableList list, int a, int b) {
     switch (list) {
         case MovableList::Species:
             ExchangeSpecies(f, a, b);
@@ -154,7 +154,7 @@ void ExchangeValues(frmQuarnel& f, MovableList list, int a, int b) {
 
 }  // namespace
 
-void MoveEntry(frmQuarnel& f, MovableList list, int Index) {
+void MoveEntry(MainWindowForm& f, MovableList list, int Index) {
     const ListInfo info = InfoOf(f, list);
     reportErrors(info.source, [&] {
         plat::Grid& grid = info.grid;

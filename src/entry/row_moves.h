@@ -6,10 +6,10 @@
 
 namespace quarnel {
 
-class frmQuarnel;
+class MainWindowForm;
 
 enum class MovableList { Species, HabitatTypes, JurisUnits, LandUses, Functions };
 
-void MoveEntry(frmQuarnel& f, MovableList list, int Index);
+void MoveEntry(MainWindowForm& f, MovableList list, int Index);
 
 }  // namespace quarnel

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "entry/edit_rules.h"
 #include "entry/entry_removal.h"
@@ -22,11 +22,11 @@ namespace quarnel {
 
 namespace {
 
-using Removal = void (*)(frmQuarnel&, int);
+using Removal = void (*)(MainWindowForm&, int);
 
 // One blank check of a gate: true when the way is free (no blank cell, or the user had the
 // incomplete rows deleted), false for No.
-bool CheckColumn(frmQuarnel& f, plat::Grid& list, int col, const std::string& prompt, Removal remove) {
+bool CheckColumn(MainWindowForm& f, plat::Grid& list, int col, const std::string& prompt, Removal remove) {
     switch (CheckMissingVals(f.sys, list, col, prompt)) {
         case 0:
             return true;
@@ -49,7 +49,7 @@ bool CheckColumn(frmQuarnel& f, plat::Grid& list, int col, const std::string& pr
     }
 }
 
-void Tell(frmQuarnel& f, const std::string& message) {
+void Tell(MainWindowForm& f, const std::string& message) {
     f.sys.dialogs().msgBox(message, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, "Invalid value");
 }
 
@@ -134,7 +134,7 @@ std::optional<std::string> FindUnusable(const plat::Grid& table, const char* tab
 // The checks the completeness check makes beyond blanks, so that scoring and selection never meet
 // a text they cannot read as a number, nor a number outside its scale. The first failure's
 // message, or nothing.
-std::optional<std::string> FindUnreadableValue(frmQuarnel& f) {
+std::optional<std::string> FindUnreadableValue(MainWindowForm& f) {
     // Required levels of use, which the selection reads as whole numbers.
     for (auto [list, count, kind] :
          {std::tuple<plat::Grid*, int, const char*>{&f.flxHabitatTypes, f.g.gNumHabitatTypes, "habitat type"},
@@ -208,7 +208,7 @@ std::optional<std::string> FindUnreadableValue(frmQuarnel& f) {
 
 }  // namespace
 
-bool ValidateMainTab(frmQuarnel& f, int page) {
+bool ValidateMainTab(MainWindowForm& f, int page) {
     return reportErrors("Quarnel.ValidateMainTab", [&]() -> bool {
         if (page == 1) {
             return CheckColumn(f, f.flxCandidateSpecies, CandidateSpeciesCol::CommonName,
@@ -230,7 +230,7 @@ bool ValidateMainTab(frmQuarnel& f, int page) {
     });
 }
 
-bool ValidateLandChar(frmQuarnel& f, int option) {
+bool ValidateLandChar(MainWindowForm& f, int option) {
     return reportErrors("Quarnel.ValidateLandChar", [&]() -> bool {
         switch (option) {
             case 0:
@@ -291,7 +291,7 @@ bool ValidateLandChar(frmQuarnel& f, int option) {
     });
 }
 
-bool ValidateScoreValues(frmQuarnel& f) {
+bool ValidateScoreValues(MainWindowForm& f) {
     return reportErrors("Quarnel.ValidateScoreValues", [&]() -> bool {
         const int nS = f.g.gNumSpecies, nH = f.g.gNumHabitatTypes, nZ = f.g.gNumJurisUnits;
         if (nS < 1 || nH < 1 || nZ < 1 || f.g.gNumLandUses < 1) return false;

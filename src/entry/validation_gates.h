@@ -3,16 +3,16 @@
 
 namespace quarnel {
 
-class frmQuarnel;
+class MainWindowForm;
 
 // Main page `page` may be left (1 Candidate Species, 2 Parameter Specifications; any other page
 // passes). Blank required cells are found and the user either has the incomplete rows deleted or
 // stays on the page.
-bool ValidateMainTab(frmQuarnel& f, int page);
+bool ValidateMainTab(MainWindowForm& f, int page);
 // The Parameter Specifications sub-page `option` (0 to 4) may be left.
-bool ValidateLandChar(frmQuarnel& f, int option);
+bool ValidateLandChar(MainWindowForm& f, int option);
 // Every criterion value that scoring reads is present, and every value that scoring or the
 // selection reads as a number is one; otherwise the user is told which to enter.
-bool ValidateScoreValues(frmQuarnel& f);
+bool ValidateScoreValues(MainWindowForm& f);
 
 }  // namespace quarnel

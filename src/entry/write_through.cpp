@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "entry/entry_tables.h"
 
@@ -21,7 +21,7 @@ void Copy(plat::Grid& table, int r, int c, const std::string& text) {
     if (r >= 0 && r < table.rows() && c >= 0 && c < table.cols()) table.setText(r, c, text);
 }
 
-void UnitList_CellChanged(frmQuarnel& f, const UnitTables& u, int Row, int Col) {
+void UnitList_CellChanged(MainWindowForm& f, const UnitTables& u, int Row, int Col) {
     if (!IsDataCell(Row, Col)) return;
     f.mProjectChanged = true;
     // Area and required level live in the list alone.
@@ -40,12 +40,12 @@ void UnitList_CellChanged(frmQuarnel& f, const UnitTables& u, int Row, int Col) 
 }
 
 // The species shown on the Selection Criteria page, or 0 when there is none to store for.
-int StoredSpecies(const frmQuarnel& f) {
+int StoredSpecies(const MainWindowForm& f) {
     const int cur = f.mCurrentSpeciesIndex;
     return cur >= 1 && cur <= f.g.gNumSpecies ? cur : 0;
 }
 
-void HeteroView_AfterEdit(frmQuarnel& f, const UnitTables& u, int Row, int Col) {
+void HeteroView_AfterEdit(MainWindowForm& f, const UnitTables& u, int Row, int Col) {
     const int cur = StoredSpecies(f);
     if (Row < 1 || Col == HeteroViewCol::UnitName || cur == 0) return;
     f.mProjectChanged = true;
@@ -56,7 +56,7 @@ void HeteroView_AfterEdit(frmQuarnel& f, const UnitTables& u, int Row, int Col) 
 
 }  // namespace
 
-void flxCandidateSpecies_CellChanged(frmQuarnel& f, int Row, int Col) {
+void flxCandidateSpecies_CellChanged(MainWindowForm& f, int Row, int Col) {
     reportErrors("Quarnel.flxCandidateSpecies_CellChanged", [&] {
         if (!IsDataCell(Row, Col)) return;
         f.mProjectChanged = true;
@@ -101,17 +101,17 @@ void flxCandidateSpecies_CellChanged(frmQuarnel& f, int Row, int Col) {
     });
 }
 
-void flxHabitatTypes_CellChanged(frmQuarnel& f, int Row, int Col) {
+void flxHabitatTypes_CellChanged(MainWindowForm& f, int Row, int Col) {
     reportErrors("Quarnel.flxHabitatTypes_CellChanged",
                  [&] { UnitList_CellChanged(f, HabitatTables(f), Row, Col); });
 }
 
-void flxJurisUnits_CellChanged(frmQuarnel& f, int Row, int Col) {
+void flxJurisUnits_CellChanged(MainWindowForm& f, int Row, int Col) {
     reportErrors("Quarnel.flxJurisUnits_CellChanged",
                  [&] { UnitList_CellChanged(f, JurisUnitTables(f), Row, Col); });
 }
 
-void flxLandUses_CellChanged(frmQuarnel& f, int Row, int Col) {
+void flxLandUses_CellChanged(MainWindowForm& f, int Row, int Col) {
     reportErrors("Quarnel.flxLandUses_CellChanged", [&] {
         if (!IsDataCell(Row, Col)) return;
         f.mProjectChanged = true;
@@ -133,21 +133,21 @@ void flxLandUses_CellChanged(frmQuarnel& f, int Row, int Col) {
     });
 }
 
-void flxBins_CellChanged(frmQuarnel& f, int, int) {
+void flxBins_CellChanged(MainWindowForm& f, int, int) {
     f.mProjectChanged = true;
 }
 
-void flxHabitatHetero_AfterEdit(frmQuarnel& f, int Row, int Col) {
+void flxHabitatHetero_AfterEdit(MainWindowForm& f, int Row, int Col) {
     reportErrors("Quarnel.flxHabitatHetero_AfterEdit",
                  [&] { HeteroView_AfterEdit(f, HabitatTables(f), Row, Col); });
 }
 
-void flxJurisUnitHetero_AfterEdit(frmQuarnel& f, int Row, int Col) {
+void flxJurisUnitHetero_AfterEdit(MainWindowForm& f, int Row, int Col) {
     reportErrors("Quarnel.flxJurisUnitHetero_AfterEdit",
                  [&] { HeteroView_AfterEdit(f, JurisUnitTables(f), Row, Col); });
 }
 
-void flxLandUsesVulnerability_CellChanged(frmQuarnel& f, int Row, int Col) {
+void flxLandUsesVulnerability_CellChanged(MainWindowForm& f, int Row, int Col) {
     reportErrors("Quarnel.flxLandUsesVulnerability_CellChanged", [&] {
         const int cur = StoredSpecies(f);
         // Column 0 holds the activity names that the list copies in.
@@ -163,7 +163,7 @@ void flxLandUsesVulnerability_CellChanged(frmQuarnel& f, int Row, int Col) {
     });
 }
 
-void flxFunctionality_CellChanged(frmQuarnel& f, int Row, int Col) {
+void flxFunctionality_CellChanged(MainWindowForm& f, int Row, int Col) {
     reportErrors("Quarnel.flxFunctionality_CellChanged", [&] {
         const int cur = StoredSpecies(f);
         if (Row < 1 || Col == FunctionalityCol::Functions || cur == 0) return;
@@ -172,7 +172,7 @@ void flxFunctionality_CellChanged(frmQuarnel& f, int Row, int Col) {
     });
 }
 
-void flxSocioEcon_CellChanged(frmQuarnel& f, int Row, int Col) {
+void flxSocioEcon_CellChanged(MainWindowForm& f, int Row, int Col) {
     reportErrors("Quarnel.flxSocioEcon_CellChanged", [&] {
         const int cur = StoredSpecies(f);
         if (Row < 1 || Col == SocioEconCol::SocioEconomic || cur == 0) return;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "common/general_utilities.h"
 #include "entry/function_list.h"
@@ -29,7 +29,7 @@ const std::string kLineBreak = "\r\n";
 // ---- Table choice -------------------------------------------------------------------------------
 
 // The answer to the two-table question: 1 or 2; anything else is announced and taken as 1.
-int AskTableChoice(frmQuarnel& f, const std::string& prompt, const std::string& invalidText) {
+int AskTableChoice(MainWindowForm& f, const std::string& prompt, const std::string& invalidText) {
     const std::string answer = plat::trimBlanks(f.sys.dialogs().inputBox(prompt, kChooseTitle, "1"));
     if (answer == "1") return 1;
     if (answer == "2") return 2;
@@ -39,7 +39,7 @@ int AskTableChoice(frmQuarnel& f, const std::string& prompt, const std::string& 
 
 }  // namespace
 
-plat::Grid* GetCurrentGrid(frmQuarnel& f, std::int32_t& ImportNumber, std::string& FileName,
+plat::Grid* GetCurrentGrid(MainWindowForm& f, std::int32_t& ImportNumber, std::string& FileName,
                            std::string& Command, std::int32_t& HeaderKind) {
     const bool exporting = Command == "Export";
     const auto pick = [&](plat::Grid& grid, std::int32_t number, const char* name, std::int32_t kind) {
@@ -148,7 +148,7 @@ plat::Grid* GetCurrentGrid(frmQuarnel& f, std::int32_t& ImportNumber, std::strin
 
 // ---- Export -------------------------------------------------------------------------------------
 
-std::vector<std::string> ExportLines(frmQuarnel& f, const plat::Grid& grid, std::int32_t HeaderKind) {
+std::vector<std::string> ExportLines(MainWindowForm& f, const plat::Grid& grid, std::int32_t HeaderKind) {
     // The unit names head the unit columns of the file only; the table keeps its numbers.
     std::vector<std::string> header;
     header.reserve(static_cast<std::size_t>(grid.cols()));
@@ -184,7 +184,7 @@ std::vector<std::string> ExportLines(frmQuarnel& f, const plat::Grid& grid, std:
     return lines;
 }
 
-void ShowFileError(frmQuarnel& f, const std::string& path, bool writing, const std::string& reason) {
+void ShowFileError(MainWindowForm& f, const std::string& path, bool writing, const std::string& reason) {
     f.sys.dialogs().msgBox("The file \"" + path + "\" could not be " + (writing ? "written." : "read.") +
                                kLineBreak + "Reason: " + reason,
                            plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, "File error");
@@ -194,7 +194,7 @@ namespace {
 
 // Writes the lines with CR LF ends, replacing the file in one step; a file that cannot be written
 // is announced and the program goes on.
-void WriteExportFile(frmQuarnel& f, const std::string& path, const std::vector<std::string>& lines) {
+void WriteExportFile(MainWindowForm& f, const std::string& path, const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {
         text += line;
@@ -379,7 +379,7 @@ struct ListInfo {
     const char* name;  // in the summary
 };
 
-ListInfo ListOf(frmQuarnel& f, std::int32_t list) {
+ListInfo ListOf(MainWindowForm& f, std::int32_t list) {
     switch (list) {
         case kImportSpecies:
             return {f.flxCandidateSpecies, f.g.gNumSpecies, "candidate species"};
@@ -532,7 +532,7 @@ std::string Quoted(std::string text) {
     return "\"" + text + "\"";
 }
 
-void ShowImportSummary(frmQuarnel& f, const ListInfo& list, const ImportSummary& s) {
+void ShowImportSummary(MainWindowForm& f, const ListInfo& list, const ImportSummary& s) {
     std::string text = s.rowsAdded == 1 ? std::string("1 row was added to the ")
                                         : std::to_string(s.rowsAdded) + " rows were added to the ";
     text += list.name;
@@ -559,7 +559,7 @@ void ShowImportSummary(frmQuarnel& f, const ListInfo& list, const ImportSummary&
 }
 
 // Appends one row to the list from the fields of one line.
-void AppendRow(frmQuarnel& f, std::int32_t list, const std::vector<std::string>& fields, int line,
+void AppendRow(MainWindowForm& f, std::int32_t list, const std::vector<std::string>& fields, int line,
                ImportSummary& summary) {
     ListInfo info = ListOf(f, list);
     plat::Grid& grid = info.grid;
@@ -652,7 +652,7 @@ long long& SizeOf(ListSizes& sizes, std::int32_t list) {
 
 }  // namespace
 
-void ImportData(frmQuarnel& f, std::int32_t ImportNumber, std::string FileName, bool FirstLineIsHeader) {
+void ImportData(MainWindowForm& f, std::int32_t ImportNumber, std::string FileName, bool FirstLineIsHeader) {
     reportErrors("Quarnel.ImportData", [&] {
         ImportFile file;
         try {
@@ -694,7 +694,7 @@ void ImportData(frmQuarnel& f, std::int32_t ImportNumber, std::string FileName, 
 
 // ---- The menu command ---------------------------------------------------------------------------
 
-void MenuSelectionDataGrid(frmQuarnel& f, std::string Command) {
+void MenuSelectionDataGrid(MainWindowForm& f, std::string Command) {
     bool fileChosen = false;
     try {
         std::int32_t importNumber = 0, headerKind = 0;

@@ -12,7 +12,7 @@
 
 namespace quarnel {
 
-class frmQuarnel;
+class MainWindowForm;
 
 // Import numbers: the entry list a file is appended to.
 enum ImportList : std::int32_t {
@@ -37,15 +37,15 @@ enum ExportHeader : std::int32_t {
 // nullptr when the page has none for it. Sets ImportNumber, FileName (the suggested name) and
 // HeaderKind where the table has them, and leaves them alone otherwise. On pages with two tables,
 // Export asks which one.
-plat::Grid* GetCurrentGrid(frmQuarnel& f, std::int32_t& ImportNumber, std::string& FileName,
+plat::Grid* GetCurrentGrid(MainWindowForm& f, std::int32_t& ImportNumber, std::string& FileName,
                            std::string& Command, std::int32_t& HeaderKind);
 
 // Runs a Data menu command: "Import" or "Export".
-void MenuSelectionDataGrid(frmQuarnel& f, std::string Command);
+void MenuSelectionDataGrid(MainWindowForm& f, std::string Command);
 
 // The lines of the export of `grid`: its cells joined by TAB, fixed row and column and hidden
 // columns included; for header kinds 1 to 3 the unit columns are headed with the units' names.
-std::vector<std::string> ExportLines(frmQuarnel& f, const plat::Grid& grid, std::int32_t HeaderKind);
+std::vector<std::string> ExportLines(MainWindowForm& f, const plat::Grid& grid, std::int32_t HeaderKind);
 
 // Text of an import file: a UTF-8 or UTF-16 byte-order mark is honoured and dropped; without one the
 // bytes are read as UTF-8 when they are valid UTF-8, else in the Windows code page.
@@ -90,10 +90,10 @@ std::int32_t GetCheckData(ImportFile& file, std::vector<std::string>& Fields);
 // the tables that follow the list row by row; a first line of headers is dropped when
 // FirstLineIsHeader. Fields that cannot be used are left empty and listed in a summary at the end;
 // a file that cannot be read is reported and changes nothing.
-void ImportData(frmQuarnel& f, std::int32_t ImportNumber, std::string FileName, bool FirstLineIsHeader);
+void ImportData(MainWindowForm& f, std::int32_t ImportNumber, std::string FileName, bool FirstLineIsHeader);
 
 // The file-error box of the Data and Graph menus and the results report: names the file and the
 // platform's reason.
-void ShowFileError(frmQuarnel& f, const std::string& path, bool writing, const std::string& reason);
+void ShowFileError(MainWindowForm& f, const std::string& path, bool writing, const std::string& reason);
 
 }  // namespace quarnel

@@ -3,7 +3,7 @@
 #include <exception>
 #include <optional>
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "files/data_exchange.h"
 #include "platform/error.h"
 #include "platform/file_writer.h"
@@ -25,7 +25,7 @@ plat::Chart* LastVisible(std::array<plat::Chart, N>& charts, std::size_t count) 
     return found;
 }
 
-void SaveChart(frmQuarnel& f, const plat::Chart& chart) {
+void SaveChart(MainWindowForm& f, const plat::Chart& chart) {
     try {
         plat::FileDialog& dialog = f.cdgFileDialog;
         dialog.filter = "Pictures (*.bmp)|*.bmp";
@@ -54,13 +54,13 @@ void SaveChart(frmQuarnel& f, const plat::Chart& chart) {
 
 }  // namespace
 
-plat::Chart* GetCurrentChart(frmQuarnel& f) {
+plat::Chart* GetCurrentChart(MainWindowForm& f) {
     if (f.mCurrentMainTab == 5) return LastVisible(f.chtSummary, kSummaryChartsShown);
     if (f.mCurrentMainTab == 6) return LastVisible(f.chtScores, f.chtScores.size());
     return nullptr;
 }
 
-void MenuSelectionGraph(frmQuarnel& f, std::string Command) {
+void MenuSelectionGraph(MainWindowForm& f, std::string Command) {
     plat::Chart* chart = nullptr;
     try {
         chart = GetCurrentChart(f);

@@ -7,12 +7,12 @@
 
 namespace quarnel {
 
-class frmQuarnel;
+class MainWindowForm;
 
 // The last visible chart of the Summary Graphs or Aggregate Scores page; nullptr on other pages.
-plat::Chart* GetCurrentChart(frmQuarnel& f);
+plat::Chart* GetCurrentChart(MainWindowForm& f);
 
 // Runs a Graph menu command: "Save", "Copy" or "Print", letter case ignored.
-void MenuSelectionGraph(frmQuarnel& f, std::string Command);
+void MenuSelectionGraph(MainWindowForm& f, std::string Command);
 
 }  // namespace quarnel

@@ -1,6 +1,6 @@
 #include "files/project_menu.h"
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "app/navigation.h"
 #include "common/general_utilities.h"
 #include "files/project_reader.h"
@@ -19,13 +19,13 @@ constexpr const char* kExitPrompt = "Would you like to save the current project 
 
 enum class Stage { Other, Saving, Opening };
 
-void SetTitle(frmQuarnel& f, const std::string& fileName) {
+void SetTitle(MainWindowForm& f, const std::string& fileName) {
     f.window.setCaption(fileName.empty() ? "Quarnel" : "Quarnel - " + fileName);
 }
 
 // The save question of New, Open and Exit. On Yes the project is saved to the file chosen in the
 // save dialog; a Cancel there or a failed save ends the command.
-void AskToSave(frmQuarnel& f, const char* prompt, Stage& stage) {
+void AskToSave(MainWindowForm& f, const char* prompt, Stage& stage) {
     if (!f.mProjectChanged) return;
     if (!AskYesNo(f.sys, prompt, kSaveTitle)) return;
     f.cdgFileDialog.showSave();
@@ -34,13 +34,13 @@ void AskToSave(frmQuarnel& f, const char* prompt, Stage& stage) {
     stage = Stage::Other;
 }
 
-void TellSaveFailed(frmQuarnel& f, const ProjectFileError& e) {
+void TellSaveFailed(MainWindowForm& f, const ProjectFileError& e) {
     f.sys.dialogs().msgBox("The project could not be saved to\r\n" + e.file() + "\r\n\r\n" + e.reason() +
                                "\r\n\r\nNo file has been changed.",
                            plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, kSaveTitle);
 }
 
-void TellOpenFailed(frmQuarnel& f, const ProjectFileError& e, bool projectKept) {
+void TellOpenFailed(MainWindowForm& f, const ProjectFileError& e, bool projectKept) {
     std::string text = "The file\r\n" + e.file() + "\r\ncannot be opened as a project.\r\n\r\n";
     if (e.line() > 0) text += "Line " + std::to_string(e.line()) + ": ";
     text += e.reason();
@@ -51,7 +51,7 @@ void TellOpenFailed(frmQuarnel& f, const ProjectFileError& e, bool projectKept) 
 // Runs a command of the menu; returns whether it ran to its end. Cancel in a file dialog ends it
 // silently; a file that cannot be saved or opened is explained.
 template <class Body>
-bool RunProjectCommand(frmQuarnel& f, Stage& stage, Body&& body) {
+bool RunProjectCommand(MainWindowForm& f, Stage& stage, Body&& body) {
     ProjectState& g = f.g;
     try {
         body();
@@ -80,7 +80,7 @@ bool RunProjectCommand(frmQuarnel& f, Stage& stage, Body&& body) {
 }
 
 // The dialog is shared by every command, so each first sets what it needs.
-void PrepareDialog(frmQuarnel& f) {
+void PrepareDialog(MainWindowForm& f) {
     f.cdgFileDialog.fileName = f.g.gProjectFile;
     f.cdgFileDialog.filter = kProjectFilter;
     f.cdgFileDialog.defaultExt = ".qrl";
@@ -88,7 +88,7 @@ void PrepareDialog(frmQuarnel& f) {
 
 }  // namespace
 
-void MenuSelectionProject(frmQuarnel& f, const std::string& word) {
+void MenuSelectionProject(MainWindowForm& f, const std::string& word) {
     ProjectState& g = f.g;
     Stage stage = Stage::Other;
     RunProjectCommand(f, stage, [&] {
@@ -141,7 +141,7 @@ void MenuSelectionProject(frmQuarnel& f, const std::string& word) {
     });
 }
 
-bool MayCloseProject(frmQuarnel& f) {
+bool MayCloseProject(MainWindowForm& f) {
     Stage stage = Stage::Other;
     return RunProjectCommand(f, stage, [&] {
         PrepareDialog(f);

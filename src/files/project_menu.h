@@ -6,16 +6,16 @@
 
 namespace quarnel {
 
-class frmQuarnel;
+class MainWindowForm;
 
 // Runs the command named by `word` ("New", "Open", "Save", "Exit", letter case ignored). Cancel in
 // a file dialog ends the command silently; a file that cannot be saved or opened is explained in a
 // message box and changes nothing else. Any other word only prepares the dialog.
-void MenuSelectionProject(frmQuarnel& f, const std::string& word);
+void MenuSelectionProject(MainWindowForm& f, const std::string& word);
 
 // The window's close box: with unsaved changes, the save question of Exit. True when the window may
 // close: nothing was changed, the answer was No, or the project was saved. False after a Cancel in
 // the save dialog or a failed save (which is explained), and the project stays as it was.
-bool MayCloseProject(frmQuarnel& f);
+bool MayCloseProject(MainWindowForm& f);
 
 }  // namespace quarnel

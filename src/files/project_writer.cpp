@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "platform/error.h"
 #include "platform/file_writer.h"
@@ -231,7 +231,7 @@ private:
 
 }  // namespace
 
-std::string BuildProjectText(const frmQuarnel& f) {
+std::string BuildProjectText(const MainWindowForm& f) {
     const ProjectState& g = f.g;
     const int nS = g.gNumSpecies, nH = g.gNumHabitatTypes, nZ = g.gNumJurisUnits, nT = g.gNumLandUses;
 
@@ -316,7 +316,7 @@ void WriteFileReplacing(const std::string& path, std::string_view bytes) {
     }
 }
 
-void SaveProject(const frmQuarnel& f, const std::string& fileName) {
+void SaveProject(const MainWindowForm& f, const std::string& fileName) {
     std::string text;
     try {
         text = reportErrors("Quarnel.SaveProject", [&] { return BuildProjectText(f); });

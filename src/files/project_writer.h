@@ -13,7 +13,7 @@
 
 namespace quarnel {
 
-class frmQuarnel;
+class MainWindowForm;
 
 namespace projectfile {
 
@@ -87,7 +87,7 @@ private:
 
 // The whole project file as text (UTF-8 in memory, CR LF line ends). Reads the tables, the
 // home-range options and the count globals; changes nothing.
-std::string BuildProjectText(const frmQuarnel& f);
+std::string BuildProjectText(const MainWindowForm& f);
 
 // Replaces the file at `path` by `bytes` in one step (plat::replaceFile); on failure the old file is
 // untouched and ProjectFileError says why.
@@ -95,6 +95,6 @@ void WriteFileReplacing(const std::string& path, std::string_view bytes);
 
 // Saves the project to `fileName`. The file is either the whole new project or, on failure, exactly
 // what it was before; any failure raises ProjectFileError. Does not clear mProjectChanged.
-void SaveProject(const frmQuarnel& f, const std::string& fileName);
+void SaveProject(const MainWindowForm& f, const std::string& fileName);
 
 }  // namespace quarnel

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "files/data_exchange.h"
 #include "platform/error.h"
 #include "platform/file_writer.h"
@@ -49,7 +49,7 @@ std::string Uncovered(const plat::Grid& coverage, const plat::Grid& units, int c
 
 }  // namespace
 
-std::string ResultsReportText(frmQuarnel& f) {
+std::string ResultsReportText(MainWindowForm& f) {
     const ProjectState& g = f.g;
     std::vector<std::string> lines;
 
@@ -127,7 +127,7 @@ std::string ResultsReportText(frmQuarnel& f) {
     return text;
 }
 
-void ExportResults(frmQuarnel& f) {
+void ExportResults(MainWindowForm& f) {
     try {
         plat::FileDialog& dialog = f.cdgFileDialog;
         dialog.fileName = "ResultsData.txt";

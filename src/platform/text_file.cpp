@@ -125,40 +125,6 @@ void checkName(const std::string& path) {
     }
 }
 
-[[noreturn]] void raiseWriteError(int err) {
-    if (err == ENOSPC || err == EDQUOT) raise(kDiskFull, kPlatformSource, "Disk full");
-    raise(kDeviceIO, kPlatformSource, "Device I/O error");
-}
-
-std::FILE* openForWriting(const std::string& path) {
-    checkName(path);
-    errno = 0;
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) raiseOpenError(errno, path, false);
-    return f;
-}
-
-// Writes the bytes; returns the errno of a failure, 0 when all went out.
-int writeBytes(std::FILE* f, std::string_view bytes) {
-    if (bytes.empty()) return 0;
-    errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) return errno ? errno : EIO;
-    return 0;
-}
-
-// Flushes to the disk and closes, always; raises the first error, an earlier write's included.
-void finishWriting(std::FILE* f, int err) {
-    errno = 0;
-    if (std::fflush(f) != 0 && !err) err = errno ? errno : EIO;
-    errno = 0;
-    // Devices and pipes cannot be synced; that is no failure of the data.
-    if (::fsync(::fileno(f)) != 0 && !err && errno != EINVAL && errno != EROFS && errno != ENOTSUP)
-        err = errno;
-    errno = 0;
-    if (std::fclose(f) != 0 && !err) err = errno ? errno : EIO;
-    if (err) raiseWriteError(err);
-}
-
 }  // namespace
 
 void appendUtf8(std::string& out, char32_t c) { encodeUtf8(out, c); }
@@ -228,39 +194,6 @@ std::string cp1252ToUtf8(std::string_view bytes) {
         }
     }
     return out;
-}
-
-// ---- TextFileOut --------------------------------------------------------------------------------
-
-TextFileOut::~TextFileOut() {
-    try {
-        close();
-    } catch (const AppError&) {
-        // A destructor runs on the way out of a failure already being reported.
-    }
-}
-
-void TextFileOut::open(const std::string& path) {
-    close();
-    file_ = openForWriting(path);
-    path_ = path;
-    writeError_ = 0;
-}
-
-void TextFileOut::printLine(std::string_view text) {
-    if (!file_) raiseBadFileName();
-    if (writeError_) return;
-    writeError_ = writeBytes(file_, utf8ToCp1252(text));
-    if (!writeError_) writeError_ = writeBytes(file_, "\r\n");
-}
-
-void TextFileOut::close() {
-    if (!file_) return;
-    std::FILE* f = file_;
-    file_ = nullptr;
-    const int err = writeError_;
-    writeError_ = 0;
-    finishWriting(f, err);
 }
 
 // ---- TextFileIn ---------------------------------------------------------------------------------
@@ -351,11 +284,6 @@ std::string readFileBytes(const std::string& path, std::size_t maxBytes) {
         bytes.append(buf, static_cast<std::size_t>(n));
     }
     return bytes;
-}
-
-void writeFileBytes(const std::string& path, std::string_view bytes) {
-    std::FILE* f = openForWriting(path);
-    finishWriting(f, writeBytes(f, bytes));
 }
 
 }  // namespace plat

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -22,28 +21,6 @@ void appendUtf8(std::string& out, char32_t c);
 // Length (1 to 4) of the well-formed UTF-8 character at i; 0 for an invalid or cut-short one.
 std::size_t utf8CharLength(std::string_view s, std::size_t i);
 bool isValidUtf8(std::string_view s);
-
-// Writes lines ended by CR LF. open() creates or truncates; failures raise AppError. The program's
-// own files are written with replaceFile (file_writer.h) instead, which never leaves half a file.
-class TextFileOut {
-public:
-    TextFileOut() = default;
-    explicit TextFileOut(const std::string& path) { open(path); }
-    ~TextFileOut();
-    TextFileOut(const TextFileOut&) = delete;
-    TextFileOut& operator=(const TextFileOut&) = delete;
-
-    void open(const std::string& path);
-    void printLine(std::string_view text);
-    // Flushes to disk and closes; raises when the data could not be written.
-    void close();
-    bool isOpen() const { return file_ != nullptr; }
-
-private:
-    std::FILE* file_ = nullptr;
-    std::string path_;
-    int writeError_ = 0;  // errno of the first failed write, raised by close()
-};
 
 // Reads lines ended by CR LF, LF or CR.
 class TextFileIn {
@@ -71,8 +48,5 @@ private:
 // is a file longer than the limit (kFileTooLarge); raises AppError too when it cannot be opened or
 // read.
 std::string readFileBytes(const std::string& path, std::size_t maxBytes = SIZE_MAX);
-// Creates or truncates a file and writes the bytes to disk; raises AppError on any failure. The
-// program's own files go through replaceFile (file_writer.h).
-void writeFileBytes(const std::string& path, std::string_view bytes);
 
 }  // namespace plat

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "tables/table_schemas.h"
 
@@ -60,7 +60,7 @@ void ShowScores(plat::Chart& chart, ChartData data, std::size_t firstSeries) {
 
 }  // namespace
 
-void UpdateScoreGraphs(frmQuarnel& f) {
+void UpdateScoreGraphs(MainWindowForm& f) {
     reportErrors("Quarnel.UpdateScoreGraphs", [&] {
         const int nS = f.g.gNumSpecies;
         ShowScores(f.NormalizedScoresChart,

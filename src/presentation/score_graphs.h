@@ -3,11 +3,11 @@
 
 namespace quarnel {
 
-class frmQuarnel;
+class MainWindowForm;
 
 // Refills NormalizedScoresChart, NormalizedCriterionScoresChart and OriginalScoresChart from
 // NormalizedScores and OriginalScores (one category per species), with their series colours,
 // legends and labels. Changes no visibility.
-void UpdateScoreGraphs(frmQuarnel& f);
+void UpdateScoreGraphs(MainWindowForm& f);
 
 }  // namespace quarnel

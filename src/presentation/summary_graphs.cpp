@@ -1,6 +1,6 @@
 #include "presentation/summary_graphs.h"
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "platform/numbers.h"
 #include "tables/table_schemas.h"
@@ -37,7 +37,7 @@ struct SummaryChart {
 constexpr int kUnitOffset = SummaryCol::FirstUnit - 1;
 constexpr int kThreatOffset = VulnerabilitySummaryCol::Separator;
 
-SummaryChart ChartOf(const frmQuarnel& f, int k) {
+SummaryChart ChartOf(const MainWindowForm& f, int k) {
     const ProjectState& g = f.g;
     const plat::Grid& species = f.flxCandidateSpecies;
     switch (k) {
@@ -66,7 +66,7 @@ SummaryChart ChartOf(const frmQuarnel& f, int k) {
 
 }  // namespace
 
-std::vector<std::vector<std::string>> SummaryChartData(const frmQuarnel& f, int k) {
+std::vector<std::vector<std::string>> SummaryChartData(const MainWindowForm& f, int k) {
     const SummaryChart chart = ChartOf(f, k);
     std::vector<std::vector<std::string>> data;
     data.reserve(static_cast<std::size_t>(chart.count));
@@ -77,7 +77,7 @@ std::vector<std::vector<std::string>> SummaryChartData(const frmQuarnel& f, int 
     return data;
 }
 
-void UpdateSummaryGraphs(frmQuarnel& f) {
+void UpdateSummaryGraphs(MainWindowForm& f) {
     reportErrors("Quarnel.UpdateSummaryGraphs", [&] {
         const ProjectState& g = f.g;
         if (g.gNumSpecies < 1 || g.gNumHabitatTypes < 1 || g.gNumJurisUnits < 1 || g.gNumLandUses < 1) return;

@@ -7,14 +7,14 @@
 
 namespace quarnel {
 
-class frmQuarnel;
+class MainWindowForm;
 
 // Refills chtSummary 0 to 7 with one bar per habitat type, management zone, species or human
 // activity; does nothing unless there is at least one of each.
-void UpdateSummaryGraphs(frmQuarnel& f);
+void UpdateSummaryGraphs(MainWindowForm& f);
 
 // The data of summary chart k (0 to 7) as UpdateSummaryGraphs gives it: per category its label
 // (at most 25 characters) and the text of its cell.
-std::vector<std::vector<std::string>> SummaryChartData(const frmQuarnel& f, int k);
+std::vector<std::vector<std::string>> SummaryChartData(const MainWindowForm& f, int k);
 
 }  // namespace quarnel

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
@@ -41,7 +41,7 @@ std::string JoinPickList(const std::vector<std::string>& entries) {
 }
 
 // The interval labels the home range of the type in force is chosen from; none for continuous.
-std::string HomeRangePickList(const frmQuarnel& f) {
+std::string HomeRangePickList(const MainWindowForm& f) {
     std::vector<std::string> entries;
     if (f.mHomeRangeType == 1) {
         for (std::size_t i = 0; i < 6 && i < f.g.gDefaultBinLabels.size(); ++i) {
@@ -56,7 +56,7 @@ std::string HomeRangePickList(const frmQuarnel& f) {
     return JoinPickList(entries);
 }
 
-void Refuse(frmQuarnel& f, bool& Cancel) {
+void Refuse(MainWindowForm& f, bool& Cancel) {
     f.sys.beep();
     Cancel = true;
 }
@@ -108,8 +108,8 @@ void RecountUseMatrix(plat::Grid& matrix, int nS, int nUnits, int Row, int Col) 
     });
 }
 
-void UseMatrixEdited(frmQuarnel& f, plat::Grid& matrix, plat::Grid& detailed, int nUnits, int Row, int Col,
-                     const std::string& value) {
+void UseMatrixEdited(MainWindowForm& f, plat::Grid& matrix, plat::Grid& detailed, int nUnits, int Row,
+                     int Col, const std::string& value) {
     const int nS = f.g.gNumSpecies;
     if (f.mCurrentMainTab != kSummaryTablesPage || f.mCurrentSummaryTab != kUseMatrixSubPage) return;
     if (Row < 1 || Row > nS || Col < SummaryCol::FirstUnit || Col > nUnits) return;
@@ -119,7 +119,7 @@ void UseMatrixEdited(frmQuarnel& f, plat::Grid& matrix, plat::Grid& detailed, in
 }
 
 // A by-threat row is activity-major: row (t - 1) x nS + s. The by-species list is species-major.
-void ByThreatEdited(frmQuarnel& f, int Row, int Col, const std::string& value) {
+void ByThreatEdited(MainWindowForm& f, int Row, int Col, const std::string& value) {
     const int nS = f.g.gNumSpecies;
     const int nT = f.g.gNumLandUses;
     if (f.mCurrentMainTab != kSummaryTablesPage || f.mCurrentSummaryTab != kByThreatSubPage) return;
@@ -139,7 +139,7 @@ void ByThreatEdited(frmQuarnel& f, int Row, int Col, const std::string& value) {
 
 }  // namespace
 
-void flxSummary_BeforeEdit(frmQuarnel& f, int Index, int Row, int Col, bool& Cancel) {
+void flxSummary_BeforeEdit(MainWindowForm& f, int Index, int Row, int Col, bool& Cancel) {
     const int nS = f.g.gNumSpecies;
     plat::Grid& table = f.flxSummary[static_cast<std::size_t>(Index)];
     auto pick = [&](const std::string& list) { plat::resumeNext([&] { table.comboList = list; }); };
@@ -196,7 +196,7 @@ void flxSummary_BeforeEdit(frmQuarnel& f, int Index, int Row, int Col, bool& Can
     }
 }
 
-void flxSummary_ValidateEdit(frmQuarnel& f, int Index, int Row, int Col, bool& Cancel) {
+void flxSummary_ValidateEdit(MainWindowForm& f, int Index, int Row, int Col, bool& Cancel) {
     reportErrors("Quarnel.flxSummary_ValidateEdit", [&] {
         const plat::Grid& table = f.flxSummary[static_cast<std::size_t>(Index)];
         const std::string& text = table.editText();
@@ -214,7 +214,7 @@ void flxSummary_ValidateEdit(frmQuarnel& f, int Index, int Row, int Col, bool& C
     });
 }
 
-void flxSummary_CellChanged(frmQuarnel& f, int Index, int Row, int Col) {
+void flxSummary_CellChanged(MainWindowForm& f, int Index, int Row, int Col) {
     f.mProjectChanged = true;
     std::string value;
     plat::resumeNext([&] { value = f.flxSummary[static_cast<std::size_t>(Index)].text(Row, Col); });
@@ -235,7 +235,7 @@ void flxSummary_CellChanged(frmQuarnel& f, int Index, int Row, int Col) {
     }
 }
 
-std::string SummaryToolTip(const frmQuarnel& f, int Index, int r, int c) {
+std::string SummaryToolTip(const MainWindowForm& f, int Index, int r, int c) {
     const plat::Grid& table = f.flxSummary[static_cast<std::size_t>(Index)];
     const int rows = table.rows();
     const int cols = table.cols();
@@ -280,9 +280,9 @@ std::string SummaryToolTip(const frmQuarnel& f, int Index, int r, int c) {
     }
 }
 
-void flxSummary_MouseMove(frmQuarnel& f, int Index) {
+void flxSummary_MouseMove(MainWindowForm& f, int Index) {
     plat::Grid& table = f.flxSummary[static_cast<std::size_t>(Index)];
-    frmQuarnel::SummaryTipMemory& memory = f.mSummaryTip;
+    MainWindowForm::SummaryTipMemory& memory = f.mSummaryTip;
     const int r = table.mouseRow();
     const int c = table.mouseCol();
     if (Index != memory.TipIndex) {

@@ -7,24 +7,24 @@
 
 namespace quarnel {
 
-class frmQuarnel;
+class MainWindowForm;
 
 // Refuses (beep, Cancel) an edit outside the cells a table allows and sets the pick list of the
 // cell about to be edited.
-void flxSummary_BeforeEdit(frmQuarnel& f, int Index, int Row, int Col, bool& Cancel);
+void flxSummary_BeforeEdit(MainWindowForm& f, int Index, int Row, int Col, bool& Cancel);
 
 // Refuses (beep, Cancel) a "Landscape Occupied" or "CCS" text that is not empty and not a number
 // from 0 to 1, and a continuous home range that is not empty and not a number from 0 to 10000000.
-void flxSummary_ValidateEdit(frmQuarnel& f, int Index, int Row, int Col, bool& Cancel);
+void flxSummary_ValidateEdit(MainWindowForm& f, int Index, int Row, int Col, bool& Cancel);
 
 // Marks the project changed; for a user's edit on its own sub-page, keeps the totals band of a use
 // matrix current and copies the value into the block list it stands for.
-void flxSummary_CellChanged(frmQuarnel& f, int Index, int Row, int Col);
+void flxSummary_CellChanged(MainWindowForm& f, int Index, int Row, int Col);
 
 // Sets the tooltip of the cell under the mouse, once per cell.
-void flxSummary_MouseMove(frmQuarnel& f, int Index);
+void flxSummary_MouseMove(MainWindowForm& f, int Index);
 
 // The tooltip text of cell (r, c) of summary table Index (r or c -1: no cell).
-std::string SummaryToolTip(const frmQuarnel& f, int Index, int r, int c);
+std::string SummaryToolTip(const MainWindowForm& f, int Index, int r, int c);
 
 }  // namespace quarnel

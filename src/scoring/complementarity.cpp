@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "platform/grid.h"
 #include "platform/numbers.h"
@@ -17,7 +17,7 @@ namespace {
 
 constexpr char kCR = '\r';
 
-void message(frmQuarnel& f, const std::string& text, const std::string& title) {
+void message(MainWindowForm& f, const std::string& text, const std::string& title) {
     f.sys.dialogs().msgBox(text, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, title);
 }
 
@@ -41,7 +41,7 @@ struct Additions {
 // The selection loop of one run.
 class SelectionLoop {
 public:
-    SelectionLoop(frmQuarnel& f, double errorMargin, double threatRep, std::vector<bool>& unavailable,
+    SelectionLoop(MainWindowForm& f, double errorMargin, double threatRep, std::vector<bool>& unavailable,
                   const std::vector<int>& habitatLevels, const std::vector<int>& zoneLevels)
         : f_(f),
           table_(f.OverallComplementarity),
@@ -263,7 +263,7 @@ private:
         message(f_, text, "Selection Report");
     }
 
-    frmQuarnel& f_;
+    MainWindowForm& f_;
     plat::Grid& table_;
     const double errorMargin_, threatRep_;
     const int nS_, nH_, nZ_, nT_;
@@ -284,14 +284,15 @@ std::string exclusionHeader(int count) {
 
 }  // namespace
 
-void cmdComplement_Click(frmQuarnel& f, double errorMargin, double threatRep, std::vector<bool>& unavailable,
-                         const std::vector<int>& habitatLevels, const std::vector<int>& zoneLevels) {
+void cmdComplement_Click(MainWindowForm& f, double errorMargin, double threatRep,
+                         std::vector<bool>& unavailable, const std::vector<int>& habitatLevels,
+                         const std::vector<int>& zoneLevels) {
     reportErrors("QuarnelUtilities.cmdComplement_Click", [&] {
         SelectionLoop(f, errorMargin, threatRep, unavailable, habitatLevels, zoneLevels).run();
     });
 }
 
-int SetupSelectionSpecies(frmQuarnel& f, plat::Grid& OverallComplementarity,
+int SetupSelectionSpecies(MainWindowForm& f, plat::Grid& OverallComplementarity,
                           const plat::Grid& SortedNormalizedScores, const std::vector<bool>& unavailable,
                           bool firstBlock) {
     return reportErrors("QuarnelUtilities.SetupSelectionSpecies", [&] {

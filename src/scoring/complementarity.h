@@ -11,19 +11,20 @@ class Grid;
 
 namespace quarnel {
 
-class frmQuarnel;
+class MainWindowForm;
 
 // The selection loop, from the set-up of the coverage tables to the closing "Selection Report".
 // `unavailable` (index s - 1) comes in with the species excluded by conservation status and leaves
 // with every chosen and removed species marked as well; the required levels are those of the
 // habitat types and management zones (index u - 1).
-void cmdComplement_Click(frmQuarnel& f, double errorMargin, double threatRep, std::vector<bool>& unavailable,
-                         const std::vector<int>& habitatLevels, const std::vector<int>& zoneLevels);
+void cmdComplement_Click(MainWindowForm& f, double errorMargin, double threatRep,
+                         std::vector<bool>& unavailable, const std::vector<int>& habitatLevels,
+                         const std::vector<int>& zoneLevels);
 
 // Appends one block of the still available species, in species order, and its empty separator row
 // to OverallComplementarity; returns the number of rows listed. While f.g.gReportExcludedSpecies is
 // set, gathers the unavailable species as excluded and names them in one message, then clears it.
-int SetupSelectionSpecies(frmQuarnel& f, plat::Grid& OverallComplementarity,
+int SetupSelectionSpecies(MainWindowForm& f, plat::Grid& OverallComplementarity,
                           const plat::Grid& SortedNormalizedScores, const std::vector<bool>& unavailable,
                           bool firstBlock);
 

@@ -124,7 +124,7 @@ void frmQuarnel::cmdComplement_Click() {
     });
 }
 
-void frmQuarnel::InitComplementarity() {
+void MainWindowForm::InitComplementarity() {
     reportErrors("Quarnel.InitComplementarity", [&] {
         flxKTSuite.setRows(2);
         flxKTSuite.setText(1, KTSuiteCol::No, "1");

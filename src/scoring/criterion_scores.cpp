@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "entry/validation_gates.h"
 #include "platform/error.h"
@@ -40,7 +40,7 @@ double RoundedScore(double score) {
 }
 
 // Empties every data cell of the score tables and puts the names back in species order.
-void ClearScoreTables(frmQuarnel& f) {
+void ClearScoreTables(MainWindowForm& f) {
     for (plat::Grid& table : f.flxScores) {
         for (int r = table.fixedRows(); r < table.rows(); ++r) {
             for (int c = table.fixedCols(); c < table.cols(); ++c) table.setText(r, c, "");
@@ -255,7 +255,7 @@ void UpdateScores(ProjectState& g, const std::vector<double>& homeRangeScores,
     });
 }
 
-void CalculateScores(frmQuarnel& f) {
+void CalculateScores(MainWindowForm& f) {
     reportErrors("Quarnel.CalculateScores", [&] {
         ProjectState& g = f.g;
         g.gScoresCalculated = false;

@@ -12,14 +12,14 @@ class Grid;
 
 namespace quarnel {
 
-class frmQuarnel;
+class MainWindowForm;
 struct ProjectState;
 
 // The whole run: completeness check, home-range scaling, both score tables, the sorted copies
 // (SortedNormalizedScores by rank, SortedOriginalScores by H), gSpeciesRankOrder and the score
 // charts. gScoresCalculated is true afterwards only when the run completed; a failed check
 // leaves the score tables empty with the names in species order.
-void CalculateScores(frmQuarnel& f);
+void CalculateScores(MainWindowForm& f);
 
 // Home-range sub-scores 0 to 3 of every species (index species - 1) from AreaSummary column 3;
 // `homeRangeType` 0 continuous, 1 default bins, 2 user-defined bins.

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "scoring/cell_numbers.h"
@@ -29,7 +29,7 @@ void ReadFactor(const plat::Grid& source, int r, int c, double& factor) {
 
 }  // namespace
 
-void CalculateVunerabilityScores(frmQuarnel& f) {
+void CalculateVunerabilityScores(MainWindowForm& f) {
     const int nS = f.g.gNumSpecies;
     const int nT = f.g.gNumLandUses;
     if (nS < 1 || nT < 1) return;

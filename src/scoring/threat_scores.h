@@ -3,10 +3,10 @@
 
 namespace quarnel {
 
-class frmQuarnel;
+class MainWindowForm;
 
 // Recomputes every score of VulnerabilitySummary from VulnerabilityBySpeciesSummary, adding the
 // totals band when it lacks one, and fits the columns. A failing step is skipped, never reported.
-void CalculateVunerabilityScores(frmQuarnel& f);
+void CalculateVunerabilityScores(MainWindowForm& f);
 
 }  // namespace quarnel

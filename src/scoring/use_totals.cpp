@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
@@ -137,21 +137,21 @@ void AppendHintSentence(std::string& hint, const plat::Grid& matrix, int s, int 
 
 }  // namespace
 
-void CalculateHabitatUse(frmQuarnel& f) {
+void CalculateHabitatUse(MainWindowForm& f) {
     reportErrors("Quarnel.CalculateHabitatUse", [&] {
         CalculateUseTotals(f.HabitatHeterogeneitySummary, f.g.gNumSpecies, f.g.gNumHabitatTypes,
                            {"Total by habitat", "No. habitats"});
     });
 }
 
-void CalculateJurisUnitUse(frmQuarnel& f) {
+void CalculateJurisUnitUse(MainWindowForm& f) {
     reportErrors("Quarnel.CalculateJurisUnitUse", [&] {
         CalculateUseTotals(f.ManagZonesHeterogeneitySummary, f.g.gNumSpecies, f.g.gNumJurisUnits,
                            {"Total by MZ", "No. Manag. zones"});
     });
 }
 
-std::string CalculatePropOccup(const frmQuarnel& f, int species) {
+std::string CalculatePropOccup(const MainWindowForm& f, int species) {
     std::string hint = "Hint: ";
     const ProjectState& g = f.g;
     plat::resumeNext([&] {

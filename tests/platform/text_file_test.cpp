@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/file_writer.h"
 #include "support/bounded_run.h"
 
 namespace {
@@ -106,66 +107,47 @@ TEST(Cp1252, UnmappableAndInvalidTextBecomesQuestionMarks) {
 
 // ---- Writing ------------------------------------------------------------------------------------
 
-TEST_F(TextFiles, PrintLineWritesCodePageBytesEndedByCrLf) {
-    plat::TextFileOut out(path("report.txt"));
-    out.printLine("Caf\u00E9 \u20AC 5");
-    out.printLine("");
-    out.printLine("ends in CR\r");
-    out.close();
-    EXPECT_FALSE(out.isOpen());
+// The program's text files reach the disk as textFileBytes through replaceFile.
+TEST_F(TextFiles, WrittenTextIsCodePageBytesWithItsLineEnds) {
+    plat::replaceFile(path("report.txt"), plat::textFileBytes("Caf\u00E9 \u20AC 5\r\n\r\nends in CR\r\r\n"));
     EXPECT_EQ(plat::readFileBytes(path("report.txt")), "Caf\xE9 \x80 5\r\n\r\nends in CR\r\r\n");
 }
 
-TEST_F(TextFiles, OpenTruncatesAnExistingFile) {
-    plat::writeFileBytes(path("a.qrl"), "a much longer old content\r\n");
-    {
-        plat::TextFileOut out(path("a.qrl"));
-        out.printLine("new");
-    }  // the destructor closes
+TEST_F(TextFiles, WritingReplacesALongerExistingFileWhole) {
+    plat::replaceFile(path("a.qrl"), "a much longer old content\r\n");
+    plat::replaceFile(path("a.qrl"), plat::textFileBytes("new\r\n"));
     EXPECT_EQ(plat::readFileBytes(path("a.qrl")), "new\r\n");
 }
 
-TEST_F(TextFiles, OpenForOutputFailuresRaise) {
+TEST_F(TextFiles, WritingFailuresRaise) {
     fs::create_directory(path("folder"));
     struct Case {
         std::string name;
         std::int32_t number;
-        const char* description;
+        const char* descriptionStart;
     };
     const std::vector<Case> cases = {
-        {"", 52, "Bad file name or number"},
-        {path("missing/x.txt"), 76, "Path not found"},
-        {path("folder"), 75, "Path/File access error"},
-        {std::string(5000, 'n'), 52, "Bad file name or number"},
+        {"", 52, "No file name was given."},
+        {path("missing/x.txt"), 76, "A file cannot be created in the folder"},
+        {path("folder"), 75, "It is a folder, not a file."},
+        {path(std::string(5000, 'n')), 75, "The new file could not replace the old one"},
     };
     for (const Case& c : cases) {
-        plat::TextFileOut out;
-        EXPECT_EQ(errorOf([&] { out.open(c.name); }), std::make_pair(c.number, std::string(c.description)))
-            << c.name.substr(0, 80);
-        EXPECT_FALSE(out.isOpen());
+        const auto [number, description] = errorOf([&] { plat::replaceFile(c.name, "x\r\n"); });
+        EXPECT_EQ(number, c.number) << c.name.substr(0, 80);
+        EXPECT_EQ(description.rfind(c.descriptionStart, 0), 0u) << description;
     }
+    // Nothing is left behind by a refused write.
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir_)) left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"folder"});
+    EXPECT_TRUE(fs::is_empty(path("folder")));
 }
 
-TEST_F(TextFiles, PrintLineOnAClosedFileRaises) {
-    plat::TextFileOut out;
-    EXPECT_EQ(errorOf([&] { out.printLine("x"); }).first, plat::kBadFileName);
-}
-
-TEST_F(TextFiles, CloseRaisesWhenTheDataCouldNotBeWritten) {
+TEST_F(TextFiles, WritingToADeviceIsRefusedBeforeAnythingIsWritten) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
-    plat::TextFileOut out("/dev/full");
-    out.printLine("nowhere to go");
-    EXPECT_EQ(errorOf([&] { out.close(); }), std::make_pair(std::int32_t{61}, std::string("Disk full")));
-    EXPECT_FALSE(out.isOpen());
-    EXPECT_NO_THROW(out.close());  // closed once, whatever happened
-}
-
-TEST_F(TextFiles, DestructorClosesAFailingFileSilently) {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
-    EXPECT_NO_THROW({
-        plat::TextFileOut out("/dev/full");
-        out.printLine("lost");
-    });
+    EXPECT_EQ(errorOf([&] { plat::replaceFile("/dev/full", "nowhere to go"); }),
+              std::make_pair(std::int32_t{75}, std::string("It is a device or a named pipe, not a file.")));
 }
 
 // ---- Reading ------------------------------------------------------------------------------------
@@ -193,7 +175,7 @@ TEST_F(TextFiles, LineInputAcceptsEveryLineEnd) {
         {"\xE9t\xE9\r\n", {"\xC3\xA9t\xC3\xA9"}},
     };
     for (const Case& c : cases) {
-        plat::writeFileBytes(path("in.txt"), c.bytes);
+        plat::replaceFile(path("in.txt"), c.bytes);
         plat::TextFileIn in(path("in.txt"));
         Lines got;
         while (!in.eof()) got.push_back(in.lineInput());
@@ -202,7 +184,7 @@ TEST_F(TextFiles, LineInputAcceptsEveryLineEnd) {
 }
 
 TEST_F(TextFiles, LineInputPastTheEndRaises) {
-    plat::writeFileBytes(path("one.txt"), "only\r\n");
+    plat::replaceFile(path("one.txt"), "only\r\n");
     plat::TextFileIn in(path("one.txt"));
     EXPECT_EQ(in.lineInput(), "only");
     EXPECT_TRUE(in.eof());
@@ -211,7 +193,7 @@ TEST_F(TextFiles, LineInputPastTheEndRaises) {
 }
 
 TEST_F(TextFiles, AnEmptyFileIsAtItsEndRightAfterOpening) {
-    plat::writeFileBytes(path("empty.txt"), "");
+    plat::replaceFile(path("empty.txt"), "");
     plat::TextFileIn in(path("empty.txt"));
     EXPECT_TRUE(in.isOpen());
     EXPECT_TRUE(in.eof());
@@ -247,7 +229,7 @@ TEST_F(TextFiles, OnlyRegularFilesAreReadAndNeverBeyondTheLimit) {
                                   std::string("It is a device or a named pipe, not a file.")) &&
                errorOf([&] { plat::readFileBytes("/dev/zero", 1 << 20); }).first == plat::kBadFileMode;
     });
-    plat::writeFileBytes(path("ten.txt"), "0123456789");
+    plat::replaceFile(path("ten.txt"), "0123456789");
     EXPECT_EQ(errorOf([&] { plat::readFileBytes(path("ten.txt"), 9); }),
               std::make_pair(std::int32_t{7},
                              std::string("The file is larger than 9 bytes, the most that is read.")));
@@ -256,7 +238,7 @@ TEST_F(TextFiles, OnlyRegularFilesAreReadAndNeverBeyondTheLimit) {
 }
 
 TEST_F(TextFiles, ClosedInputRaisesOnUse) {
-    plat::writeFileBytes(path("x.txt"), "x\r\n");
+    plat::replaceFile(path("x.txt"), "x\r\n");
     plat::TextFileIn in(path("x.txt"));
     in.close();
     EXPECT_FALSE(in.isOpen());
@@ -271,11 +253,9 @@ TEST_F(TextFiles, WrittenLinesReadBackUnchanged) {
         "",
         "  padded  ",
     };
-    {
-        plat::TextFileOut out(path("p.qrl"));
-        for (const std::string& l : lines) out.printLine(l);
-        out.close();
-    }
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    plat::replaceFile(path("p.qrl"), plat::textFileBytes(text));
     plat::TextFileIn in(path("p.qrl"));
     std::vector<std::string> got;
     while (!in.eof()) got.push_back(in.lineInput());
@@ -284,10 +264,9 @@ TEST_F(TextFiles, WrittenLinesReadBackUnchanged) {
 
 TEST_F(TextFiles, WholeFileBytesRoundTrip) {
     const std::string bytes("B\0M\xFF\r\n\x80", 7);
-    plat::writeFileBytes(path("bin"), bytes);
+    plat::replaceFile(path("bin"), bytes);
     EXPECT_EQ(plat::readFileBytes(path("bin")), bytes);
-    EXPECT_EQ(errorOf([&] { plat::writeFileBytes(path("no/such/dir/bin"), bytes); }).first,
-              plat::kPathNotFound);
+    EXPECT_EQ(errorOf([&] { plat::replaceFile(path("no/such/dir/bin"), bytes); }).first, plat::kPathNotFound);
 }
 
 struct Utf8Case {
