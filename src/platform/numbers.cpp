@@ -24,6 +24,31 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// Digits with at most one decimal separator among them, 15 digits at most: nearly every cell of a
+// table. The quotient of two exact doubles is the correctly rounded value of the decimal, the value
+// the full reader gives; false leaves the text to it.
+bool plainDecimal(std::string_view text, char decimalSep, double& value) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::uint64_t mantissa = 0;
+    int digits = 0, decimals = 0;
+    bool inFraction = false;
+    for (char c : text) {
+        if (isDigit(c)) {
+            if (++digits > 15) return false;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            if (inFraction) ++decimals;
+        } else if (c == decimalSep && !inFraction) {
+            inFraction = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0) return false;
+    value = static_cast<double>(mantissa) / kPowersOfTen[decimals];
+    return true;
+}
+
 // Exponents beyond this are out of any double's range anyway; clamping keeps the sum in range.
 constexpr long long kExponentClamp = 1'000'000'000;
 
@@ -190,6 +215,8 @@ void Locale::setCurrent(const Locale& locale) {
 }
 
 bool Locale::isNumeric(std::string_view text) const {
+    double plain = 0;
+    if (plainDecimal(text, decimal_, plain)) return true;
     DecimalText d;
     if (!scanLocaleNumber(text, decimal_, group_, d)) return false;
     // A number too large for a double ("1E400") has no value to read, so it is none: callers
@@ -208,6 +235,8 @@ bool Locale::isNumeric(std::string_view text) const {
 }
 
 double Locale::toDouble(std::string_view text) const {
+    double plain = 0;
+    if (plainDecimal(text, decimal_, plain)) return plain;
     DecimalText d;
     if (!scanLocaleNumber(text, decimal_, group_, d)) raiseTypeMismatch();
     return decimalValue(d);

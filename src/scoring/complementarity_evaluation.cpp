@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "common/error_report.h"
@@ -29,8 +30,8 @@ CellNumbers::CellNumbers(const plat::Grid& table)
     : table_(&table),
       rows_(table.rows()),
       cols_(table.cols()),
-      values_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_), 0.0),
-      state_(values_.size(), kUnread) {}
+      values_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_),
+              std::bit_cast<double>(kUnreadBits)) {}
 
 std::int32_t WholeCellNumber(const std::string& text) {
     const double value = CellNumber(text);
@@ -62,15 +63,12 @@ double CellNumbers::readText(int r, int c, bool blankAllowed, double blank) {
     // Outside the table the grid raises its index error here.
     const std::string& text = table_->text(r, c);
     if (IsBlankCell(text)) {
-        if (kept) state_[i] = kBlank;
+        if (kept) values_[i] = std::bit_cast<double>(kBlankBits);
         if (!blankAllowed) plat::raiseTypeMismatch();
         return blank;
     }
     const double value = CellNumber(text);
-    if (kept) {
-        values_[i] = value;
-        state_[i] = kNumber;
-    }
+    if (kept) values_[i] = value;
     return value;
 }
 
@@ -124,27 +122,47 @@ double RecalcHeteroScore(int species, CellNumbers& HabitatHeterogeneityDetailedS
     });
 }
 
+namespace {
+
+// The body of RecalcVulnerabilityScore. With `products` (one per row of the table, NaN until
+// computed) each threat's product is formed once per run: the same product, added in the same order.
+double recalcVulnerability(int species, CellNumbers& VulnerabilityBySpeciesSummary, double conservationStatus,
+                           const std::vector<int>& threatsCovered, std::vector<double>* products) {
+    const int nT = count(threatsCovered);
+    double sum = 0;
+    for (int t = 1; t <= nT; ++t) {
+        if (threatsCovered[static_cast<std::size_t>(t - 1)] != 0) continue;
+        const int r = (species - 1) * nT + t;
+        double* kept = products && r >= 0 && static_cast<std::size_t>(r) < products->size()
+                           ? &(*products)[static_cast<std::size_t>(r)]
+                           : nullptr;
+        if (kept && *kept == *kept) {
+            sum += *kept;
+            continue;
+        }
+        // A blank factor counts as 0, as in the threat scores themselves: a factor the
+        // completeness check does not look at must not end the run.
+        CellNumbers& v = VulnerabilityBySpeciesSummary;
+        const double urgency = v.numberOr(r, VulnerabilityBySpeciesSummaryCol::Urgency, 0.0);
+        const double probability =
+            v.numberOr(r, VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence, 0.0);
+        const double severity = v.numberOr(r, VulnerabilityBySpeciesSummaryCol::Severity, 0.0);
+        const double recovery = v.numberOr(r, VulnerabilityBySpeciesSummaryCol::Recovery, 0.0);
+        const double proportion = v.numberOr(r, VulnerabilityBySpeciesSummaryCol::ProportionAffected, 0.0);
+        const double product = (urgency + recovery) * severity * proportion * probability;
+        if (kept) *kept = product;
+        sum += product;
+    }
+    return 1 - conservationStatus + sum;
+}
+
+}  // namespace
+
 double RecalcVulnerabilityScore(int species, CellNumbers& VulnerabilityBySpeciesSummary,
                                 double conservationStatus, const std::vector<int>& threatsCovered) {
     return reportErrors("QuarnelUtilities.RecalcVulnerabilityScore", [&] {
-        const int nT = count(threatsCovered);
-        double sum = 0;
-        for (int t = 1; t <= nT; ++t) {
-            if (threatsCovered[static_cast<std::size_t>(t - 1)] != 0) continue;
-            const int r = (species - 1) * nT + t;
-            // A blank factor counts as 0, as in the threat scores themselves: a factor the
-            // completeness check does not look at must not end the run.
-            CellNumbers& v = VulnerabilityBySpeciesSummary;
-            const double urgency = v.numberOr(r, VulnerabilityBySpeciesSummaryCol::Urgency, 0.0);
-            const double probability =
-                v.numberOr(r, VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence, 0.0);
-            const double severity = v.numberOr(r, VulnerabilityBySpeciesSummaryCol::Severity, 0.0);
-            const double recovery = v.numberOr(r, VulnerabilityBySpeciesSummaryCol::Recovery, 0.0);
-            const double proportion =
-                v.numberOr(r, VulnerabilityBySpeciesSummaryCol::ProportionAffected, 0.0);
-            sum += (urgency + recovery) * severity * proportion * probability;
-        }
-        return 1 - conservationStatus + sum;
+        return recalcVulnerability(species, VulnerabilityBySpeciesSummary, conservationStatus, threatsCovered,
+                                   nullptr);
     });
 }
 
@@ -177,8 +195,15 @@ void ScoreSelectionBlock(plat::Grid& OverallComplementarity, int blockStart, int
         if (x > state.heteroMax) state.heteroMax = hetero[i];
 
         const double status = inputs.vulnerability.numberOr(s, VulnerabilitySummaryCol::CCS, 1.0);
-        const double y =
-            RecalcVulnerabilityScore(s, inputs.vulnerabilityBySpecies, status, state.threatsCovered);
+        if (inputs.threatProducts.empty()) {
+            inputs.threatProducts.assign(
+                static_cast<std::size_t>(inputs.vulnerabilityBySpecies.table().rows()),
+                std::numeric_limits<double>::quiet_NaN());
+        }
+        const double y = reportErrors("QuarnelUtilities.RecalcVulnerabilityScore", [&] {
+            return recalcVulnerability(s, inputs.vulnerabilityBySpecies, status, state.threatsCovered,
+                                       &inputs.threatProducts);
+        });
         vulnerability[i] = RoundScore(y);
         if (y > state.vulnerabilityMax) state.vulnerabilityMax = vulnerability[i];
     }
