@@ -242,6 +242,13 @@ double Locale::toDouble(std::string_view text) const {
     return decimalValue(d);
 }
 
+bool Locale::readNumber(std::string_view text, double& value) const {
+    if (plainDecimal(text, decimal_, value)) return true;
+    if (!isNumeric(text)) return false;
+    value = toDouble(text);
+    return true;
+}
+
 std::int32_t Locale::toLong(std::string_view text) const {
     return plat::toLong(toDouble(text));
 }

@@ -156,6 +156,57 @@ double recalcVulnerability(int species, CellNumbers& VulnerabilityBySpeciesSumma
     return 1 - conservationStatus + sum;
 }
 
+// Sized for every species of the run the first time a block is scored.
+void prepareLevels(SelectionInputs::UnitLevels& kept, int speciesRows, const std::vector<int>& covered) {
+    const int n = count(covered);
+    if (kept.units == n) return;
+    kept.units = n;
+    kept.ready.assign(static_cast<std::size_t>(std::max(speciesRows, 0)), false);
+    kept.levels.assign(kept.ready.size() * covered.size(), 0.0);
+}
+
+const double* keptLevels(const SelectionInputs::UnitLevels& kept, int species) {
+    const auto s = static_cast<std::size_t>(species - 1);
+    if (species < 1 || s >= kept.ready.size() || !kept.ready[s]) return nullptr;
+    return kept.levels.data() + s * static_cast<std::size_t>(kept.units);
+}
+
+// GetUnitsUsed for a block's candidate. Its first count for a species reads the cells; the levels
+// are then kept side by side, and later counts (and the species' recounted heterogeneity) use them.
+std::int32_t unitsUsed(CellNumbers& detailedSummary, SelectionInputs::UnitLevels& kept,
+                       const std::vector<int>& requiredLevels, int species, int levelCol,
+                       const std::vector<int>& covered) {
+    const int n = count(covered);
+    const double* levels = keptLevels(kept, species);
+    if (!levels || kept.units != n || requiredLevels.size() < covered.size()) {
+        const std::int32_t used =
+            GetUnitsUsed(detailedSummary, n, requiredLevels, species, levelCol, covered);
+        const auto s = static_cast<std::size_t>(species - 1);
+        if (kept.units == n && species >= 1 && s < kept.ready.size()) {
+            // Every cell of the block was just read without fault: these reads find kept numbers.
+            double* row = kept.levels.data() + s * static_cast<std::size_t>(n);
+            for (int u = 1; u <= n; ++u)
+                row[u - 1] = detailedSummary.numberOr((species - 1) * n + u, levelCol, 0.0);
+            kept.ready[s] = true;
+        }
+        return used;
+    }
+    std::int32_t used = 0;
+    for (std::size_t i = 0; i < covered.size(); ++i) {
+        if (levels[i] >= requiredLevels[i] && covered[i] == 0) ++used;
+    }
+    return used;
+}
+
+// The sum of RecalcHeteroScore over kept levels: the same values added in the same order.
+double uncoveredSum(const double* levels, const std::vector<int>& covered) {
+    double sum = 0;
+    for (std::size_t u = 0; u < covered.size(); ++u) {
+        if (covered[u] == 0) sum += levels[u];
+    }
+    return sum;
+}
+
 }  // namespace
 
 double RecalcVulnerabilityScore(int species, CellNumbers& VulnerabilityBySpeciesSummary,
@@ -174,23 +225,30 @@ void ScoreSelectionBlock(plat::Grid& OverallComplementarity, int blockStart, int
     // its text would read back as.
     std::vector<double> hetero(k), vulnerability(k);
 
+    const int speciesRows = inputs.vulnerability.table().rows();
+    prepareLevels(inputs.habitatLevels, speciesRows, state.habitatsCovered);
+    prepareLevels(inputs.zoneLevels, speciesRows, state.zonesCovered);
+
     for (std::size_t i = 0; i < k; ++i) {
         const int r = blockStart + static_cast<int>(i);
         const int s = WholeCellNumber(table.text(r, OverallComplementarityCol::Species));
         table.setText(r, OverallComplementarityCol::AddedHabitats,
-                      plat::formatLong(GetUnitsUsed(inputs.habitatUse, count(state.habitatsCovered),
-                                                    state.habitatLevels, s, DetailedSummaryCol::LevelOfUse,
-                                                    state.habitatsCovered)));
-        table.setText(
-            r, OverallComplementarityCol::AddedZones,
-            plat::formatLong(GetUnitsUsed(inputs.zoneUse, count(state.zonesCovered), state.zoneLevels, s,
-                                          DetailedSummaryCol::LevelOfUse, state.zonesCovered)));
+                      plat::formatLong(unitsUsed(inputs.habitatUse, inputs.habitatLevels, state.habitatLevels,
+                                                 s, DetailedSummaryCol::LevelOfUse, state.habitatsCovered)));
+        table.setText(r, OverallComplementarityCol::AddedZones,
+                      plat::formatLong(unitsUsed(inputs.zoneUse, inputs.zoneLevels, state.zoneLevels, s,
+                                                 DetailedSummaryCol::LevelOfUse, state.zonesCovered)));
         table.setText(r, OverallComplementarityCol::AddedThreats,
                       plat::formatLong(GetThreatImpact(inputs.vulnerability, threatRep,
                                                        state.largestThreatScores, s, state.threatsCovered)));
 
-        const double x = RecalcHeteroScore(s, inputs.habitatUse, inputs.zoneUse, state.habitatsCovered,
-                                           state.zonesCovered);
+        const double* habitatLevels = keptLevels(inputs.habitatLevels, s);
+        const double* zoneLevels = keptLevels(inputs.zoneLevels, s);
+        const double x = habitatLevels && zoneLevels
+                             ? 2 * uncoveredSum(habitatLevels, state.habitatsCovered) +
+                                   uncoveredSum(zoneLevels, state.zonesCovered)
+                             : RecalcHeteroScore(s, inputs.habitatUse, inputs.zoneUse, state.habitatsCovered,
+                                                 state.zonesCovered);
         hetero[i] = RoundScore(x);
         if (x > state.heteroMax) state.heteroMax = hetero[i];
 

@@ -76,6 +76,14 @@ struct SelectionInputs {
     // Each threat's product of factors in the recounted vulnerability, per row of
     // vulnerabilityBySpecies (NaN until formed); filled by ScoreSelectionBlock.
     std::vector<double> threatProducts;
+    // A species' levels of use of every unit side by side, as read (a blank as 0), once all of
+    // them have been read without fault; filled by ScoreSelectionBlock.
+    struct UnitLevels {
+        int units = -1;
+        std::vector<double> levels;  // `units` per species
+        std::vector<bool> ready;     // index s - 1
+    };
+    UnitLevels habitatLevels, zoneLevels;
 };
 
 // What a selection run knows besides its tables; discarded when the run ends.
