@@ -344,6 +344,17 @@ double val(std::string_view text) {
 
 double roundHalfEven(double value, int decimals) {
     if (!std::isfinite(value) || value == 0.0) return value;
+    // The scores round millions of values. Below 1E+05 the 15-digit text lies within 5E-11 of the
+    // value, so unless the scaled value is within 1E-06 of a half, the text and the value round
+    // alike; and m / 10^d is the double nearest to the rounded decimal, as reading it gives.
+    if (decimals >= 0 && decimals <= 3 && std::fabs(value) < 1e5) {
+        static constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3};
+        const double scaled = value * kScale[decimals];
+        if (std::fabs(scaled - std::floor(scaled) - 0.5) > 1e-6) {
+            const double rounded = std::nearbyint(scaled) / kScale[decimals];
+            return rounded == 0 ? 0.0 : rounded;
+        }
+    }
     const Digits15 d = digits15(value);
     // Digits at index <= exponent + decimals stay; the first digit dropped decides.
     const long long keep = static_cast<long long>(d.exponent) + decimals + 1;
