@@ -46,9 +46,9 @@ Grid::~Grid() = default;
 // ---------------------------------------------------------------------------------------------
 // Structure
 
-Grid::Row Grid::newRow() const {
-    Row row;
-    row.text.resize(static_cast<std::size_t>(cols_));
+std::unique_ptr<Grid::Row> Grid::newRow() const {
+    auto row = std::make_unique<Row>();
+    row->text.resize(static_cast<std::size_t>(cols_));
     return row;
 }
 
@@ -89,7 +89,7 @@ void Grid::setRows(int n) {
         }
     } else {
         if (old - n <= kForgetRowsLimit) {
-            for (int i = n; i < old; ++i) forgetRow(rows_[static_cast<std::size_t>(i)]);
+            for (int i = n; i < old; ++i) forgetRow(*rows_[static_cast<std::size_t>(i)]);
             rows_.resize(static_cast<std::size_t>(n));
         } else if (n <= kForgetRowsLimit) {
             // A table cut to its head rows before it is filled again (a selection run's
@@ -114,9 +114,9 @@ void Grid::setCols(int n) {
     if (n == cols_) return;
     auto size = static_cast<std::size_t>(n);
     for (auto& row : rows_) {
-        if (n > cols_) row.text.reserve(size);
-        row.text.resize(size);
-        if (row.style.size() > size) row.style.resize(size);
+        if (n > cols_) row->text.reserve(size);
+        row->text.resize(size);
+        if (row->style.size() > size) row->style.resize(size);
     }
     Column fresh;
     fresh.widestCount = rows();  // every new cell is empty: width 0
@@ -160,7 +160,7 @@ void Grid::addItem(int at) {
 
 void Grid::removeItem(int r) {
     if (r < std::max(1, fixedRows_) || r >= rows()) raiseGridIndex();
-    forgetRow(rows_[static_cast<std::size_t>(r)]);
+    forgetRow(*rows_[static_cast<std::size_t>(r)]);
     rows_.erase(rows_.begin() + r);
     clampCursor();
     ++contentGeneration_;
@@ -205,7 +205,7 @@ void Grid::removeRows(const std::vector<int>& which) {
         if (which[i] < std::max(1, fixedRows_) || which[i] >= rows() || !ascending) raiseGridIndex();
     }
     if (static_cast<int>(which.size()) <= kForgetRowsLimit) {
-        for (int r : which) forgetRow(rows_[static_cast<std::size_t>(r)]);
+        for (int r : which) forgetRow(*rows_[static_cast<std::size_t>(r)]);
     } else {
         markAllStale();
     }
@@ -230,12 +230,12 @@ void Grid::removeRows(const std::vector<int>& which) {
 
 const std::string& Grid::text(int r, int c) const {
     checkCell(r, c);
-    return rows_[static_cast<std::size_t>(r)].text[static_cast<std::size_t>(c)];
+    return rows_[static_cast<std::size_t>(r)]->text[static_cast<std::size_t>(c)];
 }
 
 void Grid::setText(int r, int c, std::string text) {
     checkCell(r, c);
-    std::string& cell = rows_[static_cast<std::size_t>(r)].text[static_cast<std::size_t>(c)];
+    std::string& cell = rows_[static_cast<std::size_t>(r)]->text[static_cast<std::size_t>(c)];
     if (cell == text) return;
     if (!columns_[static_cast<std::size_t>(c)].widestStale && widthsTracked()) {
         bool bold = cellBoldAt(r, c);
@@ -275,12 +275,12 @@ void Grid::select(int r1, int c1, int r2, int c2) {
 // Cell styles
 
 const Grid::CellStyle* Grid::styleOrNull(int r, int c) const {
-    const auto& style = rows_[static_cast<std::size_t>(r)].style;
+    const auto& style = rows_[static_cast<std::size_t>(r)]->style;
     return static_cast<std::size_t>(c) < style.size() ? &style[static_cast<std::size_t>(c)] : nullptr;
 }
 
 Grid::CellStyle& Grid::styleAt(int r, int c) {
-    auto& style = rows_[static_cast<std::size_t>(r)].style;
+    auto& style = rows_[static_cast<std::size_t>(r)]->style;
     if (style.size() < static_cast<std::size_t>(cols_)) {
         style.reserve(static_cast<std::size_t>(cols_));
         style.resize(static_cast<std::size_t>(cols_));
@@ -391,7 +391,7 @@ void Grid::sort(SortMode mode) {
     const bool textMode = mode == SortMode::TextNoCaseAscending || mode == SortMode::TextNoCaseDescending;
     std::vector<Key> keys(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const std::string& t = rows_[static_cast<std::size_t>(lo) + i].text[c];
+        const std::string& t = rows_[static_cast<std::size_t>(lo) + i]->text[c];
         Key& k = keys[i];
         k.text = &t;
         k.number = 0;
@@ -431,7 +431,7 @@ void Grid::sort(SortMode mode) {
             });
             break;
     }
-    std::vector<Row> sorted(n);
+    std::vector<std::unique_ptr<Row>> sorted(n);
     for (std::size_t i = 0; i < n; ++i) sorted[i] = std::move(rows_[static_cast<std::size_t>(lo) + order[i]]);
     std::move(sorted.begin(), sorted.end(), rows_.begin() + lo);
     ++contentGeneration_;
@@ -500,9 +500,9 @@ void Grid::setRedraw(bool on) {
 void Grid::saveTabText(const std::string& path) const {
     std::string text;
     for (const auto& row : rows_) {
-        for (std::size_t c = 0; c < row.text.size(); ++c) {
+        for (std::size_t c = 0; c < row->text.size(); ++c) {
             if (c) text += '\t';
-            text += row.text[c];
+            text += row->text[c];
         }
         text += "\r\n";
     }
@@ -589,8 +589,8 @@ void Grid::recomputeWidest(int c) {
     std::unordered_map<std::string_view, Twips> measured[2];
     for (const auto& row : rows_) {
         auto ci = static_cast<std::size_t>(c);
-        bool bold = ci < row.style.size() && row.style[ci].bold;
-        const std::string& text = row.text[ci];
+        bool bold = ci < row->style.size() && row->style[ci].bold;
+        const std::string& text = row->text[ci];
         Twips w = 0;
         if (!text.empty()) {
             auto& memo = measured[bold ? 1 : 0];

@@ -165,7 +165,7 @@ private:
 
     void checkCell(int r, int c) const;
     void checkCol(int c) const;
-    Row newRow() const;
+    std::unique_ptr<Row> newRow() const;
     void growRowCapacity(std::size_t needed);
     const CellStyle* styleOrNull(int r, int c) const;
     CellStyle& styleAt(int r, int c);
@@ -184,9 +184,7 @@ private:
     void addEmptyCells(int count);
     void recomputeWidest(int c);
 
-    // By value: a row is two vector handles, so moving rows moves no text, and a row costs one
-    // allocation fewer to make and to free.
-    std::vector<Row> rows_;
+    std::vector<std::unique_ptr<Row>> rows_;
     std::vector<Column> columns_;
     int cols_ = 0;
     int fixedRows_ = 1, fixedCols_ = 1;
