@@ -96,15 +96,8 @@ std::string ScaleText(const Scale& scale) {
 std::optional<std::string> Unusable(const std::string& text, const Scale& scale) {
     if (text.empty()) return std::nullopt;
     double value = 0;
-    // A few digits alone are a number in every locale: the common case (levels, ratings) skips the
-    // parse. Long digit strings go through it, as one beyond the range of a double is no number.
-    if (text.size() <= 15 && text.find_first_not_of("0123456789") == std::string::npos) {
-        value = static_cast<double>(std::stoll(text));
-    } else if (plat::isNumeric(text)) {
-        value = plat::toDouble(text);
-    } else {
+    if (!plat::Locale::current().readNumber(text, value))
         return std::string("is not a number. Enter a number");
-    }
     // Values outside the scale come from files made elsewhere or edited by hand.
     if (value < scale.min || value > scale.max) {
         return "is outside " + ScaleText(scale) + ". Enter a value from " + ScaleText(scale);

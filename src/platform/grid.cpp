@@ -90,10 +90,18 @@ void Grid::setRows(int n) {
     } else {
         if (old - n <= kForgetRowsLimit) {
             for (int i = n; i < old; ++i) forgetRow(*rows_[static_cast<std::size_t>(i)]);
+            rows_.resize(static_cast<std::size_t>(n));
+        } else if (n <= kForgetRowsLimit) {
+            // A table cut to its head rows before it is filled again (a selection run's
+            // results): measuring the few rows left keeps the widths up to date through the
+            // refill, so the AutoSize after it has nothing left to measure.
+            rows_.resize(static_cast<std::size_t>(n));
+            widthsTracked();
+            for (int c = 0; c < cols_; ++c) recomputeWidest(c);
         } else {
             markAllStale();
+            rows_.resize(static_cast<std::size_t>(n));
         }
-        rows_.resize(static_cast<std::size_t>(n));
     }
     fixedRows_ = std::min(fixedRows_, n);
     clampCursor();
@@ -389,9 +397,8 @@ void Grid::sort(SortMode mode) {
         k.number = 0;
         if (t.empty()) {
             k.kind = 0;
-        } else if (!textMode && locale.isNumeric(t)) {
+        } else if (!textMode && locale.readNumber(t, k.number)) {
             k.kind = 1;
-            k.number = locale.toDouble(t);
         } else {
             k.kind = 2;
         }

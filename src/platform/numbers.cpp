@@ -24,6 +24,31 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// Digits with at most one decimal separator among them, 15 digits at most: nearly every cell of a
+// table. The quotient of two exact doubles is the correctly rounded value of the decimal, the value
+// the full reader gives; false leaves the text to it.
+bool plainDecimal(std::string_view text, char decimalSep, double& value) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::uint64_t mantissa = 0;
+    int digits = 0, decimals = 0;
+    bool inFraction = false;
+    for (char c : text) {
+        if (isDigit(c)) {
+            if (++digits > 15) return false;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            if (inFraction) ++decimals;
+        } else if (c == decimalSep && !inFraction) {
+            inFraction = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0) return false;
+    value = static_cast<double>(mantissa) / kPowersOfTen[decimals];
+    return true;
+}
+
 // Exponents beyond this are out of any double's range anyway; clamping keeps the sum in range.
 constexpr long long kExponentClamp = 1'000'000'000;
 
@@ -190,6 +215,8 @@ void Locale::setCurrent(const Locale& locale) {
 }
 
 bool Locale::isNumeric(std::string_view text) const {
+    double plain = 0;
+    if (plainDecimal(text, decimal_, plain)) return true;
     DecimalText d;
     if (!scanLocaleNumber(text, decimal_, group_, d)) return false;
     // A number too large for a double ("1E400") has no value to read, so it is none: callers
@@ -208,9 +235,18 @@ bool Locale::isNumeric(std::string_view text) const {
 }
 
 double Locale::toDouble(std::string_view text) const {
+    double plain = 0;
+    if (plainDecimal(text, decimal_, plain)) return plain;
     DecimalText d;
     if (!scanLocaleNumber(text, decimal_, group_, d)) raiseTypeMismatch();
     return decimalValue(d);
+}
+
+bool Locale::readNumber(std::string_view text, double& value) const {
+    if (plainDecimal(text, decimal_, value)) return true;
+    if (!isNumeric(text)) return false;
+    value = toDouble(text);
+    return true;
 }
 
 std::int32_t Locale::toLong(std::string_view text) const {
@@ -308,6 +344,17 @@ double val(std::string_view text) {
 
 double roundHalfEven(double value, int decimals) {
     if (!std::isfinite(value) || value == 0.0) return value;
+    // The scores round millions of values. Below 1E+05 the 15-digit text lies within 5E-11 of the
+    // value, so unless the scaled value is within 1E-06 of a half, the text and the value round
+    // alike; and m / 10^d is the double nearest to the rounded decimal, as reading it gives.
+    if (decimals >= 0 && decimals <= 3 && std::fabs(value) < 1e5) {
+        static constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3};
+        const double scaled = value * kScale[decimals];
+        if (std::fabs(scaled - std::floor(scaled) - 0.5) > 1e-6) {
+            const double rounded = std::nearbyint(scaled) / kScale[decimals];
+            return rounded == 0 ? 0.0 : rounded;
+        }
+    }
     const Digits15 d = digits15(value);
     // Digits at index <= exponent + decimals stay; the first digit dropped decides.
     const long long keep = static_cast<long long>(d.exponent) + decimals + 1;

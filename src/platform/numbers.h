@@ -25,6 +25,8 @@ public:
     bool isNumeric(std::string_view text) const;
     // Throws the type-mismatch error on a text that is not a number.
     double toDouble(std::string_view text) const;
+    // isNumeric and toDouble at once: false (value untouched) for a text that is not a number.
+    bool readNumber(std::string_view text, double& value) const;
     // Whole number, halves to even; type mismatch or overflow outside 32 bits.
     std::int32_t toLong(std::string_view text) const;
     // Shortest general form: at most 15 significant digits, no trailing zeros.

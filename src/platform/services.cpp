@@ -32,16 +32,18 @@ void TextMetrics::setCurrent(const TextMetrics* metrics) {
 Twips FixedTextMetrics::textWidth(const Font& font, std::string_view line) const {
     const double scale = font.points / kBasePoints * (font.bold ? 1.1 : 1.0);
     const auto perChar = static_cast<Twips>(std::lround(kCharTwips * scale));
-    // A text with line breaks is as wide as its widest line.
-    std::size_t widest = 0;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = line.find_first_of("\r\n", start);
-        widest = std::max(widest,
-                          charCount(line.substr(start, end == std::string_view::npos ? end : end - start)));
-        if (end == std::string_view::npos) break;
-        start = end + 1;
+    // A text with line breaks is as wide as its widest line; characters, not UTF-8 bytes, count.
+    // One pass: tables measure every cell they are given.
+    std::size_t widest = 0, current = 0;
+    for (char c : line) {
+        if (c == '\r' || c == '\n') {
+            widest = std::max(widest, current);
+            current = 0;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++current;
+        }
     }
+    widest = std::max(widest, current);
     return static_cast<Twips>(widest) * perChar;
 }
 

@@ -1,6 +1,7 @@
 // Numbers of table cells as the scores read and write them.
 #include "scoring/cell_numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -55,14 +56,20 @@ std::optional<std::string> ShortDecimal(double value, char decimalSep) {
         if (scaled / kPowersOfTen[decimals] != value) continue;
         const auto units = static_cast<long long>(std::fabs(scaled));
         const auto scale = static_cast<long long>(kPowersOfTen[decimals]);
-        std::string fraction = std::to_string(units % scale);
-        fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
-        fraction.erase(fraction.find_last_not_of('0') + 1);
-        std::string text = value < 0 ? "-" : "";
-        text += std::to_string(units / scale);
-        text += decimalSep;
-        text += fraction;
-        return text;
+        // Written in place: a selection run formats three scores for each of its many rows.
+        char buf[40];
+        char* end = buf;
+        if (value < 0) *end++ = '-';
+        end = std::to_chars(end, buf + sizeof buf, units / scale).ptr;
+        *end++ = decimalSep;
+        long long fraction = units % scale;
+        for (int d = decimals - 1; d >= 0; --d) {
+            end[d] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        end += decimals;
+        while (end[-1] == '0') --end;  // the separator itself stops it
+        return std::string(buf, end);
     }
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "common/error_report.h"
@@ -29,8 +30,8 @@ CellNumbers::CellNumbers(const plat::Grid& table)
     : table_(&table),
       rows_(table.rows()),
       cols_(table.cols()),
-      values_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_), 0.0),
-      state_(values_.size(), kUnread) {}
+      values_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_),
+              std::bit_cast<double>(kUnreadBits)) {}
 
 std::int32_t WholeCellNumber(const std::string& text) {
     const double value = CellNumber(text);
@@ -62,15 +63,12 @@ double CellNumbers::readText(int r, int c, bool blankAllowed, double blank) {
     // Outside the table the grid raises its index error here.
     const std::string& text = table_->text(r, c);
     if (IsBlankCell(text)) {
-        if (kept) state_[i] = kBlank;
+        if (kept) values_[i] = std::bit_cast<double>(kBlankBits);
         if (!blankAllowed) plat::raiseTypeMismatch();
         return blank;
     }
     const double value = CellNumber(text);
-    if (kept) {
-        values_[i] = value;
-        state_[i] = kNumber;
-    }
+    if (kept) values_[i] = value;
     return value;
 }
 
@@ -124,27 +122,98 @@ double RecalcHeteroScore(int species, CellNumbers& HabitatHeterogeneityDetailedS
     });
 }
 
+namespace {
+
+// The body of RecalcVulnerabilityScore. With `products` (one per row of the table, NaN until
+// computed) each threat's product is formed once per run: the same product, added in the same order.
+double recalcVulnerability(int species, CellNumbers& VulnerabilityBySpeciesSummary, double conservationStatus,
+                           const std::vector<int>& threatsCovered, std::vector<double>* products) {
+    const int nT = count(threatsCovered);
+    double sum = 0;
+    for (int t = 1; t <= nT; ++t) {
+        if (threatsCovered[static_cast<std::size_t>(t - 1)] != 0) continue;
+        const int r = (species - 1) * nT + t;
+        double* kept = products && r >= 0 && static_cast<std::size_t>(r) < products->size()
+                           ? &(*products)[static_cast<std::size_t>(r)]
+                           : nullptr;
+        if (kept && *kept == *kept) {
+            sum += *kept;
+            continue;
+        }
+        // A blank factor counts as 0, as in the threat scores themselves: a factor the
+        // completeness check does not look at must not end the run.
+        CellNumbers& v = VulnerabilityBySpeciesSummary;
+        const double urgency = v.numberOr(r, VulnerabilityBySpeciesSummaryCol::Urgency, 0.0);
+        const double probability =
+            v.numberOr(r, VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence, 0.0);
+        const double severity = v.numberOr(r, VulnerabilityBySpeciesSummaryCol::Severity, 0.0);
+        const double recovery = v.numberOr(r, VulnerabilityBySpeciesSummaryCol::Recovery, 0.0);
+        const double proportion = v.numberOr(r, VulnerabilityBySpeciesSummaryCol::ProportionAffected, 0.0);
+        const double product = (urgency + recovery) * severity * proportion * probability;
+        if (kept) *kept = product;
+        sum += product;
+    }
+    return 1 - conservationStatus + sum;
+}
+
+// Sized for every species of the run the first time a block is scored.
+void prepareLevels(SelectionInputs::UnitLevels& kept, int speciesRows, const std::vector<int>& covered) {
+    const int n = count(covered);
+    if (kept.units == n) return;
+    kept.units = n;
+    kept.ready.assign(static_cast<std::size_t>(std::max(speciesRows, 0)), false);
+    kept.levels.assign(kept.ready.size() * covered.size(), 0.0);
+}
+
+const double* keptLevels(const SelectionInputs::UnitLevels& kept, int species) {
+    const auto s = static_cast<std::size_t>(species - 1);
+    if (species < 1 || s >= kept.ready.size() || !kept.ready[s]) return nullptr;
+    return kept.levels.data() + s * static_cast<std::size_t>(kept.units);
+}
+
+// GetUnitsUsed for a block's candidate. Its first count for a species reads the cells; the levels
+// are then kept side by side, and later counts (and the species' recounted heterogeneity) use them.
+std::int32_t unitsUsed(CellNumbers& detailedSummary, SelectionInputs::UnitLevels& kept,
+                       const std::vector<int>& requiredLevels, int species, int levelCol,
+                       const std::vector<int>& covered) {
+    const int n = count(covered);
+    const double* levels = keptLevels(kept, species);
+    if (!levels || kept.units != n || requiredLevels.size() < covered.size()) {
+        const std::int32_t used =
+            GetUnitsUsed(detailedSummary, n, requiredLevels, species, levelCol, covered);
+        const auto s = static_cast<std::size_t>(species - 1);
+        if (kept.units == n && species >= 1 && s < kept.ready.size()) {
+            // Every cell of the block was just read without fault: these reads find kept numbers.
+            double* row = kept.levels.data() + s * static_cast<std::size_t>(n);
+            for (int u = 1; u <= n; ++u)
+                row[u - 1] = detailedSummary.numberOr((species - 1) * n + u, levelCol, 0.0);
+            kept.ready[s] = true;
+        }
+        return used;
+    }
+    std::int32_t used = 0;
+    for (std::size_t i = 0; i < covered.size(); ++i) {
+        if (levels[i] >= requiredLevels[i] && covered[i] == 0) ++used;
+    }
+    return used;
+}
+
+// The sum of RecalcHeteroScore over kept levels: the same values added in the same order.
+double uncoveredSum(const double* levels, const std::vector<int>& covered) {
+    double sum = 0;
+    for (std::size_t u = 0; u < covered.size(); ++u) {
+        if (covered[u] == 0) sum += levels[u];
+    }
+    return sum;
+}
+
+}  // namespace
+
 double RecalcVulnerabilityScore(int species, CellNumbers& VulnerabilityBySpeciesSummary,
                                 double conservationStatus, const std::vector<int>& threatsCovered) {
     return reportErrors("QuarnelUtilities.RecalcVulnerabilityScore", [&] {
-        const int nT = count(threatsCovered);
-        double sum = 0;
-        for (int t = 1; t <= nT; ++t) {
-            if (threatsCovered[static_cast<std::size_t>(t - 1)] != 0) continue;
-            const int r = (species - 1) * nT + t;
-            // A blank factor counts as 0, as in the threat scores themselves: a factor the
-            // completeness check does not look at must not end the run.
-            CellNumbers& v = VulnerabilityBySpeciesSummary;
-            const double urgency = v.numberOr(r, VulnerabilityBySpeciesSummaryCol::Urgency, 0.0);
-            const double probability =
-                v.numberOr(r, VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence, 0.0);
-            const double severity = v.numberOr(r, VulnerabilityBySpeciesSummaryCol::Severity, 0.0);
-            const double recovery = v.numberOr(r, VulnerabilityBySpeciesSummaryCol::Recovery, 0.0);
-            const double proportion =
-                v.numberOr(r, VulnerabilityBySpeciesSummaryCol::ProportionAffected, 0.0);
-            sum += (urgency + recovery) * severity * proportion * probability;
-        }
-        return 1 - conservationStatus + sum;
+        return recalcVulnerability(species, VulnerabilityBySpeciesSummary, conservationStatus, threatsCovered,
+                                   nullptr);
     });
 }
 
@@ -156,29 +225,43 @@ void ScoreSelectionBlock(plat::Grid& OverallComplementarity, int blockStart, int
     // its text would read back as.
     std::vector<double> hetero(k), vulnerability(k);
 
+    const int speciesRows = inputs.vulnerability.table().rows();
+    prepareLevels(inputs.habitatLevels, speciesRows, state.habitatsCovered);
+    prepareLevels(inputs.zoneLevels, speciesRows, state.zonesCovered);
+
     for (std::size_t i = 0; i < k; ++i) {
         const int r = blockStart + static_cast<int>(i);
         const int s = WholeCellNumber(table.text(r, OverallComplementarityCol::Species));
         table.setText(r, OverallComplementarityCol::AddedHabitats,
-                      plat::formatLong(GetUnitsUsed(inputs.habitatUse, count(state.habitatsCovered),
-                                                    state.habitatLevels, s, DetailedSummaryCol::LevelOfUse,
-                                                    state.habitatsCovered)));
-        table.setText(
-            r, OverallComplementarityCol::AddedZones,
-            plat::formatLong(GetUnitsUsed(inputs.zoneUse, count(state.zonesCovered), state.zoneLevels, s,
-                                          DetailedSummaryCol::LevelOfUse, state.zonesCovered)));
+                      plat::formatLong(unitsUsed(inputs.habitatUse, inputs.habitatLevels, state.habitatLevels,
+                                                 s, DetailedSummaryCol::LevelOfUse, state.habitatsCovered)));
+        table.setText(r, OverallComplementarityCol::AddedZones,
+                      plat::formatLong(unitsUsed(inputs.zoneUse, inputs.zoneLevels, state.zoneLevels, s,
+                                                 DetailedSummaryCol::LevelOfUse, state.zonesCovered)));
         table.setText(r, OverallComplementarityCol::AddedThreats,
                       plat::formatLong(GetThreatImpact(inputs.vulnerability, threatRep,
                                                        state.largestThreatScores, s, state.threatsCovered)));
 
-        const double x = RecalcHeteroScore(s, inputs.habitatUse, inputs.zoneUse, state.habitatsCovered,
-                                           state.zonesCovered);
+        const double* habitatLevels = keptLevels(inputs.habitatLevels, s);
+        const double* zoneLevels = keptLevels(inputs.zoneLevels, s);
+        const double x = habitatLevels && zoneLevels
+                             ? 2 * uncoveredSum(habitatLevels, state.habitatsCovered) +
+                                   uncoveredSum(zoneLevels, state.zonesCovered)
+                             : RecalcHeteroScore(s, inputs.habitatUse, inputs.zoneUse, state.habitatsCovered,
+                                                 state.zonesCovered);
         hetero[i] = RoundScore(x);
         if (x > state.heteroMax) state.heteroMax = hetero[i];
 
         const double status = inputs.vulnerability.numberOr(s, VulnerabilitySummaryCol::CCS, 1.0);
-        const double y =
-            RecalcVulnerabilityScore(s, inputs.vulnerabilityBySpecies, status, state.threatsCovered);
+        if (inputs.threatProducts.empty()) {
+            inputs.threatProducts.assign(
+                static_cast<std::size_t>(inputs.vulnerabilityBySpecies.table().rows()),
+                std::numeric_limits<double>::quiet_NaN());
+        }
+        const double y = reportErrors("QuarnelUtilities.RecalcVulnerabilityScore", [&] {
+            return recalcVulnerability(s, inputs.vulnerabilityBySpecies, status, state.threatsCovered,
+                                       &inputs.threatProducts);
+        });
         vulnerability[i] = RoundScore(y);
         if (y > state.vulnerabilityMax) state.vulnerabilityMax = vulnerability[i];
     }

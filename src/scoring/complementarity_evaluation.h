@@ -2,6 +2,7 @@
 // and its heterogeneity and vulnerability recounted over the units not yet covered.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -38,15 +39,18 @@ public:
     double numberOr(int r, int c, double blank) { return read(r, c, true, blank); }
 
 private:
-    enum : std::uint8_t { kUnread, kNumber, kBlank };
+    // A kept number is never NaN (no cell text reads as one), so two NaNs mark the cells not read
+    // yet and the blank ones: a read looks at one array.
+    static constexpr std::uint64_t kUnreadBits = 0x7ff8'0000'0000'0001ull;
+    static constexpr std::uint64_t kBlankBits = 0x7ff8'0000'0000'0002ull;
 
     // Inline: the selection reads a few hundred cells per candidate and step.
     double read(int r, int c, bool blankAllowed, double blank) {
         if (r >= 0 && c >= 0 && r < rows_ && c < cols_) {
-            const std::size_t i =
-                static_cast<std::size_t>(r) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(c);
-            if (state_[i] == kNumber) return values_[i];
-            if (state_[i] == kBlank && blankAllowed) return blank;
+            const double v = values_[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols_) +
+                                     static_cast<std::size_t>(c)];
+            if (v == v) return v;
+            if (blankAllowed && std::bit_cast<std::uint64_t>(v) == kBlankBits) return blank;
         }
         return readText(r, c, blankAllowed, blank);
     }
@@ -56,7 +60,6 @@ private:
     const plat::Grid* table_;
     int rows_, cols_;
     std::vector<double> values_;
-    std::vector<std::uint8_t> state_;
 };
 
 // The summary tables a selection run reads numbers from.
@@ -70,6 +73,17 @@ struct SelectionInputs {
           vulnerabilityBySpecies(VulnerabilityBySpeciesSummary) {}
 
     CellNumbers habitatUse, zoneUse, vulnerability, vulnerabilityBySpecies;
+    // Each threat's product of factors in the recounted vulnerability, per row of
+    // vulnerabilityBySpecies (NaN until formed); filled by ScoreSelectionBlock.
+    std::vector<double> threatProducts;
+    // A species' levels of use of every unit side by side, as read (a blank as 0), once all of
+    // them have been read without fault; filled by ScoreSelectionBlock.
+    struct UnitLevels {
+        int units = -1;
+        std::vector<double> levels;  // `units` per species
+        std::vector<bool> ready;     // index s - 1
+    };
+    UnitLevels habitatLevels, zoneLevels;
 };
 
 // What a selection run knows besides its tables; discarded when the run ends.

@@ -531,6 +531,27 @@ TEST_F(GridAutoSizeTest, UnchangedTableIsNotMeasuredAgain) {
     EXPECT_LE(metrics.calls, 2);
 }
 
+TEST_F(GridAutoSizeTest, ATableCutToItsHeadAndFilledAgainNeedsNoMeasuringWhenFitted) {
+    g.setCols(3);
+    g.setRows(300);
+    for (int r = 0; r < 300; ++r) g.setText(r, 1, std::string(static_cast<std::size_t>(r % 11 + 1), 'x'));
+    g.setText(0, 2, "head");
+    g.autoSize(0, 2);
+    g.setRows(1);
+    for (int r = 1; r <= 100; ++r) {
+        g.addItem();
+        g.setText(r, 1, std::string(static_cast<std::size_t>(r % 5 + 1), 'y'));
+        g.setText(r, 2, r == 40 ? "a longer text" : "ab");
+    }
+    metrics.calls = 0;
+    EXPECT_EQ(fitted(1), 500 + Grid::kCellPadding);
+    EXPECT_EQ(fitted(2), 1300 + Grid::kCellPadding);
+    EXPECT_EQ(fitted(0), Grid::kCellPadding);
+    EXPECT_EQ(metrics.calls, 0);
+    g.setText(40, 2, "");  // the only widest text goes: the column is measured again
+    EXPECT_EQ(fitted(2), 400 + Grid::kCellPadding);
+}
+
 TEST_F(GridAutoSizeTest, FontChangeRemeasures) {
     fill({{"", "abc"}});
     EXPECT_EQ(fitted(1), 300 + Grid::kCellPadding);

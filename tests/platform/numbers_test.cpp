@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -327,6 +329,53 @@ TEST(RoundHalfEven, ResultIsTheDoubleOfTheRoundedText) {
     EXPECT_EQ(plat::roundHalfEven(2.675, 2), 2.68);
     EXPECT_EQ(plat::roundHalfEven(1.0 / 3, 3), 0.333);
     EXPECT_TRUE(std::isnan(plat::roundHalfEven(std::nan(""), 2)));
+}
+
+// The rule written out on the 15-digit text, for values the rounding may take a shortcut on.
+double RoundedFifteenDigitText(double value, int decimals) {
+    char buf[64];
+    const auto end =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14).ptr;
+    const std::string text(buf, end);  // d.dddddddddddddde+XX
+    std::string digits = text.substr(0, 1) + text.substr(2, 14);
+    const int exponent = std::stoi(text.substr(text.find('e') + 1));
+    const int keep = exponent + decimals + 1;
+    if (keep <= 0) {
+        const bool up =
+            keep == 0 &&
+            (digits[0] > '5' || (digits[0] == '5' && digits.find_first_not_of('0', 1) != std::string::npos));
+        return up ? std::copysign(std::pow(10.0, -decimals), value) : 0.0;
+    }
+    std::string kept = digits.substr(0, static_cast<std::size_t>(keep));
+    const std::string tail = digits.substr(static_cast<std::size_t>(keep));
+    const std::string half = "5" + std::string(tail.size() - 1, '0');
+    if (tail > half || (tail == half && (kept.back() - '0') % 2 == 1)) {
+        std::size_t j = kept.size();
+        while (j > 0 && kept[j - 1] == '9') kept[--j] = '0';
+        if (j == 0) {
+            kept.insert(kept.begin(), '1');
+        } else {
+            ++kept[j - 1];
+        }
+    }
+    const std::string rounded = kept + "e" + std::to_string(exponent + 1 - keep);
+    double result = 0;
+    std::from_chars(rounded.data(), rounded.data() + rounded.size(), result);
+    return result == 0 ? 0.0 : std::copysign(result, value);
+}
+
+TEST(RoundHalfEven, AgreesWithTheRuleOnManyValuesNearAndAwayFromHalves) {
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<long long> units(-99'999'999, 99'999'999);
+    std::uniform_int_distribution<int> places(0, 3), nudge(-3, 3);
+    for (int i = 0; i < 200000; ++i) {
+        const int d = places(random);
+        // Thousandths and ten-thousandths (halves among them), a few ulps off, and quotients.
+        double v = static_cast<double>(units(random)) / (i % 2 ? 1e4 : 1e3);
+        if (i % 3 == 0) v = std::nextafter(v, nudge(random) > 0 ? 1e9 : -1e9);
+        if (i % 5 == 0) v = static_cast<double>(units(random)) / static_cast<double>(units(random) | 1);
+        ASSERT_EQ(plat::roundHalfEven(v, d), RoundedFifteenDigitText(v, d)) << v << " to " << d;
+    }
 }
 
 // ---- Val and checked division -------------------------------------------------------------------
