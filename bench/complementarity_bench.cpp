@@ -55,7 +55,7 @@ std::string Number(double x) {
 
 // Writes with the table's cell-change handler detached: the fill is set-up, not an edit.
 template <class Write>
-void Quiet(plat::Grid& grid, Write&& write) {
+void quiet(plat::Grid& grid, Write&& write) {
     auto handler = std::move(grid.onCellChanged);
     grid.onCellChanged = nullptr;
     write(grid);
@@ -78,7 +78,7 @@ struct LargeProject {
         Random random;
 
         auto list = [](plat::Grid& t, int n, const char* what) {
-            Quiet(t, [&](plat::Grid& g) {
+            quiet(t, [&](plat::Grid& g) {
                 g.setRows(n + 1);
                 for (int r = 1; r <= n; ++r) {
                     g.setText(r, 0, std::to_string(r));
@@ -98,7 +98,7 @@ struct LargeProject {
         // Levels of use: a species reaches a unit (level 2 or 3) rarely, otherwise 0 or 1; species
         // u reaches unit u of every list, so that each unit is reachable.
         auto uses = [&](plat::Grid& t, int n, int reachOneIn) {
-            Quiet(t, [&](plat::Grid& g) {
+            quiet(t, [&](plat::Grid& g) {
                 g.setRows(kSpecies * n + 1);
                 for (int s = 1; s <= kSpecies; ++s) {
                     for (int u = 1; u <= n; ++u) {
@@ -115,7 +115,7 @@ struct LargeProject {
         uses(w.ManagZonesHeterogeneityDetailedSummary, kZones, 30);
 
         // Threat factors and scores; most species are hardly affected, a few strongly.
-        Quiet(w.VulnerabilityBySpeciesSummary, [&](plat::Grid& g) {
+        quiet(w.VulnerabilityBySpeciesSummary, [&](plat::Grid& g) {
             g.setRows(kSpecies * kActivities + 1);
             for (int s = 1; s <= kSpecies; ++s) {
                 for (int t = 1; t <= kActivities; ++t) {
@@ -131,7 +131,7 @@ struct LargeProject {
                 }
             }
         });
-        Quiet(w.VulnerabilitySummary, [&](plat::Grid& g) {
+        quiet(w.VulnerabilitySummary, [&](plat::Grid& g) {
             g.setCols(kActivities + 6);
             g.setRows(kSpecies + 4);
             for (int s = 1; s <= kSpecies; ++s) {
@@ -148,7 +148,7 @@ struct LargeProject {
         });
 
         // Normalised scores in species order, and their copy sorted by rank.
-        Quiet(w.NormalizedScores, [&](plat::Grid& g) {
+        quiet(w.NormalizedScores, [&](plat::Grid& g) {
             g.setRows(kSpecies + 1);
             for (int s = 1; s <= kSpecies; ++s) {
                 double aggregate = 0;
@@ -161,7 +161,7 @@ struct LargeProject {
                 g.setText(s, 2, Number(aggregate));
             }
         });
-        Quiet(w.SortedNormalizedScores, [&](plat::Grid& g) {
+        quiet(w.SortedNormalizedScores, [&](plat::Grid& g) {
             g.setRows(kSpecies + 1);
             for (int s = 1; s <= kSpecies; ++s) {
                 for (int c = 0; c <= 7; ++c) g.setText(s, c, w.NormalizedScores.text(s, c));

@@ -19,7 +19,7 @@ struct Project : quarnel::bench::LargeProject {
 };
 
 // A new project for the next iteration, built (and the old one destroyed) outside the timing.
-void Fresh(benchmark::State& state, std::unique_ptr<Project>& p, int species) {
+void fresh(benchmark::State& state, std::unique_ptr<Project>& p, int species) {
     state.PauseTiming();
     p.reset();
     p = std::make_unique<Project>(species);
@@ -29,8 +29,8 @@ void Fresh(benchmark::State& state, std::unique_ptr<Project>& p, int species) {
 void BM_AddThousandSpeciesToThousand(benchmark::State& state) {
     std::unique_ptr<Project> p;
     for (auto _ : state) {
-        Fresh(state, p, 1000);
-        Project::Press(p->f->txtTotalSpecies, p->f->cmdUpdateSpecies, 1000);
+        fresh(state, p, 1000);
+        Project::press(p->f->txtTotalSpecies, p->f->cmdUpdateSpecies, 1000);
         benchmark::DoNotOptimize(p->f->VulnerabilityByThreatSummary.rows());
     }
 }
@@ -39,8 +39,8 @@ BENCHMARK(BM_AddThousandSpeciesToThousand)->Unit(benchmark::kMillisecond)->Itera
 void BM_AddOneHabitatTypeToTwoThousandSpecies(benchmark::State& state) {
     std::unique_ptr<Project> p;
     for (auto _ : state) {
-        Fresh(state, p, 2000);
-        Project::Press(p->f->txtTotalHabitatTypes, p->f->cmdUpdateHabitatTypes, 1);
+        fresh(state, p, 2000);
+        Project::press(p->f->txtTotalHabitatTypes, p->f->cmdUpdateHabitatTypes, 1);
         benchmark::DoNotOptimize(p->f->HabitatHeterogeneityDetailedSummary.rows());
     }
 }
@@ -49,8 +49,8 @@ BENCHMARK(BM_AddOneHabitatTypeToTwoThousandSpecies)->Unit(benchmark::kMillisecon
 void BM_RemoveFirstOfTwoThousandSpecies(benchmark::State& state) {
     std::unique_ptr<Project> p;
     for (auto _ : state) {
-        Fresh(state, p, 2000);
-        Project::Press(p->f->txtRemoveSpeciesIndex, p->f->cmdRemoveSpecies, 1);
+        fresh(state, p, 2000);
+        Project::press(p->f->txtRemoveSpeciesIndex, p->f->cmdRemoveSpecies, 1);
         benchmark::DoNotOptimize(p->f->VulnerabilityByThreatSummary.rows());
     }
 }
@@ -60,8 +60,8 @@ BENCHMARK(BM_RemoveFirstOfTwoThousandSpecies)->Unit(benchmark::kMillisecond)->It
 void BM_RemoveFirstHabitatTypeOfTwoThousandSpecies(benchmark::State& state) {
     std::unique_ptr<Project> p;
     for (auto _ : state) {
-        Fresh(state, p, 2000);
-        Project::Press(p->f->txtRemoveHabitatIndex, p->f->cmdRemoveHabitatType, 1);
+        fresh(state, p, 2000);
+        Project::press(p->f->txtRemoveHabitatIndex, p->f->cmdRemoveHabitatType, 1);
         benchmark::DoNotOptimize(p->f->HabitatHeterogeneityDetailedSummary.rows());
     }
 }

@@ -83,24 +83,24 @@ public:
         // Default bins, chosen while no home range exists, so nothing is asked.
         f->optHomeRangeType[1].userClick();
 
-        Press(f->txtTotalHabitatTypes, f->cmdUpdateHabitatTypes, kHabitats);
-        Press(f->txtTotalJurisUnits, f->cmdUpdateJurisUnits, kZones);
-        Press(f->txtTotalLandUses, f->cmdUpdateLandUses, kActivities);
+        press(f->txtTotalHabitatTypes, f->cmdUpdateHabitatTypes, kHabitats);
+        press(f->txtTotalJurisUnits, f->cmdUpdateJurisUnits, kZones);
+        press(f->txtTotalLandUses, f->cmdUpdateLandUses, kActivities);
         for (int h = 1; h <= kHabitats; ++h) {
             f->flxHabitatTypes.setText(h, 1, "Habitat type " + std::to_string(h));
-            f->flxHabitatTypes.setText(h, 2, std::to_string(10 + Mix(h, 0, 1) % 90));
+            f->flxHabitatTypes.setText(h, 2, std::to_string(10 + mix(h, 0, 1) % 90));
             f->flxHabitatTypes.setText(h, 3, "2");
         }
         for (int z = 1; z <= kZones; ++z) {
             f->flxJurisUnits.setText(z, 1, "Management zone " + std::to_string(z));
-            f->flxJurisUnits.setText(z, 2, std::to_string(5 + Mix(z, 0, 2) % 45));
+            f->flxJurisUnits.setText(z, 2, std::to_string(5 + mix(z, 0, 2) % 45));
             f->flxJurisUnits.setText(z, 3, "2");
         }
         for (int t = 1; t <= kActivities; ++t) {
             f->flxLandUses.setText(t, 1, "Human activity " + std::to_string(t));
             // An urgency of 3 would need a probability of 1; the list keeps to 0 to 2.
             f->flxLandUses.setText(t, 2, std::to_string(t % 3));
-            f->flxLandUses.setText(t, 3, Number((1 + Mix(t, 0, 3) % 10) / 10.0));
+            f->flxLandUses.setText(t, 3, Number((1 + mix(t, 0, 3) % 10) / 10.0));
         }
         AddSpecies(species);
     }
@@ -110,17 +110,17 @@ public:
     void AddSpecies(int n) {
         const int first = g.gNumSpecies + 1;
         for (int left = n; left > 0; left -= 1000) {
-            Press(f->txtTotalSpecies, f->cmdUpdateSpecies, left < 1000 ? left : 1000);
+            press(f->txtTotalSpecies, f->cmdUpdateSpecies, left < 1000 ? left : 1000);
         }
         for (int s = first; s <= g.gNumSpecies; ++s) {
             f->flxCandidateSpecies.setText(s, 1, "Candidate species " + std::to_string(s));
             f->flxCandidateSpecies.setText(s, 2, "Genus epithet" + std::to_string(s));
         }
-        if (ratings_ == Ratings::Full) Rate(first, g.gNumSpecies);
+        if (ratings_ == Ratings::Full) rate(first, g.gNumSpecies);
     }
 
     // Every rating of species first..last, where the project keeps it.
-    void Rate(int first, int last) {
+    void rate(int first, int last) {
         const int nS = g.gNumSpecies;
         for (int s = first; s <= last; ++s) {
             for (int h = 1; h <= kHabitats; ++h) {
@@ -134,17 +134,17 @@ public:
                 f->ManagZonesHeterogeneitySummary.setText(s, z, level);
             }
 
-            f->AreaSummary.setText(s, 1, Mix(s, 0, 20) % 2 ? "Y" : "N");
-            f->AreaSummary.setText(s, 2, Mix(s, 0, 21) % 3 ? "N" : "Y");
-            f->AreaSummary.setText(s, 3, g.gDefaultBinLabels[Mix(s, 0, 22) % 6]);
-            f->AreaSummary.setText(s, 4, Number((1 + Mix(s, 0, 23) % 9) / 10.0));
-            f->VulnerabilitySummary.setText(s, 1, Number((Mix(s, 0, 24) % 1001) / 1000.0));
+            f->AreaSummary.setText(s, 1, mix(s, 0, 20) % 2 ? "Y" : "N");
+            f->AreaSummary.setText(s, 2, mix(s, 0, 21) % 3 ? "N" : "Y");
+            f->AreaSummary.setText(s, 3, g.gDefaultBinLabels[mix(s, 0, 22) % 6]);
+            f->AreaSummary.setText(s, 4, Number((1 + mix(s, 0, 23) % 9) / 10.0));
+            f->VulnerabilitySummary.setText(s, 1, Number((mix(s, 0, 24) % 1001) / 1000.0));
 
             for (int t = 1; t <= kActivities; ++t) {
-                const bool strong = Mix(s, t, 30) % 25 == 0;
-                const std::string values[3] = {std::to_string(strong ? 3 : Mix(s, t, 31) % 2),
-                                               std::to_string(Mix(s, t, 32) % 4),
-                                               std::to_string(strong ? 4 : Mix(s, t, 33) % 2)};
+                const bool strong = mix(s, t, 30) % 25 == 0;
+                const std::string values[3] = {std::to_string(strong ? 3 : mix(s, t, 31) % 2),
+                                               std::to_string(mix(s, t, 32) % 4),
+                                               std::to_string(strong ? 4 : mix(s, t, 33) % 2)};
                 for (int k = 0; k < 3; ++k) {
                     f->VulnerabilityBySpeciesSummary.setText((s - 1) * kActivities + t, 4 + k, values[k]);
                     f->VulnerabilityByThreatSummary.setText((t - 1) * nS + s, 2 + k, values[k]);
@@ -152,17 +152,17 @@ public:
             }
 
             for (int c = 1; c <= g.gNumFunctions; ++c) {
-                f->FunctionalitySummary.setText(s, c, std::to_string(Mix(s, c, 40) % 4));
+                f->FunctionalitySummary.setText(s, c, std::to_string(mix(s, c, 40) % 4));
             }
             for (int c = 1; c <= 5; ++c) {
-                f->SocioEconSummary.setText(s, c, std::to_string(Mix(s, c, 41) % 3));
-                f->DataQualitySummary.setText(s, c, std::to_string(1 + Mix(s, c, 42) % 6));
+                f->SocioEconSummary.setText(s, c, std::to_string(mix(s, c, 41) % 3));
+                f->DataQualitySummary.setText(s, c, std::to_string(1 + mix(s, c, 42) % 6));
             }
         }
     }
 
     // A person typing a count into a panel's box and pressing its button.
-    static void Press(plat::TextBox& box, plat::CommandButton& button, int n) {
+    static void press(plat::TextBox& box, plat::CommandButton& button, int n) {
         box.userSetText(std::to_string(n));
         button.userClick();
     }
@@ -175,7 +175,7 @@ public:
     }
 
 private:
-    static std::uint32_t Mix(int a, int b, int salt) {
+    static std::uint32_t mix(int a, int b, int salt) {
         std::uint64_t x = (static_cast<std::uint64_t>(a) << 32) ^ (static_cast<std::uint64_t>(b) << 8) ^
                           static_cast<std::uint64_t>(salt);
         x += 0x9E3779B97F4A7C15ULL;
@@ -188,8 +188,8 @@ private:
     // for about one pair in `reachOneIn`, otherwise 0 or 1. So every unit can be covered.
     static std::string Level(int s, int u, int n, int reachOneIn, int salt) {
         const bool reaches =
-            (s - 1) % n + 1 == u || Mix(s, u, salt) % static_cast<std::uint32_t>(reachOneIn) == 0;
-        return std::to_string(reaches ? 2 + Mix(s, u, salt + 100) % 2 : Mix(s, u, salt + 200) % 2);
+            (s - 1) % n + 1 == u || mix(s, u, salt) % static_cast<std::uint32_t>(reachOneIn) == 0;
+        return std::to_string(reaches ? 2 + mix(s, u, salt + 100) % 2 : mix(s, u, salt + 200) % 2);
     }
 
     static std::string Number(double x) { return plat::formatNumber(plat::roundHalfEven(x, 3)); }
@@ -198,7 +198,7 @@ private:
 };
 
 // The process's peak resident memory so far, in MiB.
-inline double PeakMemoryMiB() {
+inline double peakMemoryMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux

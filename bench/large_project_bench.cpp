@@ -27,23 +27,23 @@
 namespace {
 
 using quarnel::bench::LargeProject;
-using quarnel::bench::PeakMemoryMiB;
+using quarnel::bench::peakMemoryMiB;
 
 constexpr int kPages = 7;
 
-void ReportMemory(benchmark::State& state) {
-    state.counters["peak_MiB"] = PeakMemoryMiB();
+void reportMemory(benchmark::State& state) {
+    state.counters["peak_MiB"] = peakMemoryMiB();
 }
 
 // False (and the benchmark marked failed) when the program ended with a fatal report.
-bool Alive(benchmark::State& state, const LargeProject& p) {
+bool alive(benchmark::State& state, const LargeProject& p) {
     if (!p.sys.terminated()) return true;
     state.SkipWithError(("fatal report: " + p.sys.fatal).c_str());
     return false;
 }
 
 // A new project for the next iteration, built (and the old one destroyed) outside the timing.
-void Fresh(benchmark::State& state, std::unique_ptr<LargeProject>& p, int species) {
+void fresh(benchmark::State& state, std::unique_ptr<LargeProject>& p, int species) {
     state.PauseTiming();
     p.reset();
     p = std::make_unique<LargeProject>(species);
@@ -51,7 +51,7 @@ void Fresh(benchmark::State& state, std::unique_ptr<LargeProject>& p, int specie
 }
 
 // Enters the pages after the current one, in order, and page 1 last: every page once.
-void NavigationRound(LargeProject& p, std::array<double, kPages + 1>* pageMs = nullptr) {
+void navigationRound(LargeProject& p, std::array<double, kPages + 1>* pageMs = nullptr) {
     for (int k = 1; k <= kPages; ++k) {
         const int page = k % kPages + 1;
         const auto start = std::chrono::steady_clock::now();
@@ -64,7 +64,7 @@ void NavigationRound(LargeProject& p, std::array<double, kPages + 1>* pageMs = n
 }
 
 // The project on the Complementarity page with a completed scoring run and a margin of 0.
-void ReadyForSelection(LargeProject& p) {
+void readyForSelection(LargeProject& p) {
     for (int page = 2; page <= kPages; ++page) p.Do([&] { p.f->tabQuarnel.userSelect(page); });
     p.Do([&] { p.f->txtErrorMargin.userSetText("0"); });
 }
@@ -87,35 +87,35 @@ void BM_Large_Build(benchmark::State& state) {
     for (auto _ : state) {
         LargeProject p(species);
         benchmark::DoNotOptimize(p.g.gNumSpecies);
-        if (!Alive(state, p)) return;
+        if (!alive(state, p)) return;
     }
-    ReportMemory(state);
+    reportMemory(state);
 }
 BENCHMARK(BM_Large_Build)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Large_AddThousandSpeciesToThousand(benchmark::State& state) {
     std::unique_ptr<LargeProject> p;
     for (auto _ : state) {
-        Fresh(state, p, 1000);
-        LargeProject::Press(p->f->txtTotalSpecies, p->f->cmdUpdateSpecies, 1000);
+        fresh(state, p, 1000);
+        LargeProject::press(p->f->txtTotalSpecies, p->f->cmdUpdateSpecies, 1000);
         benchmark::DoNotOptimize(p->f->VulnerabilityByThreatSummary.rows());
     }
     if (p->g.gNumSpecies != 2000) state.SkipWithError("the species list did not grow to 2,000");
-    if (!Alive(state, *p)) return;
-    ReportMemory(state);
+    if (!alive(state, *p)) return;
+    reportMemory(state);
 }
 BENCHMARK(BM_Large_AddThousandSpeciesToThousand)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_Large_RemoveFirstOfTwoThousandSpecies(benchmark::State& state) {
     std::unique_ptr<LargeProject> p;
     for (auto _ : state) {
-        Fresh(state, p, 2000);
-        LargeProject::Press(p->f->txtRemoveSpeciesIndex, p->f->cmdRemoveSpecies, 1);
+        fresh(state, p, 2000);
+        LargeProject::press(p->f->txtRemoveSpeciesIndex, p->f->cmdRemoveSpecies, 1);
         benchmark::DoNotOptimize(p->f->VulnerabilityByThreatSummary.rows());
     }
     if (p->g.gNumSpecies != 2000 - 1) state.SkipWithError("species 1 was not removed");
-    if (!Alive(state, *p)) return;
-    ReportMemory(state);
+    if (!alive(state, *p)) return;
+    reportMemory(state);
 }
 BENCHMARK(BM_Large_RemoveFirstOfTwoThousandSpecies)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -124,17 +124,17 @@ BENCHMARK(BM_Large_RemoveFirstOfTwoThousandSpecies)->Unit(benchmark::kMillisecon
 void BM_Large_NavigationRound(benchmark::State& state) {
     const int species = static_cast<int>(state.range(0));
     LargeProject p(species);
-    NavigationRound(p);  // the first round computes what later rounds find done
+    navigationRound(p);  // the first round computes what later rounds find done
     std::array<double, kPages + 1> pageMs{};
-    for (auto _ : state) NavigationRound(p, &pageMs);
-    if (!Alive(state, p)) return;
+    for (auto _ : state) navigationRound(p, &pageMs);
+    if (!alive(state, p)) return;
     if (!p.g.gScoresCalculated) state.SkipWithError("the round did not complete a scoring run");
     for (int page = 1; page <= kPages; ++page) {
         state.counters["page" + std::to_string(page) + "_ms"] =
             pageMs[static_cast<std::size_t>(page)] / static_cast<double>(state.iterations());
     }
     state.counters["boxes"] = static_cast<double>(p.sys.dialogs.boxes());
-    ReportMemory(state);
+    reportMemory(state);
 }
 BENCHMARK(BM_Large_NavigationRound)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
@@ -146,7 +146,7 @@ void BM_Large_CalculateScores(benchmark::State& state) {
     quarnel::CalculateVunerabilityScores(*p.f);
     for (auto _ : state) quarnel::CalculateScores(*p.f);
     if (!p.g.gScoresCalculated) state.SkipWithError("the scoring run did not complete");
-    ReportMemory(state);
+    reportMemory(state);
 }
 BENCHMARK(BM_Large_CalculateScores)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
@@ -160,7 +160,7 @@ void BM_Large_UseTotalsThreatScoresAndScores(benchmark::State& state) {
         quarnel::CalculateScores(*p.f);
     }
     if (!p.g.gScoresCalculated) state.SkipWithError("the scoring run did not complete");
-    ReportMemory(state);
+    reportMemory(state);
 }
 BENCHMARK(BM_Large_UseTotalsThreatScoresAndScores)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
@@ -168,7 +168,7 @@ BENCHMARK(BM_Large_UseTotalsThreatScoresAndScores)->Arg(2000)->Arg(8000)->Unit(b
 void BM_Large_SelectionRun(benchmark::State& state) {
     const int species = static_cast<int>(state.range(0));
     LargeProject p(species);
-    ReadyForSelection(p);
+    readyForSelection(p);
     if (!p.f->cmdComplement.enabled()) {
         state.SkipWithError("Select Tarvel is not enabled");
         return;
@@ -176,7 +176,7 @@ void BM_Large_SelectionRun(benchmark::State& state) {
     const long boxesBefore = p.sys.dialogs.boxes();
     const long omittedBefore = p.sys.dialogs.speciesOmitted;
     for (auto _ : state) p.Do([&] { p.f->cmdComplement.userClick(); });
-    if (!Alive(state, p)) return;
+    if (!alive(state, p)) return;
 
     const plat::Grid& overall = p.f->OverallComplementarity;
     int steps = 0;
@@ -189,7 +189,7 @@ void BM_Large_SelectionRun(benchmark::State& state) {
     state.counters["boxes_per_run"] = static_cast<double>(p.sys.dialogs.boxes() - boxesBefore) / runs;
     state.counters["omitted_boxes_per_run"] =
         static_cast<double>(p.sys.dialogs.speciesOmitted - omittedBefore) / runs;
-    ReportMemory(state);
+    reportMemory(state);
 }
 BENCHMARK(BM_Large_SelectionRun)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
@@ -200,14 +200,14 @@ void BM_Large_SaveProject(benchmark::State& state) {
     LargeProject p(species);
     p.sys.dialogs.file = folder.path + "/large.qrl";
     for (auto _ : state) p.Do([&] { p.f->mnuSaveProject->userClick(); });
-    if (!Alive(state, p)) return;
+    if (!alive(state, p)) return;
     if (!std::filesystem::exists(p.sys.dialogs.file)) {
         state.SkipWithError("no project file was written");
         return;
     }
     state.counters["file_MiB"] =
         static_cast<double>(std::filesystem::file_size(p.sys.dialogs.file)) / 1048576.0;
-    ReportMemory(state);
+    reportMemory(state);
 }
 BENCHMARK(BM_Large_SaveProject)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
@@ -219,14 +219,14 @@ void BM_Large_OpenProject(benchmark::State& state) {
     LargeProject p(species);
     p.sys.dialogs.file = folder.path + "/large.qrl";
     p.Do([&] { p.f->mnuSaveProject->userClick(); });
-    const std::string saved = quarnel::BuildProjectText(*p.f);
+    const std::string saved = quarnel::buildProjectText(*p.f);
     for (auto _ : state) p.Do([&] { p.f->mnuOpenProject->userClick(); });
-    if (!Alive(state, p)) return;
-    if (p.g.gNumSpecies != species || quarnel::BuildProjectText(*p.f) != saved) {
+    if (!alive(state, p)) return;
+    if (p.g.gNumSpecies != species || quarnel::buildProjectText(*p.f) != saved) {
         state.SkipWithError("the opened project differs from the saved one");
         return;
     }
-    ReportMemory(state);
+    reportMemory(state);
 }
 BENCHMARK(BM_Large_OpenProject)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
@@ -259,7 +259,7 @@ void BM_Large_OpenProjectIntoNewWindow(benchmark::State& state) {
         state.SkipWithError("the project did not open");
         return;
     }
-    ReportMemory(state);
+    reportMemory(state);
 }
 BENCHMARK(BM_Large_OpenProjectIntoNewWindow)
     ->Arg(2000)

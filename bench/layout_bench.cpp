@@ -27,7 +27,7 @@ std::string Level(int i) {
     return std::to_string(i % 4);
 }
 
-void FillList(plat::Grid& list, int n, const char* what, int valueCols) {
+void fillList(plat::Grid& list, int n, const char* what, int valueCols) {
     list.setRows(n + 1);
     for (int r = 1; r <= n; ++r) {
         list.setText(r, 0, std::to_string(r));
@@ -37,7 +37,7 @@ void FillList(plat::Grid& list, int n, const char* what, int valueCols) {
 }
 
 // A use matrix or the vulnerability table: species rows and unit columns, then the totals band.
-void FillMatrix(plat::Grid& m, int firstUnitCol, int units) {
+void fillMatrix(plat::Grid& m, int firstUnitCol, int units) {
     const int cols = firstUnitCol + units + 3, rows = kSpecies + 1 + 3;
     m.setCols(cols);
     m.setRows(rows);
@@ -57,7 +57,7 @@ void FillMatrix(plat::Grid& m, int firstUnitCol, int units) {
 }
 
 // species x unit blocks: the species name on each block's first row.
-void FillBlocks(plat::Grid& t, int units, int valueCols, const char* unit) {
+void fillBlocks(plat::Grid& t, int units, int valueCols, const char* unit) {
     t.setRows(kSpecies * units + 1);
     for (int s = 1; s <= kSpecies; ++s) {
         for (int u = 1; u <= units; ++u) {
@@ -69,7 +69,7 @@ void FillBlocks(plat::Grid& t, int units, int valueCols, const char* unit) {
     }
 }
 
-void FillPerSpecies(plat::Grid& t) {
+void fillPerSpecies(plat::Grid& t) {
     t.setRows(kSpecies + 1);
     for (int s = 1; s <= kSpecies; ++s) {
         t.setText(s, 0, Name("species", s));
@@ -89,10 +89,10 @@ struct LargeProject {
         state.gNumJurisUnits = kZones;
         state.gNumLandUses = kActivities;
 
-        FillList(w.flxCandidateSpecies, kSpecies, "species", 1);
-        FillList(w.flxHabitatTypes, kHabitats, "habitat", 2);
-        FillList(w.flxJurisUnits, kZones, "zone", 2);
-        FillList(w.flxLandUses, kActivities, "activity", 2);
+        fillList(w.flxCandidateSpecies, kSpecies, "species", 1);
+        fillList(w.flxHabitatTypes, kHabitats, "habitat", 2);
+        fillList(w.flxJurisUnits, kZones, "zone", 2);
+        fillList(w.flxLandUses, kActivities, "activity", 2);
         for (auto [view, n, what] : {std::tuple{&w.flxHabitatHetero, kHabitats, "habitat"},
                                      std::tuple{&w.flxJurisUnitHetero, kZones, "zone"},
                                      std::tuple{&w.flxLandUsesVulnerability, kActivities, "activity"}}) {
@@ -100,12 +100,12 @@ struct LargeProject {
             for (int r = 1; r <= n; ++r) view->setText(r, 0, Name(what, r));
         }
 
-        FillMatrix(w.HabitatHeterogeneitySummary, 1, kHabitats);
-        FillMatrix(w.ManagZonesHeterogeneitySummary, 1, kZones);
-        FillMatrix(w.VulnerabilitySummary, 3, kActivities);
-        FillBlocks(w.HabitatHeterogeneityDetailedSummary, kHabitats, 1, "habitat");
-        FillBlocks(w.ManagZonesHeterogeneityDetailedSummary, kZones, 1, "zone");
-        FillBlocks(w.VulnerabilityBySpeciesSummary, kActivities, 5, "activity");
+        fillMatrix(w.HabitatHeterogeneitySummary, 1, kHabitats);
+        fillMatrix(w.ManagZonesHeterogeneitySummary, 1, kZones);
+        fillMatrix(w.VulnerabilitySummary, 3, kActivities);
+        fillBlocks(w.HabitatHeterogeneityDetailedSummary, kHabitats, 1, "habitat");
+        fillBlocks(w.ManagZonesHeterogeneityDetailedSummary, kZones, 1, "zone");
+        fillBlocks(w.VulnerabilityBySpeciesSummary, kActivities, 5, "activity");
         // Activity-major: species names in column 1 of every activity block.
         plat::Grid& byThreat = w.VulnerabilityByThreatSummary;
         byThreat.setRows(kActivities * kSpecies + 1);
@@ -121,9 +121,9 @@ struct LargeProject {
              {&w.AreaSummary, &w.FunctionalitySummary, &w.SocioEconSummary, &w.DataQualitySummary,
               &w.NormalizedScores, &w.OriginalScores, &w.SortedNormalizedScores, &w.SortedOriginalScores,
               &w.OverallComplementarity}) {
-            FillPerSpecies(*t);
+            fillPerSpecies(*t);
         }
-        FillPerSpecies(w.flxKTSuite);
+        fillPerSpecies(w.flxKTSuite);
         w.flxKTSuite.setRows(31);
         for (plat::Grid* covered : {&w.HabitatsCovered, &w.JurisUnitsCovered, &w.ThreatsCovered}) {
             covered->setRows(kHabitats + 1);

@@ -106,8 +106,8 @@ BENCHMARK(BM_OpenLargeProject)->Unit(benchmark::kMillisecond);
 
 void BM_ReadAndCheckLargeProjectFile(benchmark::State& state) {
     Setup s;
-    const quarnel::ReaderSettings settings = quarnel::ReaderSettingsOf(*s.window);
-    for (auto _ : state) benchmark::DoNotOptimize(quarnel::ReadProjectFile(s.file, settings));
+    const quarnel::ReaderSettings settings = quarnel::readerSettingsOf(*s.window);
+    for (auto _ : state) benchmark::DoNotOptimize(quarnel::readProjectFile(s.file, settings));
 }
 BENCHMARK(BM_ReadAndCheckLargeProjectFile)->Unit(benchmark::kMillisecond);
 

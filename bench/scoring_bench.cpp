@@ -18,7 +18,7 @@ std::string Level(int i) {
     return std::to_string(i % 4);
 }
 
-void FillList(plat::Grid& list, int n, const char* what) {
+void fillList(plat::Grid& list, int n, const char* what) {
     list.setRows(n + 1);
     for (int r = 1; r <= n; ++r) {
         list.setText(r, 0, std::to_string(r));
@@ -27,7 +27,7 @@ void FillList(plat::Grid& list, int n, const char* what) {
     }
 }
 
-void SizeRows(plat::Grid& table, int rows, int cols) {
+void sizeRows(plat::Grid& table, int rows, int cols) {
     table.setRows(rows + 1);
     table.setCols(cols);
 }
@@ -49,30 +49,30 @@ struct LargeProject {
         g.gNumFunctions = kFunctions;
         w.mHomeRangeType = 1;
 
-        SizeRows(w.HabitatHeterogeneitySummary, kSpecies, kHabitats + 1);
-        SizeRows(w.ManagZonesHeterogeneitySummary, kSpecies, kZones + 1);
-        SizeRows(w.HabitatHeterogeneityDetailedSummary, kSpecies * kHabitats, 3);
-        SizeRows(w.ManagZonesHeterogeneityDetailedSummary, kSpecies * kZones, 3);
-        SizeRows(w.AreaSummary, kSpecies, 5);
-        SizeRows(w.VulnerabilitySummary, kSpecies, kActivities + 3);
-        SizeRows(w.VulnerabilityBySpeciesSummary, kSpecies * kActivities, 7);
-        SizeRows(w.FunctionalitySummary, kSpecies, kFunctions + 1);
-        SizeRows(w.SocioEconSummary, kSpecies, 6);
+        sizeRows(w.HabitatHeterogeneitySummary, kSpecies, kHabitats + 1);
+        sizeRows(w.ManagZonesHeterogeneitySummary, kSpecies, kZones + 1);
+        sizeRows(w.HabitatHeterogeneityDetailedSummary, kSpecies * kHabitats, 3);
+        sizeRows(w.ManagZonesHeterogeneityDetailedSummary, kSpecies * kZones, 3);
+        sizeRows(w.AreaSummary, kSpecies, 5);
+        sizeRows(w.VulnerabilitySummary, kSpecies, kActivities + 3);
+        sizeRows(w.VulnerabilityBySpeciesSummary, kSpecies * kActivities, 7);
+        sizeRows(w.FunctionalitySummary, kSpecies, kFunctions + 1);
+        sizeRows(w.SocioEconSummary, kSpecies, 6);
         for (plat::Grid& table : w.flxScores) table.setRows(kSpecies + 1);
         for (plat::Grid& table : w.flxScoresSort) table.setRows(kSpecies + 1);
-        SizeRows(w.VulnerabilityByThreatSummary, kSpecies * kActivities, 5);
-        SizeRows(w.DataQualitySummary, kSpecies, 6);
-        SizeRows(w.flxHabitatHetero, kHabitats, 2);
-        SizeRows(w.flxJurisUnitHetero, kZones, 2);
-        SizeRows(w.flxLandUsesVulnerability, kActivities, 4);
-        SizeRows(w.flxFunctionality, kFunctions, 2);
+        sizeRows(w.VulnerabilityByThreatSummary, kSpecies * kActivities, 5);
+        sizeRows(w.DataQualitySummary, kSpecies, 6);
+        sizeRows(w.flxHabitatHetero, kHabitats, 2);
+        sizeRows(w.flxJurisUnitHetero, kZones, 2);
+        sizeRows(w.flxLandUsesVulnerability, kActivities, 4);
+        sizeRows(w.flxFunctionality, kFunctions, 2);
 
         // The lists last: their names are copied into the tables sized above.
-        FillList(w.flxCandidateSpecies, kSpecies, "Species");
-        FillList(w.flxHabitatTypes, kHabitats, "Habitat");
-        FillList(w.flxJurisUnits, kZones, "Zone");
-        FillList(w.flxLandUses, kActivities, "Activity");
-        FillList(w.flxFunctions, kFunctions, "Function");
+        fillList(w.flxCandidateSpecies, kSpecies, "Species");
+        fillList(w.flxHabitatTypes, kHabitats, "Habitat");
+        fillList(w.flxJurisUnits, kZones, "Zone");
+        fillList(w.flxLandUses, kActivities, "Activity");
+        fillList(w.flxFunctions, kFunctions, "Function");
 
         for (int s = 1; s <= kSpecies; ++s) {
             const std::string name = "Species " + std::to_string(s);

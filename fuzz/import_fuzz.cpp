@@ -106,7 +106,7 @@ bool lonelyBlankName(const quarnel::frmQuarnel& w) {
                                                        {&w.flxJurisUnits, w.g.gNumJurisUnits},
                                                        {&w.flxLandUses, w.g.gNumLandUses}};
     for (const auto& [list, count] : lists) {
-        if (count == 1 && plat::trimBlanks(quarnel::projectfile::TextToFile(list->text(1, 1))).empty())
+        if (count == 1 && plat::trimBlanks(quarnel::projectfile::textToFile(list->text(1, 1))).empty())
             return true;
     }
     return false;
@@ -116,14 +116,14 @@ bool lonelyBlankName(const quarnel::frmQuarnel& w) {
 std::string reloadAndWrite(quarnel::frmQuarnel& w, const std::string& written) {
     std::optional<quarnel::StagedProject> project;
     try {
-        project = quarnel::ParseProjectBytes(written, "import-fuzz.qrl", quarnel::ReaderSettingsOf(w));
+        project = quarnel::parseProjectBytes(written, "import-fuzz.qrl", quarnel::readerSettingsOf(w));
     } catch (const quarnel::ProjectFileError& e) {
         fail("a project saved after an import was refused", std::string(e.what()) + "\n" + written);
     }
     try {
         w.InitializeProject();
-        quarnel::ApplyStagedProject(w, *project);
-        return plat::utf8ToCp1252(quarnel::BuildProjectText(w));
+        quarnel::applyStagedProject(w, *project);
+        return plat::utf8ToCp1252(quarnel::buildProjectText(w));
     } catch (const plat::AppError& e) {
         fail("a project saved after an import failed to load", e.description + "\n" + written);
     }
@@ -131,7 +131,7 @@ std::string reloadAndWrite(quarnel::frmQuarnel& w, const std::string& written) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int llvmFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     if (!smallEnough(bytes)) return 0;
     Harness& h = harness();
@@ -164,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::string written;
     try {
-        written = plat::utf8ToCp1252(quarnel::BuildProjectText(w));
+        written = plat::utf8ToCp1252(quarnel::buildProjectText(w));
     } catch (const plat::AppError& e) {
         fail("the project could not be written after an import", e.description);
     }
@@ -187,7 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 namespace {
 
 void run(const std::string& bytes) {
-    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    llvmFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 // The damaged copies of one file: cut short, bytes replaced by ones the import reads specially,

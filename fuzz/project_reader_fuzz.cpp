@@ -69,8 +69,8 @@ std::string loadAndWrite(const quarnel::StagedProject& project) {
     quarnel::frmQuarnel& w = harness().window;
     try {
         w.InitializeProject();
-        quarnel::ApplyStagedProject(w, project);
-        return plat::utf8ToCp1252(quarnel::BuildProjectText(w));
+        quarnel::applyStagedProject(w, project);
+        return plat::utf8ToCp1252(quarnel::buildProjectText(w));
     } catch (const plat::AppError& e) {
         fail("a checked file failed to load or write", e.description);
     }
@@ -115,11 +115,11 @@ const quarnel::ReaderSettings& settings() {
 // Inputs that were accepted and loaded, for the smoke run's report.
 long gProjectReaderFuzzLoads = 0;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int llvmFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     std::optional<quarnel::StagedProject> project;
     try {
-        project = quarnel::ParseProjectBytes(bytes, "fuzz.qrl", settings());
+        project = quarnel::parseProjectBytes(bytes, "fuzz.qrl", settings());
     } catch (const quarnel::ProjectFileError&) {
         return 0;
     }
@@ -129,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = loadAndWrite(*project);
     std::optional<quarnel::StagedProject> again;
     try {
-        again = quarnel::ParseProjectBytes(written, "fuzz.qrl", settings());
+        again = quarnel::parseProjectBytes(written, "fuzz.qrl", settings());
     } catch (const quarnel::ProjectFileError& e) {
         fail("a file the program wrote was refused", std::string(e.what()) + "\n" + written);
     }

@@ -22,32 +22,32 @@
 
 namespace {
 
-using quarnel::bench::gui::LargeProjectFile;
-using quarnel::bench::gui::PeakMiB;
+using quarnel::bench::gui::largeProjectFile;
+using quarnel::bench::gui::peakMiB;
 using quarnel::bench::gui::Session;
-using quarnel::bench::gui::Settle;
+using quarnel::bench::gui::settle;
 
 constexpr int kPages = 7;
 
-plat::qt::QtTextMetrics& Metrics() {
+plat::qt::QtTextMetrics& metrics() {
     static plat::qt::QtTextMetrics metrics;
     return metrics;
 }
 
-bool Alive(benchmark::State& state, const Session& s) {
+bool alive(benchmark::State& state, const Session& s) {
     if (s.alive()) return true;
     state.SkipWithError(("fatal report: " + s.sys.fatal).c_str());
     return false;
 }
 
-double Ms(std::chrono::steady_clock::time_point since) {
+double ms(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
 }
 
 // Project > Open of the large project into a program just started (its first project).
 void BM_Gui_Open(benchmark::State& state) {
     const int species = static_cast<int>(state.range(0));
-    const std::string& file = LargeProjectFile(species);
+    const std::string& file = largeProjectFile(species);
     std::unique_ptr<Session> s;
     for (auto _ : state) {
         state.PauseTiming();
@@ -56,9 +56,9 @@ void BM_Gui_Open(benchmark::State& state) {
         state.ResumeTiming();
         s->Open(file);
     }
-    if (!Alive(state, *s)) return;
+    if (!alive(state, *s)) return;
     if (s->g.gNumSpecies != species) state.SkipWithError("the project did not open");
-    state.counters["peak_MiB"] = PeakMiB();
+    state.counters["peak_MiB"] = peakMiB();
 }
 BENCHMARK(BM_Gui_Open)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -66,17 +66,17 @@ BENCHMARK(BM_Gui_Open)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Ite
 void BM_Gui_OpenAgain(benchmark::State& state) {
     const int species = static_cast<int>(state.range(0));
     Session s;
-    s.Open(LargeProjectFile(species));
-    for (auto _ : state) s.Open(LargeProjectFile(species));
-    if (!Alive(state, s)) return;
-    state.counters["peak_MiB"] = PeakMiB();
+    s.Open(largeProjectFile(species));
+    for (auto _ : state) s.Open(largeProjectFile(species));
+    if (!alive(state, s)) return;
+    state.counters["peak_MiB"] = peakMiB();
 }
 BENCHMARK(BM_Gui_OpenAgain)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The layout that Open ends with, on a project just read, with no text measured before it.
 void BM_Gui_FirstLayoutAfterOpen(benchmark::State& state) {
     const int species = static_cast<int>(state.range(0));
-    const std::string& file = LargeProjectFile(species);
+    const std::string& file = largeProjectFile(species);
     std::unique_ptr<Session> s;
     for (auto _ : state) {
         state.PauseTiming();
@@ -85,14 +85,14 @@ void BM_Gui_FirstLayoutAfterOpen(benchmark::State& state) {
         s->sys.dialogs.file = file;
         // The project read without the menu's closing layout.
         s->binder->entry().run([&] { quarnel::OpenProject(*s->f, file); });
-        Settle();
-        Metrics().clearCache();
+        settle();
+        metrics().clearCache();
         state.ResumeTiming();
         s->binder->entry().run([&] { s->f->ResizeForm(); });
-        Settle();
+        settle();
     }
-    if (!Alive(state, *s)) return;
-    state.counters["peak_MiB"] = PeakMiB();
+    if (!alive(state, *s)) return;
+    state.counters["peak_MiB"] = peakMiB();
 }
 BENCHMARK(BM_Gui_FirstLayoutAfterOpen)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -101,19 +101,19 @@ BENCHMARK(BM_Gui_FirstLayoutAfterOpen)->Arg(2000)->Arg(8000)->Unit(benchmark::kM
 void BM_Gui_PageChanges(benchmark::State& state) {
     const int species = static_cast<int>(state.range(0));
     Session s;
-    s.Open(LargeProjectFile(species));
+    s.Open(largeProjectFile(species));
     std::array<double, kPages + 1> pageMs{};
     const auto round = [&](bool timed) {
         for (int k = 1; k <= kPages; ++k) {
             const int page = k % kPages + 1;
             const auto start = std::chrono::steady_clock::now();
             s.Page(page);
-            if (timed) pageMs[static_cast<std::size_t>(page)] += Ms(start);
+            if (timed) pageMs[static_cast<std::size_t>(page)] += ms(start);
         }
     };
     round(false);
     for (auto _ : state) round(true);
-    if (!Alive(state, s)) return;
+    if (!alive(state, s)) return;
     if (!s.g.gScoresCalculated) state.SkipWithError("the round did not complete a scoring run");
     double worst = 0;
     for (int page = 1; page <= kPages; ++page) {
@@ -122,7 +122,7 @@ void BM_Gui_PageChanges(benchmark::State& state) {
         worst = std::max(worst, ms);
     }
     state.counters["worst_page_ms"] = worst;
-    state.counters["peak_MiB"] = PeakMiB();
+    state.counters["peak_MiB"] = peakMiB();
 }
 BENCHMARK(BM_Gui_PageChanges)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -130,7 +130,7 @@ BENCHMARK(BM_Gui_PageChanges)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecon
 // the first time computes the use totals, threat scores and scores.
 void BM_Gui_FirstPageRound(benchmark::State& state) {
     const int species = static_cast<int>(state.range(0));
-    const std::string& file = LargeProjectFile(species);
+    const std::string& file = largeProjectFile(species);
     std::unique_ptr<Session> s;
     double worst = 0;
     for (auto _ : state) {
@@ -142,12 +142,12 @@ void BM_Gui_FirstPageRound(benchmark::State& state) {
         for (int k = 1; k <= kPages; ++k) {
             const auto start = std::chrono::steady_clock::now();
             s->Page(k % kPages + 1);
-            worst = std::max(worst, Ms(start));
+            worst = std::max(worst, ms(start));
         }
     }
-    if (!Alive(state, *s)) return;
+    if (!alive(state, *s)) return;
     state.counters["worst_page_ms"] = worst;
-    state.counters["peak_MiB"] = PeakMiB();
+    state.counters["peak_MiB"] = peakMiB();
 }
 BENCHMARK(BM_Gui_FirstPageRound)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -155,7 +155,7 @@ BENCHMARK(BM_Gui_FirstPageRound)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillise
 // whether to delete them, Yes, and Parameter Specifications opens. Only the gate is timed.
 void BM_Gui_GateAfterThousandSpecies(benchmark::State& state) {
     const int species = static_cast<int>(state.range(0));
-    const std::string& file = LargeProjectFile(species);
+    const std::string& file = largeProjectFile(species);
     std::unique_ptr<Session> s;
     double addMs = 0;
     for (auto _ : state) {
@@ -166,15 +166,15 @@ void BM_Gui_GateAfterThousandSpecies(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         s->Type(s->f->txtTotalSpecies, std::to_string(species + 1000));
         s->Click(s->f->cmdUpdateSpecies);
-        addMs += Ms(start);
+        addMs += ms(start);
         state.ResumeTiming();
         s->Page(2);
     }
-    if (!Alive(state, *s)) return;
+    if (!alive(state, *s)) return;
     if (s->g.gNumSpecies != species || s->f->mCurrentMainTab != 2)
         state.SkipWithError("the gate did not delete the unnamed species");
     state.counters["add_1000_ms"] = addMs / static_cast<double>(state.iterations());
-    state.counters["peak_MiB"] = PeakMiB();
+    state.counters["peak_MiB"] = peakMiB();
 }
 BENCHMARK(BM_Gui_GateAfterThousandSpecies)
     ->Arg(2000)
@@ -186,7 +186,7 @@ BENCHMARK(BM_Gui_GateAfterThousandSpecies)
 void BM_Gui_SelectionRun(benchmark::State& state) {
     const int species = static_cast<int>(state.range(0));
     Session s;
-    s.Open(LargeProjectFile(species));
+    s.Open(largeProjectFile(species));
     for (int page = 2; page <= kPages; ++page) s.Page(page);
     s.Type(s.f->txtErrorMargin, "0");
     if (!s.f->cmdComplement.enabled()) {
@@ -194,9 +194,9 @@ void BM_Gui_SelectionRun(benchmark::State& state) {
         return;
     }
     for (auto _ : state) s.Click(s.f->cmdComplement);
-    if (!Alive(state, s)) return;
+    if (!alive(state, s)) return;
     state.counters["suite"] = s.f->flxKTSuite.rows() - 1;
-    state.counters["peak_MiB"] = PeakMiB();
+    state.counters["peak_MiB"] = peakMiB();
 }
 BENCHMARK(BM_Gui_SelectionRun)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -220,9 +220,9 @@ void BM_Gui_ImportSpecies(benchmark::State& state) {
         s->Menu(QStringLiteral("Data"), QStringLiteral("Import"));
     }
     std::filesystem::remove(file);
-    if (!Alive(state, *s)) return;
+    if (!alive(state, *s)) return;
     if (s->g.gNumSpecies != lines) state.SkipWithError("the import did not add every line");
-    state.counters["peak_MiB"] = PeakMiB();
+    state.counters["peak_MiB"] = peakMiB();
 }
 BENCHMARK(BM_Gui_ImportSpecies)->Arg(40000)->Arg(160000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -232,7 +232,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*=false");
     QApplication app(argc, argv);
-    plat::TextMetrics::setCurrent(&Metrics());
+    plat::TextMetrics::setCurrent(&metrics());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -73,7 +73,7 @@ public:
 };
 
 // Runs what the event loop has queued (deferred refreshes, layouts, paints) until it is idle.
-inline void Settle() {
+inline void settle() {
     for (int i = 0; i < 4; ++i) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
@@ -81,7 +81,7 @@ inline void Settle() {
 }
 
 // The project file of a large project of n species, written once per size for the whole run.
-inline const std::string& LargeProjectFile(int species) {
+inline const std::string& largeProjectFile(int species) {
     static std::map<int, std::string> files;
     static const std::string folder = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "quarnel-gui-bench-XXXXXX").string();
@@ -117,11 +117,11 @@ public:
         binder = std::make_unique<plat::qt::Binder>(sys);
         binder->bind(f->window);
         f->window.show();
-        Settle();
+        settle();
     }
     ~Session() {
         binder.reset();
-        Settle();
+        settle();
     }
 
     QMainWindow* top() const { return qobject_cast<QMainWindow*>(binder->widget(f->window)); }
@@ -134,7 +134,7 @@ public:
                 if (a->text().remove(QLatin1Char('&')) == item) a->trigger();
             }
         }
-        Settle();
+        settle();
     }
 
     void Open(const std::string& file) {
@@ -146,25 +146,25 @@ public:
     void Page(int page) {
         QTabBar* bar = binder->widget(f->tabQuarnel)->findChild<QTabBar*>();
         bar->setCurrentIndex(page - 1);
-        Settle();
+        settle();
     }
 
     void Click(plat::CommandButton& button) {
         qobject_cast<QPushButton*>(binder->widget(button))->click();
-        Settle();
+        settle();
     }
 
     // Types a text over a text box's text, as one edit.
     void Type(plat::TextBox& box, const std::string& text) {
         binder->entry().run([&] { box.userSetText(text); });
-        Settle();
+        settle();
     }
 
     bool alive() const { return !sys.terminated(); }
 };
 
-inline double PeakMiB() {
-    return PeakMemoryMiB();
+inline double peakMiB() {
+    return peakMemoryMiB();
 }
 
 }  // namespace quarnel::bench::gui

@@ -22,12 +22,12 @@ std::array<plat::CommandButton, 2> movePair(plat::Control* container, const char
 
 frmQuarnel::frmQuarnel(plat::System& system, ProjectState& state) : MainWindowForm(system, state) {
     window.setCaption("Quarnel");
-    DesignControls();
-    BuildMenus();
-    WireEvents();
+    designControls();
+    buildMenus();
+    wireEvents();
 }
 
-void frmQuarnel::DesignControls() {
+void frmQuarnel::designControls() {
     // Page strip. The pages are the frames fraTabContents, which the strip does not own.
     tabQuarnel.addTab("Candidate Species", "List of potential tarvel");
     tabQuarnel.addTab(
@@ -156,7 +156,7 @@ void frmQuarnel::DesignControls() {
     for (plat::TextBox* box : {&txtCCS, &txtContinuousHR, &txtPropOccupied}) box->setHeight(300);
 }
 
-void frmQuarnel::BuildMenus() {
+void frmQuarnel::buildMenus() {
     plat::Menu& project = window.addMenu("Project");
     mnuNewProject = &project.add("New", "Ctrl+N");
     mnuOpenProject = &project.add("Open", "Ctrl+O");

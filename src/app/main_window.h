@@ -162,15 +162,15 @@ public:
 
 private:
     // Designed captions, item lists, sizes and positions that the layout leaves alone.
-    void DesignControls();
-    void BuildMenus();
+    void designControls();
+    void buildMenus();
     // Connects every control event to its handler; the only place that does.
-    void WireEvents();
+    void wireEvents();
 
-    void SetUpSummaryChart(int k);
-    void SetUpScoreChart(int k);
+    void setUpSummaryChart(int k);
+    void setUpScoreChart(int k);
     // Shows exactly the summary tables of a sub-page of the Summary Tables page (1 to 9).
-    void ShowSummaryTables(int subPage, bool visible);
+    void showSummaryTables(int subPage, bool visible);
 };
 
 }  // namespace quarnel

@@ -107,7 +107,7 @@ void wireIndexedMouse(Self* w, std::array<plat::Grid, N>& grids, IndexedMouse ha
 
 }  // namespace
 
-void frmQuarnel::WireEvents() {
+void frmQuarnel::wireEvents() {
     window.onLoad = [this] { Form_Load(); };
     window.onResize = [this] { Form_Resize(); };
     window.onQueryUnload = [this](int& Cancel) { Form_QueryUnload(Cancel); };
@@ -290,21 +290,21 @@ void frmQuarnel::tabCriteria_Click() {
             fraCriteria[static_cast<std::size_t>(mCurrentCriteriaTab - 1)].setVisible(false);
         }
         // The status box is stored when its page is left, for the species shown.
-        if (mCurrentCriteriaTab == 3) StoreShownStatus(*this);
+        if (mCurrentCriteriaTab == 3) storeShownStatus(*this);
         mCurrentCriteriaTab = newTab;
 
         lblCCS.setVisible(newTab == 3);
         txtCCS.setVisible(newTab == 3);
         if (newTab == 2) {
-            ShowHomeRangeEntry(*this, mHomeRangeType);
+            showHomeRangeEntry(*this, mHomeRangeType);
             // The levels of use may have been rated on the Heterogeneity page since the species
             // was shown.
-            ShowPropOccupHint(*this);
+            showPropOccupHint(*this);
         }
 
         // Each criterion has its own data-quality grade; a grade that is no whole number from 1
         // to 6 (possible through a project file) shows as none.
-        ShowDataQuality(*this);
+        showDataQuality(*this);
 
         fraCriteria[static_cast<std::size_t>(newTab - 1)].setVisible(true);
     });
@@ -326,7 +326,7 @@ void frmQuarnel::optLandChar_Click(int Index) {
     });
 }
 
-void frmQuarnel::ShowSummaryTables(int subPage, bool visible) {
+void frmQuarnel::showSummaryTables(int subPage, bool visible) {
     if (subPage == 1) {
         flxSummary[0].setVisible(visible);
         flxSummary[1].setVisible(visible);
@@ -342,9 +342,9 @@ void frmQuarnel::tabCriteriaSummary_Click() {
     reportErrors("Quarnel.tabCriteriaSummary_Click", [&] {
         const int newTab = tabCriteriaSummary.selectedIndex();
         if (newTab == mCurrentSummaryTab) return;
-        ShowSummaryTables(mCurrentSummaryTab, false);
+        showSummaryTables(mCurrentSummaryTab, false);
         mCurrentSummaryTab = newTab;
-        ShowSummaryTables(newTab, true);
+        showSummaryTables(newTab, true);
         // Threat scores follow the by-activity edits of sub-page 6 here.
         if (chkAllowSummaryEdit.value() == 1 && newTab == 4) CalculateVunerabilityScores(*this);
         // The detailed lists are never edited; the box keeps its tick meanwhile.

@@ -297,7 +297,7 @@ public:
     void ResizeForm();
     void InitComplementarity();  // empties the Complementarity page before a selection run
     // The empty chart data: one category with an empty label and an empty value.
-    static std::vector<std::vector<std::string>> EmptyChartData();
+    static std::vector<std::vector<std::string>> emptyChartData();
 
     // ---- Page state and the window's lists -----------------------------------------------------
     int mCurrentMainTab = 0;      // 1 to 7

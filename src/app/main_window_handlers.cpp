@@ -15,7 +15,7 @@ namespace quarnel {
 namespace {
 
 // Yes/no answers are stored as the item's text; "N/A" and no choice as the empty text.
-std::string YesNoText(const plat::ComboBox& box) {
+std::string yesNoText(const plat::ComboBox& box) {
     return box.listIndex() >= 1 ? box.text() : std::string();
 }
 
@@ -25,20 +25,20 @@ std::string YesNoText(const plat::ComboBox& box) {
 void frmQuarnel::tabQuarnel_Click() {
     reportErrors("Quarnel.tabQuarnel_Click", [&] {
         if (tabQuarnel.selectedIndex() == mCurrentMainTab) return;
-        if (!MainPageGate(*this, mCurrentMainTab)) {
+        if (!mainPageGate(*this, mCurrentMainTab)) {
             // The click this raises finds the page unchanged and stops at once.
             tabQuarnel.select(mCurrentMainTab);
             return;
         }
         if (mCurrentMainTab > 0)
             fraTabContents[static_cast<std::size_t>(mCurrentMainTab - 1)].setVisible(false);
-        LeaveMainPage(*this, mCurrentMainTab);
+        leaveMainPage(*this, mCurrentMainTab);
 
         const int old = mCurrentMainTab;
         mCurrentMainTab = tabQuarnel.selectedIndex();
-        EnterMainPage(*this, mCurrentMainTab, old);
+        enterMainPage(*this, mCurrentMainTab, old);
         // Its tables may have grown since the last resize (the totals band, names typed since).
-        LayOutShownPage(*this, mCurrentMainTab);
+        layOutShownPage(*this, mCurrentMainTab);
 
         VulnerabilitySummary.setText(0, VulnerabilitySummaryCol::CCS, "CCS");
         fraTabContents[static_cast<std::size_t>(mCurrentMainTab - 1)].setVisible(true);
@@ -54,7 +54,7 @@ void frmQuarnel::cbxDataQuality_Click() {
     reportErrors("Quarnel.cbxDataQuality_Click", [&] {
         const int position = cbxDataQuality.listIndex();
         // No choice stores nothing, so a species without a grade keeps its empty cell.
-        if (!SpeciesStoreAllowed(*this) || position < 0) return;
+        if (!speciesStoreAllowed(*this) || position < 0) return;
         if (mCurrentCriteriaTab < 1 || mCurrentCriteriaTab > 5) return;
         DataQualitySummary.setText(mCurrentSpeciesIndex, mCurrentCriteriaTab, plat::formatLong(position + 1));
     });
@@ -62,16 +62,16 @@ void frmQuarnel::cbxDataQuality_Click() {
 
 void frmQuarnel::cbxDispersalYN_Click() {
     reportErrors("Quarnel.cbxDispersalYN_Click", [&] {
-        if (SpeciesStoreAllowed(*this))
-            AreaSummary.setText(mCurrentSpeciesIndex, AreaSummaryCol::Dispersal, YesNoText(cbxDispersalYN));
+        if (speciesStoreAllowed(*this))
+            AreaSummary.setText(mCurrentSpeciesIndex, AreaSummaryCol::Dispersal, yesNoText(cbxDispersalYN));
     });
 }
 
 void frmQuarnel::cbxConnectivity_Click() {
     reportErrors("Quarnel.cbxConnectivity_Click", [&] {
-        if (SpeciesStoreAllowed(*this))
+        if (speciesStoreAllowed(*this))
             AreaSummary.setText(mCurrentSpeciesIndex, AreaSummaryCol::Connectivity,
-                                YesNoText(cbxConnectivity));
+                                yesNoText(cbxConnectivity));
     });
 }
 
@@ -79,7 +79,7 @@ void frmQuarnel::cbxConnectivity_Click() {
 // current intervals stays until the user picks one.
 void frmQuarnel::cbxDefaultBinsHR_Click() {
     reportErrors("Quarnel.cbxDefaultBinsHR_Click", [&] {
-        if (SpeciesStoreAllowed(*this) && cbxDefaultBinsHR.listIndex() >= 0) {
+        if (speciesStoreAllowed(*this) && cbxDefaultBinsHR.listIndex() >= 0) {
             AreaSummary.setText(mCurrentSpeciesIndex, AreaSummaryCol::HomeRange, cbxDefaultBinsHR.text());
         }
     });
@@ -87,7 +87,7 @@ void frmQuarnel::cbxDefaultBinsHR_Click() {
 
 void frmQuarnel::cbxUserDefBinsHR_Click() {
     reportErrors("Quarnel.cbxUserDefBinsHR_Click", [&] {
-        if (SpeciesStoreAllowed(*this) && cbxUserDefBinsHR.listIndex() >= 0) {
+        if (speciesStoreAllowed(*this) && cbxUserDefBinsHR.listIndex() >= 0) {
             AreaSummary.setText(mCurrentSpeciesIndex, AreaSummaryCol::HomeRange, cbxUserDefBinsHR.text());
         }
     });
@@ -97,7 +97,7 @@ void frmQuarnel::txtCCS_Change() {
     reportErrors("Quarnel.txtCCS_Change", [&] {
         CheckTotal(sys, txtCCS, "current conservation status", "0", "1", "1");
         // The default shown for a species without a status is not stored.
-        if (mSuppressCCSChange || !SpeciesStoreAllowed(*this)) return;
+        if (mSuppressCCSChange || !speciesStoreAllowed(*this)) return;
         VulnerabilitySummary.setText(mCurrentSpeciesIndex, VulnerabilitySummaryCol::CCS, txtCCS.text());
     });
 }
@@ -113,7 +113,7 @@ void frmQuarnel::txtCCS_KeyPress(int& KeyAscii) {
 void frmQuarnel::txtContinuousHR_Change() {
     reportErrors("Quarnel.txtContinuousHR_Change", [&] {
         CheckTotal(sys, txtContinuousHR, "continuous home range", "0", "10000000", "0");
-        if (!SpeciesStoreAllowed(*this)) return;
+        if (!speciesStoreAllowed(*this)) return;
         // A home range of 0 or below is no home range.
         const std::string text = txtContinuousHR.text();
         const bool positive = plat::isNumeric(text) && plat::toDouble(text) > 0;
@@ -132,7 +132,7 @@ void frmQuarnel::txtContinuousHR_KeyPress(int& KeyAscii) {
 void frmQuarnel::txtPropOccupied_Change() {
     reportErrors("Quarnel.txtPropOccupied_Change", [&] {
         CheckTotal(sys, txtPropOccupied, "proportion occupied", "0", "1", "0");
-        if (SpeciesStoreAllowed(*this))
+        if (speciesStoreAllowed(*this))
             AreaSummary.setText(mCurrentSpeciesIndex, AreaSummaryCol::LandscapeOccupied,
                                 txtPropOccupied.text());
     });

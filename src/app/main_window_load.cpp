@@ -17,8 +17,8 @@ namespace {
 constexpr int kEditable = 2;
 constexpr int kReadOnly = 0;
 
-void BuildTable(plat::Grid& grid, const std::string& schemaName) {
-    const TableSchema& schema = TableSchemaByName(schemaName);
+void buildTable(plat::Grid& grid, const std::string& schemaName) {
+    const TableSchema& schema = tableSchemaByName(schemaName);
     InitFlexGrid(grid, static_cast<int>(schema.headers.size()), schema.headers, 1);
     grid.setEditable(schema.editable ? kEditable : kReadOnly);
     for (int c : schema.hiddenCols) grid.setColHidden(c, true);
@@ -35,11 +35,11 @@ const plat::Font kAxisFont{"Arial", 9, false};
 
 }  // namespace
 
-std::vector<std::vector<std::string>> MainWindowForm::EmptyChartData() {
+std::vector<std::vector<std::string>> MainWindowForm::emptyChartData() {
     return {{"", ""}};
 }
 
-void frmQuarnel::SetUpSummaryChart(int k) {
+void frmQuarnel::setUpSummaryChart(int k) {
     plat::Chart& chart = chtSummary[static_cast<std::size_t>(k)];
     const auto i = static_cast<std::size_t>(k);
     chart.setVisible(false);
@@ -57,10 +57,10 @@ void frmQuarnel::SetUpSummaryChart(int k) {
     chart.setWallOutline(false);
     chart.setSeriesEdge(1, plat::Rgb{0, 0, 0});
     chart.setBackdrop(plat::Rgb{255, 255, 255});
-    chart.setData(EmptyChartData());
+    chart.setData(emptyChartData());
 }
 
-void frmQuarnel::SetUpScoreChart(int k) {
+void frmQuarnel::setUpScoreChart(int k) {
     plat::Chart& chart = chtScores[static_cast<std::size_t>(k)];
     chart.setVisible(false);
     chart.setShowLegend(false);
@@ -95,22 +95,22 @@ void frmQuarnel::Form_Load() {
         fraTabContents[0].setVisible(true);
 
         // Candidate Species and Parameter Specifications lists.
-        BuildTable(flxCandidateSpecies, "flxCandidateSpecies");
+        buildTable(flxCandidateSpecies, "flxCandidateSpecies");
         for (plat::Frame& subPage : fraLandCharInfo) subPage.setVisible(false);
         fraLandCharInfo[0].setVisible(true);
         optLandChar[0].setValue(true);
         mCurrentLandCharOption = 0;
-        BuildTable(flxHabitatTypes, "flxHabitatTypes");
-        BuildTable(flxJurisUnits, "flxJurisUnits");
-        BuildTable(flxLandUses, "flxLandUses");
+        buildTable(flxHabitatTypes, "flxHabitatTypes");
+        buildTable(flxJurisUnits, "flxJurisUnits");
+        buildTable(flxLandUses, "flxLandUses");
         optHomeRangeType[0].setToolTipText(
             "Home ranges defined as continuous values for each candidate species");
         optHomeRangeType[1].setToolTipText(
             "Home ranges selected from a set of predefined intervals for each candidate species");
         optHomeRangeType[2].setToolTipText(
             "Home ranges selected from a set of user-defined intervals for each candidate species");
-        BuildTable(flxBins, "flxBins");
-        BuildTable(flxFunctions, "flxFunctions");
+        buildTable(flxBins, "flxBins");
+        buildTable(flxFunctions, "flxFunctions");
 
         // Selection Criteria page.
         for (plat::Frame& criterion : fraCriteria) criterion.setVisible(false);
@@ -121,14 +121,14 @@ void frmQuarnel::Form_Load() {
         lblDataQuality.setVisible(true);
         cbxDataQuality.setVisible(true);
         mSuppressCCSChange = false;
-        BuildTable(flxHabitatHetero, "flxHabitatHetero");
-        BuildTable(flxJurisUnitHetero, "flxJurisUnitHetero");
+        buildTable(flxHabitatHetero, "flxHabitatHetero");
+        buildTable(flxJurisUnitHetero, "flxJurisUnitHetero");
 
         // Home ranges as continuous values.
         mHomeRangeType = 0;
         optHomeRangeType[0].setValue(true);
-        EnableBreakpointPanel(*this, false);
-        ShowHomeRangeEntry(*this, 0);
+        enableBreakpointPanel(*this, false);
+        showHomeRangeEntry(*this, 0);
 
         // Area controls.
         g.gDefaultBinLabels = kDefaultBinLabels;
@@ -140,15 +140,15 @@ void frmQuarnel::Form_Load() {
 
         // The remaining views, the default functions and the socio-economic criteria. The
         // function names reach flxFunctionality through the function list's cell-change rule.
-        BuildTable(flxLandUsesVulnerability, "flxLandUsesVulnerability");
-        BuildTable(flxFunctionality, "flxFunctionality");
+        buildTable(flxLandUsesVulnerability, "flxLandUsesVulnerability");
+        buildTable(flxFunctionality, "flxFunctionality");
         mDefaultFunctions = kDefaultFunctions;
         g.gNumFunctions = 6;
         UpdateFlexGrid(flxFunctions, 6, scratch, true);
         UpdateFlexGrid(flxFunctionality, 6, scratch, false);
         UpdateFlexGridCol(flxFunctions, FunctionsCol::No, Numbers(1, 6));
         UpdateFlexGridCol(flxFunctions, FunctionsCol::Functions, mDefaultFunctions);
-        BuildTable(flxSocioEcon, "flxSocioEcon");
+        buildTable(flxSocioEcon, "flxSocioEcon");
         mSocioEconCriteria = kSocioEconCriteria;
         UpdateFlexGrid(flxSocioEcon, 5, scratch, true);
         UpdateFlexGridCol(flxSocioEcon, SocioEconCol::SocioEconomic, mSocioEconCriteria);
@@ -175,7 +175,7 @@ void frmQuarnel::Form_Load() {
         for (int i = 0; i <= 10; ++i) {
             if (i == 10) mCriteriaNames = kCriteriaNames;
             plat::Grid& table = flxSummary[static_cast<std::size_t>(i)];
-            BuildTable(table, summaryTables[i]);
+            buildTable(table, summaryTables[i]);
             table.setEditable(kReadOnly);
         }
 
@@ -184,7 +184,7 @@ void frmQuarnel::Form_Load() {
         mSummaryChartTitles = kSummaryChartTitles;
         mSummaryChartXTitles = kSummaryChartXTitles;
         mSummaryChartYTitles = kSummaryChartYTitles;
-        for (int k = 0; k <= 7; ++k) SetUpSummaryChart(k);
+        for (int k = 0; k <= 7; ++k) setUpSummaryChart(k);
 
         // Aggregate Scores page. The views' visibility is set explicitly after the check
         // boxes and the option, whatever their click handling showed.
@@ -199,13 +199,13 @@ void frmQuarnel::Form_Load() {
         flxScores[0].setVisible(false);
         flxScores[1].setVisible(false);
         for (plat::Chart& chart : chtScores) chart.setVisible(false);
-        BuildTable(flxScoresSort[0], "SortedNormalizedScores");
-        BuildTable(flxScores[0], "NormalizedScores");
+        buildTable(flxScoresSort[0], "SortedNormalizedScores");
+        buildTable(flxScores[0], "NormalizedScores");
         flxScoresSort[0].setColHidden(SortedNormalizedScoresCol::SpeciesRow, true);
-        BuildTable(flxScoresSort[1], "SortedOriginalScores");
-        BuildTable(flxScores[1], "OriginalScores");
+        buildTable(flxScoresSort[1], "SortedOriginalScores");
+        buildTable(flxScores[1], "OriginalScores");
         flxScoresSort[1].setColHidden(SortedOriginalScoresCol::SpeciesRow, true);
-        for (int k = 0; k <= 2; ++k) SetUpScoreChart(k);
+        for (int k = 0; k <= 2; ++k) setUpScoreChart(k);
 
         // Complementarity page.
         optCompResults[0].setValue(true);
@@ -215,12 +215,12 @@ void frmQuarnel::Form_Load() {
             results.setRows(1);
         }
         flxCompResults[0].setVisible(true);
-        BuildTable(flxKTSuite, "flxKTSuite");
-        BuildTable(flxCompResults[0], "OverallComplementarity");
+        buildTable(flxKTSuite, "flxKTSuite");
+        buildTable(flxCompResults[0], "OverallComplementarity");
         flxCompResults[0].setColHidden(OverallComplementarityCol::Species, true);
-        BuildTable(flxCompResults[1], "HabitatsCovered");
-        BuildTable(flxCompResults[2], "JurisUnitsCovered");
-        BuildTable(flxCompResults[3], "ThreatsCovered");
+        buildTable(flxCompResults[1], "HabitatsCovered");
+        buildTable(flxCompResults[2], "JurisUnitsCovered");
+        buildTable(flxCompResults[3], "ThreatsCovered");
 
         // Writing the default names marked the project changed on the way; then the first layout
         // and the maximised window.

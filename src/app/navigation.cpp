@@ -30,11 +30,11 @@ constexpr int kComplementarity = 7;
 constexpr int kUserDefinedBins = 2;
 constexpr int kVulnerabilityCriterion = 3;
 
-void CalculateTotalsAndThreats(MainWindowForm& f) {
+void calculateTotalsAndThreats(MainWindowForm& f) {
     CalculateHabitatUse(f);
     CalculateJurisUnitUse(f);
     CalculateVunerabilityScores(f);
-    f.mScoredData.totalsGeneration = ProjectDataGeneration(f);
+    f.mScoredData.totalsGeneration = projectDataGeneration(f);
 }
 
 // Every attempt is noted, a failed one too, so that data completed after a failed check are
@@ -42,15 +42,15 @@ void CalculateTotalsAndThreats(MainWindowForm& f) {
 // Summary Tables page since it was entered may have left them behind (the use totals follow there).
 void Score(MainWindowForm& f) {
     CalculateScores(f);
-    if (f.mScoredData.totalsGeneration == ProjectDataGeneration(f)) {
-        RecordScoredData(f);
+    if (f.mScoredData.totalsGeneration == projectDataGeneration(f)) {
+        recordScoredData(f);
     } else {
         f.mScoredData.recorded = false;
     }
 }
 
 // Every area is a number or exactly empty.
-bool AreasReadable(const plat::Grid& list, int count) {
+bool areasReadable(const plat::Grid& list, int count) {
     for (int r = 1; r <= count; ++r) {
         const std::string& text = list.text(r, UnitListCol::Area);
         if (!text.empty() && !plat::isNumeric(text)) return false;
@@ -60,13 +60,13 @@ bool AreasReadable(const plat::Grid& list, int count) {
 
 // The area list of one unit list: the total, and whether areas were given at all (the total
 // then differs from the count, which GetAreaTotal returns when an area is blank).
-void UpdateAreaTotals(const plat::Grid& list, int count, std::vector<double>& areas, double& total,
+void updateAreaTotals(const plat::Grid& list, int count, std::vector<double>& areas, double& total,
                       bool& given) {
     if (count > 0) {
         areas.assign(static_cast<std::size_t>(count), 0.0);
         // An area that cannot be read (an imported header line, a hand-edited file) counts like a
         // blank one rather than failing the page change.
-        total = AreasReadable(list, count) ? GetAreaTotal(list, count, areas) : count;
+        total = areasReadable(list, count) ? GetAreaTotal(list, count, areas) : count;
         given = total != count;
     } else {
         given = false;
@@ -74,7 +74,7 @@ void UpdateAreaTotals(const plat::Grid& list, int count, std::vector<double>& ar
 }
 
 // A selection run has left a suite or result rows on the Complementarity page.
-bool HoldsSelectionResults(const MainWindowForm& f) {
+bool holdsSelectionResults(const MainWindowForm& f) {
     if (f.flxKTSuite.rows() > 1) return true;
     for (const plat::Grid& results : f.flxCompResults) {
         if (results.rows() > 1) return true;
@@ -83,14 +83,14 @@ bool HoldsSelectionResults(const MainWindowForm& f) {
 }
 
 // Puts a sorted score table back in species order by its hidden species column.
-void SortBySpecies(plat::Grid& table, int speciesCol) {
+void sortBySpecies(plat::Grid& table, int speciesCol) {
     table.select(0, speciesCol);
     table.sort(plat::SortMode::GenericAscending);
 }
 
 }  // namespace
 
-void UpdateAreasAndIntervals(MainWindowForm& f) {
+void updateAreasAndIntervals(MainWindowForm& f) {
     ProjectState& g = f.g;
     if (f.mHomeRangeType == kUserDefinedBins) {
         // Without breakpoints the labels and the box keep what they had.
@@ -100,56 +100,56 @@ void UpdateAreasAndIntervals(MainWindowForm& f) {
             UpdateComboBox(f.cbxUserDefBinsHR, g.gUserDefBinLabels);
         }
     }
-    UpdateAreaTotals(f.flxHabitatTypes, g.gNumHabitatTypes, g.gHabitatAreas, g.gHabitatAreaTotal,
+    updateAreaTotals(f.flxHabitatTypes, g.gNumHabitatTypes, g.gHabitatAreas, g.gHabitatAreaTotal,
                      g.gHabitatAreasGiven);
-    UpdateAreaTotals(f.flxJurisUnits, g.gNumJurisUnits, g.gJurisUnitAreas, g.gJurisUnitAreaTotal,
+    updateAreaTotals(f.flxJurisUnits, g.gNumJurisUnits, g.gJurisUnitAreas, g.gJurisUnitAreaTotal,
                      g.gJurisUnitAreasGiven);
 }
 
-bool MainPageGate(MainWindowForm& f, int page) {
+bool mainPageGate(MainWindowForm& f, int page) {
     return ValidateMainTab(f, page);
 }
 
-void StoreShownStatus(MainWindowForm& f) {
-    if (SpeciesShown(f))
+void storeShownStatus(MainWindowForm& f) {
+    if (speciesShown(f))
         f.VulnerabilitySummary.setText(f.mCurrentSpeciesIndex, VulnerabilitySummaryCol::CCS, f.txtCCS.text());
 }
 
-void LeaveMainPage(MainWindowForm& f, int page) {
+void leaveMainPage(MainWindowForm& f, int page) {
     switch (page) {
         case kCandidateSpecies:
             UpdateSpeciesList(f);
             break;
         case kParameterSpecifications:
-            UpdateAreasAndIntervals(f);
+            updateAreasAndIntervals(f);
             break;
         case kSelectionCriteria:
-            if (f.mCurrentCriteriaTab == kVulnerabilityCriterion) StoreShownStatus(f);
+            if (f.mCurrentCriteriaTab == kVulnerabilityCriterion) storeShownStatus(f);
             break;
         case kAggregateScores:
-            SortBySpecies(f.SortedNormalizedScores, SortedNormalizedScoresCol::SpeciesRow);
-            SortBySpecies(f.SortedOriginalScores, SortedOriginalScoresCol::SpeciesRow);
+            sortBySpecies(f.SortedNormalizedScores, SortedNormalizedScoresCol::SpeciesRow);
+            sortBySpecies(f.SortedOriginalScores, SortedOriginalScoresCol::SpeciesRow);
             break;
         default:
             break;
     }
 }
 
-void EnterMainPage(MainWindowForm& f, int page, int old) {
+void enterMainPage(MainWindowForm& f, int page, int old) {
     switch (page) {
         case kSelectionCriteria:
             RefreshSpeciesCriteriaVals(f);
             break;
         case kSummaryTables:
-            CalculateTotalsAndThreats(f);
+            calculateTotalsAndThreats(f);
             break;
         case kSummaryGraphs:
             // The Summary Tables page keeps its totals current while it is edited.
-            if (old != kSummaryTables) CalculateTotalsAndThreats(f);
+            if (old != kSummaryTables) calculateTotalsAndThreats(f);
             UpdateSummaryGraphs(f);
             break;
         case kAggregateScores:
-            if (old != kSummaryTables) CalculateTotalsAndThreats(f);
+            if (old != kSummaryTables) calculateTotalsAndThreats(f);
             Score(f);
             break;
         case kComplementarity: {
@@ -157,12 +157,12 @@ void EnterMainPage(MainWindowForm& f, int page, int old) {
             // completed after a failed attempt are scored again.
             const bool fromEntryPages =
                 old == kCandidateSpecies || old == kParameterSpecifications || old == kSelectionCriteria;
-            if (fromEntryPages || ScoredDataChanged(f)) {
-                CalculateTotalsAndThreats(f);
+            if (fromEntryPages || scoredDataChanged(f)) {
+                calculateTotalsAndThreats(f);
                 Score(f);
             }
             // Without current scores the results of an earlier run stand for nothing.
-            if (!f.g.gScoresCalculated && HoldsSelectionResults(f)) f.InitComplementarity();
+            if (!f.g.gScoresCalculated && holdsSelectionResults(f)) f.InitComplementarity();
             f.cmdExportResults.setEnabled(false);
             f.cmdComplement.setEnabled(f.g.gScoresCalculated);
             break;
@@ -172,7 +172,7 @@ void EnterMainPage(MainWindowForm& f, int page, int old) {
     }
 }
 
-unsigned long ProjectDataGeneration(const MainWindowForm& f) {
+unsigned long projectDataGeneration(const MainWindowForm& f) {
     unsigned long sum = 0;
     for (const plat::Grid* list : {&f.flxCandidateSpecies, &f.flxHabitatTypes, &f.flxJurisUnits,
                                    &f.flxLandUses, &f.flxBins, &f.flxFunctions}) {
@@ -182,14 +182,14 @@ unsigned long ProjectDataGeneration(const MainWindowForm& f) {
     return sum;
 }
 
-void RecordScoredData(MainWindowForm& f) {
+void recordScoredData(MainWindowForm& f) {
     f.mScoredData.recorded = true;
-    f.mScoredData.generation = ProjectDataGeneration(f);
+    f.mScoredData.generation = projectDataGeneration(f);
     f.mScoredData.homeRangeType = f.mHomeRangeType;
 }
 
-bool ScoredDataChanged(const MainWindowForm& f) {
-    return !f.mScoredData.recorded || f.mScoredData.generation != ProjectDataGeneration(f) ||
+bool scoredDataChanged(const MainWindowForm& f) {
+    return !f.mScoredData.recorded || f.mScoredData.generation != projectDataGeneration(f) ||
            f.mScoredData.homeRangeType != f.mHomeRangeType;
 }
 

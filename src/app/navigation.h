@@ -8,28 +8,28 @@ class MainWindowForm;
 
 // The gate of main page `page`: Candidate Species and Parameter Specifications (its checked
 // sub-page) may refuse to be left, after asking; every other page lets go.
-bool MainPageGate(MainWindowForm& f, int page);
+bool mainPageGate(MainWindowForm& f, int page);
 
 // What leaving main page `page` moves from the controls into the tables and derived lists.
-void LeaveMainPage(MainWindowForm& f, int page);
+void leaveMainPage(MainWindowForm& f, int page);
 
 // The calculations and page set-up of main page `page` entered from page `old`.
-void EnterMainPage(MainWindowForm& f, int page, int old);
+void enterMainPage(MainWindowForm& f, int page, int old);
 
 // What leaving Parameter Specifications derives from its lists: the area totals with their
 // "given" flags, and for user-defined bins the interval labels and their box. Open runs it too, so
 // the proportion hint is right at once.
-void UpdateAreasAndIntervals(MainWindowForm& f);
+void updateAreasAndIntervals(MainWindowForm& f);
 
 // The shown species' conservation status from its box into VulnerabilitySummary; nothing while
 // no species is shown.
-void StoreShownStatus(MainWindowForm& f);
+void storeShownStatus(MainWindowForm& f);
 
 // Grows with every change of the entry lists and the summary tables: the data scoring reads.
-unsigned long ProjectDataGeneration(const MainWindowForm& f);
+unsigned long projectDataGeneration(const MainWindowForm& f);
 // Notes the data that the scoring attempt just made read, whether it completed or not.
-void RecordScoredData(MainWindowForm& f);
+void recordScoredData(MainWindowForm& f);
 // The data differ from what the last scoring attempt read (or no attempt was noted).
-bool ScoredDataChanged(const MainWindowForm& f);
+bool scoredDataChanged(const MainWindowForm& f);
 
 }  // namespace quarnel

@@ -55,8 +55,8 @@ void MainWindowForm::InitializeProject() {
         // Home ranges as continuous values.
         mHomeRangeType = 0;
         optHomeRangeType[0].setValue(true);
-        EnableBreakpointPanel(*this, false);
-        ShowHomeRangeEntry(*this, 0);
+        enableBreakpointPanel(*this, false);
+        showHomeRangeEntry(*this, 0);
 
         // Area controls and the remaining per-species views.
         cbxDispersalYN.setListIndex(0);
@@ -119,7 +119,7 @@ void MainWindowForm::InitializeProject() {
             plat::Chart& chart = chtSummary[static_cast<std::size_t>(k)];
             chart.setShowLegend(false);
             chart.setVisible(false);
-            chart.setData(EmptyChartData());
+            chart.setData(emptyChartData());
         }
         tabGraphSummary.select(1);
         mCurrentGraphTab = 1;
@@ -132,7 +132,7 @@ void MainWindowForm::InitializeProject() {
         for (plat::Chart& chart : chtScores) {
             chart.setShowLegend(false);
             chart.setVisible(false);
-            chart.setData(EmptyChartData());
+            chart.setData(emptyChartData());
         }
         mScoreDisplayOption = 0;
         optScoreDisplay[0].setValue(true);

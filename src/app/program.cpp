@@ -17,7 +17,7 @@ void Program::Main() {
     splash_->window.show();
 }
 
-frmQuarnel& Program::ShowMainWindow() {
+frmQuarnel& Program::showMainWindow() {
     if (!main_) {
         main_ = std::make_unique<frmQuarnel>(system, state);
         // Closing the main window ends the program.

@@ -30,7 +30,7 @@ public:
     // Start-up: creates the splash window when there is none and shows it without waiting.
     void Main();
     // Creates the main window when there is none and shows it (its load runs inside).
-    frmQuarnel& ShowMainWindow();
+    frmQuarnel& showMainWindow();
 
     frmSplash* splash() { return splash_.get(); }
     frmQuarnel* mainWindow() { return main_.get(); }

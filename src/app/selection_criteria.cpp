@@ -27,7 +27,7 @@ private:
     bool saved_;
 };
 
-void ClearPage(MainWindowForm& f) {
+void clearPage(MainWindowForm& f) {
     for (int k = 1; k <= f.g.gNumHabitatTypes; ++k)
         f.flxHabitatHetero.setText(k, HabitatHeteroCol::LevelOfUse, "");
     for (int k = 1; k <= f.g.gNumJurisUnits; ++k)
@@ -55,7 +55,7 @@ void ClearPage(MainWindowForm& f) {
     f.cbxDataQuality.setListIndex(-1);
 }
 
-void LoadSpecies(MainWindowForm& f, int cur) {
+void loadSpecies(MainWindowForm& f, int cur) {
     ProjectState& g = f.g;
     GetHeteroVals(cur, g.gNumHabitatTypes, f.HabitatHeterogeneityDetailedSummary, f.flxHabitatHetero);
     GetHeteroVals(cur, g.gNumJurisUnits, f.ManagZonesHeterogeneityDetailedSummary, f.flxJurisUnitHetero);
@@ -77,7 +77,7 @@ void LoadSpecies(MainWindowForm& f, int cur) {
     GetFuncSEVals(cur, g.gNumFunctions, f.FunctionalitySummary, f.flxFunctionality);
     GetFuncSEVals(cur, 5, f.SocioEconSummary, f.flxSocioEcon);
 
-    ShowDataQuality(f);
+    showDataQuality(f);
 }
 
 }  // namespace
@@ -113,39 +113,39 @@ void RefreshSpeciesCriteriaVals(MainWindowForm& f) {
         // Set first: the events raised while loading belong to the species being loaded.
         f.mCurrentSpeciesIndex = GetComboIndex(f.cbxSpeciesName) + 1;
         if (f.mCurrentSpeciesIndex == 0) {
-            ClearPage(f);
+            clearPage(f);
             return;
         }
         // The range checks of the boxes may correct a loaded text on the screen; the stored value
         // stays as it is until the user changes it.
         FlagScope loading(f.mLoadingSpecies);
-        LoadSpecies(f, f.mCurrentSpeciesIndex);
+        loadSpecies(f, f.mCurrentSpeciesIndex);
     });
 }
 
-void ShowPropOccupHint(MainWindowForm& f) {
-    if (SpeciesShown(f)) f.lblPropOccupHint.setCaption(CalculatePropOccup(f, f.mCurrentSpeciesIndex));
+void showPropOccupHint(MainWindowForm& f) {
+    if (speciesShown(f)) f.lblPropOccupHint.setCaption(CalculatePropOccup(f, f.mCurrentSpeciesIndex));
 }
 
-bool SpeciesShown(const MainWindowForm& f) {
+bool speciesShown(const MainWindowForm& f) {
     return f.mCurrentSpeciesIndex >= 1 && f.mCurrentSpeciesIndex <= f.g.gNumSpecies;
 }
 
-bool SpeciesStoreAllowed(const MainWindowForm& f) {
-    return SpeciesShown(f) && !f.mLoadingSpecies;
+bool speciesStoreAllowed(const MainWindowForm& f) {
+    return speciesShown(f) && !f.mLoadingSpecies;
 }
 
-void ShowDataQuality(MainWindowForm& f) {
+void showDataQuality(MainWindowForm& f) {
     const int criterion = f.mCurrentCriteriaTab;
     if (criterion < 1 || criterion > 5) return;
     const int position =
-        SpeciesShown(f) ? DataQualityPosition(f.DataQualitySummary.text(f.mCurrentSpeciesIndex, criterion))
+        speciesShown(f) ? dataQualityPosition(f.DataQualitySummary.text(f.mCurrentSpeciesIndex, criterion))
                         : -1;
     FlagScope loading(f.mLoadingSpecies);
     f.cbxDataQuality.setListIndex(position);
 }
 
-int DataQualityPosition(const std::string& grade) {
+int dataQualityPosition(const std::string& grade) {
     if (grade.empty() || !plat::isNumeric(grade)) return -1;
     const double value = plat::toDouble(grade);
     if (value != std::floor(value) || value < 1 || value > 6) return -1;

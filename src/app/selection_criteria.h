@@ -19,21 +19,21 @@ void RefreshSpeciesCriteriaVals(MainWindowForm& f);
 
 // The controls of the page store their value for the shown species only: one is shown and it is
 // not being loaded.
-bool SpeciesStoreAllowed(const MainWindowForm& f);
+bool speciesStoreAllowed(const MainWindowForm& f);
 
 // A species is shown on the page (its row exists in the per-species tables).
-bool SpeciesShown(const MainWindowForm& f);
+bool speciesShown(const MainWindowForm& f);
 
 // The proportion-of-landscape hint for the shown species' levels of use as they stand now;
 // nothing while no species is shown.
-void ShowPropOccupHint(MainWindowForm& f);
+void showPropOccupHint(MainWindowForm& f);
 
 // Shows the shown species' grade for the criterion sub-page in cbxDataQuality (no choice without a
 // species or a valid grade), storing nothing back; a sub-page outside 1 to 5 leaves the box alone.
-void ShowDataQuality(MainWindowForm& f);
+void showDataQuality(MainWindowForm& f);
 
 // Position in cbxDataQuality of a stored grade: "1" to "6" give 0 to 5; an empty text and
 // anything that is not a whole number from 1 to 6 give -1 (no choice).
-int DataQualityPosition(const std::string& grade);
+int dataQualityPosition(const std::string& grade);
 
 }  // namespace quarnel

@@ -25,7 +25,7 @@ double ridge(double x, double base, double amp, double phase) {
 
 }  // namespace
 
-plat::Picture DrawSplashPicture() {
+plat::Picture drawSplashPicture() {
     constexpr int W = 720, H = 450;
     plat::Picture pic(W, H);
     const double horizon = H * 0.58;
@@ -61,7 +61,7 @@ plat::Picture DrawSplashPicture() {
     return pic;
 }
 
-plat::Picture DrawMakerLogo() {
+plat::Picture drawMakerLogo() {
     constexpr int S = 64;
     plat::Picture pic(S, S, 0xFFFFFF);
     for (int y = 0; y < S; ++y) {

@@ -5,7 +5,7 @@
 
 namespace quarnel {
 
-plat::Picture DrawSplashPicture();  // a wetland landscape at dusk, 720 x 450 pixels
-plat::Picture DrawMakerLogo();      // a heron over water, 64 x 64 pixels
+plat::Picture drawSplashPicture();  // a wetland landscape at dusk, 720 x 450 pixels
+plat::Picture drawMakerLogo();      // a heron over water, 64 x 64 pixels
 
 }  // namespace quarnel

@@ -17,8 +17,8 @@ plat::Font splashFont(double points) {
 
 frmSplash::frmSplash(Program& program) : program_(program) {
     window.setCaption("Quarnel");
-    imgSplash.setPicture(DrawSplashPicture());
-    picZMVLogo.setPicture(DrawMakerLogo());
+    imgSplash.setPicture(drawSplashPicture());
+    picZMVLogo.setPicture(drawMakerLogo());
     for (auto* label : {&lblMarrowfen, &lblQRLSoftware, &lblVersion}) label->setAutoSize(true);
     lblMarrowfen.setFont(splashFont(18));
     lblQRLSoftware.setFont(splashFont(24));
@@ -62,20 +62,20 @@ void frmSplash::Form_Load() {
     autoRedraw_ = true;
 }
 
-void frmSplash::Form_Click() { HandOver(); }
+void frmSplash::Form_Click() { handOver(); }
 
-void frmSplash::Form_KeyPress(int& /*keyAscii*/) { HandOver(); }
+void frmSplash::Form_KeyPress(int& /*keyAscii*/) { handOver(); }
 
-void frmSplash::SplashTimer_Timer() { HandOver(); }
+void frmSplash::SplashTimer_Timer() { handOver(); }
 
 void frmSplash::Form_Unload(int& /*cancel*/) { program_.system.setDefaultMousePointer(); }
 
-void frmSplash::HandOver() {
+void frmSplash::handOver() {
     // A timer tick or a key can arrive while the pending events run below; by then the main
     // window is up and the splash is on its way out, so a second hand-over does nothing.
     if (handingOver_ || !window.loaded()) return;
     handingOver_ = true;
-    program_.ShowMainWindow();
+    program_.showMainWindow();
     program_.system.doEvents();
     window.unload();
 }

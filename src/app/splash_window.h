@@ -29,7 +29,7 @@ public:
     bool layingOut() const { return !autoRedraw_; }
 
 private:
-    void HandOver();
+    void handOver();
     Program& program_;
     bool autoRedraw_ = true;
     bool handingOver_ = false;

@@ -37,7 +37,7 @@ constexpr plat::Twips kPanelGive = 150;
 constexpr plat::Twips kStripSlack = 60;
 constexpr plat::Twips kIndicatorWidth = 330;
 
-void LayOutCandidateSpeciesPage(MainWindowForm& w) {
+void layOutCandidateSpeciesPage(MainWindowForm& w) {
     const plat::Frame& page = w.fraTabContents[0];
     ArrangeFrameContents(w.flxCandidateSpecies, w.lblAddSpecies, w.txtTotalSpecies, w.lblNewSpecies,
                          w.cmdUpdateSpecies, w.cmdRemoveSpecies, w.txtRemoveSpeciesIndex, w.cmdSpeciesMove[0],
@@ -45,7 +45,7 @@ void LayOutCandidateSpeciesPage(MainWindowForm& w) {
     ResizeGrid(w.flxCandidateSpecies, false, 0);
 }
 
-void LayOutParameterPage(MainWindowForm& w) {
+void layOutParameterPage(MainWindowForm& w) {
     const plat::Frame& page = w.fraTabContents[1];
     w.fraLandscapeCharacteristics.move(0, 0, page.width(), 700);
     for (plat::Frame& subPage : w.fraLandCharInfo) {
@@ -79,7 +79,7 @@ void LayOutParameterPage(MainWindowForm& w) {
     ResizeGrid(w.flxBins, false, 0);
 }
 
-void LayOutSelectionCriteriaPage(MainWindowForm& w) {
+void layOutSelectionCriteriaPage(MainWindowForm& w) {
     const plat::Frame& page = w.fraTabContents[2];
     w.tabCriteria.move(50, 150, tw(page.width() / 2.0), w.tabCriteria.height());
     const plat::Twips stripBottom = w.tabCriteria.bottom();
@@ -122,7 +122,7 @@ void LayOutSelectionCriteriaPage(MainWindowForm& w) {
     }
 }
 
-void LayOutSummaryTablesPage(MainWindowForm& w) {
+void layOutSummaryTablesPage(MainWindowForm& w) {
     const plat::Frame& page = w.fraTabContents[3];
     const plat::Twips W = page.width(), H = page.height();
     // Nine tabs need more than three quarters of a narrow window: the strip then takes the
@@ -159,7 +159,7 @@ void LayOutSummaryTablesPage(MainWindowForm& w) {
     ResizeGrid(w.flxSummary[1], true, 2);
 }
 
-void LayOutSummaryGraphsPage(MainWindowForm& w) {
+void layOutSummaryGraphsPage(MainWindowForm& w) {
     const plat::Frame& page = w.fraTabContents[4];
     const plat::Twips W = page.width(), H = page.height();
     w.tabGraphSummary.move(50, 150, W - 150, w.tabGraphSummary.height());
@@ -168,7 +168,7 @@ void LayOutSummaryGraphsPage(MainWindowForm& w) {
     }
 }
 
-void LayOutAggregateScoresPage(MainWindowForm& w) {
+void layOutAggregateScoresPage(MainWindowForm& w) {
     const plat::Frame& page = w.fraTabContents[5];
     const plat::Twips W = page.width(), H = page.height();
     w.fraScoreDisplay.move(50, 50, W - 100, 600);
@@ -190,7 +190,7 @@ void LayOutAggregateScoresPage(MainWindowForm& w) {
     for (plat::Chart& chart : w.chtScores) chart.move(50, scores.top(), scores.width(), scores.height());
 }
 
-void LayOutComplementarityPage(MainWindowForm& w) {
+void layOutComplementarityPage(MainWindowForm& w) {
     const plat::Frame& page = w.fraTabContents[6];
     const plat::Twips W = page.width(), H = page.height();
     w.lblTarvel.move(50, 150, w.lblTarvel.width(), w.lblTarvel.height());
@@ -292,30 +292,30 @@ void ArrangeHRFrameContents(plat::Grid& table, plat::Label& addLabel, plat::Text
     });
 }
 
-void LayOutShownPage(MainWindowForm& w, int page) {
+void layOutShownPage(MainWindowForm& w, int page) {
     reportErrors("Quarnel.LayOutShownPage", [&] {
         if (w.window.windowState() == plat::WindowState::Minimized) return;
         switch (page) {
             case 1:
-                LayOutCandidateSpeciesPage(w);
+                layOutCandidateSpeciesPage(w);
                 break;
             case 2:
-                LayOutParameterPage(w);
+                layOutParameterPage(w);
                 break;
             case 3:
-                LayOutSelectionCriteriaPage(w);
+                layOutSelectionCriteriaPage(w);
                 break;
             case 4:
-                LayOutSummaryTablesPage(w);
+                layOutSummaryTablesPage(w);
                 break;
             case 5:
-                LayOutSummaryGraphsPage(w);
+                layOutSummaryGraphsPage(w);
                 break;
             case 6:
-                LayOutAggregateScoresPage(w);
+                layOutAggregateScoresPage(w);
                 break;
             case 7:
-                LayOutComplementarityPage(w);
+                layOutComplementarityPage(w);
                 break;
             default:
                 break;
@@ -343,13 +343,13 @@ void MainWindowForm::ResizeForm() {
         tabQuarnel.move(0, 0, W - 150, H - 700);
         for (plat::Frame& page : fraTabContents) page.move(50, 300, W - 250, H - 300 - 750);
 
-        LayOutCandidateSpeciesPage(*this);
-        LayOutParameterPage(*this);
-        LayOutSelectionCriteriaPage(*this);
-        LayOutSummaryTablesPage(*this);
-        LayOutSummaryGraphsPage(*this);
-        LayOutAggregateScoresPage(*this);
-        LayOutComplementarityPage(*this);
+        layOutCandidateSpeciesPage(*this);
+        layOutParameterPage(*this);
+        layOutSelectionCriteriaPage(*this);
+        layOutSummaryTablesPage(*this);
+        layOutSummaryGraphsPage(*this);
+        layOutAggregateScoresPage(*this);
+        layOutComplementarityPage(*this);
     });
 }
 

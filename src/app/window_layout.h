@@ -24,6 +24,6 @@ class MainWindowForm;
 
 // Lays out one page (1 to 7) as the window's layout does, fitting its tables to what they hold
 // now: a page is shown with its tables fitted, whatever changed them since the last resize.
-void LayOutShownPage(MainWindowForm& w, int page);
+void layOutShownPage(MainWindowForm& w, int page);
 
 }  // namespace quarnel

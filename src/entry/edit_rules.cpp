@@ -19,54 +19,54 @@ constexpr const char* kSignificance = "0|1|2";
 constexpr int kComma = ',';
 constexpr int kLineFeed = 10;
 
-void SetPickList(plat::Grid& grid, int Col, int pickCol, const char* items) {
+void setPickList(plat::Grid& grid, int Col, int pickCol, const char* items) {
     grid.comboList = Col == pickCol ? items : "";
 }
 
 // The project file joins its values with commas and its lines with line breaks.
-bool IsSeparator(int key) {
+bool isSeparator(int key) {
     return key == kComma || key == kKeyReturn || key == kLineFeed;
 }
 
-bool HoldsSeparator(const std::string& text) {
+bool holdsSeparator(const std::string& text) {
     return text.find_first_of(",\r\n") != std::string::npos;
 }
 
-void FilterNameKey(MainWindowForm& f, int& KeyAscii) {
-    if (!IsSeparator(KeyAscii)) return;
+void filterNameKey(MainWindowForm& f, int& KeyAscii) {
+    if (!isSeparator(KeyAscii)) return;
     f.sys.beep();
     KeyAscii = 0;
 }
 
-void Refuse(MainWindowForm& f, bool& Cancel) {
+void refuse(MainWindowForm& f, bool& Cancel) {
     f.sys.beep();
     Cancel = true;
 }
 
-void ValidateName(MainWindowForm& f, plat::Grid& grid, bool& Cancel) {
-    if (HoldsSeparator(grid.editText())) Refuse(f, Cancel);
+void validateName(MainWindowForm& f, plat::Grid& grid, bool& Cancel) {
+    if (holdsSeparator(grid.editText())) refuse(f, Cancel);
 }
 
-void ValidateArea(MainWindowForm& f, plat::Grid& grid, bool& Cancel) {
+void validateArea(MainWindowForm& f, plat::Grid& grid, bool& Cancel) {
     const std::string& text = grid.editText();
     if (text.empty()) return;
-    const std::optional<double> area = ReadNumber(text);
-    if (!area || *area < 0) Refuse(f, Cancel);
+    const std::optional<double> area = readNumber(text);
+    if (!area || *area < 0) refuse(f, Cancel);
 }
 
-void UnitList_KeyPressEdit(MainWindowForm& f, int Col, int& KeyAscii) {
+void unitListKeyPressEdit(MainWindowForm& f, int Col, int& KeyAscii) {
     if (Col == UnitListCol::Area) {
         KeyAscii = ValidatePositiveNumber(f.sys, KeyAscii);
     } else if (Col == UnitListCol::Name) {
-        FilterNameKey(f, KeyAscii);
+        filterNameKey(f, KeyAscii);
     }
 }
 
-void UnitList_ValidateEdit(MainWindowForm& f, plat::Grid& list, int Col, bool& Cancel) {
+void unitListValidateEdit(MainWindowForm& f, plat::Grid& list, int Col, bool& Cancel) {
     if (Col == UnitListCol::Area) {
-        ValidateArea(f, list, Cancel);
+        validateArea(f, list, Cancel);
     } else if (Col == UnitListCol::Name) {
-        ValidateName(f, list, Cancel);
+        validateName(f, list, Cancel);
     }
 }
 
@@ -76,27 +76,27 @@ void UnitList_ValidateEdit(MainWindowForm& f, plat::Grid& list, int Col, bool& C
 
 void flxHabitatTypes_BeforeEdit(MainWindowForm& f, int, int Col, bool&) {
     reportErrors("Quarnel.flxHabitatTypes_BeforeEdit",
-                 [&] { SetPickList(f.flxHabitatTypes, Col, HabitatTypesCol::LevelOfUse, kLevels); });
+                 [&] { setPickList(f.flxHabitatTypes, Col, HabitatTypesCol::LevelOfUse, kLevels); });
 }
 
 void flxJurisUnits_BeforeEdit(MainWindowForm& f, int, int Col, bool&) {
     reportErrors("Quarnel.flxJurisUnits_BeforeEdit",
-                 [&] { SetPickList(f.flxJurisUnits, Col, JurisUnitsCol::LevelOfUse, kLevels); });
+                 [&] { setPickList(f.flxJurisUnits, Col, JurisUnitsCol::LevelOfUse, kLevels); });
 }
 
 void flxLandUses_BeforeEdit(MainWindowForm& f, int, int Col, bool&) {
     reportErrors("Quarnel.flxLandUses_BeforeEdit",
-                 [&] { SetPickList(f.flxLandUses, Col, LandUsesCol::Urgency, kLevels); });
+                 [&] { setPickList(f.flxLandUses, Col, LandUsesCol::Urgency, kLevels); });
 }
 
 void flxHabitatHetero_BeforeEdit(MainWindowForm& f, int, int Col, bool&) {
     reportErrors("Quarnel.flxHabitatHetero_BeforeEdit",
-                 [&] { SetPickList(f.flxHabitatHetero, Col, HabitatHeteroCol::LevelOfUse, kLevels); });
+                 [&] { setPickList(f.flxHabitatHetero, Col, HabitatHeteroCol::LevelOfUse, kLevels); });
 }
 
 void flxJurisUnitHetero_BeforeEdit(MainWindowForm& f, int, int Col, bool&) {
     reportErrors("Quarnel.flxJurisUnitHetero_BeforeEdit",
-                 [&] { SetPickList(f.flxJurisUnitHetero, Col, JurisUnitHeteroCol::LevelOfUse, kLevels); });
+                 [&] { setPickList(f.flxJurisUnitHetero, Col, JurisUnitHeteroCol::LevelOfUse, kLevels); });
 }
 
 void flxLandUsesVulnerability_BeforeEdit(MainWindowForm& f, int, int Col, bool&) {
@@ -115,27 +115,27 @@ void flxLandUsesVulnerability_BeforeEdit(MainWindowForm& f, int, int Col, bool&)
 
 void flxFunctionality_BeforeEdit(MainWindowForm& f, int, int Col, bool&) {
     reportErrors("Quarnel.flxFunctionality_BeforeEdit",
-                 [&] { SetPickList(f.flxFunctionality, Col, FunctionalityCol::HasAnEffectOn, kLevels); });
+                 [&] { setPickList(f.flxFunctionality, Col, FunctionalityCol::HasAnEffectOn, kLevels); });
 }
 
 void flxSocioEcon_BeforeEdit(MainWindowForm& f, int, int Col, bool&) {
     reportErrors("Quarnel.flxSocioEcon_BeforeEdit",
-                 [&] { SetPickList(f.flxSocioEcon, Col, SocioEconCol::Significance, kSignificance); });
+                 [&] { setPickList(f.flxSocioEcon, Col, SocioEconCol::Significance, kSignificance); });
 }
 
 // ---- Keys ---------------------------------------------------------------------------------------
 
 void flxCandidateSpecies_KeyPressEdit(MainWindowForm& f, int, int, int& KeyAscii) {
     // Both data columns are names.
-    reportErrors("Quarnel.flxCandidateSpecies_KeyPressEdit", [&] { FilterNameKey(f, KeyAscii); });
+    reportErrors("Quarnel.flxCandidateSpecies_KeyPressEdit", [&] { filterNameKey(f, KeyAscii); });
 }
 
 void flxHabitatTypes_KeyPressEdit(MainWindowForm& f, int, int Col, int& KeyAscii) {
-    reportErrors("Quarnel.flxHabitatTypes_KeyPressEdit", [&] { UnitList_KeyPressEdit(f, Col, KeyAscii); });
+    reportErrors("Quarnel.flxHabitatTypes_KeyPressEdit", [&] { unitListKeyPressEdit(f, Col, KeyAscii); });
 }
 
 void flxJurisUnits_KeyPressEdit(MainWindowForm& f, int, int Col, int& KeyAscii) {
-    reportErrors("Quarnel.flxJurisUnits_KeyPressEdit", [&] { UnitList_KeyPressEdit(f, Col, KeyAscii); });
+    reportErrors("Quarnel.flxJurisUnits_KeyPressEdit", [&] { unitListKeyPressEdit(f, Col, KeyAscii); });
 }
 
 void flxLandUses_KeyPressEdit(MainWindowForm& f, int, int Col, int& KeyAscii) {
@@ -143,7 +143,7 @@ void flxLandUses_KeyPressEdit(MainWindowForm& f, int, int Col, int& KeyAscii) {
         if (Col == LandUsesCol::ProbabilityOfOccurence) {
             KeyAscii = ValidatePositiveNumber(f.sys, KeyAscii);
         } else if (Col == LandUsesCol::HumanActivity) {
-            FilterNameKey(f, KeyAscii);
+            filterNameKey(f, KeyAscii);
         }
     });
 }
@@ -156,7 +156,7 @@ void flxBins_KeyPressEdit(MainWindowForm& f, int, int Col, int& KeyAscii) {
 
 void flxFunctions_KeyPressEdit(MainWindowForm& f, int, int Col, int& KeyAscii) {
     reportErrors("Quarnel.flxFunctions_KeyPressEdit", [&] {
-        if (Col == FunctionsCol::Functions) FilterNameKey(f, KeyAscii);
+        if (Col == FunctionsCol::Functions) filterNameKey(f, KeyAscii);
     });
 }
 
@@ -164,35 +164,35 @@ void flxFunctions_KeyPressEdit(MainWindowForm& f, int, int Col, int& KeyAscii) {
 
 void flxCandidateSpecies_ValidateEdit(MainWindowForm& f, int, int, bool& Cancel) {
     reportErrors("Quarnel.flxCandidateSpecies_ValidateEdit",
-                 [&] { ValidateName(f, f.flxCandidateSpecies, Cancel); });
+                 [&] { validateName(f, f.flxCandidateSpecies, Cancel); });
 }
 
 void flxHabitatTypes_ValidateEdit(MainWindowForm& f, int, int Col, bool& Cancel) {
     reportErrors("Quarnel.flxHabitatTypes_ValidateEdit",
-                 [&] { UnitList_ValidateEdit(f, f.flxHabitatTypes, Col, Cancel); });
+                 [&] { unitListValidateEdit(f, f.flxHabitatTypes, Col, Cancel); });
 }
 
 void flxJurisUnits_ValidateEdit(MainWindowForm& f, int, int Col, bool& Cancel) {
     reportErrors("Quarnel.flxJurisUnits_ValidateEdit",
-                 [&] { UnitList_ValidateEdit(f, f.flxJurisUnits, Col, Cancel); });
+                 [&] { unitListValidateEdit(f, f.flxJurisUnits, Col, Cancel); });
 }
 
 void flxLandUses_ValidateEdit(MainWindowForm& f, int, int Col, bool& Cancel) {
     reportErrors("Quarnel.flxLandUses_ValidateEdit", [&] {
         plat::Grid& list = f.flxLandUses;
         if (Col == LandUsesCol::HumanActivity) {
-            ValidateName(f, list, Cancel);
+            validateName(f, list, Cancel);
             return;
         }
         if (Col != LandUsesCol::ProbabilityOfOccurence || list.editText().empty()) return;
-        const std::optional<double> probability = ReadNumber(list.editText());
-        if (!probability || *probability < 0 || *probability > 1) Refuse(f, Cancel);
+        const std::optional<double> probability = readNumber(list.editText());
+        if (!probability || *probability < 0 || *probability > 1) refuse(f, Cancel);
     });
 }
 
 void flxFunctions_ValidateEdit(MainWindowForm& f, int, int Col, bool& Cancel) {
     reportErrors("Quarnel.flxFunctions_ValidateEdit", [&] {
-        if (Col == FunctionsCol::Functions) ValidateName(f, f.flxFunctions, Cancel);
+        if (Col == FunctionsCol::Functions) validateName(f, f.flxFunctions, Cancel);
     });
 }
 
@@ -200,7 +200,7 @@ void flxFunctions_ValidateEdit(MainWindowForm& f, int, int Col, bool& Cancel) {
 // through, and a paste anything.
 void flxBins_ValidateEdit(MainWindowForm& f, int, int Col, bool& Cancel) {
     reportErrors("Quarnel.flxBins_ValidateEdit", [&] {
-        if (Col == BinsCol::Breakpoint) ValidateArea(f, f.flxBins, Cancel);
+        if (Col == BinsCol::Breakpoint) validateArea(f, f.flxBins, Cancel);
     });
 }
 
@@ -214,8 +214,8 @@ void flxLandUses_BeforeRowColChange(MainWindowForm& f, int OldRow, int OldCol, i
         const std::string& urgencyText = list.text(OldRow, LandUsesCol::Urgency);
         const std::string& probabilityText = list.text(OldRow, LandUsesCol::ProbabilityOfOccurence);
         if (urgencyText.empty() || probabilityText.empty()) return;
-        const std::optional<std::int32_t> urgency = ReadWholeNumber(urgencyText);
-        const std::optional<double> probability = ReadNumber(probabilityText);
+        const std::optional<std::int32_t> urgency = readWholeNumber(urgencyText);
+        const std::optional<double> probability = readNumber(probabilityText);
         if (!urgency || !probability) return;
         if (*urgency != 3 || *probability == 1) return;
         f.sys.dialogs().msgBox("With a value of 3 for Urgency the Probability of Occurrence must be 1.",
@@ -230,7 +230,7 @@ void flxLandUsesVulnerability_BeforeRowColChange(MainWindowForm& f, int OldRow, 
         if (OldRow < 1 || OldRow >= view.rows() || OldCol != LandUsesVulnerabilityCol::Severity) return;
         const std::string& severity = view.text(OldRow, LandUsesVulnerabilityCol::Severity);
         if (severity.empty()) return;
-        const std::optional<std::int32_t> level = ReadWholeNumber(severity);
+        const std::optional<std::int32_t> level = readWholeNumber(severity);
         if (!level || *level != 0) return;
         // Recovery first, then proportion affected; a filled one is kept.
         for (int c : {LandUsesVulnerabilityCol::Recovery, LandUsesVulnerabilityCol::ProportionAffected}) {

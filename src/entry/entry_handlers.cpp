@@ -24,24 +24,24 @@ constexpr const char* kDefaultLevelOfUse = "2";
 
 // A panel's number box keeps a whole number from 0 to `maximum`, written without leading zeros.
 // The write-back raises the change once more, which then finds nothing to change.
-void NumberBox_Change(frmQuarnel& f, plat::TextBox& box, const std::string& word,
+void numberBoxChange(frmQuarnel& f, plat::TextBox& box, const std::string& word,
                       const std::string& maximum) {
     CheckTotal(f.sys, box, word, "0", maximum, "0");
     box.setText(std::to_string(plat::toLong(box.text())));
 }
 
 // The row-number box of a Remove button is bounded by the list's last row.
-std::string LastRowNumber(const plat::Grid& list) {
+std::string lastRowNumber(const plat::Grid& list) {
     return std::to_string(list.rows() - 1);
 }
 
-int BoxNumber(const plat::TextBox& box) {
+int boxNumber(const plat::TextBox& box) {
     return plat::toLong(box.text());
 }
 
 // Appends n rows to a list of landscape units, the new ones requiring the default level of use.
-int AddUnits(plat::Grid& list, plat::TextBox& box, int& count) {
-    const int n = BoxNumber(box);
+int addUnits(plat::Grid& list, plat::TextBox& box, int& count) {
+    const int n = boxNumber(box);
     const int old = count;
     UpdateFlexGrid(list, n, count, true);
     for (int r = old + 1; r <= count; ++r) list.setText(r, UnitListCol::LevelOfUse, kDefaultLevelOfUse);
@@ -53,12 +53,12 @@ int AddUnits(plat::Grid& list, plat::TextBox& box, int& count) {
 // ---- Candidate Species page -------------------------------------------------------------------
 
 void frmQuarnel::flxCandidateSpecies_MouseMove(int, int, plat::Twips, plat::Twips) {
-    ShowEntryTableTip(*this, EntryTable::CandidateSpecies);
+    showEntryTableTip(*this, EntryTable::CandidateSpecies);
 }
 
 void frmQuarnel::txtTotalSpecies_Change() {
     reportErrors("Quarnel.txtTotalSpecies_Change",
-                 [&] { NumberBox_Change(*this, txtTotalSpecies, "species", kMaxNewItems); });
+                 [&] { numberBoxChange(*this, txtTotalSpecies, "species", kMaxNewItems); });
 }
 void frmQuarnel::txtTotalSpecies_GotFocus() {
     reportErrors("Quarnel.txtTotalSpecies_GotFocus", [&] { SelectAllText(txtTotalSpecies); });
@@ -68,10 +68,10 @@ void frmQuarnel::txtTotalSpecies_KeyPress(int& KeyAscii) {
 }
 void frmQuarnel::cmdUpdateSpecies_Click() {
     reportErrors("Quarnel.cmdUpdateSpecies_Click", [&] {
-        const int n = BoxNumber(txtTotalSpecies);
-        ListSizes after = CurrentListSizes(*this);
+        const int n = boxNumber(txtTotalSpecies);
+        ListSizes after = currentListSizes(*this);
         after.species += n;
-        if (!GrowthFits(*this, after)) return;
+        if (!growthFits(*this, after)) return;
         const int old = g.gNumSpecies;
         UpdateFlexGrid(flxCandidateSpecies, n, g.gNumSpecies, true);
         UpdateOtherSpeciesFlexGrids(*this, n, old);
@@ -80,8 +80,8 @@ void frmQuarnel::cmdUpdateSpecies_Click() {
 
 void frmQuarnel::txtRemoveSpeciesIndex_Change() {
     reportErrors("Quarnel.txtRemoveSpeciesIndex_Change", [&] {
-        NumberBox_Change(*this, txtRemoveSpeciesIndex, "remove species index",
-                         LastRowNumber(flxCandidateSpecies));
+        numberBoxChange(*this, txtRemoveSpeciesIndex, "remove species index",
+                         lastRowNumber(flxCandidateSpecies));
     });
 }
 void frmQuarnel::txtRemoveSpeciesIndex_GotFocus() {
@@ -93,21 +93,21 @@ void frmQuarnel::txtRemoveSpeciesIndex_KeyPress(int& KeyAscii) {
 }
 void frmQuarnel::cmdRemoveSpecies_Click() {
     reportErrors("Quarnel.cmdRemoveSpecies_Click",
-                 [&] { RemoveSpecies(*this, BoxNumber(txtRemoveSpeciesIndex)); });
+                 [&] { RemoveSpecies(*this, boxNumber(txtRemoveSpeciesIndex)); });
 }
 void frmQuarnel::cmdSpeciesMove_Click(int Index) {
-    MoveEntry(*this, MovableList::Species, Index);
+    moveEntry(*this, MovableList::Species, Index);
 }
 
 // ---- Habitat types ----------------------------------------------------------------------------
 
 void frmQuarnel::flxHabitatTypes_MouseMove(int, int, plat::Twips, plat::Twips) {
-    ShowEntryTableTip(*this, EntryTable::HabitatTypes);
+    showEntryTableTip(*this, EntryTable::HabitatTypes);
 }
 
 void frmQuarnel::txtTotalHabitatTypes_Change() {
     reportErrors("Quarnel.txtTotalHabitatTypes_Change",
-                 [&] { NumberBox_Change(*this, txtTotalHabitatTypes, "habitat types", kMaxNewItems); });
+                 [&] { numberBoxChange(*this, txtTotalHabitatTypes, "habitat types", kMaxNewItems); });
 }
 void frmQuarnel::txtTotalHabitatTypes_GotFocus() {
     reportErrors("Quarnel.txtTotalHabitatTypes_GotFocus", [&] { SelectAllText(txtTotalHabitatTypes); });
@@ -118,18 +118,18 @@ void frmQuarnel::txtTotalHabitatTypes_KeyPress(int& KeyAscii) {
 }
 void frmQuarnel::cmdUpdateHabitatTypes_Click() {
     reportErrors("Quarnel.cmdUpdateHabitatTypes_Click", [&] {
-        ListSizes after = CurrentListSizes(*this);
-        after.habitatTypes += BoxNumber(txtTotalHabitatTypes);
-        if (!GrowthFits(*this, after)) return;
-        const int n = AddUnits(flxHabitatTypes, txtTotalHabitatTypes, g.gNumHabitatTypes);
+        ListSizes after = currentListSizes(*this);
+        after.habitatTypes += boxNumber(txtTotalHabitatTypes);
+        if (!growthFits(*this, after)) return;
+        const int n = addUnits(flxHabitatTypes, txtTotalHabitatTypes, g.gNumHabitatTypes);
         UpdateOtherHabitatFlexGrids(*this, n);
     });
 }
 
 void frmQuarnel::txtRemoveHabitatIndex_Change() {
     reportErrors("Quarnel.txtRemoveHabitatIndex_Change", [&] {
-        NumberBox_Change(*this, txtRemoveHabitatIndex, "remove habitat index",
-                         LastRowNumber(flxHabitatTypes));
+        numberBoxChange(*this, txtRemoveHabitatIndex, "remove habitat index",
+                         lastRowNumber(flxHabitatTypes));
     });
 }
 void frmQuarnel::txtRemoveHabitatIndex_GotFocus() {
@@ -141,21 +141,21 @@ void frmQuarnel::txtRemoveHabitatIndex_KeyPress(int& KeyAscii) {
 }
 void frmQuarnel::cmdRemoveHabitatType_Click() {
     reportErrors("Quarnel.cmdRemoveHabitatType_Click",
-                 [&] { RemoveHabitatType(*this, BoxNumber(txtRemoveHabitatIndex)); });
+                 [&] { RemoveHabitatType(*this, boxNumber(txtRemoveHabitatIndex)); });
 }
 void frmQuarnel::cmdHabitatMove_Click(int Index) {
-    MoveEntry(*this, MovableList::HabitatTypes, Index);
+    moveEntry(*this, MovableList::HabitatTypes, Index);
 }
 
 // ---- Management zones -------------------------------------------------------------------------
 
 void frmQuarnel::flxJurisUnits_MouseMove(int, int, plat::Twips, plat::Twips) {
-    ShowEntryTableTip(*this, EntryTable::JurisUnits);
+    showEntryTableTip(*this, EntryTable::JurisUnits);
 }
 
 void frmQuarnel::txtTotalJurisUnits_Change() {
     reportErrors("Quarnel.txtTotalJurisUnits_Change",
-                 [&] { NumberBox_Change(*this, txtTotalJurisUnits, "management zones", kMaxNewItems); });
+                 [&] { numberBoxChange(*this, txtTotalJurisUnits, "management zones", kMaxNewItems); });
 }
 void frmQuarnel::txtTotalJurisUnits_GotFocus() {
     reportErrors("Quarnel.txtTotalJurisUnits_GotFocus", [&] { SelectAllText(txtTotalJurisUnits); });
@@ -166,18 +166,18 @@ void frmQuarnel::txtTotalJurisUnits_KeyPress(int& KeyAscii) {
 }
 void frmQuarnel::cmdUpdateJurisUnits_Click() {
     reportErrors("Quarnel.cmdUpdateJurisUnits_Click", [&] {
-        ListSizes after = CurrentListSizes(*this);
-        after.jurisUnits += BoxNumber(txtTotalJurisUnits);
-        if (!GrowthFits(*this, after)) return;
-        const int n = AddUnits(flxJurisUnits, txtTotalJurisUnits, g.gNumJurisUnits);
+        ListSizes after = currentListSizes(*this);
+        after.jurisUnits += boxNumber(txtTotalJurisUnits);
+        if (!growthFits(*this, after)) return;
+        const int n = addUnits(flxJurisUnits, txtTotalJurisUnits, g.gNumJurisUnits);
         UpdateOtherJurisUnitFlexGrids(*this, n);
     });
 }
 
 void frmQuarnel::txtRemoveJurisUnitIndex_Change() {
     reportErrors("Quarnel.txtRemoveJurisUnitIndex_Change", [&] {
-        NumberBox_Change(*this, txtRemoveJurisUnitIndex, "remove management zone index",
-                         LastRowNumber(flxJurisUnits));
+        numberBoxChange(*this, txtRemoveJurisUnitIndex, "remove management zone index",
+                         lastRowNumber(flxJurisUnits));
     });
 }
 void frmQuarnel::txtRemoveJurisUnitIndex_GotFocus() {
@@ -189,21 +189,21 @@ void frmQuarnel::txtRemoveJurisUnitIndex_KeyPress(int& KeyAscii) {
 }
 void frmQuarnel::cmdRemoveJurisUnit_Click() {
     reportErrors("Quarnel.cmdRemoveJurisUnit_Click",
-                 [&] { RemoveJurisUnit(*this, BoxNumber(txtRemoveJurisUnitIndex)); });
+                 [&] { RemoveJurisUnit(*this, boxNumber(txtRemoveJurisUnitIndex)); });
 }
 void frmQuarnel::cmdJurisUnitMove_Click(int Index) {
-    MoveEntry(*this, MovableList::JurisUnits, Index);
+    moveEntry(*this, MovableList::JurisUnits, Index);
 }
 
 // ---- Human activities -------------------------------------------------------------------------
 
 void frmQuarnel::flxLandUses_MouseMove(int, int, plat::Twips, plat::Twips) {
-    ShowEntryTableTip(*this, EntryTable::LandUses);
+    showEntryTableTip(*this, EntryTable::LandUses);
 }
 
 void frmQuarnel::txtTotalLandUses_Change() {
     reportErrors("Quarnel.txtTotalLandUses_Change",
-                 [&] { NumberBox_Change(*this, txtTotalLandUses, "human activities", kMaxNewItems); });
+                 [&] { numberBoxChange(*this, txtTotalLandUses, "human activities", kMaxNewItems); });
 }
 void frmQuarnel::txtTotalLandUses_GotFocus() {
     reportErrors("Quarnel.txtTotalLandUses_GotFocus", [&] { SelectAllText(txtTotalLandUses); });
@@ -214,10 +214,10 @@ void frmQuarnel::txtTotalLandUses_KeyPress(int& KeyAscii) {
 }
 void frmQuarnel::cmdUpdateLandUses_Click() {
     reportErrors("Quarnel.cmdUpdateLandUses_Click", [&] {
-        const int n = BoxNumber(txtTotalLandUses);
-        ListSizes after = CurrentListSizes(*this);
+        const int n = boxNumber(txtTotalLandUses);
+        ListSizes after = currentListSizes(*this);
         after.landUses += n;
-        if (!GrowthFits(*this, after)) return;
+        if (!growthFits(*this, after)) return;
         UpdateFlexGrid(flxLandUses, n, g.gNumLandUses, true);
         UpdateOtherLandUseFlexGrids(*this, n);
     });
@@ -225,8 +225,8 @@ void frmQuarnel::cmdUpdateLandUses_Click() {
 
 void frmQuarnel::txtRemoveLandUseIndex_Change() {
     reportErrors("Quarnel.txtRemoveLandUseIndex_Change", [&] {
-        NumberBox_Change(*this, txtRemoveLandUseIndex, "remove human activity index",
-                         LastRowNumber(flxLandUses));
+        numberBoxChange(*this, txtRemoveLandUseIndex, "remove human activity index",
+                         lastRowNumber(flxLandUses));
     });
 }
 void frmQuarnel::txtRemoveLandUseIndex_GotFocus() {
@@ -238,10 +238,10 @@ void frmQuarnel::txtRemoveLandUseIndex_KeyPress(int& KeyAscii) {
 }
 void frmQuarnel::cmdRemoveLandUse_Click() {
     reportErrors("Quarnel.cmdRemoveLandUse_Click",
-                 [&] { RemoveLandUse(*this, BoxNumber(txtRemoveLandUseIndex)); });
+                 [&] { RemoveLandUse(*this, boxNumber(txtRemoveLandUseIndex)); });
 }
 void frmQuarnel::cmdLandUseMove_Click(int Index) {
-    MoveEntry(*this, MovableList::LandUses, Index);
+    moveEntry(*this, MovableList::LandUses, Index);
 }
 
 // ---- Home range definition and breakpoints ----------------------------------------------------
@@ -272,12 +272,12 @@ void frmQuarnel::optHomeRangeType_Click(int Index) {
 }
 
 void frmQuarnel::flxBins_MouseMove(int, int, plat::Twips, plat::Twips) {
-    ShowEntryTableTip(*this, EntryTable::Bins);
+    showEntryTableTip(*this, EntryTable::Bins);
 }
 
 void frmQuarnel::txtTotalBins_Change() {
     reportErrors("Quarnel.txtTotalBins_Change",
-                 [&] { NumberBox_Change(*this, txtTotalBins, "bins", kMaxNewItems); });
+                 [&] { numberBoxChange(*this, txtTotalBins, "bins", kMaxNewItems); });
 }
 void frmQuarnel::txtTotalBins_GotFocus() {
     reportErrors("Quarnel.txtTotalBins_GotFocus", [&] { SelectAllText(txtTotalBins); });
@@ -287,17 +287,17 @@ void frmQuarnel::txtTotalBins_KeyPress(int& KeyAscii) {
 }
 void frmQuarnel::cmdUpdateBins_Click() {
     reportErrors("Quarnel.cmdUpdateBins_Click", [&] {
-        const int n = BoxNumber(txtTotalBins);
-        ListSizes after = CurrentListSizes(*this);
+        const int n = boxNumber(txtTotalBins);
+        ListSizes after = currentListSizes(*this);
         after.bins += n;
-        if (!GrowthFits(*this, after)) return;
+        if (!growthFits(*this, after)) return;
         UpdateFlexGrid(flxBins, n, g.gNumBins, true);
     });
 }
 
 void frmQuarnel::txtRemoveBinIndex_Change() {
     reportErrors("Quarnel.txtRemoveBinIndex_Change", [&] {
-        NumberBox_Change(*this, txtRemoveBinIndex, "remove bin index", LastRowNumber(flxBins));
+        numberBoxChange(*this, txtRemoveBinIndex, "remove bin index", lastRowNumber(flxBins));
     });
 }
 void frmQuarnel::txtRemoveBinIndex_GotFocus() {
@@ -308,18 +308,18 @@ void frmQuarnel::txtRemoveBinIndex_KeyPress(int& KeyAscii) {
                  [&] { KeyAscii = ValidateSimpleNumber(sys, KeyAscii); });
 }
 void frmQuarnel::cmdRemoveBin_Click() {
-    reportErrors("Quarnel.cmdRemoveBin_Click", [&] { RemoveBin(*this, BoxNumber(txtRemoveBinIndex)); });
+    reportErrors("Quarnel.cmdRemoveBin_Click", [&] { RemoveBin(*this, boxNumber(txtRemoveBinIndex)); });
 }
 
 // ---- Functions --------------------------------------------------------------------------------
 
 void frmQuarnel::flxFunctions_MouseMove(int, int, plat::Twips, plat::Twips) {
-    ShowEntryTableTip(*this, EntryTable::Functions);
+    showEntryTableTip(*this, EntryTable::Functions);
 }
 
 void frmQuarnel::txtTotalFunctions_Change() {
     reportErrors("Quarnel.txtTotalFunctions_Change",
-                 [&] { NumberBox_Change(*this, txtTotalFunctions, "functions", kMaxNewItems); });
+                 [&] { numberBoxChange(*this, txtTotalFunctions, "functions", kMaxNewItems); });
 }
 void frmQuarnel::txtTotalFunctions_GotFocus() {
     reportErrors("Quarnel.txtTotalFunctions_GotFocus", [&] { SelectAllText(txtTotalFunctions); });
@@ -330,10 +330,10 @@ void frmQuarnel::txtTotalFunctions_KeyPress(int& KeyAscii) {
 }
 void frmQuarnel::cmdUpdateFunctions_Click() {
     reportErrors("Quarnel.cmdUpdateFunctions_Click", [&] {
-        const int n = BoxNumber(txtTotalFunctions);
-        ListSizes after = CurrentListSizes(*this);
+        const int n = boxNumber(txtTotalFunctions);
+        ListSizes after = currentListSizes(*this);
         after.functions += n;
-        if (!GrowthFits(*this, after)) return;
+        if (!growthFits(*this, after)) return;
         UpdateFlexGrid(flxFunctions, n, g.gNumFunctions, true);
         UpdateOtherFunctionFlexGrids(*this, n);
     });
@@ -341,7 +341,7 @@ void frmQuarnel::cmdUpdateFunctions_Click() {
 
 void frmQuarnel::txtRemoveFunctionIndex_Change() {
     reportErrors("Quarnel.txtRemoveFunctionIndex_Change", [&] {
-        NumberBox_Change(*this, txtRemoveFunctionIndex, "remove function index", LastRowNumber(flxFunctions));
+        numberBoxChange(*this, txtRemoveFunctionIndex, "remove function index", lastRowNumber(flxFunctions));
     });
 }
 void frmQuarnel::txtRemoveFunctionIndex_GotFocus() {
@@ -353,28 +353,28 @@ void frmQuarnel::txtRemoveFunctionIndex_KeyPress(int& KeyAscii) {
 }
 void frmQuarnel::cmdRemoveFunction_Click() {
     reportErrors("Quarnel.cmdRemoveFunction_Click",
-                 [&] { RemoveFunction(*this, BoxNumber(txtRemoveFunctionIndex)); });
+                 [&] { RemoveFunction(*this, boxNumber(txtRemoveFunctionIndex)); });
 }
 void frmQuarnel::cmdFunctionMove_Click(int Index) {
-    MoveEntry(*this, MovableList::Functions, Index);
+    moveEntry(*this, MovableList::Functions, Index);
 }
 
 // ---- Per-species views of the Selection Criteria page -----------------------------------------
 
 void frmQuarnel::flxHabitatHetero_MouseMove(int, int, plat::Twips, plat::Twips) {
-    ShowEntryTableTip(*this, EntryTable::HabitatHetero);
+    showEntryTableTip(*this, EntryTable::HabitatHetero);
 }
 void frmQuarnel::flxJurisUnitHetero_MouseMove(int, int, plat::Twips, plat::Twips) {
-    ShowEntryTableTip(*this, EntryTable::JurisUnitHetero);
+    showEntryTableTip(*this, EntryTable::JurisUnitHetero);
 }
 void frmQuarnel::flxLandUsesVulnerability_MouseMove(int, int, plat::Twips, plat::Twips) {
-    ShowEntryTableTip(*this, EntryTable::LandUsesVulnerability);
+    showEntryTableTip(*this, EntryTable::LandUsesVulnerability);
 }
 void frmQuarnel::flxFunctionality_MouseMove(int, int, plat::Twips, plat::Twips) {
-    ShowEntryTableTip(*this, EntryTable::Functionality);
+    showEntryTableTip(*this, EntryTable::Functionality);
 }
 void frmQuarnel::flxSocioEcon_MouseMove(int, int, plat::Twips, plat::Twips) {
-    ShowEntryTableTip(*this, EntryTable::SocioEcon);
+    showEntryTableTip(*this, EntryTable::SocioEcon);
 }
 
 }  // namespace quarnel

@@ -15,14 +15,14 @@ namespace quarnel {
 namespace {
 
 // In every row, header included, the cells of columns idx + 1 to last move one column left.
-void ShiftColumnsLeft(plat::Grid& table, int idx, int last) {
+void shiftColumnsLeft(plat::Grid& table, int idx, int last) {
     last = std::min(last, table.cols() - 1);
     for (int r = 0; r < table.rows(); ++r) {
         for (int c = idx; c < last; ++c) table.setText(r, c, table.text(r, c + 1));
     }
 }
 
-void RemoveRowRange(plat::Grid& table, int first, int count) {
+void removeRowRange(plat::Grid& table, int first, int count) {
     std::vector<int> rows;
     rows.reserve(static_cast<std::size_t>(count));
     for (int k = 0; k < count; ++k) rows.push_back(first + k);
@@ -30,7 +30,7 @@ void RemoveRowRange(plat::Grid& table, int first, int count) {
     table.removeRows(rows);
 }
 
-void ClearCells(plat::Grid& table, int firstRow, int lastRow, std::initializer_list<int> cols) {
+void clearCells(plat::Grid& table, int firstRow, int lastRow, std::initializer_list<int> cols) {
     for (int r = firstRow; r <= lastRow; ++r) {
         for (int c : cols) table.setText(r, c, "");
     }
@@ -38,7 +38,7 @@ void ClearCells(plat::Grid& table, int firstRow, int lastRow, std::initializer_l
 
 // Item idx leaves every one of the `blocks` blocks of a block list whose blocks held n + 1
 // items; a block that loses its first row hands the block's name (column 0) to the next one.
-void RemoveFromEveryBlock(plat::Grid& table, int blocks, int n, int idx) {
+void removeFromEveryBlock(plat::Grid& table, int blocks, int n, int idx) {
     const int oldSize = n + 1;
     std::vector<int> rows;
     rows.reserve(static_cast<std::size_t>(blocks));
@@ -52,14 +52,14 @@ void RemoveFromEveryBlock(plat::Grid& table, int blocks, int n, int idx) {
 }
 
 // Checks the entry number; outside the list only the row-number box is reset.
-bool EntryExists(plat::TextBox& box, int idx, int count) {
+bool entryExists(plat::TextBox& box, int idx, int count) {
     if (idx >= 1 && idx <= count) return true;
     box.setText("0");
     return false;
 }
 
-void RemoveUnit(MainWindowForm& f, const UnitTables& u, plat::TextBox& box, int idx) {
-    if (!EntryExists(box, idx, u.count)) return;
+void removeUnit(MainWindowForm& f, const UnitTables& u, plat::TextBox& box, int idx) {
+    if (!entryExists(box, idx, u.count)) return;
     RemoveGridEntry(u.list, idx, u.count);
     const int n = u.count;
     const int nS = f.g.gNumSpecies;
@@ -67,7 +67,7 @@ void RemoveUnit(MainWindowForm& f, const UnitTables& u, plat::TextBox& box, int 
     u.view.removeItem(idx);
 
     // The unit's column goes; cutting to the unit columns also drops the totals band columns.
-    ShiftColumnsLeft(u.matrix, idx, n + 1);
+    shiftColumnsLeft(u.matrix, idx, n + 1);
     u.matrix.setCols(n + 1);
     if (n > 0) {
         for (int c = SummaryCol::FirstUnit; c <= n; ++c) u.matrix.setText(0, c, std::to_string(c));
@@ -79,21 +79,21 @@ void RemoveUnit(MainWindowForm& f, const UnitTables& u, plat::TextBox& box, int 
         u.detailed.removeItem(idx);
     } else if (n == 0) {
         // The species' rows become the template rows: only their names stay.
-        ClearCells(u.detailed, 1, nS, {DetailedSummaryCol::UnitName, DetailedSummaryCol::LevelOfUse});
+        clearCells(u.detailed, 1, nS, {DetailedSummaryCol::UnitName, DetailedSummaryCol::LevelOfUse});
     } else {
-        RemoveFromEveryBlock(u.detailed, nS, n, idx);
+        removeFromEveryBlock(u.detailed, nS, n, idx);
     }
 }
 
 // Removes the row of species idx from a sorted score table and lowers the hidden numbers of the
 // species after it, so that every row keeps naming its own species.
-void RemoveSortedScoreRow(plat::Grid& sorted, int hiddenCol, int idx) {
-    sorted.removeItem(SortedRowOfSpecies(sorted, hiddenCol, idx));
+void removeSortedScoreRow(plat::Grid& sorted, int hiddenCol, int idx) {
+    sorted.removeItem(sortedRowOfSpecies(sorted, hiddenCol, idx));
     if (hiddenCol >= sorted.cols()) return;
     for (int r = 1; r < sorted.rows(); ++r) {
         const std::string& hidden = sorted.text(r, hiddenCol);
         if (hidden.empty()) continue;
-        const int s = SpeciesOfSortedRow(sorted, hiddenCol, r);
+        const int s = speciesOfSortedRow(sorted, hiddenCol, r);
         if (s > idx) sorted.setText(r, hiddenCol, std::to_string(s - 1));
     }
 }
@@ -102,7 +102,7 @@ void RemoveSortedScoreRow(plat::Grid& sorted, int hiddenCol, int idx) {
 
 void RemoveSpecies(MainWindowForm& f, int idx) {
     reportErrors("Quarnel.RemoveSpecies", [&] {
-        if (!EntryExists(f.txtRemoveSpeciesIndex, idx, f.g.gNumSpecies)) return;
+        if (!entryExists(f.txtRemoveSpeciesIndex, idx, f.g.gNumSpecies)) return;
 
         const std::string name = f.flxCandidateSpecies.text(idx, CandidateSpeciesCol::CommonName);
         plat::ComboBox& picker = f.cbxSpeciesName;
@@ -114,16 +114,16 @@ void RemoveSpecies(MainWindowForm& f, int idx) {
 
         f.NormalizedScores.removeItem(idx);
         f.OriginalScores.removeItem(idx);
-        RemoveSortedScoreRow(f.SortedNormalizedScores, SortedNormalizedScoresCol::SpeciesRow, idx);
-        RemoveSortedScoreRow(f.SortedOriginalScores, SortedOriginalScoresCol::SpeciesRow, idx);
+        removeSortedScoreRow(f.SortedNormalizedScores, SortedNormalizedScoresCol::SpeciesRow, idx);
+        removeSortedScoreRow(f.SortedOriginalScores, SortedOriginalScoresCol::SpeciesRow, idx);
 
         for (auto [table, n] : {std::pair<plat::Grid*, int>{&f.HabitatHeterogeneityDetailedSummary, nH},
                                 std::pair<plat::Grid*, int>{&f.ManagZonesHeterogeneityDetailedSummary, nZ}}) {
             if (n > 0 && nS > 0) {
-                RemoveRowRange(*table, (idx - 1) * n + 1, n);
+                removeRowRange(*table, (idx - 1) * n + 1, n);
             } else if (n > 0) {
                 // The last species' block becomes the template block: the unit names stay.
-                ClearCells(*table, 1, n, {DetailedSummaryCol::CommonName, DetailedSummaryCol::LevelOfUse});
+                clearCells(*table, 1, n, {DetailedSummaryCol::CommonName, DetailedSummaryCol::LevelOfUse});
             } else {
                 table->removeItem(idx);
             }
@@ -145,10 +145,10 @@ void RemoveSpecies(MainWindowForm& f, int idx) {
 
         plat::Grid& bySpecies = f.VulnerabilityBySpeciesSummary;
         if (nT > 0 && nS > 0) {
-            RemoveRowRange(bySpecies, (idx - 1) * nT + 1, nT);
+            removeRowRange(bySpecies, (idx - 1) * nT + 1, nT);
         } else if (nT > 0) {
             // Activity name, urgency and probability stay for the next species to copy.
-            ClearCells(
+            clearCells(
                 bySpecies, 1, nT,
                 {VulnerabilityBySpeciesSummaryCol::CommonName, VulnerabilityBySpeciesSummaryCol::Severity,
                  VulnerabilityBySpeciesSummaryCol::Recovery,
@@ -159,10 +159,10 @@ void RemoveSpecies(MainWindowForm& f, int idx) {
 
         plat::Grid& byThreat = f.VulnerabilityByThreatSummary;
         if (nT > 0 && nS > 0) {
-            RemoveFromEveryBlock(byThreat, nT, nS, idx);
+            removeFromEveryBlock(byThreat, nT, nS, idx);
         } else if (nT > 0) {
             // The activity blocks become the template rows: only the activity names stay.
-            ClearCells(byThreat, 1, nT,
+            clearCells(byThreat, 1, nT,
                        {VulnerabilityByThreatSummaryCol::CommonName,
                         VulnerabilityByThreatSummaryCol::Severity, VulnerabilityByThreatSummaryCol::Recovery,
                         VulnerabilityByThreatSummaryCol::ProportionAffected});
@@ -172,7 +172,7 @@ void RemoveSpecies(MainWindowForm& f, int idx) {
     });
 }
 
-void RemoveSpeciesRows(MainWindowForm& f, const std::vector<int>& rows) {
+void removeSpeciesRows(MainWindowForm& f, const std::vector<int>& rows) {
     const int nOld = f.g.gNumSpecies;
     const int removed = static_cast<int>(rows.size());
     // Removing every species turns tables into template rows step by step: that stays one by one.
@@ -190,8 +190,8 @@ void RemoveSpeciesRows(MainWindowForm& f, const std::vector<int>& rows) {
             const std::string& name = f.flxCandidateSpecies.text(idx, CandidateSpeciesCol::CommonName);
             if (picker.listCount() >= 1 && !name.empty() && picker.listCount() >= idx)
                 picker.removeItem(idx - 1);
-            RemoveSortedScoreRow(f.SortedNormalizedScores, SortedNormalizedScoresCol::SpeciesRow, idx);
-            RemoveSortedScoreRow(f.SortedOriginalScores, SortedOriginalScoresCol::SpeciesRow, idx);
+            removeSortedScoreRow(f.SortedNormalizedScores, SortedNormalizedScoresCol::SpeciesRow, idx);
+            removeSortedScoreRow(f.SortedOriginalScores, SortedOriginalScoresCol::SpeciesRow, idx);
         }
 
         const int nS = nOld - removed;
@@ -251,17 +251,17 @@ void RemoveSpeciesRows(MainWindowForm& f, const std::vector<int>& rows) {
 
 void RemoveHabitatType(MainWindowForm& f, int idx) {
     reportErrors("Quarnel.RemoveHabitatType",
-                 [&] { RemoveUnit(f, HabitatTables(f), f.txtRemoveHabitatIndex, idx); });
+                 [&] { removeUnit(f, habitatTables(f), f.txtRemoveHabitatIndex, idx); });
 }
 
 void RemoveJurisUnit(MainWindowForm& f, int idx) {
     reportErrors("Quarnel.RemoveJurisUnit",
-                 [&] { RemoveUnit(f, JurisUnitTables(f), f.txtRemoveJurisUnitIndex, idx); });
+                 [&] { removeUnit(f, jurisUnitTables(f), f.txtRemoveJurisUnitIndex, idx); });
 }
 
 void RemoveLandUse(MainWindowForm& f, int idx) {
     reportErrors("Quarnel.RemoveLandUse", [&] {
-        if (!EntryExists(f.txtRemoveLandUseIndex, idx, f.g.gNumLandUses)) return;
+        if (!entryExists(f.txtRemoveLandUseIndex, idx, f.g.gNumLandUses)) return;
         RemoveGridEntry(f.flxLandUses, idx, f.g.gNumLandUses);
         const int nT = f.g.gNumLandUses;
         const int nS = f.g.gNumSpecies;
@@ -285,26 +285,26 @@ void RemoveLandUse(MainWindowForm& f, int idx) {
             byThreat.removeItem(idx);
         } else if (nT == 0) {
             // One template row per species remains in both lists, holding only the names.
-            ClearCells(
+            clearCells(
                 bySpecies, 1, nS,
                 {VulnerabilityBySpeciesSummaryCol::HumanActivity, VulnerabilityBySpeciesSummaryCol::Urgency,
                  VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence,
                  VulnerabilityBySpeciesSummaryCol::Severity, VulnerabilityBySpeciesSummaryCol::Recovery,
                  VulnerabilityBySpeciesSummaryCol::ProportionAffected});
-            ClearCells(byThreat, 1, nS,
+            clearCells(byThreat, 1, nS,
                        {VulnerabilityByThreatSummaryCol::HumanActivity,
                         VulnerabilityByThreatSummaryCol::Severity, VulnerabilityByThreatSummaryCol::Recovery,
                         VulnerabilityByThreatSummaryCol::ProportionAffected});
         } else {
-            RemoveFromEveryBlock(bySpecies, nS, nT, idx);
-            RemoveRowRange(byThreat, (idx - 1) * nS + 1, nS);
+            removeFromEveryBlock(bySpecies, nS, nT, idx);
+            removeRowRange(byThreat, (idx - 1) * nS + 1, nS);
         }
     });
 }
 
 void RemoveBin(MainWindowForm& f, int idx) {
     reportErrors("Quarnel.RemoveBin", [&] {
-        if (!EntryExists(f.txtRemoveBinIndex, idx, f.g.gNumBins)) return;
+        if (!entryExists(f.txtRemoveBinIndex, idx, f.g.gNumBins)) return;
         RemoveGridEntry(f.flxBins, idx, f.g.gNumBins);
         // The interval that began at the removed breakpoint.
         if (f.cbxUserDefBinsHR.listCount() >= idx) f.cbxUserDefBinsHR.removeItem(idx - 1);
@@ -313,12 +313,12 @@ void RemoveBin(MainWindowForm& f, int idx) {
 
 void RemoveFunction(MainWindowForm& f, int idx) {
     reportErrors("Quarnel.RemoveFunction", [&] {
-        if (!EntryExists(f.txtRemoveFunctionIndex, idx, f.g.gNumFunctions)) return;
+        if (!entryExists(f.txtRemoveFunctionIndex, idx, f.g.gNumFunctions)) return;
         RemoveGridEntry(f.flxFunctions, idx, f.g.gNumFunctions);
         const int nF = f.g.gNumFunctions;
         f.flxFunctionality.removeItem(idx);
         // Names in the header and every species' ratings keep their functions.
-        ShiftColumnsLeft(f.FunctionalitySummary, idx, nF + 1);
+        shiftColumnsLeft(f.FunctionalitySummary, idx, nF + 1);
         f.FunctionalitySummary.setCols(nF + 1);
     });
 }

@@ -12,7 +12,7 @@ class MainWindowForm;
 void RemoveSpecies(MainWindowForm& f, int idx);
 // Removes the species of these rows (strictly ascending): the tables RemoveSpecies leaves for
 // each of them, from the last to the first, with each table cut in one pass.
-void RemoveSpeciesRows(MainWindowForm& f, const std::vector<int>& rows);
+void removeSpeciesRows(MainWindowForm& f, const std::vector<int>& rows);
 void RemoveHabitatType(MainWindowForm& f, int idx);
 void RemoveJurisUnit(MainWindowForm& f, int idx);
 void RemoveLandUse(MainWindowForm& f, int idx);

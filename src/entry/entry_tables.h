@@ -21,7 +21,7 @@ inline int BlockRow(int b, int u, int n) {
 }
 
 // Names in the use matrices and the detailed heterogeneity lists: at most 20 characters.
-std::string ShortName(const std::string& name);
+std::string shortenName(const std::string& name);
 
 // The tables that follow a list of landscape units (habitat types or management zones), which
 // are kept alike.
@@ -32,22 +32,22 @@ struct UnitTables {
     plat::Grid& detailed;  // the species-major block list
     int& count;            // gNumHabitatTypes, gNumJurisUnits
 };
-UnitTables HabitatTables(MainWindowForm& f);
-UnitTables JurisUnitTables(MainWindowForm& f);
+UnitTables habitatTables(MainWindowForm& f);
+UnitTables jurisUnitTables(MainWindowForm& f);
 
 // The species a row of a sorted score table belongs to: its hidden number, or, while the row has
 // none (no scoring run has numbered it yet), the row itself.
-int SpeciesOfSortedRow(const plat::Grid& sorted, int hiddenCol, int row);
+int speciesOfSortedRow(const plat::Grid& sorted, int hiddenCol, int row);
 // The row of a sorted score table that belongs to species s (row s when none names it).
-int SortedRowOfSpecies(const plat::Grid& sorted, int hiddenCol, int s);
+int sortedRowOfSpecies(const plat::Grid& sorted, int hiddenCol, int s);
 
 // A cell's text as the program reads numbers (the locale's format); nothing when it is none.
-std::optional<double> ReadNumber(std::string_view text);
+std::optional<double> readNumber(std::string_view text);
 // The same made whole (halves to even); nothing also when it lies outside 32 bits.
-std::optional<std::int32_t> ReadWholeNumber(std::string_view text);
+std::optional<std::int32_t> readWholeNumber(std::string_view text);
 
 // Swaps the texts of two cells of one table; equal texts write nothing.
-void SwapCells(plat::Grid& grid, int r1, int c1, int r2, int c2);
+void swapCells(plat::Grid& grid, int r1, int c1, int r2, int c2);
 
 // Keeps a table from repainting during bulk upkeep, and restores its setting afterwards.
 class RedrawPause {

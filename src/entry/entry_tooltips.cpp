@@ -48,7 +48,7 @@ const std::string kSocioEconScale =
     "2 = strong significance";
 
 // The texts by column, in the order of EntryTable.
-const std::array<std::vector<std::string>, 11>& TipTexts() {
+const std::array<std::vector<std::string>, 11>& tipTexts() {
     static const std::array<std::vector<std::string>, 11> texts = {{
         {"Unique identifier number for the candidate species", "Common name of the candidate species",
          "Scientific name of the candidate species"},
@@ -70,7 +70,7 @@ const std::array<std::vector<std::string>, 11>& TipTexts() {
     return texts;
 }
 
-plat::Grid& GridOf(MainWindowForm& f, EntryTable table) {
+plat::Grid& gridOf(MainWindowForm& f, EntryTable table) {
     switch (table) {
         case EntryTable::CandidateSpecies:
             return f.flxCandidateSpecies;
@@ -98,7 +98,7 @@ plat::Grid& GridOf(MainWindowForm& f, EntryTable table) {
     return f.flxSocioEcon;
 }
 
-const char* SourceOf(EntryTable table) {
+const char* sourceOf(EntryTable table) {
     switch (table) {
         case EntryTable::CandidateSpecies:
             return "Quarnel.flxCandidateSpecies_MouseMove";
@@ -128,10 +128,10 @@ const char* SourceOf(EntryTable table) {
 
 }  // namespace
 
-void ShowEntryTableTip(MainWindowForm& f, EntryTable table) {
-    reportErrors(SourceOf(table), [&] {
+void showEntryTableTip(MainWindowForm& f, EntryTable table) {
+    reportErrors(sourceOf(table), [&] {
         const auto index = static_cast<std::size_t>(table);
-        plat::Grid& grid = GridOf(f, table);
+        plat::Grid& grid = gridOf(f, table);
         MainWindowForm::EntryTipMemory& tip = f.mEntryTips[index];
         const int row = grid.mouseRow();
         const int col = grid.mouseCol();
@@ -146,7 +146,7 @@ void ShowEntryTableTip(MainWindowForm& f, EntryTable table) {
         tip.TipRow = 0;
         tip.TipCol = col;
         tip.TipShown = true;
-        const std::vector<std::string>& texts = TipTexts()[index];
+        const std::vector<std::string>& texts = tipTexts()[index];
         // Past the last column (or outside every column) the tooltip stays as it was.
         if (col >= 0 && static_cast<std::size_t>(col) < texts.size())
             grid.setToolTipText(texts[static_cast<std::size_t>(col)]);

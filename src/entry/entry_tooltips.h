@@ -21,6 +21,6 @@ enum class EntryTable {
 
 // MouseMove of an entry table: over a header cell the table's tooltip explains that column; over
 // any other row it is emptied. Staying in one header cell sets nothing again.
-void ShowEntryTableTip(MainWindowForm& f, EntryTable table);
+void showEntryTableTip(MainWindowForm& f, EntryTable table);
 
 }  // namespace quarnel

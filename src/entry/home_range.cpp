@@ -15,14 +15,14 @@ void UpdateHRInfo(MainWindowForm& f, int hrType) {
 
         if (hrType >= 0 && hrType <= 2) {
             const bool userDefined = hrType == 2;
-            EnableBreakpointPanel(f, userDefined);
+            enableBreakpointPanel(f, userDefined);
             f.flxBins.setEnabled(userDefined);
-            ShowHomeRangeEntry(f, hrType);
+            showHomeRangeEntry(f, hrType);
         }
     });
 }
 
-void ShowHomeRangeEntry(MainWindowForm& f, int hrType) {
+void showHomeRangeEntry(MainWindowForm& f, int hrType) {
     const std::initializer_list<plat::Control*> entryControls = {
         &f.lblContinuousHR,  &f.txtContinuousHR,  &f.lblDefaultBinsHR,
         &f.cbxDefaultBinsHR, &f.lblUserDefBinsHR, &f.cbxUserDefBinsHR};
@@ -30,7 +30,7 @@ void ShowHomeRangeEntry(MainWindowForm& f, int hrType) {
     for (plat::Control* c : entryControls) c->setVisible(k++ / 2 == hrType);
 }
 
-void EnableBreakpointPanel(MainWindowForm& f, bool enabled) {
+void enableBreakpointPanel(MainWindowForm& f, bool enabled) {
     for (plat::Control* c : std::initializer_list<plat::Control*>{
              &f.lblAddBins, &f.lblNewBins, &f.txtTotalBins, &f.cmdUpdateBins, &f.cmdRemoveBin,
              &f.txtRemoveBinIndex}) {

@@ -10,9 +10,9 @@ class MainWindowForm;
 // Another value changes only mHomeRangeType. Breakpoints and home ranges are kept.
 void UpdateHRInfo(MainWindowForm& f, int hrType);
 // The Area page shows the entry control of type hrType alone (none for another value).
-void ShowHomeRangeEntry(MainWindowForm& f, int hrType);
+void showHomeRangeEntry(MainWindowForm& f, int hrType);
 // The breakpoint panel's labels, boxes and buttons (not its table) are enabled or disabled.
-void EnableBreakpointPanel(MainWindowForm& f, bool enabled);
+void enableBreakpointPanel(MainWindowForm& f, bool enabled);
 // At least one species has a home range that is not blank.
 bool HRDataExists(MainWindowForm& f);
 

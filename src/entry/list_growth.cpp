@@ -13,13 +13,13 @@
 
 namespace quarnel {
 
-ListSizes CurrentListSizes(const MainWindowForm& f) {
+ListSizes currentListSizes(const MainWindowForm& f) {
     const ProjectState& g = f.g;
     return {g.gNumSpecies, g.gNumHabitatTypes, g.gNumJurisUnits, g.gNumLandUses, g.gNumBins, g.gNumFunctions};
 }
 
-bool GrowthFits(MainWindowForm& f, const ListSizes& after) {
-    const std::string problem = SizeLimitPassed(after);
+bool growthFits(MainWindowForm& f, const ListSizes& after) {
+    const std::string problem = sizeLimitPassed(after);
     if (problem.empty()) return true;
     f.sys.dialogs().msgBox(problem + "\r\n\r\nNothing has been added.", plat::MsgButtons::Ok,
                            plat::MsgIcon::Exclamation, "Project size limit");
@@ -30,7 +30,7 @@ namespace {
 
 // A per-species matrix keeps exactly one row per species; the rows of the new species, and
 // whatever a dropped totals band left in them, are emptied.
-void GrowSpeciesMatrix(plat::Grid& matrix, int nOldSpecies, int nS) {
+void growSpeciesMatrix(plat::Grid& matrix, int nOldSpecies, int nS) {
     matrix.setRows(nS + 1);
     if (matrix.cols() < 2) return;
     for (int r = nOldSpecies + 1; r <= nS; ++r) {
@@ -40,7 +40,7 @@ void GrowSpeciesMatrix(plat::Grid& matrix, int nOldSpecies, int nS) {
 
 // Appends `blocks` species blocks of n rows each to a species-major block list; every new row
 // repeats the item columns of its item's row in the first block.
-void AppendSpeciesBlocks(plat::Grid& table, int blocks, int n, std::initializer_list<int> itemCols) {
+void appendSpeciesBlocks(plat::Grid& table, int blocks, int n, std::initializer_list<int> itemCols) {
     if (blocks <= 0) return;
     RedrawPause pause(table);
     const int base = table.rows();
@@ -54,7 +54,7 @@ void AppendSpeciesBlocks(plat::Grid& table, int blocks, int n, std::initializer_
 
 // Empty rows for the items j0..j1 inserted into every one of `blocks` blocks, which hold n items
 // afterwards. The positions ascend, so each is the new row's final place.
-void InsertIntoEveryBlock(plat::Grid& table, int blocks, int n, int j0, int j1) {
+void insertIntoEveryBlock(plat::Grid& table, int blocks, int n, int j0, int j1) {
     if (j1 < j0 || blocks <= 0) return;
     std::vector<int> at;
     at.reserve(static_cast<std::size_t>(blocks) * static_cast<std::size_t>(j1 - j0 + 1));
@@ -65,18 +65,18 @@ void InsertIntoEveryBlock(plat::Grid& table, int blocks, int n, int j0, int j1) 
     table.insertRows(at);
 }
 
-void AppendEmptyRows(plat::Grid& table, int n) {
+void appendEmptyRows(plat::Grid& table, int n) {
     int scratch = 0;
     UpdateFlexGrid(table, n, scratch, false);
 }
 
-void GrowUnitTables(MainWindowForm& f, const UnitTables& u, int nAdded) {
+void growUnitTables(MainWindowForm& f, const UnitTables& u, int nAdded) {
     const int n = u.count;
     if (n < 1) return;
     const int nS = f.g.gNumSpecies;
     const int first = u.view.rows();
 
-    AppendEmptyRows(u.view, nAdded);
+    appendEmptyRows(u.view, nAdded);
 
     u.matrix.setCols(n + 1);
     for (int c = SummaryCol::FirstUnit; c <= n; ++c) u.matrix.setText(0, c, std::to_string(c));
@@ -90,9 +90,9 @@ void GrowUnitTables(MainWindowForm& f, const UnitTables& u, int nAdded) {
         // The first habitat type (zone) of a list that was empty takes the template rows.
         const int j0 = first == 1 ? 2 : first;
         const int j1 = first + nAdded - 1;
-        InsertIntoEveryBlock(u.detailed, nS, n, j0, j1);
+        insertIntoEveryBlock(u.detailed, nS, n, j0, j1);
     } else {
-        AppendEmptyRows(u.detailed, nAdded);
+        appendEmptyRows(u.detailed, nAdded);
     }
 }
 
@@ -107,37 +107,37 @@ void UpdateOtherSpeciesFlexGrids(MainWindowForm& f, int nAdded, int nOldSpecies)
         const int firstNew = nOldSpecies == 0 ? 2 : 1;
         const int newBlocks = std::max(0, nAdded - firstNew + 1);
 
-        GrowSpeciesMatrix(f.HabitatHeterogeneitySummary, nOldSpecies, nS);
-        GrowSpeciesMatrix(f.ManagZonesHeterogeneitySummary, nOldSpecies, nS);
+        growSpeciesMatrix(f.HabitatHeterogeneitySummary, nOldSpecies, nS);
+        growSpeciesMatrix(f.ManagZonesHeterogeneitySummary, nOldSpecies, nS);
 
         for (auto [table, n] : {std::pair<plat::Grid*, int>{&f.HabitatHeterogeneityDetailedSummary, nH},
                                 std::pair<plat::Grid*, int>{&f.ManagZonesHeterogeneityDetailedSummary, nZ}}) {
             if (n > 0) {
-                AppendSpeciesBlocks(*table, newBlocks, n, {DetailedSummaryCol::UnitName});
+                appendSpeciesBlocks(*table, newBlocks, n, {DetailedSummaryCol::UnitName});
             } else {
-                AppendEmptyRows(*table, nAdded);
+                appendEmptyRows(*table, nAdded);
             }
         }
 
         f.AreaSummary.setRows(nS + 1);
-        GrowSpeciesMatrix(f.VulnerabilitySummary, nOldSpecies, nS);
+        growSpeciesMatrix(f.VulnerabilitySummary, nOldSpecies, nS);
 
         if (nT > 0) {
-            AppendSpeciesBlocks(
+            appendSpeciesBlocks(
                 f.VulnerabilityBySpeciesSummary, newBlocks, nT,
                 {VulnerabilityBySpeciesSummaryCol::HumanActivity, VulnerabilityBySpeciesSummaryCol::Urgency,
                  VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence});
         } else {
-            AppendEmptyRows(f.VulnerabilityBySpeciesSummary, nAdded);
+            appendEmptyRows(f.VulnerabilityBySpeciesSummary, nAdded);
         }
 
         if (nT > 0) {
             // Each activity block receives the new species' rows at its end, in species order.
             const int first = nOldSpecies == 0 ? 2 : nOldSpecies + 1;
             const int last = nOldSpecies + nAdded;
-            InsertIntoEveryBlock(f.VulnerabilityByThreatSummary, nT, nS, first, last);
+            insertIntoEveryBlock(f.VulnerabilityByThreatSummary, nT, nS, first, last);
         } else {
-            AppendEmptyRows(f.VulnerabilityByThreatSummary, nAdded);
+            appendEmptyRows(f.VulnerabilityByThreatSummary, nAdded);
         }
 
         for (plat::Grid* table : {&f.FunctionalitySummary, &f.SocioEconSummary, &f.DataQualitySummary}) {
@@ -146,18 +146,18 @@ void UpdateOtherSpeciesFlexGrids(MainWindowForm& f, int nAdded, int nOldSpecies)
 
         for (plat::Grid* scores :
              {&f.NormalizedScores, &f.SortedNormalizedScores, &f.OriginalScores, &f.SortedOriginalScores}) {
-            AppendEmptyRows(*scores, nAdded);
+            appendEmptyRows(*scores, nAdded);
         }
     });
 }
 
 void UpdateOtherHabitatFlexGrids(MainWindowForm& f, int nAdded) {
-    reportErrors("Quarnel.UpdateOtherHabitatFlexGrids", [&] { GrowUnitTables(f, HabitatTables(f), nAdded); });
+    reportErrors("Quarnel.UpdateOtherHabitatFlexGrids", [&] { growUnitTables(f, habitatTables(f), nAdded); });
 }
 
 void UpdateOtherJurisUnitFlexGrids(MainWindowForm& f, int nAdded) {
     reportErrors("Quarnel.UpdateOtherJurisUnitFlexGrids",
-                 [&] { GrowUnitTables(f, JurisUnitTables(f), nAdded); });
+                 [&] { growUnitTables(f, jurisUnitTables(f), nAdded); });
 }
 
 void UpdateOtherLandUseFlexGrids(MainWindowForm& f, int nAdded) {
@@ -167,7 +167,7 @@ void UpdateOtherLandUseFlexGrids(MainWindowForm& f, int nAdded) {
         const int nS = f.g.gNumSpecies;
         const int first = f.flxLandUsesVulnerability.rows();
 
-        AppendEmptyRows(f.flxLandUsesVulnerability, nAdded);
+        appendEmptyRows(f.flxLandUsesVulnerability, nAdded);
 
         plat::Grid& matrix = f.VulnerabilitySummary;
         matrix.setCols(nT + 3);
@@ -181,15 +181,15 @@ void UpdateOtherLandUseFlexGrids(MainWindowForm& f, int nAdded) {
         }
 
         if (nS == 0) {
-            AppendEmptyRows(f.VulnerabilityBySpeciesSummary, nAdded);
-            AppendEmptyRows(f.VulnerabilityByThreatSummary, nAdded);
+            appendEmptyRows(f.VulnerabilityBySpeciesSummary, nAdded);
+            appendEmptyRows(f.VulnerabilityByThreatSummary, nAdded);
             return;
         }
 
         // The first activity of a list that was empty takes the template rows.
         const int j0 = first == 1 ? 2 : first;
         const int j1 = first + nAdded - 1;
-        InsertIntoEveryBlock(f.VulnerabilityBySpeciesSummary, nS, nT, j0, j1);
+        insertIntoEveryBlock(f.VulnerabilityBySpeciesSummary, nS, nT, j0, j1);
 
         // One new block per activity, appended, listing the species as the first block does.
         plat::Grid& byThreat = f.VulnerabilityByThreatSummary;

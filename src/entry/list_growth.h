@@ -10,11 +10,11 @@ namespace quarnel {
 class MainWindowForm;
 
 // The sizes of the six entry lists, from their count globals.
-ListSizes CurrentListSizes(const MainWindowForm& f);
+ListSizes currentListSizes(const MainWindowForm& f);
 // Whether lists of the sizes `after` a growth or an import stay within the project's size limits.
 // When they do not, a box names the limit and says that nothing has been added; the caller then
 // changes nothing.
-bool GrowthFits(MainWindowForm& f, const ListSizes& after);
+bool growthFits(MainWindowForm& f, const ListSizes& after);
 
 // gNumSpecies has grown by nAdded from nOldSpecies. Nothing happens while there is no species.
 void UpdateOtherSpeciesFlexGrids(MainWindowForm& f, int nAdded, int nOldSpecies);

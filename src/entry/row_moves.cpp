@@ -13,26 +13,26 @@ namespace quarnel {
 namespace {
 
 // Swaps columns c1 and c2 in every data row (totals band rows included, header excluded).
-void SwapColumns(plat::Grid& table, int c1, int c2) {
+void swapColumns(plat::Grid& table, int c1, int c2) {
     if (c1 >= table.cols() || c2 >= table.cols()) return;
-    for (int r = 1; r < table.rows(); ++r) SwapCells(table, r, c1, r, c2);
+    for (int r = 1; r < table.rows(); ++r) swapCells(table, r, c1, r, c2);
 }
 
-void SwapRowCells(plat::Grid& table, int r1, int r2, std::initializer_list<int> cols) {
-    for (int c : cols) SwapCells(table, r1, c, r2, c);
+void swapRowCells(plat::Grid& table, int r1, int r2, std::initializer_list<int> cols) {
+    for (int c : cols) swapCells(table, r1, c, r2, c);
 }
 
 // Every column but the name column 0.
-void SwapRowValues(plat::Grid& table, int r1, int r2) {
-    for (int c = kLabelCol + 1; c < table.cols(); ++c) SwapCells(table, r1, c, r2, c);
+void swapRowValues(plat::Grid& table, int r1, int r2) {
+    for (int c = kLabelCol + 1; c < table.cols(); ++c) swapCells(table, r1, c, r2, c);
 }
 
-void ExchangeSortedScoreRows(plat::Grid& sorted, int hiddenCol, int a, int b) {
-    const int ra = SortedRowOfSpecies(sorted, hiddenCol, a);
-    const int rb = SortedRowOfSpecies(sorted, hiddenCol, b);
+void exchangeSortedScoreRows(plat::Grid& sorted, int hiddenCol, int a, int b) {
+    const int ra = sortedRowOfSpecies(sorted, hiddenCol, a);
+    const int rb = sortedRowOfSpecies(sorted, hiddenCol, b);
     if (sorted.text(ra, hiddenCol).empty() && sorted.text(rb, hiddenCol).empty()) {
         // Rows not numbered yet stand in species order: their contents change places.
-        SwapRowValues(sorted, ra, rb);
+        swapRowValues(sorted, ra, rb);
         return;
     }
     // Numbered rows stay where the last sort put them and take each other's species numbers.
@@ -42,7 +42,7 @@ void ExchangeSortedScoreRows(plat::Grid& sorted, int hiddenCol, int a, int b) {
 
 // Species a and b change places in every per-species table. The names follow through the
 // list's own write-through.
-void ExchangeSpecies(MainWindowForm& f, int a, int b) {
+void exchangeSpecies(MainWindowForm& f, int a, int b) {
     const int nS = f.g.gNumSpecies, nH = f.g.gNumHabitatTypes, nZ = f.g.gNumJurisUnits;
     const int nT = f.g.gNumLandUses;
 
@@ -50,10 +50,10 @@ void ExchangeSpecies(MainWindowForm& f, int a, int b) {
          {&f.HabitatHeterogeneitySummary, &f.ManagZonesHeterogeneitySummary, &f.AreaSummary,
           &f.VulnerabilitySummary, &f.FunctionalitySummary, &f.SocioEconSummary, &f.DataQualitySummary,
           &f.NormalizedScores, &f.OriginalScores}) {
-        SwapRowValues(*table, a, b);
+        swapRowValues(*table, a, b);
     }
-    ExchangeSortedScoreRows(f.SortedNormalizedScores, SortedNormalizedScoresCol::SpeciesRow, a, b);
-    ExchangeSortedScoreRows(f.SortedOriginalScores, SortedOriginalScoresCol::SpeciesRow, a, b);
+    exchangeSortedScoreRows(f.SortedNormalizedScores, SortedNormalizedScoresCol::SpeciesRow, a, b);
+    exchangeSortedScoreRows(f.SortedOriginalScores, SortedOriginalScoresCol::SpeciesRow, a, b);
     for (int& species : f.g.gSpeciesRankOrder) {
         if (species == a) {
             species = b;
@@ -66,47 +66,47 @@ void ExchangeSpecies(MainWindowForm& f, int a, int b) {
     for (auto [table, n] : {std::pair<plat::Grid*, int>{&f.HabitatHeterogeneityDetailedSummary, nH},
                             std::pair<plat::Grid*, int>{&f.ManagZonesHeterogeneityDetailedSummary, nZ}}) {
         for (int u = 1; u <= n; ++u)
-            SwapCells(*table, BlockRow(a, u, n), DetailedSummaryCol::LevelOfUse, BlockRow(b, u, n),
+            swapCells(*table, BlockRow(a, u, n), DetailedSummaryCol::LevelOfUse, BlockRow(b, u, n),
                       DetailedSummaryCol::LevelOfUse);
     }
     for (int t = 1; t <= nT; ++t) {
-        SwapRowCells(f.VulnerabilityBySpeciesSummary, BlockRow(a, t, nT), BlockRow(b, t, nT),
+        swapRowCells(f.VulnerabilityBySpeciesSummary, BlockRow(a, t, nT), BlockRow(b, t, nT),
                      {VulnerabilityBySpeciesSummaryCol::Severity, VulnerabilityBySpeciesSummaryCol::Recovery,
                       VulnerabilityBySpeciesSummaryCol::ProportionAffected});
-        SwapRowCells(f.VulnerabilityByThreatSummary, BlockRow(t, a, nS), BlockRow(t, b, nS),
+        swapRowCells(f.VulnerabilityByThreatSummary, BlockRow(t, a, nS), BlockRow(t, b, nS),
                      {VulnerabilityByThreatSummaryCol::Severity, VulnerabilityByThreatSummaryCol::Recovery,
                       VulnerabilityByThreatSummaryCol::ProportionAffected});
     }
 }
 
 // Units a and b change places in every species' values.
-void ExchangeUnits(MainWindowForm& f, const UnitTables& u, int a, int b) {
+void exchangeUnits(MainWindowForm& f, const UnitTables& u, int a, int b) {
     const int nS = f.g.gNumSpecies;
     if (nS == 0) return;
     for (int s = 1; s <= nS; ++s)
-        SwapCells(u.detailed, BlockRow(s, a, u.count), DetailedSummaryCol::LevelOfUse,
+        swapCells(u.detailed, BlockRow(s, a, u.count), DetailedSummaryCol::LevelOfUse,
                   BlockRow(s, b, u.count), DetailedSummaryCol::LevelOfUse);
-    SwapColumns(u.matrix, a, b);
+    swapColumns(u.matrix, a, b);
 }
 
-void ExchangeLandUses(MainWindowForm& f, int a, int b) {
+void exchangeLandUses(MainWindowForm& f, int a, int b) {
     const int nS = f.g.gNumSpecies, nT = f.g.gNumLandUses;
     if (nS == 0) return;
     for (int s = 1; s <= nS; ++s) {
-        SwapRowCells(f.VulnerabilityBySpeciesSummary, BlockRow(s, a, nT), BlockRow(s, b, nT),
+        swapRowCells(f.VulnerabilityBySpeciesSummary, BlockRow(s, a, nT), BlockRow(s, b, nT),
                      {VulnerabilityBySpeciesSummaryCol::Severity, VulnerabilityBySpeciesSummaryCol::Recovery,
                       VulnerabilityBySpeciesSummaryCol::ProportionAffected});
-        SwapRowCells(f.VulnerabilityByThreatSummary, BlockRow(a, s, nS), BlockRow(b, s, nS),
+        swapRowCells(f.VulnerabilityByThreatSummary, BlockRow(a, s, nS), BlockRow(b, s, nS),
                      {VulnerabilityByThreatSummaryCol::Severity, VulnerabilityByThreatSummaryCol::Recovery,
                       VulnerabilityByThreatSummaryCol::ProportionAffected});
     }
     // The threat scores, rewritten by the next calculation anyway.
-    SwapColumns(f.VulnerabilitySummary, VulnerabilitySummaryCol::Separator + a,
+    swapColumns(f.VulnerabilitySummary, VulnerabilitySummaryCol::Separator + a,
                 VulnerabilitySummaryCol::Separator + b);
 }
 
-void ExchangeFunctions(MainWindowForm& f, int a, int b) {
-    SwapColumns(f.FunctionalitySummary, a, b);
+void exchangeFunctions(MainWindowForm& f, int a, int b) {
+    swapColumns(f.FunctionalitySummary, a, b);
 }
 
 struct ListInfo {
@@ -115,7 +115,7 @@ struct ListInfo {
     const char* source;
 };
 
-ListInfo InfoOf(MainWindowForm& f, MovableList list) {
+ListInfo infoOf(MainWindowForm& f, MovableList list) {
     switch (list) {
         case MovableList::Species:
             return {f.flxCandidateSpecies, CandidateSpeciesCol::ScientificName,
@@ -132,30 +132,30 @@ ListInfo InfoOf(MainWindowForm& f, MovableList list) {
     return {f.flxFunctions, FunctionsCol::Functions, "Quarnel.cmdFunctionMove_Click"};
 }
 
-void ExchangeValues(MainWindowForm& f, MovableList list, int a, int b) {
+void exchangeValues(MainWindowForm& f, MovableList list, int a, int b) {
     switch (list) {
         case MovableList::Species:
-            ExchangeSpecies(f, a, b);
+            exchangeSpecies(f, a, b);
             return;
         case MovableList::HabitatTypes:
-            ExchangeUnits(f, HabitatTables(f), a, b);
+            exchangeUnits(f, habitatTables(f), a, b);
             return;
         case MovableList::JurisUnits:
-            ExchangeUnits(f, JurisUnitTables(f), a, b);
+            exchangeUnits(f, jurisUnitTables(f), a, b);
             return;
         case MovableList::LandUses:
-            ExchangeLandUses(f, a, b);
+            exchangeLandUses(f, a, b);
             return;
         case MovableList::Functions:
-            ExchangeFunctions(f, a, b);
+            exchangeFunctions(f, a, b);
             return;
     }
 }
 
 }  // namespace
 
-void MoveEntry(MainWindowForm& f, MovableList list, int Index) {
-    const ListInfo info = InfoOf(f, list);
+void moveEntry(MainWindowForm& f, MovableList list, int Index) {
+    const ListInfo info = infoOf(f, list);
     reportErrors(info.source, [&] {
         plat::Grid& grid = info.grid;
         const int r = grid.row(), c = grid.col();
@@ -172,7 +172,7 @@ void MoveEntry(MainWindowForm& f, MovableList list, int Index) {
 
         // Values first: the sorted score tables find a species' row by its number, which the
         // name copies below then rely on.
-        ExchangeValues(f, list, r, other);
+        exchangeValues(f, list, r, other);
 
         std::vector<std::string> saved;
         for (int col = EntryListCol::Name; col <= info.lastDataCol; ++col) saved.push_back(grid.text(r, col));

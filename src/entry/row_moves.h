@@ -10,6 +10,6 @@ class MainWindowForm;
 
 enum class MovableList { Species, HabitatTypes, JurisUnits, LandUses, Functions };
 
-void MoveEntry(MainWindowForm& f, MovableList list, int Index);
+void moveEntry(MainWindowForm& f, MovableList list, int Index);
 
 }  // namespace quarnel

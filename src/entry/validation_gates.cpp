@@ -26,7 +26,7 @@ using Removal = void (*)(MainWindowForm&, int);
 
 // One blank check of a gate: true when the way is free (no blank cell, or the user had the
 // incomplete rows deleted), false for No.
-bool CheckColumn(MainWindowForm& f, plat::Grid& list, int col, const std::string& prompt, Removal remove) {
+bool checkColumn(MainWindowForm& f, plat::Grid& list, int col, const std::string& prompt, Removal remove) {
     switch (CheckMissingVals(f.sys, list, col, prompt)) {
         case 0:
             return true;
@@ -38,7 +38,7 @@ bool CheckColumn(MainWindowForm& f, plat::Grid& list, int col, const std::string
                 if (plat::trimBlanks(list.text(r, col)).empty()) blank.push_back(r);
             }
             if (remove == RemoveSpecies) {
-                RemoveSpeciesRows(f, blank);
+                removeSpeciesRows(f, blank);
             } else {
                 for (auto it = blank.rbegin(); it != blank.rend(); ++it) remove(f, *it);
             }
@@ -49,29 +49,29 @@ bool CheckColumn(MainWindowForm& f, plat::Grid& list, int col, const std::string
     }
 }
 
-void Tell(MainWindowForm& f, const std::string& message) {
+void tell(MainWindowForm& f, const std::string& message) {
     f.sys.dialogs().msgBox(message, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, "Invalid value");
 }
 
 // Blanks only, or nothing: what trimBlanks would leave empty, without building the trimmed copy
 // (the completeness check runs this over every rating cell).
-bool IsBlank(const std::string& text) {
+bool isBlank(const std::string& text) {
     return text.find_first_not_of(' ') == std::string::npos;
 }
 
 // The first unit (1-based) that no species gives a level of use, or 0. Blanks alone are no level.
-int FirstUnusedUnit(const plat::Grid& detailed, int nS, int n) {
+int firstUnusedUnit(const plat::Grid& detailed, int nS, int n) {
     for (int u = 1; u <= n; ++u) {
         bool used = false;
         for (int s = 1; s <= nS && !used; ++s)
-            used = !IsBlank(detailed.text(BlockRow(s, u, n), DetailedSummaryCol::LevelOfUse));
+            used = !isBlank(detailed.text(BlockRow(s, u, n), DetailedSummaryCol::LevelOfUse));
         if (!used) return u;
     }
     return 0;
 }
 
 // The first data row of `col` whose cell fails `bad`, or 0.
-int FirstRowWhere(const plat::Grid& table, int col, const std::function<bool(const std::string&)>& bad) {
+int firstRowWhere(const plat::Grid& table, int col, const std::function<bool(const std::string&)>& bad) {
     for (int r = 1; r < table.rows(); ++r) {
         if (bad(table.text(r, col))) return r;
     }
@@ -88,37 +88,37 @@ constexpr Scale kProportionScale{0, 4};
 constexpr Scale kSocioEconScale{0, 2};
 constexpr Scale kHomeRangeScale{0, 10000000};
 
-std::string ScaleText(const Scale& scale) {
+std::string scaleText(const Scale& scale) {
     return plat::formatNumber(scale.min) + " to " + plat::formatNumber(scale.max);
 }
 
 // Why a non-empty cell the scores or the selection read as a number cannot be used, or nothing.
-std::optional<std::string> Unusable(const std::string& text, const Scale& scale) {
+std::optional<std::string> unusable(const std::string& text, const Scale& scale) {
     if (text.empty()) return std::nullopt;
     double value = 0;
     if (!plat::Locale::current().readNumber(text, value))
         return std::string("is not a number. Enter a number");
     // Values outside the scale come from files made elsewhere or edited by hand.
     if (value < scale.min || value > scale.max) {
-        return "is outside " + ScaleText(scale) + ". Enter a value from " + ScaleText(scale);
+        return "is outside " + scaleText(scale) + ". Enter a value from " + scaleText(scale);
     }
     return std::nullopt;
 }
 
-std::string UnusableMessage(const plat::Grid& table, const char* tableName, int row, int col,
+std::string unusableMessage(const plat::Grid& table, const char* tableName, int row, int col,
                             const std::string& why) {
     return "The value '" + table.text(row, col) + "' in row " + std::to_string(row) + ", column '" +
            table.text(0, col) + "' of the " + tableName + " summary table " + why + " before proceeding.";
 }
 
 // Checks columns c1..c2 of a table, row by row, for texts that are no numbers of the scale.
-std::optional<std::string> FindUnusable(const plat::Grid& table, const char* tableName, int c1, int c2,
+std::optional<std::string> findUnusable(const plat::Grid& table, const char* tableName, int c1, int c2,
                                         const Scale& scale) {
     c2 = std::min(c2, table.cols() - 1);
     for (int r = 1; r < table.rows(); ++r) {
         for (int c = c1; c <= c2; ++c) {
-            if (auto why = Unusable(table.text(r, c), scale))
-                return UnusableMessage(table, tableName, r, c, *why);
+            if (auto why = unusable(table.text(r, c), scale))
+                return unusableMessage(table, tableName, r, c, *why);
         }
     }
     return std::nullopt;
@@ -127,14 +127,14 @@ std::optional<std::string> FindUnusable(const plat::Grid& table, const char* tab
 // The checks the completeness check makes beyond blanks, so that scoring and selection never meet
 // a text they cannot read as a number, nor a number outside its scale. The first failure's
 // message, or nothing.
-std::optional<std::string> FindUnreadableValue(MainWindowForm& f) {
+std::optional<std::string> findUnreadableValue(MainWindowForm& f) {
     // Required levels of use, which the selection reads as whole numbers.
     for (auto [list, count, kind] :
          {std::tuple<plat::Grid*, int, const char*>{&f.flxHabitatTypes, f.g.gNumHabitatTypes, "habitat type"},
           std::tuple<plat::Grid*, int, const char*>{&f.flxJurisUnits, f.g.gNumJurisUnits,
                                                     "management zone"}}) {
         for (int r = 1; r <= count; ++r) {
-            const std::optional<std::int32_t> level = ReadWholeNumber(list->text(r, UnitListCol::LevelOfUse));
+            const std::optional<std::int32_t> level = readWholeNumber(list->text(r, UnitListCol::LevelOfUse));
             if (!level || *level < kLevelScale.min || *level > kLevelScale.max) {
                 return "Enter a level of use for the '" + list->text(r, UnitListCol::Name) + "' " + kind +
                        " before proceeding.";
@@ -146,31 +146,31 @@ std::optional<std::string> FindUnreadableValue(MainWindowForm& f) {
         {&f.HabitatHeterogeneityDetailedSummary, "'Heterogeneity by species' (habitat types)"},
         {&f.ManagZonesHeterogeneityDetailedSummary, "'Heterogeneity by species' (management zones)"}};
     for (auto [table, name] : levels) {
-        if (auto message = FindUnusable(*table, name, DetailedSummaryCol::LevelOfUse,
+        if (auto message = findUnusable(*table, name, DetailedSummaryCol::LevelOfUse,
                                         DetailedSummaryCol::LevelOfUse, kLevelScale))
             return message;
     }
 
     // Continuous home ranges are numbers; bins are labels.
     if (f.mHomeRangeType == 0) {
-        if (auto message = FindUnusable(f.AreaSummary, "'Area'", AreaSummaryCol::HomeRange,
+        if (auto message = findUnusable(f.AreaSummary, "'Area'", AreaSummaryCol::HomeRange,
                                         AreaSummaryCol::HomeRange, kHomeRangeScale))
             return message;
     }
-    if (auto message = FindUnusable(f.AreaSummary, "'Area'", AreaSummaryCol::LandscapeOccupied,
+    if (auto message = findUnusable(f.AreaSummary, "'Area'", AreaSummaryCol::LandscapeOccupied,
                                     AreaSummaryCol::LandscapeOccupied, kShareScale))
         return message;
-    if (auto message = FindUnusable(f.VulnerabilitySummary, "'Vulnerability'", VulnerabilitySummaryCol::CCS,
+    if (auto message = findUnusable(f.VulnerabilitySummary, "'Vulnerability'", VulnerabilitySummaryCol::CCS,
                                     VulnerabilitySummaryCol::CCS, kShareScale)) {
         return message;
     }
 
     // Urgency and probability are read as numbers by the selection, blank ones too.
     const plat::Grid& bySpecies = f.VulnerabilityBySpeciesSummary;
-    if (FirstRowWhere(bySpecies, VulnerabilityBySpeciesSummaryCol::Urgency, IsBlank) != 0) {
+    if (firstRowWhere(bySpecies, VulnerabilityBySpeciesSummaryCol::Urgency, isBlank) != 0) {
         return std::string("Enter an urgency value for each human activity before proceeding.");
     }
-    if (FirstRowWhere(bySpecies, VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence, IsBlank) != 0) {
+    if (firstRowWhere(bySpecies, VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence, isBlank) != 0) {
         return std::string("Enter a probability value for each human activity before proceeding.");
     }
     const std::pair<int, Scale> vulnerability[] = {
@@ -181,18 +181,18 @@ std::optional<std::string> FindUnreadableValue(MainWindowForm& f) {
         {VulnerabilityBySpeciesSummaryCol::ProportionAffected, kProportionScale}};
     for (int r = 1; r < bySpecies.rows(); ++r) {
         for (const auto& [col, scale] : vulnerability) {
-            if (auto why = Unusable(bySpecies.text(r, col), scale)) {
-                return UnusableMessage(bySpecies, "'Vulnerability by species'", r, col, *why);
+            if (auto why = unusable(bySpecies.text(r, col), scale)) {
+                return unusableMessage(bySpecies, "'Vulnerability by species'", r, col, *why);
             }
         }
     }
 
-    if (auto message = FindUnusable(f.FunctionalitySummary, "'Functionality'", SummaryCol::FirstUnit,
+    if (auto message = findUnusable(f.FunctionalitySummary, "'Functionality'", SummaryCol::FirstUnit,
                                     f.g.gNumFunctions, kLevelScale)) {
         return message;
     }
     if (auto message =
-            FindUnusable(f.SocioEconSummary, "'Socio-economics'", SocioEconSummaryCol::FirstCriterion,
+            findUnusable(f.SocioEconSummary, "'Socio-economics'", SocioEconSummaryCol::FirstCriterion,
                          SocioEconSummaryCol::LastCriterion, kSocioEconScale)) {
         return message;
     }
@@ -204,7 +204,7 @@ std::optional<std::string> FindUnreadableValue(MainWindowForm& f) {
 bool ValidateMainTab(MainWindowForm& f, int page) {
     return reportErrors("Quarnel.ValidateMainTab", [&]() -> bool {
         if (page == 1) {
-            return CheckColumn(f, f.flxCandidateSpecies, CandidateSpeciesCol::CommonName,
+            return checkColumn(f, f.flxCandidateSpecies, CandidateSpeciesCol::CommonName,
                                "Select 'Yes' to delete those rows with blank species common names or 'No' to "
                                "enter a value into each row with missing names before proceeding.",
                                RemoveSpecies);
@@ -227,34 +227,34 @@ bool ValidateLandChar(MainWindowForm& f, int option) {
     return reportErrors("Quarnel.ValidateLandChar", [&]() -> bool {
         switch (option) {
             case 0:
-                return CheckColumn(
+                return checkColumn(
                     f, f.flxHabitatTypes, HabitatTypesCol::HabitatName,
                     "Select 'Yes' to delete those rows with blank habitat names or 'No' to enter a "
                     "value into each row with missing names before proceeding.",
                     RemoveHabitatType);
             case 1:
-                return CheckColumn(
+                return checkColumn(
                     f, f.flxJurisUnits, JurisUnitsCol::MZName,
                     "Select 'Yes' to delete those rows with blank management zone names or 'No' to "
                     "enter a value into each row with missing names before proceeding.",
                     RemoveJurisUnit);
             case 2: {
                 plat::Grid& list = f.flxLandUses;
-                if (!CheckColumn(
+                if (!checkColumn(
                         f, list, LandUsesCol::HumanActivity,
                         "Select 'Yes' to delete those rows with blank human activity names or 'No' to "
                         "enter a value into each row with missing names before proceeding.",
                         RemoveLandUse)) {
                     return false;
                 }
-                if (!CheckColumn(
+                if (!checkColumn(
                         f, list, LandUsesCol::Urgency,
                         "Select 'Yes' to delete those rows with blank urgency values or 'No' to enter an "
                         "urgency value into each row with missing values before proceeding.",
                         RemoveLandUse)) {
                     return false;
                 }
-                if (!CheckColumn(f, list, LandUsesCol::ProbabilityOfOccurence,
+                if (!checkColumn(f, list, LandUsesCol::ProbabilityOfOccurence,
                                  "Select 'Yes' to delete those rows with blank probability values or 'No' to "
                                  "enter a probability into each row with missing values before proceeding.",
                                  RemoveLandUse)) {
@@ -267,13 +267,13 @@ bool ValidateLandChar(MainWindowForm& f, int option) {
             }
             case 3:
                 if (!f.optHomeRangeType[2].value()) return true;
-                return CheckColumn(
+                return checkColumn(
                     f, f.flxBins, BinsCol::Breakpoint,
                     "Select 'Yes' to delete those rows with blank breakpoint values or 'No' to "
                     "enter a breakpoint into each row with missing values before proceeding.",
                     RemoveBin);
             case 4:
-                return CheckColumn(
+                return checkColumn(
                     f, f.flxFunctions, FunctionsCol::Functions,
                     "Select 'Yes' to delete those rows with blank function names or 'No' to enter "
                     "a value into each row with missing names before proceeding.",
@@ -289,14 +289,14 @@ bool ValidateScoreValues(MainWindowForm& f) {
         const int nS = f.g.gNumSpecies, nH = f.g.gNumHabitatTypes, nZ = f.g.gNumJurisUnits;
         if (nS < 1 || nH < 1 || nZ < 1 || f.g.gNumLandUses < 1) return false;
 
-        if (const int h = FirstUnusedUnit(f.HabitatHeterogeneityDetailedSummary, nS, nH)) {
-            Tell(f, "The '" + f.flxHabitatTypes.text(h, HabitatTypesCol::HabitatName) +
+        if (const int h = firstUnusedUnit(f.HabitatHeterogeneityDetailedSummary, nS, nH)) {
+            tell(f, "The '" + f.flxHabitatTypes.text(h, HabitatTypesCol::HabitatName) +
                         "' habitat type is not used by any candidate species. Either select or remove this "
                         "habitat type.");
             return false;
         }
-        if (const int z = FirstUnusedUnit(f.ManagZonesHeterogeneityDetailedSummary, nS, nZ)) {
-            Tell(f,
+        if (const int z = firstUnusedUnit(f.ManagZonesHeterogeneityDetailedSummary, nS, nZ)) {
+            tell(f,
                  "The '" + f.flxJurisUnits.text(z, JurisUnitsCol::MZName) +
                      "' management zone is not used by any candidate species. Either select or remove this "
                      "management zone.");
@@ -328,8 +328,8 @@ bool ValidateScoreValues(MainWindowForm& f) {
              "Enter propotion of the landscape occupied by each species before proceeding."},
         };
         for (const auto& check : areaChecks) {
-            if (FirstRowWhere(area, check.col, check.bad) != 0) {
-                Tell(f, check.message);
+            if (firstRowWhere(area, check.col, check.bad) != 0) {
+                tell(f, check.message);
                 return false;
             }
         }
@@ -348,12 +348,12 @@ bool ValidateScoreValues(MainWindowForm& f) {
         bool blank[3] = {false, false, false};
         for (int r = 1; r < bySpecies.rows() && !blank[0]; ++r) {
             for (int k = 0; k < 3; ++k) {
-                if (!blank[k]) blank[k] = IsBlank(bySpecies.text(r, vulnerabilityChecks[k].first));
+                if (!blank[k]) blank[k] = isBlank(bySpecies.text(r, vulnerabilityChecks[k].first));
             }
         }
         for (int k = 0; k < 3; ++k) {
             if (blank[k]) {
-                Tell(f, vulnerabilityChecks[k].second);
+                tell(f, vulnerabilityChecks[k].second);
                 return false;
             }
         }
@@ -367,16 +367,16 @@ bool ValidateScoreValues(MainWindowForm& f) {
             const plat::Grid& table = *ratings[k].first;
             for (int r = 1; r < table.rows(); ++r) {
                 for (int c = SummaryCol::FirstUnit; c <= ratings[k].second; ++c) {
-                    if (IsBlank(table.text(r, c))) {
-                        Tell(f, ratingMessages[k]);
+                    if (isBlank(table.text(r, c))) {
+                        tell(f, ratingMessages[k]);
                         return false;
                     }
                 }
             }
         }
 
-        if (std::optional<std::string> message = FindUnreadableValue(f)) {
-            Tell(f, *message);
+        if (std::optional<std::string> message = findUnreadableValue(f)) {
+            tell(f, *message);
             return false;
         }
         return true;

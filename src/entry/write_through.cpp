@@ -11,7 +11,7 @@ namespace quarnel {
 namespace {
 
 // Edits of the number column and of the header row are not edits of the list.
-bool IsDataCell(int Row, int Col) {
+bool isDataCell(int Row, int Col) {
     return Row >= 1 && Col != EntryListCol::No;
 }
 
@@ -21,14 +21,14 @@ void Copy(plat::Grid& table, int r, int c, const std::string& text) {
     if (r >= 0 && r < table.rows() && c >= 0 && c < table.cols()) table.setText(r, c, text);
 }
 
-void UnitList_CellChanged(MainWindowForm& f, const UnitTables& u, int Row, int Col) {
-    if (!IsDataCell(Row, Col)) return;
+void unitListCellChanged(MainWindowForm& f, const UnitTables& u, int Row, int Col) {
+    if (!isDataCell(Row, Col)) return;
     f.mProjectChanged = true;
     // Area and required level live in the list alone.
     if (Col != UnitListCol::Name) return;
     const std::string name = u.list.text(Row, Col);
     Copy(u.view, Row, HeteroViewCol::UnitName, name);
-    const std::string shortName = ShortName(name);
+    const std::string shortName = shortenName(name);
     const int n = u.count;
     const int nS = f.g.gNumSpecies;
     if (nS == 0) {
@@ -40,13 +40,13 @@ void UnitList_CellChanged(MainWindowForm& f, const UnitTables& u, int Row, int C
 }
 
 // The species shown on the Selection Criteria page, or 0 when there is none to store for.
-int StoredSpecies(const MainWindowForm& f) {
+int storedSpecies(const MainWindowForm& f) {
     const int cur = f.mCurrentSpeciesIndex;
     return cur >= 1 && cur <= f.g.gNumSpecies ? cur : 0;
 }
 
-void HeteroView_AfterEdit(MainWindowForm& f, const UnitTables& u, int Row, int Col) {
-    const int cur = StoredSpecies(f);
+void heteroViewAfterEdit(MainWindowForm& f, const UnitTables& u, int Row, int Col) {
+    const int cur = storedSpecies(f);
     if (Row < 1 || Col == HeteroViewCol::UnitName || cur == 0) return;
     f.mProjectChanged = true;
     const std::string level = u.view.text(Row, Col);
@@ -58,23 +58,23 @@ void HeteroView_AfterEdit(MainWindowForm& f, const UnitTables& u, int Row, int C
 
 void flxCandidateSpecies_CellChanged(MainWindowForm& f, int Row, int Col) {
     reportErrors("Quarnel.flxCandidateSpecies_CellChanged", [&] {
-        if (!IsDataCell(Row, Col)) return;
+        if (!isDataCell(Row, Col)) return;
         f.mProjectChanged = true;
         // The scientific name lives in the list alone.
         if (Col != CandidateSpeciesCol::CommonName) return;
 
         const std::string name = f.flxCandidateSpecies.text(Row, Col);
-        const std::string shortName = ShortName(name);
+        const std::string shortName = shortenName(name);
         const int nS = f.g.gNumSpecies, nH = f.g.gNumHabitatTypes, nZ = f.g.gNumJurisUnits;
         const int nT = f.g.gNumLandUses;
 
         Copy(f.NormalizedScores, Row, NormalizedScoresCol::CommonName, name);
         Copy(f.SortedNormalizedScores,
-             SortedRowOfSpecies(f.SortedNormalizedScores, SortedNormalizedScoresCol::SpeciesRow, Row),
+             sortedRowOfSpecies(f.SortedNormalizedScores, SortedNormalizedScoresCol::SpeciesRow, Row),
              SortedNormalizedScoresCol::CommonName, name);
         Copy(f.OriginalScores, Row, OriginalScoresCol::CommonName, name);
         Copy(f.SortedOriginalScores,
-             SortedRowOfSpecies(f.SortedOriginalScores, SortedOriginalScoresCol::SpeciesRow, Row),
+             sortedRowOfSpecies(f.SortedOriginalScores, SortedOriginalScoresCol::SpeciesRow, Row),
              SortedOriginalScoresCol::CommonName, name);
 
         Copy(f.HabitatHeterogeneitySummary, Row, SummaryCol::CommonName, shortName);
@@ -103,17 +103,17 @@ void flxCandidateSpecies_CellChanged(MainWindowForm& f, int Row, int Col) {
 
 void flxHabitatTypes_CellChanged(MainWindowForm& f, int Row, int Col) {
     reportErrors("Quarnel.flxHabitatTypes_CellChanged",
-                 [&] { UnitList_CellChanged(f, HabitatTables(f), Row, Col); });
+                 [&] { unitListCellChanged(f, habitatTables(f), Row, Col); });
 }
 
 void flxJurisUnits_CellChanged(MainWindowForm& f, int Row, int Col) {
     reportErrors("Quarnel.flxJurisUnits_CellChanged",
-                 [&] { UnitList_CellChanged(f, JurisUnitTables(f), Row, Col); });
+                 [&] { unitListCellChanged(f, jurisUnitTables(f), Row, Col); });
 }
 
 void flxLandUses_CellChanged(MainWindowForm& f, int Row, int Col) {
     reportErrors("Quarnel.flxLandUses_CellChanged", [&] {
-        if (!IsDataCell(Row, Col)) return;
+        if (!isDataCell(Row, Col)) return;
         f.mProjectChanged = true;
         const int nS = f.g.gNumSpecies, nT = f.g.gNumLandUses;
         const std::string value = f.flxLandUses.text(Row, Col);
@@ -139,17 +139,17 @@ void flxBins_CellChanged(MainWindowForm& f, int, int) {
 
 void flxHabitatHetero_AfterEdit(MainWindowForm& f, int Row, int Col) {
     reportErrors("Quarnel.flxHabitatHetero_AfterEdit",
-                 [&] { HeteroView_AfterEdit(f, HabitatTables(f), Row, Col); });
+                 [&] { heteroViewAfterEdit(f, habitatTables(f), Row, Col); });
 }
 
 void flxJurisUnitHetero_AfterEdit(MainWindowForm& f, int Row, int Col) {
     reportErrors("Quarnel.flxJurisUnitHetero_AfterEdit",
-                 [&] { HeteroView_AfterEdit(f, JurisUnitTables(f), Row, Col); });
+                 [&] { heteroViewAfterEdit(f, jurisUnitTables(f), Row, Col); });
 }
 
 void flxLandUsesVulnerability_CellChanged(MainWindowForm& f, int Row, int Col) {
     reportErrors("Quarnel.flxLandUsesVulnerability_CellChanged", [&] {
-        const int cur = StoredSpecies(f);
+        const int cur = storedSpecies(f);
         // Column 0 holds the activity names that the list copies in.
         if (Row < 1 || Col < LandUsesVulnerabilityCol::Severity ||
             Col > LandUsesVulnerabilityCol::ProportionAffected || cur == 0)
@@ -165,7 +165,7 @@ void flxLandUsesVulnerability_CellChanged(MainWindowForm& f, int Row, int Col) {
 
 void flxFunctionality_CellChanged(MainWindowForm& f, int Row, int Col) {
     reportErrors("Quarnel.flxFunctionality_CellChanged", [&] {
-        const int cur = StoredSpecies(f);
+        const int cur = storedSpecies(f);
         if (Row < 1 || Col == FunctionalityCol::Functions || cur == 0) return;
         f.mProjectChanged = true;
         Copy(f.FunctionalitySummary, cur, Row, f.flxFunctionality.text(Row, Col));
@@ -174,7 +174,7 @@ void flxFunctionality_CellChanged(MainWindowForm& f, int Row, int Col) {
 
 void flxSocioEcon_CellChanged(MainWindowForm& f, int Row, int Col) {
     reportErrors("Quarnel.flxSocioEcon_CellChanged", [&] {
-        const int cur = StoredSpecies(f);
+        const int cur = storedSpecies(f);
         if (Row < 1 || Col == SocioEconCol::SocioEconomic || cur == 0) return;
         f.mProjectChanged = true;
         Copy(f.SocioEconSummary, cur, Row, f.flxSocioEcon.text(Row, Col));

@@ -29,7 +29,7 @@ const std::string kLineBreak = "\r\n";
 // ---- Table choice -------------------------------------------------------------------------------
 
 // The answer to the two-table question: 1 or 2; anything else is announced and taken as 1.
-int AskTableChoice(MainWindowForm& f, const std::string& prompt, const std::string& invalidText) {
+int askTableChoice(MainWindowForm& f, const std::string& prompt, const std::string& invalidText) {
     const std::string answer = plat::trimBlanks(f.sys.dialogs().inputBox(prompt, kChooseTitle, "1"));
     if (answer == "1") return 1;
     if (answer == "2") return 2;
@@ -39,13 +39,13 @@ int AskTableChoice(MainWindowForm& f, const std::string& prompt, const std::stri
 
 }  // namespace
 
-plat::Grid* GetCurrentGrid(MainWindowForm& f, std::int32_t& ImportNumber, std::string& FileName,
-                           std::string& Command, std::int32_t& HeaderKind) {
-    const bool exporting = Command == "Export";
+plat::Grid* GetCurrentGrid(MainWindowForm& f, std::int32_t& importNumber, std::string& fileName,
+                           std::string& command, std::int32_t& headerKind) {
+    const bool exporting = command == "Export";
     const auto pick = [&](plat::Grid& grid, std::int32_t number, const char* name, std::int32_t kind) {
-        ImportNumber = number;
-        FileName = name;
-        HeaderKind = kind;
+        importNumber = number;
+        fileName = name;
+        headerKind = kind;
         return &grid;
     };
 
@@ -73,7 +73,7 @@ plat::Grid* GetCurrentGrid(MainWindowForm& f, std::int32_t& ImportNumber, std::s
             const int sub = f.mCurrentSummaryTab;
             if (sub == 1 || sub == 2) {
                 const int answer =
-                    AskTableChoice(f,
+                    askTableChoice(f,
                                    "Enter:" + kLineBreak + "1 to save the habitat heterogeneity data " +
                                        kLineBreak + "2 to save the management zone heterogeneity data.",
                                    "The value entered was invalid. The habitat heterogeneity data will be "
@@ -131,7 +131,7 @@ plat::Grid* GetCurrentGrid(MainWindowForm& f, std::int32_t& ImportNumber, std::s
                 if (f.optCompResults[static_cast<std::size_t>(k)].value()) second = k;
             }
             const std::string label = second >= 0 ? kLabels[second] : "";
-            const int answer = AskTableChoice(
+            const int answer = askTableChoice(
                 f,
                 "Enter 1 to save the tarvel suite data " + kLineBreak + "and 2 to save the " + label +
                     " data.",
@@ -148,7 +148,7 @@ plat::Grid* GetCurrentGrid(MainWindowForm& f, std::int32_t& ImportNumber, std::s
 
 // ---- Export -------------------------------------------------------------------------------------
 
-std::vector<std::string> ExportLines(MainWindowForm& f, const plat::Grid& grid, std::int32_t HeaderKind) {
+std::vector<std::string> exportLines(MainWindowForm& f, const plat::Grid& grid, std::int32_t headerKind) {
     // The unit names head the unit columns of the file only; the table keeps its numbers.
     std::vector<std::string> header;
     header.reserve(static_cast<std::size_t>(grid.cols()));
@@ -156,7 +156,7 @@ std::vector<std::string> ExportLines(MainWindowForm& f, const plat::Grid& grid, 
     const auto name = [&](int col, const plat::Grid& list, int item) {
         if (col < grid.cols()) header[static_cast<std::size_t>(col)] = list.text(item, EntryListCol::Name);
     };
-    switch (HeaderKind) {
+    switch (headerKind) {
         case kHeaderHabitatNames:
             for (int h = 1; h <= f.g.gNumHabitatTypes; ++h) name(h, f.flxHabitatTypes, h);
             break;
@@ -184,7 +184,7 @@ std::vector<std::string> ExportLines(MainWindowForm& f, const plat::Grid& grid, 
     return lines;
 }
 
-void ShowFileError(MainWindowForm& f, const std::string& path, bool writing, const std::string& reason) {
+void showFileError(MainWindowForm& f, const std::string& path, bool writing, const std::string& reason) {
     f.sys.dialogs().msgBox("The file \"" + path + "\" could not be " + (writing ? "written." : "read.") +
                                kLineBreak + "Reason: " + reason,
                            plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, "File error");
@@ -194,7 +194,7 @@ namespace {
 
 // Writes the lines with CR LF ends, replacing the file in one step; a file that cannot be written
 // is announced and the program goes on.
-void WriteExportFile(MainWindowForm& f, const std::string& path, const std::vector<std::string>& lines) {
+void writeExportFile(MainWindowForm& f, const std::string& path, const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {
         text += line;
@@ -203,14 +203,14 @@ void WriteExportFile(MainWindowForm& f, const std::string& path, const std::vect
     try {
         plat::replaceFile(path, plat::textFileBytes(text));
     } catch (const plat::AppError& e) {
-        ShowFileError(f, path, true, e.description);
+        showFileError(f, path, true, e.description);
     }
 }
 
 // ---- Decoding -----------------------------------------------------------------------------------
 
 // UTF-8 whose stray bytes are read in the Windows code page, so that nothing is lost.
-std::string RepairUtf8(std::string_view s) {
+std::string repairUtf8(std::string_view s) {
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
@@ -226,7 +226,7 @@ std::string RepairUtf8(std::string_view s) {
     return out;
 }
 
-std::string Utf16ToUtf8(std::string_view s, bool bigEndian) {
+std::string utf16ToUtf8(std::string_view s, bool bigEndian) {
     std::string out;
     out.reserve(s.size());
     const auto unit = [&](std::size_t i) -> char32_t {
@@ -250,10 +250,10 @@ std::string Utf16ToUtf8(std::string_view s, bool bigEndian) {
 
 }  // namespace
 
-std::string DecodeImportText(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF")) return RepairUtf8(bytes.substr(3));
-    if (bytes.starts_with("\xFF\xFE")) return Utf16ToUtf8(bytes.substr(2), false);
-    if (bytes.starts_with("\xFE\xFF")) return Utf16ToUtf8(bytes.substr(2), true);
+std::string decodeImportText(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) return repairUtf8(bytes.substr(3));
+    if (bytes.starts_with("\xFF\xFE")) return utf16ToUtf8(bytes.substr(2), false);
+    if (bytes.starts_with("\xFE\xFF")) return utf16ToUtf8(bytes.substr(2), true);
     if (plat::isValidUtf8(bytes)) return std::string(bytes);
     return plat::cp1252ToUtf8(bytes);
 }
@@ -262,7 +262,7 @@ std::string DecodeImportText(std::string_view bytes) {
 
 void ImportFile::open(const std::string& path) {
     close();
-    openText(DecodeImportText(plat::readFileBytes(path, kMaxFileBytes)));
+    openText(decodeImportText(plat::readFileBytes(path, kMaxFileBytes)));
 }
 
 void ImportFile::openText(std::string text) {
@@ -297,7 +297,7 @@ namespace {
 // Where the quoted field that opens at `open` closes: the first lone quote (a doubled one stands
 // for a quote) that ends the field, followed by a TAB or the end of the line `end`. npos when none
 // does: the field is then no quoted field and is taken as it stands.
-std::size_t ClosingQuote(const std::string& text, std::size_t open, std::size_t end) {
+std::size_t closingQuote(const std::string& text, std::size_t open, std::size_t end) {
     for (std::size_t j = open + 1; j < end; ++j) {
         if (text[j] != '"') continue;
         if (j + 1 < end && text[j + 1] == '"') {
@@ -324,7 +324,7 @@ bool ImportFile::readRecord(std::vector<std::string>& fields) {
     for (;;) {
         std::string field;
         const std::size_t close =
-            pos_ < end && text_[pos_] == '"' ? ClosingQuote(text_, pos_, end) : std::string::npos;
+            pos_ < end && text_[pos_] == '"' ? closingQuote(text_, pos_, end) : std::string::npos;
         if (close != std::string::npos) {
             // Quoted as a spreadsheet quotes: the quotes go, a doubled quote is one quote.
             for (std::size_t j = pos_ + 1; j < close; ++j) {
@@ -353,9 +353,9 @@ bool ImportFile::readRecord(std::vector<std::string>& fields) {
     return emptyLine;
 }
 
-std::int32_t GetCheckData(ImportFile& file, std::vector<std::string>& Fields) {
+std::int32_t GetCheckData(ImportFile& file, std::vector<std::string>& fields) {
     return reportErrors("Quarnel.GetCheckData", [&]() -> std::int32_t {
-        if (!file.readRecord(Fields)) return static_cast<std::int32_t>(Fields.size());
+        if (!file.readRecord(fields)) return static_cast<std::int32_t>(fields.size());
         file.close();
         return 0;
     });
@@ -379,7 +379,7 @@ struct ListInfo {
     const char* name;  // in the summary
 };
 
-ListInfo ListOf(MainWindowForm& f, std::int32_t list) {
+ListInfo listOf(MainWindowForm& f, std::int32_t list) {
     switch (list) {
         case kImportSpecies:
             return {f.flxCandidateSpecies, f.g.gNumSpecies, "candidate species"};
@@ -396,7 +396,7 @@ ListInfo ListOf(MainWindowForm& f, std::int32_t list) {
     }
 }
 
-FieldKind KindOf(std::int32_t list, int col) {
+FieldKind kindOf(std::int32_t list, int col) {
     switch (list) {
         case kImportHabitatTypes:
         case kImportJurisUnits:
@@ -414,7 +414,7 @@ FieldKind KindOf(std::int32_t list, int col) {
     }
 }
 
-std::optional<double> NumberIn(std::string_view text) {
+std::optional<double> numberIn(std::string_view text) {
     if (!plat::isNumeric(text)) return std::nullopt;
     try {
         return plat::toDouble(text);
@@ -426,7 +426,7 @@ std::optional<double> NumberIn(std::string_view text) {
 // Which columns the fields of a line of n fields go to; empty when only the number is written.
 std::vector<Assignment> Layout(std::int32_t list, const std::vector<std::string>& fields) {
     const std::size_t n = fields.size();
-    const bool numericFirst = n >= 1 && NumberIn(plat::trimBlanks(fields[0])).has_value();
+    const bool numericFirst = n >= 1 && numberIn(plat::trimBlanks(fields[0])).has_value();
     switch (list) {
         case kImportSpecies: {
             constexpr int common = CandidateSpeciesCol::CommonName,
@@ -465,8 +465,8 @@ std::vector<Assignment> Layout(std::int32_t list, const std::vector<std::string>
 
 // A number that the column takes, or nothing. Levels of use and urgencies are the whole numbers of
 // their pick lists.
-bool Accepts(FieldKind kind, std::string_view text) {
-    const std::optional<double> v = NumberIn(text);
+bool accepts(FieldKind kind, std::string_view text) {
+    const std::optional<double> v = numberIn(text);
     if (!v) return false;
     switch (kind) {
         case FieldKind::Area:
@@ -482,7 +482,7 @@ bool Accepts(FieldKind kind, std::string_view text) {
     }
 }
 
-const char* RuleOf(FieldKind kind) {
+const char* ruleOf(FieldKind kind) {
     switch (kind) {
         case FieldKind::Area:
         case FieldKind::Breakpoint:
@@ -496,7 +496,7 @@ const char* RuleOf(FieldKind kind) {
 
 // Text as a cell takes it: commas would split the project file's values and line breaks its lines,
 // so a comma becomes a semicolon and a line break (or another control character) a blank.
-bool CleanText(std::string& text) {
+bool cleanText(std::string& text) {
     bool changed = false;
     std::string out;
     out.reserve(text.size());
@@ -525,14 +525,14 @@ struct ImportSummary {
     int stoppedAtLine = 0;           // an empty line before more text
 };
 
-std::string Quoted(std::string text) {
-    CleanText(text);
+std::string quoted(std::string text) {
+    cleanText(text);
     constexpr std::size_t kShown = 30;
     if (plat::charCount(text) > kShown) text = plat::leftChars(text, kShown) + "...";
     return "\"" + text + "\"";
 }
 
-void ShowImportSummary(MainWindowForm& f, const ListInfo& list, const ImportSummary& s) {
+void showImportSummary(MainWindowForm& f, const ListInfo& list, const ImportSummary& s) {
     std::string text = s.rowsAdded == 1 ? std::string("1 row was added to the ")
                                         : std::to_string(s.rowsAdded) + " rows were added to the ";
     text += list.name;
@@ -559,9 +559,9 @@ void ShowImportSummary(MainWindowForm& f, const ListInfo& list, const ImportSumm
 }
 
 // Appends one row to the list from the fields of one line.
-void AppendRow(MainWindowForm& f, std::int32_t list, const std::vector<std::string>& fields, int line,
+void appendRow(MainWindowForm& f, std::int32_t list, const std::vector<std::string>& fields, int line,
                ImportSummary& summary) {
-    ListInfo info = ListOf(f, list);
+    ListInfo info = listOf(f, list);
     plat::Grid& grid = info.grid;
 
     // The cells first, so the whole row is decided before the tables change.
@@ -574,14 +574,14 @@ void AppendRow(MainWindowForm& f, std::int32_t list, const std::vector<std::stri
     }
     for (const Assignment& a : layout) {
         std::string text = fields[static_cast<std::size_t>(a.field - 1)];
-        const FieldKind kind = KindOf(list, a.col);
+        const FieldKind kind = kindOf(list, a.col);
         if (kind == FieldKind::Text) {
-            if (CleanText(text)) ++summary.cleanedFields;
+            if (cleanText(text)) ++summary.cleanedFields;
         } else if (plat::trimBlanks(text).empty()) {
             text.clear();  // blanks alone are no number and would fail when the cell is read
-        } else if (!Accepts(kind, text)) {
+        } else if (!accepts(kind, text)) {
             summary.notes.push_back("Line " + std::to_string(line) + ", " + grid.text(0, a.col) + ": " +
-                                    Quoted(text) + " " + RuleOf(kind) + ".");
+                                    quoted(text) + " " + ruleOf(kind) + ".");
             text.clear();
         }
         cells.emplace_back(a.col, std::move(text));
@@ -622,10 +622,10 @@ namespace {
 // empty line, handing each to onRecord(fields, line). Returns the line of an empty line that
 // stopped the reading before more text, or 0.
 template <class OnRecord>
-int ReadRecords(ImportFile& file, bool FirstLineIsHeader, OnRecord&& onRecord) {
+int readRecords(ImportFile& file, bool firstLineIsHeader, OnRecord&& onRecord) {
     std::vector<std::string> fields;
     const auto stop = [&] { return file.textRemainedAtClose() ? file.recordLine() : 0; };
-    if (!file.empty() && FirstLineIsHeader && GetCheckData(file, fields) == 0) return stop();
+    if (!file.empty() && firstLineIsHeader && GetCheckData(file, fields) == 0) return stop();
     while (!file.eof()) {
         if (GetCheckData(file, fields) == 0) return stop();
         onRecord(fields, file.recordLine());
@@ -633,7 +633,7 @@ int ReadRecords(ImportFile& file, bool FirstLineIsHeader, OnRecord&& onRecord) {
     return 0;
 }
 
-long long& SizeOf(ListSizes& sizes, std::int32_t list) {
+long long& sizeOf(ListSizes& sizes, std::int32_t list) {
     switch (list) {
         case kImportSpecies:
             return sizes.species;
@@ -652,70 +652,70 @@ long long& SizeOf(ListSizes& sizes, std::int32_t list) {
 
 }  // namespace
 
-void ImportData(MainWindowForm& f, std::int32_t ImportNumber, std::string FileName, bool FirstLineIsHeader) {
+void ImportData(MainWindowForm& f, std::int32_t importNumber, std::string fileName, bool firstLineIsHeader) {
     reportErrors("Quarnel.ImportData", [&] {
         ImportFile file;
         try {
-            file.open(FileName);
+            file.open(fileName);
         } catch (const plat::AppError& e) {
-            ShowFileError(f, FileName, false, e.description);
+            showFileError(f, fileName, false, e.description);
             return;
         }
-        if (ImportNumber < kImportSpecies || ImportNumber > kImportFunctions) {
+        if (importNumber < kImportSpecies || importNumber > kImportFunctions) {
             file.close();
             return;
         }
         // Whatever would keep the file from being imported whole is found before a row is added.
         if (const int line = file.nulLine(); line > 0) {
             file.close();
-            ShowFileError(f, FileName, false,
+            showFileError(f, fileName, false,
                           "Line " + std::to_string(line) +
                               " holds a NUL character, so this is not a text file. Nothing has been added.");
             return;
         }
         ImportFile probe = file;
-        ListSizes after = CurrentListSizes(f);
-        ReadRecords(probe, FirstLineIsHeader,
-                    [&](const std::vector<std::string>&, int) { ++SizeOf(after, ImportNumber); });
-        if (!GrowthFits(f, after)) {
+        ListSizes after = currentListSizes(f);
+        readRecords(probe, firstLineIsHeader,
+                    [&](const std::vector<std::string>&, int) { ++sizeOf(after, importNumber); });
+        if (!growthFits(f, after)) {
             file.close();
             return;
         }
 
         ImportSummary summary;
         summary.stoppedAtLine =
-            ReadRecords(file, FirstLineIsHeader, [&](const std::vector<std::string>& fields, int line) {
-                AppendRow(f, ImportNumber, fields, line, summary);
+            readRecords(file, firstLineIsHeader, [&](const std::vector<std::string>& fields, int line) {
+                appendRow(f, importNumber, fields, line, summary);
             });
         file.close();
-        ShowImportSummary(f, ListOf(f, ImportNumber), summary);
+        showImportSummary(f, listOf(f, importNumber), summary);
     });
 }
 
 // ---- The menu command ---------------------------------------------------------------------------
 
-void MenuSelectionDataGrid(MainWindowForm& f, std::string Command) {
+void MenuSelectionDataGrid(MainWindowForm& f, std::string command) {
     bool fileChosen = false;
     try {
         std::int32_t importNumber = 0, headerKind = 0;
         std::string fileName;
-        plat::Grid* grid = GetCurrentGrid(f, importNumber, fileName, Command, headerKind);
+        plat::Grid* grid = GetCurrentGrid(f, importNumber, fileName, command, headerKind);
         if (!grid) {
-            if (Command == "Export") {
+            if (command == "Export") {
                 f.sys.dialogs().msgBox("Cannot export current data grid.", plat::MsgButtons::Ok,
                                        plat::MsgIcon::Exclamation, kGridError);
-            } else if (Command == "Import" && f.mCurrentMainTab >= 3 && f.mCurrentMainTab <= 7) {
+            } else if (command == "Import" && f.mCurrentMainTab >= 3 && f.mCurrentMainTab <= 7) {
                 f.sys.dialogs().msgBox("Cannot import data into current grid.", plat::MsgButtons::Ok,
                                        plat::MsgIcon::Exclamation, kGridError);
             }
             return;
         }
-        if (Command != "Import" && Command != "Export") return;
+        if (command != "Import" && command != "Export") return;
         plat::FileDialog& dialog = f.cdgFileDialog;
         dialog.filter = "Grid Data Files (*.txt)|*.txt";
         dialog.defaultExt = ".txt";
 
-        if (Command == "Import") {
+        if (command == "Import") {
             dialog.fileName.clear();
             dialog.showOpen();
             const std::string path = dialog.fileName;
@@ -728,7 +728,7 @@ void MenuSelectionDataGrid(MainWindowForm& f, std::string Command) {
             dialog.showSave();
             const std::string path = dialog.fileName;
             fileChosen = true;
-            WriteExportFile(f, path, ExportLines(f, *grid, headerKind));
+            writeExportFile(f, path, exportLines(f, *grid, headerKind));
         }
         dialog.initDir.clear();
     } catch (...) {

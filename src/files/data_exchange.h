@@ -33,23 +33,23 @@ enum ExportHeader : std::int32_t {
     kHeaderLandUseNames = 3,
 };
 
-// The table that the Data menu command `Command` ("Import" or "Export") acts on, from the page shown;
-// nullptr when the page has none for it. Sets ImportNumber, FileName (the suggested name) and
-// HeaderKind where the table has them, and leaves them alone otherwise. On pages with two tables,
+// The table that the Data menu command `command` ("Import" or "Export") acts on, from the page shown;
+// nullptr when the page has none for it. Sets importNumber, fileName (the suggested name) and
+// headerKind where the table has them, and leaves them alone otherwise. On pages with two tables,
 // Export asks which one.
-plat::Grid* GetCurrentGrid(MainWindowForm& f, std::int32_t& ImportNumber, std::string& FileName,
-                           std::string& Command, std::int32_t& HeaderKind);
+plat::Grid* GetCurrentGrid(MainWindowForm& f, std::int32_t& importNumber, std::string& fileName,
+                           std::string& command, std::int32_t& headerKind);
 
 // Runs a Data menu command: "Import" or "Export".
-void MenuSelectionDataGrid(MainWindowForm& f, std::string Command);
+void MenuSelectionDataGrid(MainWindowForm& f, std::string command);
 
 // The lines of the export of `grid`: its cells joined by TAB, fixed row and column and hidden
 // columns included; for header kinds 1 to 3 the unit columns are headed with the units' names.
-std::vector<std::string> ExportLines(MainWindowForm& f, const plat::Grid& grid, std::int32_t HeaderKind);
+std::vector<std::string> exportLines(MainWindowForm& f, const plat::Grid& grid, std::int32_t headerKind);
 
 // Text of an import file: a UTF-8 or UTF-16 byte-order mark is honoured and dropped; without one the
 // bytes are read as UTF-8 when they are valid UTF-8, else in the Windows code page.
-std::string DecodeImportText(std::string_view bytes);
+std::string decodeImportText(std::string_view bytes);
 
 // An import file held in memory, read record by record. A record is one line, ended by CR LF, LF or
 // CR, split at every TAB. A field that both starts and ends with a quote is taken as a spreadsheet
@@ -84,16 +84,16 @@ private:
 
 // Reads the next record of the open import file into Fields; returns the number of fields, or 0 for
 // an empty line, in which case the file is closed.
-std::int32_t GetCheckData(ImportFile& file, std::vector<std::string>& Fields);
+std::int32_t GetCheckData(ImportFile& file, std::vector<std::string>& fields);
 
-// Appends the records of the tab-separated file FileName to the entry list ImportNumber, growing
+// Appends the records of the tab-separated file fileName to the entry list importNumber, growing
 // the tables that follow the list row by row; a first line of headers is dropped when
-// FirstLineIsHeader. Fields that cannot be used are left empty and listed in a summary at the end;
+// firstLineIsHeader. Fields that cannot be used are left empty and listed in a summary at the end;
 // a file that cannot be read is reported and changes nothing.
-void ImportData(MainWindowForm& f, std::int32_t ImportNumber, std::string FileName, bool FirstLineIsHeader);
+void ImportData(MainWindowForm& f, std::int32_t importNumber, std::string fileName, bool firstLineIsHeader);
 
 // The file-error box of the Data and Graph menus and the results report: names the file and the
 // platform's reason.
-void ShowFileError(MainWindowForm& f, const std::string& path, bool writing, const std::string& reason);
+void showFileError(MainWindowForm& f, const std::string& path, bool writing, const std::string& reason);
 
 }  // namespace quarnel

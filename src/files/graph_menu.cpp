@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t kSummaryChartsShown = 8;
 
 template <std::size_t N>
-plat::Chart* LastVisible(std::array<plat::Chart, N>& charts, std::size_t count) {
+plat::Chart* lastVisible(std::array<plat::Chart, N>& charts, std::size_t count) {
     plat::Chart* found = nullptr;
     for (std::size_t k = 0; k < count && k < N; ++k) {
         if (charts[k].visible()) found = &charts[k];
@@ -25,7 +25,7 @@ plat::Chart* LastVisible(std::array<plat::Chart, N>& charts, std::size_t count) 
     return found;
 }
 
-void SaveChart(MainWindowForm& f, const plat::Chart& chart) {
+void saveChart(MainWindowForm& f, const plat::Chart& chart) {
     try {
         plat::FileDialog& dialog = f.cdgFileDialog;
         dialog.filter = "Pictures (*.bmp)|*.bmp";
@@ -42,7 +42,7 @@ void SaveChart(MainWindowForm& f, const plat::Chart& chart) {
         try {
             plat::replaceFile(path, bytes);
         } catch (const plat::AppError& e) {
-            ShowFileError(f, path, true, e.description);
+            showFileError(f, path, true, e.description);
         }
     } catch (const plat::AppError& e) {
         // A Cancel in the dialog arrives here too, and is shown like any other failure.
@@ -55,12 +55,12 @@ void SaveChart(MainWindowForm& f, const plat::Chart& chart) {
 }  // namespace
 
 plat::Chart* GetCurrentChart(MainWindowForm& f) {
-    if (f.mCurrentMainTab == 5) return LastVisible(f.chtSummary, kSummaryChartsShown);
-    if (f.mCurrentMainTab == 6) return LastVisible(f.chtScores, f.chtScores.size());
+    if (f.mCurrentMainTab == 5) return lastVisible(f.chtSummary, kSummaryChartsShown);
+    if (f.mCurrentMainTab == 6) return lastVisible(f.chtScores, f.chtScores.size());
     return nullptr;
 }
 
-void MenuSelectionGraph(MainWindowForm& f, std::string Command) {
+void MenuSelectionGraph(MainWindowForm& f, std::string command) {
     plat::Chart* chart = nullptr;
     try {
         chart = GetCurrentChart(f);
@@ -73,15 +73,15 @@ void MenuSelectionGraph(MainWindowForm& f, std::string Command) {
         return;  // nothing is said before the command is known
     }
 
-    if (plat::equalsNoCase(Command, "Save")) {
-        SaveChart(f, *chart);
-    } else if (plat::equalsNoCase(Command, "Copy")) {
+    if (plat::equalsNoCase(command, "Save")) {
+        saveChart(f, *chart);
+    } else if (plat::equalsNoCase(command, "Copy")) {
         try {
             chart->copyToClipboard(f.sys.clipboard());
         } catch (...) {
             // Copy fails without a word.
         }
-    } else if (plat::equalsNoCase(Command, "Print")) {
+    } else if (plat::equalsNoCase(command, "Print")) {
         // Printing hands the picture to the clipboard, exactly as Copy; nothing goes to a printer.
         try {
             chart->copyToClipboard(f.sys.clipboard());

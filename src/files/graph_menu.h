@@ -13,6 +13,6 @@ class MainWindowForm;
 plat::Chart* GetCurrentChart(MainWindowForm& f);
 
 // Runs a Graph menu command: "Save", "Copy" or "Print", letter case ignored.
-void MenuSelectionGraph(MainWindowForm& f, std::string Command);
+void MenuSelectionGraph(MainWindowForm& f, std::string command);
 
 }  // namespace quarnel

@@ -25,7 +25,7 @@ void frmQuarnel::mnuExit_Click() {
 // The close box asks what Exit asks, so that closing the window loses no work.
 void frmQuarnel::Form_QueryUnload(int& Cancel) {
     reportErrors("Quarnel.Form_QueryUnload", [&] {
-        if (!MayCloseProject(*this)) Cancel = 1;
+        if (!mayCloseProject(*this)) Cancel = 1;
     });
 }
 

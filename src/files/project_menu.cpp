@@ -19,13 +19,13 @@ constexpr const char* kExitPrompt = "Would you like to save the current project 
 
 enum class Stage { Other, Saving, Opening };
 
-void SetTitle(MainWindowForm& f, const std::string& fileName) {
+void setTitle(MainWindowForm& f, const std::string& fileName) {
     f.window.setCaption(fileName.empty() ? "Quarnel" : "Quarnel - " + fileName);
 }
 
 // The save question of New, Open and Exit. On Yes the project is saved to the file chosen in the
 // save dialog; a Cancel there or a failed save ends the command.
-void AskToSave(MainWindowForm& f, const char* prompt, Stage& stage) {
+void askToSave(MainWindowForm& f, const char* prompt, Stage& stage) {
     if (!f.mProjectChanged) return;
     if (!AskYesNo(f.sys, prompt, kSaveTitle)) return;
     f.cdgFileDialog.showSave();
@@ -34,13 +34,13 @@ void AskToSave(MainWindowForm& f, const char* prompt, Stage& stage) {
     stage = Stage::Other;
 }
 
-void TellSaveFailed(MainWindowForm& f, const ProjectFileError& e) {
+void tellSaveFailed(MainWindowForm& f, const ProjectFileError& e) {
     f.sys.dialogs().msgBox("The project could not be saved to\r\n" + e.file() + "\r\n\r\n" + e.reason() +
                                "\r\n\r\nNo file has been changed.",
                            plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, kSaveTitle);
 }
 
-void TellOpenFailed(MainWindowForm& f, const ProjectFileError& e, bool projectKept) {
+void tellOpenFailed(MainWindowForm& f, const ProjectFileError& e, bool projectKept) {
     std::string text = "The file\r\n" + e.file() + "\r\ncannot be opened as a project.\r\n\r\n";
     if (e.line() > 0) text += "Line " + std::to_string(e.line()) + ": ";
     text += e.reason();
@@ -51,7 +51,7 @@ void TellOpenFailed(MainWindowForm& f, const ProjectFileError& e, bool projectKe
 // Runs a command of the menu; returns whether it ran to its end. Cancel in a file dialog ends it
 // silently; a file that cannot be saved or opened is explained.
 template <class Body>
-bool RunProjectCommand(MainWindowForm& f, Stage& stage, Body&& body) {
+bool runProjectCommand(MainWindowForm& f, Stage& stage, Body&& body) {
     ProjectState& g = f.g;
     try {
         body();
@@ -60,15 +60,15 @@ bool RunProjectCommand(MainWindowForm& f, Stage& stage, Body&& body) {
         // Unless the project that was open is back, the reset one stands for no file.
         if (!e.restored()) {
             g.gProjectFile = "";
-            SetTitle(f, "");
+            setTitle(f, "");
             f.mProjectChanged = false;
         }
-        TellOpenFailed(f, e, false);
+        tellOpenFailed(f, e, false);
     } catch (const ProjectFileError& e) {
         if (stage == Stage::Opening) {
-            TellOpenFailed(f, e, true);
+            tellOpenFailed(f, e, true);
         } else {
-            TellSaveFailed(f, e);
+            tellSaveFailed(f, e);
         }
     } catch (const plat::AppError& e) {
         // Cancel in a file dialog ends the command without a word.
@@ -80,7 +80,7 @@ bool RunProjectCommand(MainWindowForm& f, Stage& stage, Body&& body) {
 }
 
 // The dialog is shared by every command, so each first sets what it needs.
-void PrepareDialog(MainWindowForm& f) {
+void prepareDialog(MainWindowForm& f) {
     f.cdgFileDialog.fileName = f.g.gProjectFile;
     f.cdgFileDialog.filter = kProjectFilter;
     f.cdgFileDialog.defaultExt = ".qrl";
@@ -91,17 +91,17 @@ void PrepareDialog(MainWindowForm& f) {
 void MenuSelectionProject(MainWindowForm& f, const std::string& word) {
     ProjectState& g = f.g;
     Stage stage = Stage::Other;
-    RunProjectCommand(f, stage, [&] {
-        PrepareDialog(f);
+    runProjectCommand(f, stage, [&] {
+        prepareDialog(f);
 
         if (plat::equalsNoCase(word, "New")) {
-            AskToSave(f, "Would you like to save the current project before starting a new project?", stage);
+            askToSave(f, "Would you like to save the current project before starting a new project?", stage);
             f.InitializeProject();
             g.gProjectFile = "";
-            SetTitle(f, "");
+            setTitle(f, "");
             f.ResizeForm();
         } else if (plat::equalsNoCase(word, "Open")) {
-            AskToSave(f, "Would you like to save the current project before opening another project?", stage);
+            askToSave(f, "Would you like to save the current project before opening another project?", stage);
             f.cdgFileDialog.showOpen();
             const std::string fileName = f.cdgFileDialog.fileName;
             // The file is read and checked whole before the project is reset.
@@ -109,15 +109,15 @@ void MenuSelectionProject(MainWindowForm& f, const std::string& word) {
             const ReadNotes notes = OpenProject(f, fileName);
             // The area totals and intervals as leaving Parameter Specifications derives them, so the
             // proportion hint is right before that page is ever left.
-            UpdateAreasAndIntervals(f);
+            updateAreasAndIntervals(f);
             stage = Stage::Other;
             g.gProjectFile = fileName;
-            SetTitle(f, fileName);
+            setTitle(f, fileName);
             f.mProjectChanged = false;
             f.ResizeForm();
             // Values kept as the file gave them, and lines it lacks, for the user to check.
             if (!notes.empty()) {
-                f.sys.dialogs().msgBox(DescribeReadNotes(notes), plat::MsgButtons::Ok,
+                f.sys.dialogs().msgBox(describeReadNotes(notes), plat::MsgButtons::Ok,
                                        plat::MsgIcon::Exclamation, kOpenTitle);
             }
         } else if (plat::equalsNoCase(word, "Save")) {
@@ -128,9 +128,9 @@ void MenuSelectionProject(MainWindowForm& f, const std::string& word) {
             SaveProject(f, plat::trimBlanks(fileName));
             stage = Stage::Other;
             g.gProjectFile = fileName;
-            SetTitle(f, fileName);
+            setTitle(f, fileName);
         } else if (plat::equalsNoCase(word, "Exit")) {
-            AskToSave(f, kExitPrompt, stage);
+            askToSave(f, kExitPrompt, stage);
             // Ends the program; nothing may touch the window afterwards.
             f.window.unload();
             return;
@@ -141,11 +141,11 @@ void MenuSelectionProject(MainWindowForm& f, const std::string& word) {
     });
 }
 
-bool MayCloseProject(MainWindowForm& f) {
+bool mayCloseProject(MainWindowForm& f) {
     Stage stage = Stage::Other;
-    return RunProjectCommand(f, stage, [&] {
-        PrepareDialog(f);
-        AskToSave(f, kExitPrompt, stage);
+    return runProjectCommand(f, stage, [&] {
+        prepareDialog(f);
+        askToSave(f, kExitPrompt, stage);
     });
 }
 

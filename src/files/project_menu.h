@@ -16,6 +16,6 @@ void MenuSelectionProject(MainWindowForm& f, const std::string& word);
 // The window's close box: with unsaved changes, the save question of Exit. True when the window may
 // close: nothing was changed, the answer was No, or the project was saved. False after a Cancel in
 // the save dialog or a failed save (which is explained), and the project stays as it was.
-bool MayCloseProject(MainWindowForm& f);
+bool mayCloseProject(MainWindowForm& f);
 
 }  // namespace quarnel

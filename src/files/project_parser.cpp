@@ -320,19 +320,19 @@ private:
     // pass as they are.
     std::string number(std::string_view item, std::size_t index, const Scale& scale) {
         if (isBlank(item)) return std::string(item);
-        if (!IsFileNumber(item)) {
+        if (!isFileNumber(item)) {
             doubt(index, item, "not a number");
             return std::string(item);
         }
         double value = 0;
         try {
-            value = FileNumberValue(item);
+            value = fileNumberValue(item);
         } catch (const plat::AppError&) {
             doubt(index, item, "too large");
-            return NumberFromFile(item);
+            return numberFromFile(item);
         }
         if (value < scale.min || value > scale.max) doubt(index, item, scaleText(scale));
-        return NumberFromFile(item);
+        return numberFromFile(item);
     }
 
     void doubt(std::size_t index, std::string_view item, std::string reason) {
@@ -353,7 +353,7 @@ private:
     // The block tables that the counts would make stay within the limit.
     void checkBlockRows(long long species, long long habitats, long long zones, long long landUses) const {
         const long long rows =
-            std::max({BlockRows(species, habitats), BlockRows(species, zones), BlockRows(species, landUses)});
+            std::max({blockRows(species, habitats), blockRows(species, zones), blockRows(species, landUses)});
         if (rows > kMaxBlockRows) {
             refuse(line_, "With " + std::to_string(species) + " species, " + std::to_string(habitats) +
                               " habitat types, " + std::to_string(zones) + " management zones and " +
@@ -408,10 +408,10 @@ private:
     std::string_view olderUseLevel(std::string_view item, std::size_t index) const {
         if (isBlank(item)) return "0";
         // Without a number the conversion has nothing to go by.
-        if (!IsFileNumber(item)) refuse(line_, itemText(index) + inQuotes(item) + ", is not a number.");
+        if (!isFileNumber(item)) refuse(line_, itemText(index) + inQuotes(item) + ", is not a number.");
         double value = 0;
         try {
-            value = FileNumberValue(item);
+            value = fileNumberValue(item);
         } catch (const plat::AppError&) {
             return item;  // far above 1: kept, and noted as outside the scale
         }
@@ -595,7 +595,7 @@ private:
             if (continuous) {
                 value = number(value, homeRangeSource_[s].second, kHomeRangeScale);
             } else {
-                value = IsFileNumber(value) ? NumberFromFile(value) : LabelFromFile(value);
+                value = isFileNumber(value) ? numberFromFile(value) : labelFromFile(value);
             }
         }
     }
@@ -638,7 +638,7 @@ private:
 
 }  // namespace
 
-StagedProject ParseProjectBytes(std::string_view bytes, const std::string& fileName,
+StagedProject parseProjectBytes(std::string_view bytes, const std::string& fileName,
                                 const ReaderSettings& settings) {
     Parser parser(fileName, settings);
     if (bytes.size() > kMaxFileBytes) parser.refuse(0, "The file is too large to be a project file.");
@@ -663,7 +663,7 @@ StagedProject ParseProjectBytes(std::string_view bytes, const std::string& fileN
     return parser.finish(bytes.empty(), endsWithLineEnd, number);
 }
 
-StagedProject ReadProjectFile(const std::string& fileName, const ReaderSettings& settings) {
+StagedProject readProjectFile(const std::string& fileName, const ReaderSettings& settings) {
     std::string bytes;
     try {
         // Only a regular file, and never more of it than a project can be.
@@ -680,10 +680,10 @@ StagedProject ReadProjectFile(const std::string& fileName, const ReaderSettings&
         if (e.number == plat::kBadFileName) reason = "The file name is not valid.";
         throw ProjectFileError(fileName, 0, reason);
     }
-    return ParseProjectBytes(bytes, fileName, settings);
+    return parseProjectBytes(bytes, fileName, settings);
 }
 
-std::string DescribeReadNotes(const ReadNotes& notes) {
+std::string describeReadNotes(const ReadNotes& notes) {
     std::string text = "The project has been opened.";
     if (notes.doubtfulCount > 0) {
         text +=

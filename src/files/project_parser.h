@@ -62,7 +62,7 @@ struct ReadNotes {
 inline constexpr std::size_t kListedDoubtfulValues = 20;
 
 // The text of the message shown after opening a file with such notes.
-std::string DescribeReadNotes(const ReadNotes& notes);
+std::string describeReadNotes(const ReadNotes& notes);
 
 // What the new-project state offers the reader: the function list it restores and the sizes of
 // the two fixed per-species lists.
@@ -123,9 +123,9 @@ struct StagedProject {
 // lacks are loaded as they are and noted. Refuses a file that cannot be read at all (not a text
 // file, a broken key, counts beyond the limits) with ProjectFileError naming `fileName`, the line
 // and the reason.
-StagedProject ParseProjectBytes(std::string_view bytes, const std::string& fileName,
+StagedProject parseProjectBytes(std::string_view bytes, const std::string& fileName,
                                 const ReaderSettings& settings);
 // The same for a file on disk; a file that cannot be opened or read is refused too.
-StagedProject ReadProjectFile(const std::string& fileName, const ReaderSettings& settings);
+StagedProject readProjectFile(const std::string& fileName, const ReaderSettings& settings);
 
 }  // namespace quarnel

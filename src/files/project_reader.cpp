@@ -26,7 +26,7 @@
 
 namespace quarnel {
 
-ReaderSettings ReaderSettingsOf(const MainWindowForm& f) {
+ReaderSettings readerSettingsOf(const MainWindowForm& f) {
     ReaderSettings settings;
     settings.defaultFunctions = f.mDefaultFunctions.empty() ? kDefaultFunctions : f.mDefaultFunctions;
     settings.socioEconItems = std::max(0, f.SocioEconSummary.cols() - 1);
@@ -51,8 +51,8 @@ private:
 
 // A list created from a file line: exactly n numbered rows, the count global, the growth of the
 // tables that follow it, then the names, whose write-through reaches every dependent table.
-template <class Grow>
-void CreateList(plat::Grid& list, int& count, const std::vector<std::string>& names, Grow grow) {
+template <class GrowRows>
+void createList(plat::Grid& list, int& count, const std::vector<std::string>& names, GrowRows grow) {
     const int n = static_cast<int>(names.size());
     list.setRows(n + 1);
     count = n;
@@ -72,20 +72,20 @@ std::vector<std::string> Column(const std::vector<Row>& rows, Field field) {
 }
 
 template <class Row, class Field>
-void FillColumn(plat::Grid& list, int col, const std::vector<Row>& rows, Field field) {
+void fillColumn(plat::Grid& list, int col, const std::vector<Row>& rows, Field field) {
     for (std::size_t i = 0; i < rows.size(); ++i) list.setText(static_cast<int>(i) + 1, col, rows[i].*field);
 }
 
 // A level of use as a number; blanks, and a text that is none, count as 0.
-double LevelValue(const std::string& text) {
-    return !IsBlankCell(text) && plat::isNumeric(text) ? plat::toDouble(text) : 0.0;
+double levelValue(const std::string& text) {
+    return !isBlankCell(text) && plat::isNumeric(text) ? plat::toDouble(text) : 0.0;
 }
 
 // The share of the landscape a species occupies in one kind of unit, for the older format.
-double OlderShare(const plat::Grid& matrix, int s, int units, double total, bool given,
+double olderShare(const plat::Grid& matrix, int s, int units, double total, bool given,
                   const std::vector<double>& areas) {
     if (units <= 0) return 0;
-    auto used = [&](int u) { return LevelValue(matrix.text(s, u)) != 0; };
+    auto used = [&](int u) { return levelValue(matrix.text(s, u)) != 0; };
     double share = 0;
     if (given && total > 0) {
         double sum = 0;
@@ -96,7 +96,7 @@ double OlderShare(const plat::Grid& matrix, int s, int units, double total, bool
     } else if (!given) {
         int count = 0;
         for (int u = 1; u <= units; ++u) {
-            if (LevelValue(matrix.text(s, u)) > 0) ++count;
+            if (levelValue(matrix.text(s, u)) > 0) ++count;
         }
         share = static_cast<double>(count) / units;
     }
@@ -105,7 +105,7 @@ double OlderShare(const plat::Grid& matrix, int s, int units, double total, bool
     return plat::roundHalfEven(share, 3);
 }
 
-void AreasOf(const plat::Grid& list, int n, double& total, std::vector<double>& areas, bool& given) {
+void areasOf(const plat::Grid& list, int n, double& total, std::vector<double>& areas, bool& given) {
     if (n <= 0) {
         given = false;
         return;
@@ -115,7 +115,7 @@ void AreasOf(const plat::Grid& list, int n, double& total, std::vector<double>& 
     bool readable = true;
     for (int r = 1; r <= n && readable; ++r) {
         const std::string& text = list.text(r, UnitListCol::Area);
-        readable = IsBlankCell(text) || plat::isNumeric(text);
+        readable = isBlankCell(text) || plat::isNumeric(text);
     }
     total = readable ? GetAreaTotal(list, n, areas) : n;
     given = total != n;
@@ -123,23 +123,23 @@ void AreasOf(const plat::Grid& list, int n, double& total, std::vector<double>& 
 
 // An older file lacks the proportion of the landscape, the conservation status and the levels of
 // use; they get default values, and the user is told to check them.
-void CompleteOlderFormat(MainWindowForm& f) {
+void completeOlderFormat(MainWindowForm& f) {
     ProjectState& g = f.g;
     CalculateHabitatUse(f);
     CalculateJurisUnitUse(f);
-    AreasOf(f.flxHabitatTypes, g.gNumHabitatTypes, g.gHabitatAreaTotal, g.gHabitatAreas,
+    areasOf(f.flxHabitatTypes, g.gNumHabitatTypes, g.gHabitatAreaTotal, g.gHabitatAreas,
             g.gHabitatAreasGiven);
-    AreasOf(f.flxJurisUnits, g.gNumJurisUnits, g.gJurisUnitAreaTotal, g.gJurisUnitAreas,
+    areasOf(f.flxJurisUnits, g.gNumJurisUnits, g.gJurisUnitAreaTotal, g.gJurisUnitAreas,
             g.gJurisUnitAreasGiven);
 
     for (int s = 1; s <= g.gNumSpecies; ++s) {
-        const double pH = OlderShare(f.HabitatHeterogeneitySummary, s, g.gNumHabitatTypes,
+        const double pH = olderShare(f.HabitatHeterogeneitySummary, s, g.gNumHabitatTypes,
                                      g.gHabitatAreaTotal, g.gHabitatAreasGiven, g.gHabitatAreas);
         std::string share = "0";
         if (pH > 0) {
             share = plat::formatNumber(pH);
         } else if (g.gNumJurisUnits > 0) {
-            const double pZ = OlderShare(f.ManagZonesHeterogeneitySummary, s, g.gNumJurisUnits,
+            const double pZ = olderShare(f.ManagZonesHeterogeneitySummary, s, g.gNumJurisUnits,
                                          g.gJurisUnitAreaTotal, g.gJurisUnitAreasGiven, g.gJurisUnitAreas);
             if (pZ > 0) share = plat::formatNumber(pZ);
         }
@@ -159,34 +159,34 @@ void CompleteOlderFormat(MainWindowForm& f) {
 
 }  // namespace
 
-void ApplyStagedProject(MainWindowForm& f, const StagedProject& p) {
+void applyStagedProject(MainWindowForm& f, const StagedProject& p) {
     ProjectState& g = f.g;
     LoadingScope loading(f.mLoadingProject);
     g.gProjectVersion = p.version;
 
     // The lists, in the order the file gives them.
     if (!p.species.empty()) {
-        CreateList(f.flxCandidateSpecies, g.gNumSpecies,
+        createList(f.flxCandidateSpecies, g.gNumSpecies,
                    Column(p.species, &StagedProject::Species::commonName),
                    [&](int n) { UpdateOtherSpeciesFlexGrids(f, n, 0); });
     }
     if (!p.habitats.empty()) {
-        CreateList(f.flxHabitatTypes, g.gNumHabitatTypes, Column(p.habitats, &StagedProject::Unit::name),
+        createList(f.flxHabitatTypes, g.gNumHabitatTypes, Column(p.habitats, &StagedProject::Unit::name),
                    [&](int n) { UpdateOtherHabitatFlexGrids(f, n); });
     }
     if (!p.zones.empty()) {
-        CreateList(f.flxJurisUnits, g.gNumJurisUnits, Column(p.zones, &StagedProject::Unit::name),
+        createList(f.flxJurisUnits, g.gNumJurisUnits, Column(p.zones, &StagedProject::Unit::name),
                    [&](int n) { UpdateOtherJurisUnitFlexGrids(f, n); });
     }
     if (!p.landUses.empty()) {
-        CreateList(f.flxLandUses, g.gNumLandUses, Column(p.landUses, &StagedProject::LandUse::name),
+        createList(f.flxLandUses, g.gNumLandUses, Column(p.landUses, &StagedProject::LandUse::name),
                    [&](int n) { UpdateOtherLandUseFlexGrids(f, n); });
     }
     if (p.functionsRead) {
         // Emptied first, so that every name is a change that reaches the functionality tables, also
         // one equal to the default function in its row.
         f.flxFunctions.setRows(1);
-        CreateList(f.flxFunctions, g.gNumFunctions, p.functions, [&](int n) {
+        createList(f.flxFunctions, g.gNumFunctions, p.functions, [&](int n) {
             f.flxFunctionality.setRows(1);
             UpdateOtherFunctionFlexGrids(f, n);
             if (n == 0) f.FunctionalitySummary.setCols(1);
@@ -194,14 +194,14 @@ void ApplyStagedProject(MainWindowForm& f, const StagedProject& p) {
     }
 
     // The rest of the entry lists.
-    FillColumn(f.flxCandidateSpecies, CandidateSpeciesCol::ScientificName, p.species,
+    fillColumn(f.flxCandidateSpecies, CandidateSpeciesCol::ScientificName, p.species,
                &StagedProject::Species::scientificName);
-    FillColumn(f.flxHabitatTypes, HabitatTypesCol::Area, p.habitats, &StagedProject::Unit::area);
-    FillColumn(f.flxHabitatTypes, HabitatTypesCol::LevelOfUse, p.habitats, &StagedProject::Unit::level);
-    FillColumn(f.flxJurisUnits, JurisUnitsCol::Area, p.zones, &StagedProject::Unit::area);
-    FillColumn(f.flxJurisUnits, JurisUnitsCol::LevelOfUse, p.zones, &StagedProject::Unit::level);
-    FillColumn(f.flxLandUses, LandUsesCol::Urgency, p.landUses, &StagedProject::LandUse::urgency);
-    FillColumn(f.flxLandUses, LandUsesCol::ProbabilityOfOccurence, p.landUses,
+    fillColumn(f.flxHabitatTypes, HabitatTypesCol::Area, p.habitats, &StagedProject::Unit::area);
+    fillColumn(f.flxHabitatTypes, HabitatTypesCol::LevelOfUse, p.habitats, &StagedProject::Unit::level);
+    fillColumn(f.flxJurisUnits, JurisUnitsCol::Area, p.zones, &StagedProject::Unit::area);
+    fillColumn(f.flxJurisUnits, JurisUnitsCol::LevelOfUse, p.zones, &StagedProject::Unit::level);
+    fillColumn(f.flxLandUses, LandUsesCol::Urgency, p.landUses, &StagedProject::LandUse::urgency);
+    fillColumn(f.flxLandUses, LandUsesCol::ProbabilityOfOccurence, p.landUses,
                &StagedProject::LandUse::probability);
 
     // The home-range choice comes before the home ranges, so that its handling finds none to clear.
@@ -282,10 +282,10 @@ void ApplyStagedProject(MainWindowForm& f, const StagedProject& p) {
     }
 
     UpdateSpeciesList(f);
-    if (p.olderFormat()) CompleteOlderFormat(f);
+    if (p.olderFormat()) completeOlderFormat(f);
 }
 
-StagedProject StageWindowProject(const MainWindowForm& f) {
+StagedProject stageWindowProject(const MainWindowForm& f) {
     const ProjectState& g = f.g;
     StagedProject p;
     // Loads as a current file does: no older-format completion.
@@ -365,16 +365,16 @@ StagedProject StageWindowProject(const MainWindowForm& f) {
 }
 
 ReadNotes OpenProject(MainWindowForm& f, const std::string& fileName) {
-    StagedProject project = ReadProjectFile(fileName, ReaderSettingsOf(f));
+    StagedProject project = readProjectFile(fileName, readerSettingsOf(f));
     ReadNotes notes = std::move(project.notes);
     // The project on screen, to put back should loading fail.
-    const StagedProject shown = StageWindowProject(f);
+    const StagedProject shown = stageWindowProject(f);
     const std::string shownVersion = f.g.gProjectVersion;
     const bool shownChanged = f.mProjectChanged;
     try {
         reportErrors("Quarnel.OpenProject", [&] {
             f.InitializeProject();
-            ApplyStagedProject(f, project);
+            applyStagedProject(f, project);
         });
     } catch (const plat::AppError& e) {
         // A half-loaded project must not pass for the file.
@@ -382,7 +382,7 @@ ReadNotes OpenProject(MainWindowForm& f, const std::string& fileName) {
         try {
             reportErrors("Quarnel.OpenProject", [&] {
                 f.InitializeProject();
-                ApplyStagedProject(f, shown);
+                applyStagedProject(f, shown);
             });
             f.g.gProjectVersion = shownVersion;
             f.mProjectChanged = shownChanged;

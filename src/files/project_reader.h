@@ -12,12 +12,12 @@ namespace quarnel {
 class MainWindowForm;
 
 // The settings of the window's new-project state.
-ReaderSettings ReaderSettingsOf(const MainWindowForm& f);
+ReaderSettings readerSettingsOf(const MainWindowForm& f);
 
 // Puts a staged project into a window in the new-project state, through the lists' growth
 // procedures and the cells' write-through, refreshes the species picker and, for the older
 // format, completes the project with default values and says so.
-void ApplyStagedProject(MainWindowForm& f, const StagedProject& project);
+void applyStagedProject(MainWindowForm& f, const StagedProject& project);
 
 // Opens the project file: reads and checks it whole, and only then resets the project and loads
 // it; returns what the user should check. A refused file raises ProjectFileError with the project
@@ -39,6 +39,6 @@ private:
 
 // The project shown in a window as the reader would stage it from its file, with every cell as
 // the window holds it; loading it into a new project gives the same lists and values.
-StagedProject StageWindowProject(const MainWindowForm& f);
+StagedProject stageWindowProject(const MainWindowForm& f);
 
 }  // namespace quarnel

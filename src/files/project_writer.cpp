@@ -78,7 +78,7 @@ std::string numbersToFileForm(std::string_view s, bool digitsAround) {
 
 }  // namespace
 
-std::string TextToFile(std::string_view cell) {
+std::string textToFile(std::string_view cell) {
     std::string out(cell);
     for (char& c : out) {
         if (c == ',') c = ';';
@@ -87,14 +87,14 @@ std::string TextToFile(std::string_view cell) {
     return out;
 }
 
-std::string NumberToFile(std::string_view cell) {
-    if (!plat::Locale::current().isNumeric(cell)) return TextToFile(cell);
+std::string numberToFile(std::string_view cell) {
+    if (!plat::Locale::current().isNumeric(cell)) return textToFile(cell);
     return numbersToFileForm(cell, false);
 }
 
-std::string LabelToFile(std::string_view cell) {
+std::string labelToFile(std::string_view cell) {
     if (plat::Locale::current().isNumeric(cell)) return numbersToFileForm(cell, false);
-    return TextToFile(numbersToFileForm(cell, true));
+    return textToFile(numbersToFileForm(cell, true));
 }
 
 namespace {
@@ -122,11 +122,11 @@ std::string_view fileNumberText(std::string_view s) {
 
 }  // namespace
 
-bool IsFileNumber(std::string_view value) {
+bool isFileNumber(std::string_view value) {
     return !fileNumberText(value).empty();
 }
 
-double FileNumberValue(std::string_view value) {
+double fileNumberValue(std::string_view value) {
     std::string_view text = fileNumberText(value);
     if (text.empty()) plat::raiseTypeMismatch();
     if (text.front() == '+') text.remove_prefix(1);
@@ -137,17 +137,17 @@ double FileNumberValue(std::string_view value) {
     return number;
 }
 
-std::string NumberFromFile(std::string_view value) {
+std::string numberFromFile(std::string_view value) {
     const char decimal = plat::Locale::current().decimalSep();
     std::string out(value);
-    if (decimal == '.' || !IsFileNumber(value)) return out;
+    if (decimal == '.' || !isFileNumber(value)) return out;
     for (char& c : out) {
         if (c == '.') c = decimal;
     }
     return out;
 }
 
-std::string LabelFromFile(std::string_view value) {
+std::string labelFromFile(std::string_view value) {
     const char decimal = plat::Locale::current().decimalSep();
     std::string out(value);
     if (decimal == '.') return out;
@@ -186,13 +186,13 @@ enum class Form { Text, Number, Label };
 std::string toFile(std::string_view cell, Form form) {
     switch (form) {
         case Form::Number:
-            return NumberToFile(cell);
+            return numberToFile(cell);
         case Form::Label:
-            return LabelToFile(cell);
+            return labelToFile(cell);
         case Form::Text:
             break;
     }
-    return TextToFile(cell);
+    return textToFile(cell);
 }
 
 // Builds one line at the end of the text: the key, " = ", each value followed by ","; the last
@@ -231,7 +231,7 @@ private:
 
 }  // namespace
 
-std::string BuildProjectText(const MainWindowForm& f) {
+std::string buildProjectText(const MainWindowForm& f) {
     const ProjectState& g = f.g;
     const int nS = g.gNumSpecies, nH = g.gNumHabitatTypes, nZ = g.gNumJurisUnits, nT = g.gNumLandUses;
 
@@ -266,7 +266,7 @@ std::string BuildProjectText(const MainWindowForm& f) {
     if (homeRangeOption == 2) {
         line.value(kUserDefinedBins);
         for (int r = 1; r <= g.gNumBins; ++r)
-            line.value(NumberToFile(f.flxBins.text(r, BinsCol::Breakpoint)));
+            line.value(numberToFile(f.flxBins.text(r, BinsCol::Breakpoint)));
     }
     line.end();
 
@@ -308,7 +308,7 @@ std::string BuildProjectText(const MainWindowForm& f) {
 
 // ---- Writing the file -------------------------------------------------------------------------
 
-void WriteFileReplacing(const std::string& path, std::string_view bytes) {
+void writeFileReplacing(const std::string& path, std::string_view bytes) {
     try {
         plat::replaceFile(path, bytes);
     } catch (const plat::AppError& e) {
@@ -319,11 +319,11 @@ void WriteFileReplacing(const std::string& path, std::string_view bytes) {
 void SaveProject(const MainWindowForm& f, const std::string& fileName) {
     std::string text;
     try {
-        text = reportErrors("Quarnel.SaveProject", [&] { return BuildProjectText(f); });
+        text = reportErrors("Quarnel.SaveProject", [&] { return buildProjectText(f); });
     } catch (const plat::AppError& e) {
         throw ProjectFileError(fileName, 0, "The project's tables could not be read.\r\n" + e.description);
     }
-    WriteFileReplacing(fileName, plat::textFileBytes(text));
+    writeFileReplacing(fileName, plat::textFileBytes(text));
 }
 
 }  // namespace quarnel

@@ -53,21 +53,21 @@ inline constexpr const char* kDefaultBins = "default bins";
 inline constexpr const char* kUserDefinedBins = "user-defined bins";
 
 // A text cell as the file carries it: a comma becomes ";" and a line break a blank.
-std::string TextToFile(std::string_view cell);
+std::string textToFile(std::string_view cell);
 // A number cell (read in the current locale) with a decimal point and without group separators;
-// any other text is treated as TextToFile does. Cells of the C form come out unchanged.
-std::string NumberToFile(std::string_view cell);
-// A home-range cell: a number as NumberToFile; an interval label ("2,5 - 10 km2") with the numbers
+// any other text is treated as textToFile does. Cells of the C form come out unchanged.
+std::string numberToFile(std::string_view cell);
+// A home-range cell: a number as numberToFile; an interval label ("2,5 - 10 km2") with the numbers
 // inside it in the file form, so that the label still matches the breakpoints it was built from.
-std::string LabelToFile(std::string_view cell);
+std::string labelToFile(std::string_view cell);
 
 // The reverse for reading: a number of the file form in the current locale's form (other texts
 // unchanged), and the numbers inside an interval label likewise.
-std::string NumberFromFile(std::string_view value);
-std::string LabelFromFile(std::string_view value);
+std::string numberFromFile(std::string_view value);
+std::string labelFromFile(std::string_view value);
 // Whether a value is a number of the file form: optional sign, digits, ".", exponent.
-bool IsFileNumber(std::string_view value);
-double FileNumberValue(std::string_view value);
+bool isFileNumber(std::string_view value);
+double fileNumberValue(std::string_view value);
 
 }  // namespace projectfile
 
@@ -87,11 +87,11 @@ private:
 
 // The whole project file as text (UTF-8 in memory, CR LF line ends). Reads the tables, the
 // home-range options and the count globals; changes nothing.
-std::string BuildProjectText(const MainWindowForm& f);
+std::string buildProjectText(const MainWindowForm& f);
 
 // Replaces the file at `path` by `bytes` in one step (plat::replaceFile); on failure the old file is
 // untouched and ProjectFileError says why.
-void WriteFileReplacing(const std::string& path, std::string_view bytes);
+void writeFileReplacing(const std::string& path, std::string_view bytes);
 
 // Saves the project to `fileName`. The file is either the whole new project or, on failure, exactly
 // what it was before; any failure raises ProjectFileError. Does not clear mProjectChanged.

@@ -19,14 +19,14 @@ namespace {
 // Width of the code and name that open each line of the selection table.
 constexpr std::size_t kNameField = 27;
 
-std::string FitName(const std::string& text) {
+std::string fitName(const std::string& text) {
     const std::size_t chars = plat::charCount(text);
     if (chars > kNameField) return plat::leftChars(text, kNameField);
     return text + std::string(kNameField - chars, ' ');
 }
 
 // S, X or M from the colours the selection run painted, or blanks.
-std::string RowCode(plat::Grid& table, int r) {
+std::string rowCode(plat::Grid& table, int r) {
     table.select(r, OverallComplementarityCol::Rank);
     const plat::Bgr rowColor = table.cellBackColor();
     if (rowColor == kChosenSpeciesColor) return "S ";
@@ -37,7 +37,7 @@ std::string RowCode(plat::Grid& table, int r) {
 }
 
 // Names of the units whose coverage cell is empty, joined by ", ".
-std::string Uncovered(const plat::Grid& coverage, const plat::Grid& units, int count) {
+std::string uncovered(const plat::Grid& coverage, const plat::Grid& units, int count) {
     std::string names;
     for (int u = 1; u <= count; ++u) {
         if (!coverage.text(u, CoverageCol::FirstCoveredBy).empty()) continue;
@@ -49,7 +49,7 @@ std::string Uncovered(const plat::Grid& coverage, const plat::Grid& units, int c
 
 }  // namespace
 
-std::string ResultsReportText(MainWindowForm& f) {
+std::string resultsReportText(MainWindowForm& f) {
     const ProjectState& g = f.g;
     std::vector<std::string> lines;
 
@@ -96,7 +96,7 @@ std::string ResultsReportText(MainWindowForm& f) {
 
     plat::Grid& overall = f.OverallComplementarity;
     for (int r = 1; r < overall.rows(); ++r) {
-        std::string line = FitName(RowCode(overall, r) + overall.text(r, OverallComplementarityCol::Name));
+        std::string line = fitName(rowCode(overall, r) + overall.text(r, OverallComplementarityCol::Name));
         for (int c = OverallComplementarityCol::Rank; c <= overall.cols() - 2; ++c) {
             line += overall.text(r, c);
             line += '\t';
@@ -104,9 +104,9 @@ std::string ResultsReportText(MainWindowForm& f) {
         lines.push_back(std::move(line));
     }
 
-    const std::string habitats = Uncovered(f.HabitatsCovered, f.flxHabitatTypes, g.gNumHabitatTypes);
-    const std::string zones = Uncovered(f.JurisUnitsCovered, f.flxJurisUnits, g.gNumJurisUnits);
-    const std::string threats = Uncovered(f.ThreatsCovered, f.flxLandUses, g.gNumLandUses);
+    const std::string habitats = uncovered(f.HabitatsCovered, f.flxHabitatTypes, g.gNumHabitatTypes);
+    const std::string zones = uncovered(f.JurisUnitsCovered, f.flxJurisUnits, g.gNumJurisUnits);
+    const std::string threats = uncovered(f.ThreatsCovered, f.flxLandUses, g.gNumLandUses);
     lines.emplace_back();
     lines.emplace_back();
     if (habitats.empty() && zones.empty() && threats.empty()) {
@@ -127,7 +127,7 @@ std::string ResultsReportText(MainWindowForm& f) {
     return text;
 }
 
-void ExportResults(MainWindowForm& f) {
+void exportResults(MainWindowForm& f) {
     try {
         plat::FileDialog& dialog = f.cdgFileDialog;
         dialog.fileName = "ResultsData.txt";
@@ -136,11 +136,11 @@ void ExportResults(MainWindowForm& f) {
         dialog.showSave();
         const std::string path = dialog.fileName;
         // The whole report is gathered first, so a failing read leaves no half-written file.
-        const std::string bytes = plat::textFileBytes(ResultsReportText(f));
+        const std::string bytes = plat::textFileBytes(resultsReportText(f));
         try {
             plat::replaceFile(path, bytes);
         } catch (const plat::AppError& e) {
-            ShowFileError(f, path, true, e.description);
+            showFileError(f, path, true, e.description);
         }
     } catch (...) {
         // A Cancel in the dialog and a failing table read end the command without a word.

@@ -11,10 +11,10 @@ class MainWindowForm;
 // thresholds, the suite, the selection table with a code per row (S chosen, X removed, M within the
 // margin of error, read from the row's colours) and the units left uncovered. Reading the colours
 // moves the selection table's current cell.
-std::string ResultsReportText(MainWindowForm& f);
+std::string resultsReportText(MainWindowForm& f);
 
 // The button's command: asks for the file with the shared file dialog and writes the report there.
 // A Cancel or a failing table read ends it silently; a file that cannot be written is announced.
-void ExportResults(MainWindowForm& f);
+void exportResults(MainWindowForm& f);
 
 }  // namespace quarnel

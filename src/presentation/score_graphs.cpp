@@ -33,7 +33,7 @@ constexpr plat::Rgb kSeriesEdge{50, 50, 50};
 using ChartData = std::vector<std::vector<std::string>>;
 
 // Rows of species names (column 0 of `table`, not shortened) followed by columns first..last.
-ChartData ScoreRows(const plat::Grid& table, int nS, int first, int last) {
+ChartData scoreRows(const plat::Grid& table, int nS, int first, int last) {
     ChartData data(static_cast<std::size_t>(nS));
     for (int i = 1; i <= nS; ++i) {
         std::vector<std::string>& row = data[static_cast<std::size_t>(i - 1)];
@@ -44,7 +44,7 @@ ChartData ScoreRows(const plat::Grid& table, int nS, int first, int last) {
 }
 
 // Data first; colours, legend and labels after it, as the data replaces the series.
-void ShowScores(plat::Chart& chart, ChartData data, std::size_t firstSeries) {
+void showScores(plat::Chart& chart, ChartData data, std::size_t firstSeries) {
     chart.setData(std::move(data));
     for (std::size_t k = firstSeries; k < kScoreSeries.size(); ++k) {
         const int series = static_cast<int>(k - firstSeries) + 1;
@@ -63,13 +63,13 @@ void ShowScores(plat::Chart& chart, ChartData data, std::size_t firstSeries) {
 void UpdateScoreGraphs(MainWindowForm& f) {
     reportErrors("Quarnel.UpdateScoreGraphs", [&] {
         const int nS = f.g.gNumSpecies;
-        ShowScores(f.NormalizedScoresChart,
-                   ScoreRows(f.NormalizedScores, nS, NormalizedScoresCol::Aggregate, NormalizedScoresCol::SE),
+        showScores(f.NormalizedScoresChart,
+                   scoreRows(f.NormalizedScores, nS, NormalizedScoresCol::Aggregate, NormalizedScoresCol::SE),
                    0);
 
         ChartData criteria =
-            ScoreRows(f.NormalizedScores, nS, NormalizedScoresCol::H, NormalizedScoresCol::SE);
-        ShowScores(f.NormalizedCriterionScoresChart, criteria, 1);
+            scoreRows(f.NormalizedScores, nS, NormalizedScoresCol::H, NormalizedScoresCol::SE);
+        showScores(f.NormalizedCriterionScoresChart, criteria, 1);
 
         // Both score tables list the species in the same order, so the names stay.
         for (int i = 1; i <= nS; ++i) {
@@ -77,7 +77,7 @@ void UpdateScoreGraphs(MainWindowForm& f) {
             for (int c = OriginalScoresCol::H; c <= OriginalScoresCol::SE; ++c)
                 row[static_cast<std::size_t>(c)] = f.OriginalScores.text(i, c);
         }
-        ShowScores(f.OriginalScoresChart, std::move(criteria), 1);
+        showScores(f.OriginalScoresChart, std::move(criteria), 1);
     });
 }
 

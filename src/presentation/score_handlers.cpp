@@ -11,7 +11,7 @@ namespace quarnel {
 namespace {
 
 // The score chart of the selected display option; the other two are hidden first.
-void ShowScoreChart(frmQuarnel& w) {
+void showScoreChart(frmQuarnel& w) {
     const bool normalized = w.optScoreDisplay[0].value();
     plat::Chart* shown = &w.OriginalScoresChart;
     if (normalized) {
@@ -24,7 +24,7 @@ void ShowScoreChart(frmQuarnel& w) {
     shown->setVisible(true);
 }
 
-void ShowScoreTable(frmQuarnel& w, int option) {
+void showScoreTable(frmQuarnel& w, int option) {
     w.flxScoresSort[static_cast<std::size_t>(1 - option)].setVisible(false);
     w.flxScoresSort[static_cast<std::size_t>(option)].setVisible(true);
 }
@@ -36,10 +36,10 @@ void frmQuarnel::optScoreDisplay_Click(int Index) {
         mScoreDisplayOption = Index;
         if (chkShowGraphs.value() == 0) {
             for (plat::Chart& chart : chtScores) chart.setVisible(false);
-            ShowScoreTable(*this, Index);
+            showScoreTable(*this, Index);
         } else {
             for (plat::Grid& table : flxScoresSort) table.setVisible(false);
-            ShowScoreChart(*this);
+            showScoreChart(*this);
         }
     });
 }
@@ -49,17 +49,17 @@ void frmQuarnel::chkShowGraphs_Click() {
         if (chkShowGraphs.value() == 0) {
             chkShowAggregateScore.setEnabled(false);
             for (plat::Chart& chart : chtScores) chart.setVisible(false);
-            ShowScoreTable(*this, optScoreDisplay[0].value() ? 0 : 1);
+            showScoreTable(*this, optScoreDisplay[0].value() ? 0 : 1);
         } else {
             chkShowAggregateScore.setEnabled(true);
             for (plat::Grid& table : flxScoresSort) table.setVisible(false);
-            ShowScoreChart(*this);
+            showScoreChart(*this);
         }
     });
 }
 
 void frmQuarnel::chkShowAggregateScore_Click() {
-    reportErrors("Quarnel.chkShowAggregateScore_Click", [&] { ShowScoreChart(*this); });
+    reportErrors("Quarnel.chkShowAggregateScore_Click", [&] { showScoreChart(*this); });
 }
 
 // A click sorts a never-sorted table by the clicked column; after that only a header click on

@@ -37,7 +37,7 @@ struct SummaryChart {
 constexpr int kUnitOffset = SummaryCol::FirstUnit - 1;
 constexpr int kThreatOffset = VulnerabilitySummaryCol::Separator;
 
-SummaryChart ChartOf(const MainWindowForm& f, int k) {
+SummaryChart chartOf(const MainWindowForm& f, int k) {
     const ProjectState& g = f.g;
     const plat::Grid& species = f.flxCandidateSpecies;
     switch (k) {
@@ -66,8 +66,8 @@ SummaryChart ChartOf(const MainWindowForm& f, int k) {
 
 }  // namespace
 
-std::vector<std::vector<std::string>> SummaryChartData(const MainWindowForm& f, int k) {
-    const SummaryChart chart = ChartOf(f, k);
+std::vector<std::vector<std::string>> summaryChartData(const MainWindowForm& f, int k) {
+    const SummaryChart chart = chartOf(f, k);
     std::vector<std::vector<std::string>> data;
     data.reserve(static_cast<std::size_t>(chart.count));
     for (int i = 1; i <= chart.count; ++i) {
@@ -83,9 +83,9 @@ void UpdateSummaryGraphs(MainWindowForm& f) {
         if (g.gNumSpecies < 1 || g.gNumHabitatTypes < 1 || g.gNumJurisUnits < 1 || g.gNumLandUses < 1) return;
         for (int k = 0; k <= 7; ++k) {
             plat::Chart& chart = f.chtSummary[static_cast<std::size_t>(k)];
-            chart.setData(SummaryChartData(f, k));
+            chart.setData(summaryChartData(f, k));
             chart.setSeriesEdge(1, kEdge);
-            chart.setSeriesFill(1, ChartOf(f, k).fill);
+            chart.setSeriesFill(1, chartOf(f, k).fill);
             chart.refresh();
         }
     });

@@ -15,6 +15,6 @@ void UpdateSummaryGraphs(MainWindowForm& f);
 
 // The data of summary chart k (0 to 7) as UpdateSummaryGraphs gives it: per category its label
 // (at most 25 characters) and the text of its cell.
-std::vector<std::vector<std::string>> SummaryChartData(const MainWindowForm& f, int k);
+std::vector<std::vector<std::string>> summaryChartData(const MainWindowForm& f, int k);
 
 }  // namespace quarnel

@@ -31,7 +31,7 @@ constexpr int kSummaryTablesPage = 4;
 constexpr int kUseMatrixSubPage = 1;
 constexpr int kByThreatSubPage = 6;
 
-std::string JoinPickList(const std::vector<std::string>& entries) {
+std::string joinPickList(const std::vector<std::string>& entries) {
     std::string list;
     for (const std::string& entry : entries) {
         if (!list.empty()) list += '|';
@@ -41,7 +41,7 @@ std::string JoinPickList(const std::vector<std::string>& entries) {
 }
 
 // The interval labels the home range of the type in force is chosen from; none for continuous.
-std::string HomeRangePickList(const MainWindowForm& f) {
+std::string homeRangePickList(const MainWindowForm& f) {
     std::vector<std::string> entries;
     if (f.mHomeRangeType == 1) {
         for (std::size_t i = 0; i < 6 && i < f.g.gDefaultBinLabels.size(); ++i) {
@@ -53,10 +53,10 @@ std::string HomeRangePickList(const MainWindowForm& f) {
             entries.push_back(f.g.gUserDefBinLabels[static_cast<std::size_t>(i)]);
         }
     }
-    return JoinPickList(entries);
+    return joinPickList(entries);
 }
 
-void Refuse(MainWindowForm& f, bool& Cancel) {
+void refuse(MainWindowForm& f, bool& Cancel) {
     f.sys.beep();
     Cancel = true;
 }
@@ -64,7 +64,7 @@ void Refuse(MainWindowForm& f, bool& Cancel) {
 // The number a cell holds for a range check, read in the locale's format: none when the text is
 // not a number. The leading-number reading with a full stop must agree, so that a text which
 // reads differently either way (a grouping comma) is judged by the larger deviation.
-bool OutsideRange(const std::string& text, double minimum, double maximum) {
+bool outsideRange(const std::string& text, double minimum, double maximum) {
     if (text.empty()) return false;
     if (!plat::isNumeric(text)) return true;
     const double value = plat::toDouble(text);
@@ -74,7 +74,7 @@ bool OutsideRange(const std::string& text, double minimum, double maximum) {
 
 // A level of use as the totals count it: blank is 0, a number is made whole (halves to even);
 // text that is no number (possible only from a file) counts as 0 too.
-long LevelValue(const std::string& text) {
+long levelValue(const std::string& text) {
     const std::string trimmed = plat::trimBlanks(text);
     if (trimmed.empty() || !plat::isNumeric(trimmed)) return 0;
     return plat::toLong(plat::toDouble(trimmed));
@@ -83,13 +83,13 @@ long LevelValue(const std::string& text) {
 // Rewrites the totals band of a use matrix for the data cell (Row, Col): the column's sum and
 // count of users in the last two rows, the row's in the last two columns. Each part that fails
 // is skipped.
-void RecountUseMatrix(plat::Grid& matrix, int nS, int nUnits, int Row, int Col) {
+void recountUseMatrix(plat::Grid& matrix, int nS, int nUnits, int Row, int Col) {
     // Only a matrix that carries its band has the cells to write into.
     if (matrix.rows() - 2 <= nS || matrix.cols() - 2 <= nUnits) return;
     plat::resumeNext([&] {
         long sum = 0, users = 0;
         for (int r = 1; r <= nS; ++r) {
-            const long level = LevelValue(matrix.text(r, Col));
+            const long level = levelValue(matrix.text(r, Col));
             sum += level;
             if (level > 0) ++users;
         }
@@ -99,7 +99,7 @@ void RecountUseMatrix(plat::Grid& matrix, int nS, int nUnits, int Row, int Col) 
     plat::resumeNext([&] {
         long sum = 0, users = 0;
         for (int c = SummaryCol::FirstUnit; c <= nUnits; ++c) {
-            const long level = LevelValue(matrix.text(Row, c));
+            const long level = levelValue(matrix.text(Row, c));
             sum += level;
             if (level > 0) ++users;
         }
@@ -108,18 +108,18 @@ void RecountUseMatrix(plat::Grid& matrix, int nS, int nUnits, int Row, int Col) 
     });
 }
 
-void UseMatrixEdited(MainWindowForm& f, plat::Grid& matrix, plat::Grid& detailed, int nUnits, int Row,
+void useMatrixEdited(MainWindowForm& f, plat::Grid& matrix, plat::Grid& detailed, int nUnits, int Row,
                      int Col, const std::string& value) {
     const int nS = f.g.gNumSpecies;
     if (f.mCurrentMainTab != kSummaryTablesPage || f.mCurrentSummaryTab != kUseMatrixSubPage) return;
     if (Row < 1 || Row > nS || Col < SummaryCol::FirstUnit || Col > nUnits) return;
-    RecountUseMatrix(matrix, nS, nUnits, Row, Col);
+    recountUseMatrix(matrix, nS, nUnits, Row, Col);
     plat::resumeNext(
         [&] { detailed.setText((Row - 1) * nUnits + Col, DetailedSummaryCol::LevelOfUse, value); });
 }
 
 // A by-threat row is activity-major: row (t - 1) x nS + s. The by-species list is species-major.
-void ByThreatEdited(MainWindowForm& f, int Row, int Col, const std::string& value) {
+void byThreatEdited(MainWindowForm& f, int Row, int Col, const std::string& value) {
     const int nS = f.g.gNumSpecies;
     const int nT = f.g.gNumLandUses;
     if (f.mCurrentMainTab != kSummaryTablesPage || f.mCurrentSummaryTab != kByThreatSubPage) return;
@@ -148,7 +148,7 @@ void flxSummary_BeforeEdit(MainWindowForm& f, int Index, int Row, int Col, bool&
         case kZoneUse: {
             const int n = Index == kHabitatUse ? f.g.gNumHabitatTypes : f.g.gNumJurisUnits;
             // The totals band and its blank row and column are computed, never typed.
-            if (Col > n || Row > nS) Refuse(f, Cancel);
+            if (Col > n || Row > nS) refuse(f, Cancel);
             pick(Col >= SummaryCol::FirstUnit && Col <= n ? "0|1|2|3" : "");
             break;
         }
@@ -156,19 +156,19 @@ void flxSummary_BeforeEdit(MainWindowForm& f, int Index, int Row, int Col, bool&
             if (Col == AreaSummaryCol::Dispersal || Col == AreaSummaryCol::Connectivity) {
                 pick("Y|N");
             } else if (Col == AreaSummaryCol::HomeRange) {
-                pick(HomeRangePickList(f));
+                pick(homeRangePickList(f));
             } else {
                 pick("");
             }
             break;
         case kVulnerability:
             // Only a species' conservation status is typed; the threat scores are computed.
-            if (Col > VulnerabilitySummaryCol::CCS || Row > nS) Refuse(f, Cancel);
+            if (Col > VulnerabilitySummaryCol::CCS || Row > nS) refuse(f, Cancel);
             break;
         case kVulnerabilityByThreat:
             // Without species the rows are the activities' template rows and stand for nobody;
             // the common name is the species list's and is written over from there.
-            if (nS < 1 || Col == VulnerabilityByThreatSummaryCol::CommonName) Refuse(f, Cancel);
+            if (nS < 1 || Col == VulnerabilityByThreatSummaryCol::CommonName) refuse(f, Cancel);
             if (Col == VulnerabilityByThreatSummaryCol::Severity ||
                 Col == VulnerabilityByThreatSummaryCol::Recovery) {
                 pick("0|1|2|3");
@@ -206,10 +206,10 @@ void flxSummary_ValidateEdit(MainWindowForm& f, int Index, int Row, int Col, boo
         // A continuous home range is typed freely; scoring reads it as a number.
         const bool continuousHomeRange =
             Index == kArea && Col == AreaSummaryCol::HomeRange && f.mHomeRangeType == 0;
-        if ((landscapeOccupied || status) && OutsideRange(text, 0, 1)) {
-            Refuse(f, Cancel);
-        } else if (continuousHomeRange && OutsideRange(text, 0, 10000000)) {
-            Refuse(f, Cancel);
+        if ((landscapeOccupied || status) && outsideRange(text, 0, 1)) {
+            refuse(f, Cancel);
+        } else if (continuousHomeRange && outsideRange(text, 0, 10000000)) {
+            refuse(f, Cancel);
         }
     });
 }
@@ -220,22 +220,22 @@ void flxSummary_CellChanged(MainWindowForm& f, int Index, int Row, int Col) {
     plat::resumeNext([&] { value = f.flxSummary[static_cast<std::size_t>(Index)].text(Row, Col); });
     switch (Index) {
         case kHabitatUse:
-            UseMatrixEdited(f, f.HabitatHeterogeneitySummary, f.HabitatHeterogeneityDetailedSummary,
+            useMatrixEdited(f, f.HabitatHeterogeneitySummary, f.HabitatHeterogeneityDetailedSummary,
                             f.g.gNumHabitatTypes, Row, Col, value);
             break;
         case kZoneUse:
-            UseMatrixEdited(f, f.ManagZonesHeterogeneitySummary, f.ManagZonesHeterogeneityDetailedSummary,
+            useMatrixEdited(f, f.ManagZonesHeterogeneitySummary, f.ManagZonesHeterogeneityDetailedSummary,
                             f.g.gNumJurisUnits, Row, Col, value);
             break;
         case kVulnerabilityByThreat:
-            ByThreatEdited(f, Row, Col, value);
+            byThreatEdited(f, Row, Col, value);
             break;
         default:
             break;
     }
 }
 
-std::string SummaryToolTip(const MainWindowForm& f, int Index, int r, int c) {
+std::string summaryToolTip(const MainWindowForm& f, int Index, int r, int c) {
     const plat::Grid& table = f.flxSummary[static_cast<std::size_t>(Index)];
     const int rows = table.rows();
     const int cols = table.cols();
@@ -290,7 +290,7 @@ void flxSummary_MouseMove(MainWindowForm& f, int Index) {
         memory.TipCol = -1;
     }
     if (memory.TipShown && r == memory.TipRow && c == memory.TipCol) return;
-    plat::resumeNext([&] { table.setToolTipText(SummaryToolTip(f, Index, r, c)); });
+    plat::resumeNext([&] { table.setToolTipText(summaryToolTip(f, Index, r, c)); });
     memory.TipIndex = Index;
     memory.TipRow = r;
     memory.TipCol = c;

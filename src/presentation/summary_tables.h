@@ -25,6 +25,6 @@ void flxSummary_CellChanged(MainWindowForm& f, int Index, int Row, int Col);
 void flxSummary_MouseMove(MainWindowForm& f, int Index);
 
 // The tooltip text of cell (r, c) of summary table Index (r or c -1: no cell).
-std::string SummaryToolTip(const MainWindowForm& f, int Index, int r, int c);
+std::string summaryToolTip(const MainWindowForm& f, int Index, int r, int c);
 
 }  // namespace quarnel

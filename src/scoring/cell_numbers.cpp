@@ -18,18 +18,18 @@ constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 constexpr int kMaxDirectDigits = 15;  // below 2^53: the mantissa and the power are exact doubles
 constexpr double kDirectLimit = 1e15;
 
-bool IsDigit(char c) {
+bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 // Digits, optionally one decimal separator of the locale and more digits: the quotient of two
 // exact doubles, which is the correctly rounded value of the decimal, as the locale's reader gives.
-std::optional<double> PlainDecimal(std::string_view text, char decimalSep) {
+std::optional<double> plainDecimal(std::string_view text, char decimalSep) {
     std::uint64_t mantissa = 0;
     int digits = 0, decimals = 0;
     bool inFraction = false;
     for (char c : text) {
-        if (IsDigit(c)) {
+        if (isDigit(c)) {
             if (++digits > kMaxDirectDigits) return std::nullopt;
             mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
             if (inFraction) ++decimals;
@@ -43,13 +43,13 @@ std::optional<double> PlainDecimal(std::string_view text, char decimalSep) {
     return static_cast<double>(mantissa) / kPowersOfTen[decimals];
 }
 
-bool IsWholeBelowLimit(double value) {
+bool isWholeBelowLimit(double value) {
     return std::fabs(value) < kDirectLimit && std::trunc(value) == value;
 }
 
 // The text of a value with at most three decimals, as the rounded scores are: when the value is the
 // double nearest to a decimal of at most 15 digits, that decimal is its 15-digit form.
-std::optional<std::string> ShortDecimal(double value, char decimalSep) {
+std::optional<std::string> shortDecimal(double value, char decimalSep) {
     for (int decimals = 1; decimals <= 3; ++decimals) {
         const double scaled = std::nearbyint(value * kPowersOfTen[decimals]);
         if (std::fabs(scaled) >= kDirectLimit) return std::nullopt;
@@ -76,25 +76,25 @@ std::optional<std::string> ShortDecimal(double value, char decimalSep) {
 
 }  // namespace
 
-bool IsBlankCell(std::string_view text) {
+bool isBlankCell(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
-double CellNumber(std::string_view text) {
-    if (const auto direct = PlainDecimal(text, plat::Locale::current().decimalSep())) return *direct;
+double cellNumber(std::string_view text) {
+    if (const auto direct = plainDecimal(text, plat::Locale::current().decimalSep())) return *direct;
     return plat::toDouble(text);
 }
 
-double RoundCellNumber(double value, int decimals) {
+double roundCellNumber(double value, int decimals) {
     // A whole number has no decimals to round.
-    if (IsWholeBelowLimit(value)) return value;
+    if (isWholeBelowLimit(value)) return value;
     return plat::roundHalfEven(value, decimals);
 }
 
-std::string FormatCellNumber(double value) {
+std::string formatCellNumber(double value) {
     if (value == 0.0) return "0";
-    if (IsWholeBelowLimit(value)) return plat::formatLong(static_cast<long long>(value));
-    if (auto text = ShortDecimal(value, plat::Locale::current().decimalSep())) return *text;
+    if (isWholeBelowLimit(value)) return plat::formatLong(static_cast<long long>(value));
+    if (auto text = shortDecimal(value, plat::Locale::current().decimalSep())) return *text;
     return plat::formatNumber(value);
 }
 

@@ -8,12 +8,12 @@
 namespace quarnel {
 
 // A cell counts as blank when only spaces remain.
-bool IsBlankCell(std::string_view text);
+bool isBlankCell(std::string_view text);
 // The cell text as a number, like plat::toDouble (the same value, the same type-mismatch error).
-double CellNumber(std::string_view text);
+double cellNumber(std::string_view text);
 // Like plat::roundHalfEven.
-double RoundCellNumber(double value, int decimals);
+double roundCellNumber(double value, int decimals);
 // Like plat::formatNumber.
-std::string FormatCellNumber(double value);
+std::string formatCellNumber(double value);
 
 }  // namespace quarnel

@@ -115,7 +115,7 @@ private:
     bool laterStep() {
         const int r0 = table_.rows();
         const int k = SetupSelectionSpecies(f_, table_, f_.SortedNormalizedScores, state_.unavailable, false);
-        ScoreSelectionBlock(table_, r0, k, inputs_, state_, threatRep_);
+        scoreSelectionBlock(table_, r0, k, inputs_, state_, threatRep_);
         // Only this block and its separator row; earlier blocks keep their rows.
         table_.select(r0, OverallComplementarityCol::Aggregate, r0 + k, OverallComplementarityCol::Aggregate);
         table_.sort(plat::SortMode::GenericDescending);
@@ -123,9 +123,9 @@ private:
         for (int j = 1; j <= k; ++j) {
             const int r = r0 + j - 1;
             table_.setText(r, OverallComplementarityCol::Rank, std::to_string(j));
-            if (WholeCellNumber(table_.text(r, OverallComplementarityCol::AddedHabitats)) == 0 &&
-                WholeCellNumber(table_.text(r, OverallComplementarityCol::AddedZones)) == 0 &&
-                WholeCellNumber(table_.text(r, OverallComplementarityCol::AddedThreats)) == 0) {
+            if (wholeCellNumber(table_.text(r, OverallComplementarityCol::AddedHabitats)) == 0 &&
+                wholeCellNumber(table_.text(r, OverallComplementarityCol::AddedZones)) == 0 &&
+                wholeCellNumber(table_.text(r, OverallComplementarityCol::AddedThreats)) == 0) {
                 // One box per removed candidate, in rank order.
                 message(
                     f_,
@@ -149,7 +149,7 @@ private:
         return true;
     }
 
-    int species(int r) const { return WholeCellNumber(table_.text(r, OverallComplementarityCol::Species)); }
+    int species(int r) const { return wholeCellNumber(table_.text(r, OverallComplementarityCol::Species)); }
 
     void writeAdditions(int r, int s) {
         table_.setText(
@@ -172,7 +172,7 @@ private:
         if (unavailableCount_ < nS_ - 1) {
             marginCount = Check4ErrorMargin(errorMargin_, table_, r0, k, state_.unavailable, bestOffset);
         } else {
-            bestOffset = FirstAvailableOffset(table_, r0, k, state_.unavailable);
+            bestOffset = firstAvailableOffset(table_, r0, k, state_.unavailable);
         }
         if (bestOffset < 0) return -1;
         int chosen = r0 + bestOffset;
@@ -199,9 +199,9 @@ private:
                                     state_.largestThreatScores, s, state_.threatsCovered, suiteNumber_);
 
         Additions added;
-        added.habitats = WholeCellNumber(table_.text(chosen, OverallComplementarityCol::AddedHabitats));
-        added.zones = WholeCellNumber(table_.text(chosen, OverallComplementarityCol::AddedZones));
-        added.threats = WholeCellNumber(table_.text(chosen, OverallComplementarityCol::AddedThreats));
+        added.habitats = wholeCellNumber(table_.text(chosen, OverallComplementarityCol::AddedHabitats));
+        added.zones = wholeCellNumber(table_.text(chosen, OverallComplementarityCol::AddedZones));
+        added.threats = wholeCellNumber(table_.text(chosen, OverallComplementarityCol::AddedThreats));
 
         const std::string& name = table_.text(chosen, OverallComplementarityCol::Name);
         if (firstStep && added.habitats <= 0 && added.zones <= 0 && added.threats <= 0) {

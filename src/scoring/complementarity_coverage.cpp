@@ -60,7 +60,7 @@ void HighlightThreatsEncountered(CellNumbers& VulnerabilitySummary, plat::Grid& 
     reportErrors("QuarnelUtilities.HighlightThreatsEncountered", [&] {
         for (int t = 1; t <= static_cast<int>(covered.size()); ++t) {
             const auto i = static_cast<std::size_t>(t - 1);
-            if (!MeetsThreatThreshold(VulnerabilitySummary.number(species, t + 2), threatRep,
+            if (!meetsThreatThreshold(VulnerabilitySummary.number(species, t + 2), threatRep,
                                       largestThreatScores.at(i))) {
                 continue;
             }

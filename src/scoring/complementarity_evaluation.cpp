@@ -20,8 +20,8 @@ int count(const std::vector<int>& flags) {
     return static_cast<int>(flags.size());
 }
 
-double cellNumber(const plat::Grid& table, int r, int c) {
-    return CellNumber(table.text(r, c));
+double numberAt(const plat::Grid& table, int r, int c) {
+    return cellNumber(table.text(r, c));
 }
 
 }  // namespace
@@ -33,15 +33,15 @@ CellNumbers::CellNumbers(const plat::Grid& table)
       values_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_),
               std::bit_cast<double>(kUnreadBits)) {}
 
-std::int32_t WholeCellNumber(const std::string& text) {
-    const double value = CellNumber(text);
+std::int32_t wholeCellNumber(const std::string& text) {
+    const double value = cellNumber(text);
     if (value >= -2147483648.0 && value <= 2147483647.0 && std::trunc(value) == value) {
         return static_cast<std::int32_t>(value);
     }
     return plat::toLong(value);
 }
 
-double RoundScore(double value) {
+double roundScore(double value) {
     // Below 1E+05 the 15-digit text lies within 5E-11 of the value, so unless the scaled value is
     // within 1E-06 of a half, the text and the value round to the same thousandth; and m / 1000 is
     // the double nearest to that decimal, as reading the rounded text gives.
@@ -62,12 +62,12 @@ double CellNumbers::readText(int r, int c, bool blankAllowed, double blank) {
              : 0;
     // Outside the table the grid raises its index error here.
     const std::string& text = table_->text(r, c);
-    if (IsBlankCell(text)) {
+    if (isBlankCell(text)) {
         if (kept) values_[i] = std::bit_cast<double>(kBlankBits);
         if (!blankAllowed) plat::raiseTypeMismatch();
         return blank;
     }
-    const double value = CellNumber(text);
+    const double value = cellNumber(text);
     if (kept) values_[i] = value;
     return value;
 }
@@ -96,7 +96,7 @@ std::int32_t GetThreatImpact(CellNumbers& VulnerabilitySummary, double threatRep
         std::int32_t met = 0;
         for (std::size_t i = 0; i < covered.size(); ++i) {
             const double score = VulnerabilitySummary.number(species, static_cast<int>(i) + 3);
-            if (MeetsThreatThreshold(score, threatRep, largestThreatScores[i]) && covered[i] == 0) ++met;
+            if (meetsThreatThreshold(score, threatRep, largestThreatScores[i]) && covered[i] == 0) ++met;
         }
         return met;
     });
@@ -217,7 +217,7 @@ double RecalcVulnerabilityScore(int species, CellNumbers& VulnerabilityBySpecies
     });
 }
 
-void ScoreSelectionBlock(plat::Grid& OverallComplementarity, int blockStart, int blockSize,
+void scoreSelectionBlock(plat::Grid& OverallComplementarity, int blockStart, int blockSize,
                          SelectionInputs& inputs, SelectionState& state, double threatRep) {
     plat::Grid& table = OverallComplementarity;
     const auto k = static_cast<std::size_t>(std::max(blockSize, 0));
@@ -231,7 +231,7 @@ void ScoreSelectionBlock(plat::Grid& OverallComplementarity, int blockStart, int
 
     for (std::size_t i = 0; i < k; ++i) {
         const int r = blockStart + static_cast<int>(i);
-        const int s = WholeCellNumber(table.text(r, OverallComplementarityCol::Species));
+        const int s = wholeCellNumber(table.text(r, OverallComplementarityCol::Species));
         table.setText(r, OverallComplementarityCol::AddedHabitats,
                       plat::formatLong(unitsUsed(inputs.habitatUse, inputs.habitatLevels, state.habitatLevels,
                                                  s, DetailedSummaryCol::LevelOfUse, state.habitatsCovered)));
@@ -249,7 +249,7 @@ void ScoreSelectionBlock(plat::Grid& OverallComplementarity, int blockStart, int
                                    uncoveredSum(zoneLevels, state.zonesCovered)
                              : RecalcHeteroScore(s, inputs.habitatUse, inputs.zoneUse, state.habitatsCovered,
                                                  state.zonesCovered);
-        hetero[i] = RoundScore(x);
+        hetero[i] = roundScore(x);
         if (x > state.heteroMax) state.heteroMax = hetero[i];
 
         const double status = inputs.vulnerability.numberOr(s, VulnerabilitySummaryCol::CCS, 1.0);
@@ -262,26 +262,26 @@ void ScoreSelectionBlock(plat::Grid& OverallComplementarity, int blockStart, int
             return recalcVulnerability(s, inputs.vulnerabilityBySpecies, status, state.threatsCovered,
                                        &inputs.threatProducts);
         });
-        vulnerability[i] = RoundScore(y);
+        vulnerability[i] = roundScore(y);
         if (y > state.vulnerabilityMax) state.vulnerabilityMax = vulnerability[i];
     }
 
     // Normalised by the largest value of the whole run so far, not of this block alone.
     auto normalise = [](double value, double maximum) {
-        return maximum > 0 ? RoundScore(value / maximum) : 0.0;
+        return maximum > 0 ? roundScore(value / maximum) : 0.0;
     };
     for (std::size_t i = 0; i < k; ++i) {
         const int r = blockStart + static_cast<int>(i);
         const double h = normalise(hetero[i], state.heteroMax);
         const double v = normalise(vulnerability[i], state.vulnerabilityMax);
-        table.setText(r, OverallComplementarityCol::Hetero, FormatCellNumber(h));
-        table.setText(r, OverallComplementarityCol::Vuln, FormatCellNumber(v));
+        table.setText(r, OverallComplementarityCol::Hetero, formatCellNumber(h));
+        table.setText(r, OverallComplementarityCol::Vuln, formatCellNumber(v));
         double aggregate = h + v;
         for (int c : {OverallComplementarityCol::Area, OverallComplementarityCol::Function,
                       OverallComplementarityCol::SocioEcon}) {
-            aggregate += cellNumber(table, r, c);
+            aggregate += numberAt(table, r, c);
         }
-        table.setText(r, OverallComplementarityCol::Aggregate, FormatCellNumber(RoundScore(aggregate)));
+        table.setText(r, OverallComplementarityCol::Aggregate, formatCellNumber(roundScore(aggregate)));
     }
 }
 

@@ -17,11 +17,11 @@ class Grid;
 namespace quarnel {
 
 // A whole number the run wrote into a cell itself (a species' number, a count), read back.
-std::int32_t WholeCellNumber(const std::string& text);
+std::int32_t wholeCellNumber(const std::string& text);
 
 // A score rounded to 3 decimals, halves to even: the value plat::roundHalfEven(value, 3) gives,
 // found without its 15-digit text whenever the value lies clearly away from a half.
-double RoundScore(double value);
+double roundScore(double value);
 
 // The numbers of one table as a selection run reads them. A run reads the same cells in every
 // step and nothing can change the summary tables meanwhile (its boxes are modal), so each cell is
@@ -74,10 +74,10 @@ struct SelectionInputs {
 
     CellNumbers habitatUse, zoneUse, vulnerability, vulnerabilityBySpecies;
     // Each threat's product of factors in the recounted vulnerability, per row of
-    // vulnerabilityBySpecies (NaN until formed); filled by ScoreSelectionBlock.
+    // vulnerabilityBySpecies (NaN until formed); filled by scoreSelectionBlock.
     std::vector<double> threatProducts;
     // A species' levels of use of every unit side by side, as read (a blank as 0), once all of
-    // them have been read without fault; filled by ScoreSelectionBlock.
+    // them have been read without fault; filled by scoreSelectionBlock.
     struct UnitLevels {
         int units = -1;
         std::vector<double> levels;  // `units` per species
@@ -121,7 +121,7 @@ double RecalcVulnerabilityScore(int species, CellNumbers& VulnerabilityBySpecies
 // Scores the block of a later step (rows blockStart to blockStart + blockSize - 1, still in species
 // order): the additions, the recalculated heterogeneity and vulnerability normalised by the run-wide
 // maxima, and the recalculated aggregate.
-void ScoreSelectionBlock(plat::Grid& OverallComplementarity, int blockStart, int blockSize,
+void scoreSelectionBlock(plat::Grid& OverallComplementarity, int blockStart, int blockSize,
                          SelectionInputs& inputs, SelectionState& state, double threatRep);
 
 }  // namespace quarnel

@@ -18,13 +18,13 @@ namespace {
 constexpr char kCR = '\r';
 
 bool isAvailable(const plat::Grid& table, int r, const std::vector<bool>& unavailable) {
-    const std::int32_t species = WholeCellNumber(table.text(r, OverallComplementarityCol::Species));
+    const std::int32_t species = wholeCellNumber(table.text(r, OverallComplementarityCol::Species));
     return !unavailable.at(static_cast<std::size_t>(species - 1));
 }
 
 // A score of the dialogue: the cell's number rounded to 3 decimals.
 double roundedScore(const plat::Grid& table, int r, int c) {
-    return RoundScore(CellNumber(table.text(r, c)));
+    return roundScore(cellNumber(table.text(r, c)));
 }
 
 struct Candidate {
@@ -89,7 +89,7 @@ void invalidValue(plat::System& system, const std::string& message) {
 
 }  // namespace
 
-int FirstAvailableOffset(const plat::Grid& OverallComplementarity, int blockStart, int blockSize,
+int firstAvailableOffset(const plat::Grid& OverallComplementarity, int blockStart, int blockSize,
                          const std::vector<bool>& unavailable) {
     for (int j = 0; j < blockSize; ++j) {
         if (isAvailable(OverallComplementarity, blockStart + j, unavailable)) return j;
@@ -107,7 +107,7 @@ std::int32_t Check4ErrorMargin(double errorMargin, plat::Grid& OverallComplement
         int j = 0;
         double bestScore = 0;
         for (; j < blockSize; ++j) {
-            bestScore = CellNumber(table.text(blockStart + j, OverallComplementarityCol::Aggregate));
+            bestScore = cellNumber(table.text(blockStart + j, OverallComplementarityCol::Aggregate));
             if (isAvailable(table, blockStart + j, unavailable)) break;
         }
         if (j == blockSize) {
@@ -121,7 +121,7 @@ std::int32_t Check4ErrorMargin(double errorMargin, plat::Grid& OverallComplement
         std::int32_t marginCount = 0;
         for (int i = j + 1; i < blockSize; ++i) {
             const int r = blockStart + i;
-            if (!WithinErrorMargin(bestScore, CellNumber(table.text(r, OverallComplementarityCol::Aggregate)),
+            if (!withinErrorMargin(bestScore, cellNumber(table.text(r, OverallComplementarityCol::Aggregate)),
                                    errorMargin)) {
                 continue;
             }

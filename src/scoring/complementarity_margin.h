@@ -13,7 +13,7 @@ class System;
 namespace quarnel {
 
 // Position (from 0) of the first row of the block whose species is still available; -1 when none is.
-int FirstAvailableOffset(const plat::Grid& OverallComplementarity, int blockStart, int blockSize,
+int firstAvailableOffset(const plat::Grid& OverallComplementarity, int blockStart, int blockSize,
                          const std::vector<bool>& unavailable);
 
 // Finds the best available row of the sorted block (bestOffset, -1 when none is available) and

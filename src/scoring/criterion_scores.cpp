@@ -24,23 +24,23 @@ namespace {
 constexpr int kNumCriteria = 5;
 
 // A level of use as it enters H: blank counts as 0.
-double LevelOrZero(const std::string& text) {
-    return IsBlankCell(text) ? 0.0 : CellNumber(text);
+double levelOrZero(const std::string& text) {
+    return isBlankCell(text) ? 0.0 : cellNumber(text);
 }
 
-double SumLevels(const plat::Grid& detail, int species, int n) {
+double sumLevels(const plat::Grid& detail, int species, int n) {
     double sum = 0;
     const int first = (species - 1) * n;
-    for (int u = 1; u <= n; ++u) sum += LevelOrZero(detail.text(first + u, DetailedSummaryCol::LevelOfUse));
+    for (int u = 1; u <= n; ++u) sum += levelOrZero(detail.text(first + u, DetailedSummaryCol::LevelOfUse));
     return sum;
 }
 
-double RoundedScore(double score) {
-    return RoundCellNumber(score, 3);
+double roundedScore(double score) {
+    return roundCellNumber(score, 3);
 }
 
 // Empties every data cell of the score tables and puts the names back in species order.
-void ClearScoreTables(MainWindowForm& f) {
+void clearScoreTables(MainWindowForm& f) {
     for (plat::Grid& table : f.flxScores) {
         for (int r = table.fixedRows(); r < table.rows(); ++r) {
             for (int c = table.fixedCols(); c < table.cols(); ++c) table.setText(r, c, "");
@@ -60,7 +60,7 @@ void ClearScoreTables(MainWindowForm& f) {
 
 // Copies a score table into its sorted copy with each species' row in `rowCol`, then orders the
 // copy ascending on column 1.
-void CopySorted(const plat::Grid& unsorted, plat::Grid& sorted, int rowCol) {
+void copySorted(const plat::Grid& unsorted, plat::Grid& sorted, int rowCol) {
     sorted.setRows(unsorted.rows());
     for (int r = unsorted.fixedRows(); r < unsorted.rows(); ++r) {
         for (int c = 0; c < unsorted.cols(); ++c) sorted.setText(r, c, unsorted.text(r, c));
@@ -76,8 +76,8 @@ double GetHeteroScore(const ProjectState& g, int species,
                       const plat::Grid& HabitatHeterogeneityDetailedSummary,
                       const plat::Grid& ManagZonesHeterogeneityDetailedSummary) {
     return reportErrors("QuarnelUtilities.GetHeteroScore", [&] {
-        const double habitats = SumLevels(HabitatHeterogeneityDetailedSummary, species, g.gNumHabitatTypes);
-        const double zones = SumLevels(ManagZonesHeterogeneityDetailedSummary, species, g.gNumJurisUnits);
+        const double habitats = sumLevels(HabitatHeterogeneityDetailedSummary, species, g.gNumHabitatTypes);
+        const double zones = sumLevels(ManagZonesHeterogeneityDetailedSummary, species, g.gNumJurisUnits);
         return 2 * habitats + zones;
     });
 }
@@ -88,7 +88,7 @@ double GetAreaScore(int species, double homeRangeScore, const plat::Grid& AreaSu
         if (plat::equalsNoCase(AreaSummary.text(species, AreaSummaryCol::Dispersal), "Y")) score += 1;
         if (plat::equalsNoCase(AreaSummary.text(species, AreaSummaryCol::Connectivity), "Y")) score += 1;
         score += homeRangeScore;
-        score += CellNumber(AreaSummary.text(species, AreaSummaryCol::LandscapeOccupied));
+        score += cellNumber(AreaSummary.text(species, AreaSummaryCol::LandscapeOccupied));
         return score;
     });
 }
@@ -97,9 +97,9 @@ double GetVulnerabilityScore(int species, const plat::Grid& VulnerabilitySummary
     return reportErrors("QuarnelUtilities.GetVulnerabilityScore", [&] {
         // A species without a stored status shows "1" on the Selection Criteria page.
         const std::string& status = VulnerabilitySummary.text(species, VulnerabilitySummaryCol::CCS);
-        const double ccs = IsBlankCell(status) ? 1.0 : CellNumber(status);
+        const double ccs = isBlankCell(status) ? 1.0 : cellNumber(status);
         const double threats =
-            CellNumber(VulnerabilitySummary.text(species, VulnerabilitySummary.cols() - 2));
+            cellNumber(VulnerabilitySummary.text(species, VulnerabilitySummary.cols() - 2));
         return (1 - ccs) + threats;
     });
 }
@@ -108,7 +108,7 @@ double GetFunctionScore(const ProjectState& g, int species, const plat::Grid& Fu
     return reportErrors("QuarnelUtilities.GetFunctionScore", [&] {
         double sum = 0;
         for (int c = SummaryCol::FirstUnit; c <= g.gNumFunctions; ++c)
-            sum += CellNumber(FunctionalitySummary.text(species, c));
+            sum += cellNumber(FunctionalitySummary.text(species, c));
         return sum;
     });
 }
@@ -117,7 +117,7 @@ double GetSocioEconScore(int species, const plat::Grid& SocioEconSummary) {
     return reportErrors("QuarnelUtilities.GetSocioEconScore", [&] {
         double sum = 0;
         for (int c = SocioEconSummaryCol::FirstCriterion; c <= SocioEconSummaryCol::LastCriterion; ++c)
-            sum += CellNumber(SocioEconSummary.text(species, c));
+            sum += cellNumber(SocioEconSummary.text(species, c));
         return sum;
     });
 }
@@ -174,7 +174,7 @@ void ScaleHomeRanges(const ProjectState& g, std::vector<double>& homeRangeScores
             double x = 0;
             switch (homeRangeType) {
                 case 0:
-                    x = CellNumber(text);
+                    x = cellNumber(text);
                     if (x > maximum) maximum = x;
                     break;
                 case 1:
@@ -215,8 +215,8 @@ void UpdateScores(ProjectState& g, const std::vector<double>& homeRangeScores,
             };
             for (std::size_t k = 0; k < score.size(); ++k) {
                 if (score[k] > maximum[k]) maximum[k] = score[k];
-                const double stored = k < 3 ? RoundedScore(score[k]) : score[k];
-                OriginalScores.setText(i, static_cast<int>(k) + 1, FormatCellNumber(stored));
+                const double stored = k < 3 ? roundedScore(score[k]) : score[k];
+                OriginalScores.setText(i, static_cast<int>(k) + 1, formatCellNumber(stored));
             }
         }
 
@@ -227,9 +227,9 @@ void UpdateScores(ProjectState& g, const std::vector<double>& homeRangeScores,
                 if (max <= 0) {
                     NormalizedScores.setText(i, NormalizedScoresCol::Aggregate + k, "0");
                 } else {
-                    const double stored = CellNumber(OriginalScores.text(i, k));
+                    const double stored = cellNumber(OriginalScores.text(i, k));
                     NormalizedScores.setText(i, NormalizedScoresCol::Aggregate + k,
-                                             FormatCellNumber(RoundedScore(stored / max)));
+                                             formatCellNumber(roundedScore(stored / max)));
                 }
             }
         }
@@ -239,8 +239,8 @@ void UpdateScores(ProjectState& g, const std::vector<double>& homeRangeScores,
         for (int i = 1; i <= nS; ++i) {
             double sum = 0;
             for (int c = NormalizedScoresCol::H; c <= NormalizedScoresCol::SE; ++c)
-                sum += CellNumber(NormalizedScores.text(i, c));
-            NormalizedScores.setText(i, NormalizedScoresCol::Aggregate, FormatCellNumber(RoundedScore(sum)));
+                sum += cellNumber(NormalizedScores.text(i, c));
+            NormalizedScores.setText(i, NormalizedScoresCol::Aggregate, formatCellNumber(roundedScore(sum)));
             aggregates[static_cast<std::size_t>(i - 1)] = sum;
         }
 
@@ -260,7 +260,7 @@ void CalculateScores(MainWindowForm& f) {
         ProjectState& g = f.g;
         g.gScoresCalculated = false;
         if (!ValidateScoreValues(f)) {
-            ClearScoreTables(f);
+            clearScoreTables(f);
             return;
         }
         if (g.gNumSpecies < 1 || g.gNumHabitatTypes < 1 || g.gNumJurisUnits < 1 || g.gNumLandUses < 1) return;
@@ -271,8 +271,8 @@ void CalculateScores(MainWindowForm& f) {
                      f.ManagZonesHeterogeneityDetailedSummary, f.AreaSummary, f.VulnerabilitySummary,
                      f.FunctionalitySummary, f.SocioEconSummary, f.NormalizedScores, f.OriginalScores);
 
-        CopySorted(f.NormalizedScores, f.SortedNormalizedScores, SortedNormalizedScoresCol::SpeciesRow);
-        CopySorted(f.OriginalScores, f.SortedOriginalScores, SortedOriginalScoresCol::SpeciesRow);
+        copySorted(f.NormalizedScores, f.SortedNormalizedScores, SortedNormalizedScoresCol::SpeciesRow);
+        copySorted(f.OriginalScores, f.SortedOriginalScores, SortedOriginalScoresCol::SpeciesRow);
         UpdateScoreGraphs(f);
     });
 }

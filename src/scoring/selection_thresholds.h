@@ -15,13 +15,13 @@ namespace quarnel {
 inline constexpr double kThresholdTolerance = 1e-9;
 
 // The threat score reaches `threatRep` times the threat's largest score.
-inline bool MeetsThreatThreshold(double score, double threatRep, double largestScore) {
+inline bool meetsThreatThreshold(double score, double threatRep, double largestScore) {
     const double threshold = threatRep * largestScore;
     return score >= threshold - kThresholdTolerance * std::fabs(threshold);
 }
 
 // The aggregate lies within `errorMargin` percent of the best score, the boundary included.
-inline bool WithinErrorMargin(double bestScore, double aggregate, double errorMargin) {
+inline bool withinErrorMargin(double bestScore, double aggregate, double errorMargin) {
     const double limit = errorMargin / 100 * bestScore;
     return bestScore - aggregate <= limit + kThresholdTolerance * std::fabs(bestScore);
 }

@@ -20,10 +20,10 @@ namespace {
 
 // Reads one factor into `factor`: blank is 0; a text that is no number leaves the value of the
 // previous pair in place, as the calculation never stops on one cell.
-void ReadFactor(const plat::Grid& source, int r, int c, double& factor) {
+void readFactor(const plat::Grid& source, int r, int c, double& factor) {
     plat::resumeNext([&] {
         const std::string& text = source.text(r, c);
-        factor = IsBlankCell(text) ? 0.0 : CellNumber(text);
+        factor = isBlankCell(text) ? 0.0 : cellNumber(text);
     });
 }
 
@@ -79,11 +79,11 @@ void CalculateVunerabilityScores(MainWindowForm& f) {
         for (int t = 1; t <= nT; ++t) {
             const int r = (s - 1) * nT + t;
             if (r < source.rows()) {
-                ReadFactor(source, r, VulnerabilityBySpeciesSummaryCol::Urgency, urgency);
-                ReadFactor(source, r, VulnerabilityBySpeciesSummaryCol::Recovery, recovery);
-                ReadFactor(source, r, VulnerabilityBySpeciesSummaryCol::Severity, severity);
-                ReadFactor(source, r, VulnerabilityBySpeciesSummaryCol::ProportionAffected, proportion);
-                ReadFactor(source, r, VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence, probability);
+                readFactor(source, r, VulnerabilityBySpeciesSummaryCol::Urgency, urgency);
+                readFactor(source, r, VulnerabilityBySpeciesSummaryCol::Recovery, recovery);
+                readFactor(source, r, VulnerabilityBySpeciesSummaryCol::Severity, severity);
+                readFactor(source, r, VulnerabilityBySpeciesSummaryCol::ProportionAffected, proportion);
+                readFactor(source, r, VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence, probability);
             } else {
                 urgency = recovery = severity = proportion = probability = 0;
             }
@@ -100,17 +100,17 @@ void CalculateVunerabilityScores(MainWindowForm& f) {
             }
             resumeNext([&] {
                 target.setText(s, VulnerabilitySummaryCol::Separator + t,
-                               FormatCellNumber(RoundCellNumber(score, 2)));
+                               formatCellNumber(roundCellNumber(score, 2)));
             });
         }
         resumeNext([&] { target.setText(s, C, plat::formatLong(speciesCount)); });
-        resumeNext([&] { target.setText(s, C - 1, FormatCellNumber(RoundCellNumber(speciesSum, 2))); });
+        resumeNext([&] { target.setText(s, C - 1, formatCellNumber(roundCellNumber(speciesSum, 2))); });
     }
     for (int t = 1; t <= nT; ++t) {
         const auto k = static_cast<std::size_t>(t);
         resumeNext([&] {
             target.setText(R - 1, VulnerabilitySummaryCol::Separator + t,
-                           FormatCellNumber(RoundCellNumber(threatSum[k], 2)));
+                           formatCellNumber(roundCellNumber(threatSum[k], 2)));
         });
         resumeNext([&] {
             target.setText(R, VulnerabilitySummaryCol::Separator + t, plat::formatLong(threatCount[k]));

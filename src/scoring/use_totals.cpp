@@ -27,20 +27,20 @@ struct BandLabels {
 // one beyond a whole number's range, which only a file made elsewhere can bring: counting it as
 // unused keeps the summary pages from failing on it, and scoring refuses it in its completeness
 // check.
-std::int32_t WholeLevel(const std::string& text) {
-    if (IsBlankCell(text)) return 0;
+std::int32_t wholeLevel(const std::string& text) {
+    if (isBlankCell(text)) return 0;
     double value = 0;
     try {
-        value = CellNumber(text);
+        value = cellNumber(text);
     } catch (const plat::AppError&) {
         return 0;
     }
-    const double whole = RoundCellNumber(value, 0);
+    const double whole = roundCellNumber(value, 0);
     if (!(whole >= -2147483648.0 && whole <= 2147483647.0)) return 0;
     return static_cast<std::int32_t>(whole);
 }
 
-void CalculateUseTotals(plat::Grid& grid, int nS, int n, const BandLabels& labels) {
+void calculateUseTotals(plat::Grid& grid, int nS, int n, const BandLabels& labels) {
     if (nS < 1 || n < 1) return;
 
     // Only a table of its plain size lacks the band; any other size already carries it.
@@ -71,7 +71,7 @@ void CalculateUseTotals(plat::Grid& grid, int nS, int n, const BandLabels& label
         long long sum = 0;
         std::int32_t count = 0;
         for (int u = 1; u <= n; ++u) {
-            const std::int32_t level = WholeLevel(grid.text(s, u));
+            const std::int32_t level = wholeLevel(grid.text(s, u));
             sum += level;
             unitSum[static_cast<std::size_t>(u)] += level;
             if (level > 0) {
@@ -102,7 +102,7 @@ struct HintWords {
     const char* according;
 };
 
-void AppendHintSentence(std::string& hint, const plat::Grid& matrix, int s, int n, double areaTotal,
+void appendHintSentence(std::string& hint, const plat::Grid& matrix, int s, int n, double areaTotal,
                         const std::vector<double>& areas, bool areasGiven, const HintWords& words) {
     if (n <= 0) return;
     long long used = 0;
@@ -111,7 +111,7 @@ void AppendHintSentence(std::string& hint, const plat::Grid& matrix, int s, int 
         // A step that fails is skipped: a missing cell counts as unused.
         plat::resumeNext([&] {
             const std::string& text = matrix.text(s, u);
-            if (IsBlankCell(text)) return;
+            if (isBlankCell(text)) return;
             if (plat::isNumeric(text) && plat::toDouble(text) == 0) return;
             ++used;
             if (static_cast<std::size_t>(u - 1) < areas.size())
@@ -139,14 +139,14 @@ void AppendHintSentence(std::string& hint, const plat::Grid& matrix, int s, int 
 
 void CalculateHabitatUse(MainWindowForm& f) {
     reportErrors("Quarnel.CalculateHabitatUse", [&] {
-        CalculateUseTotals(f.HabitatHeterogeneitySummary, f.g.gNumSpecies, f.g.gNumHabitatTypes,
+        calculateUseTotals(f.HabitatHeterogeneitySummary, f.g.gNumSpecies, f.g.gNumHabitatTypes,
                            {"Total by habitat", "No. habitats"});
     });
 }
 
 void CalculateJurisUnitUse(MainWindowForm& f) {
     reportErrors("Quarnel.CalculateJurisUnitUse", [&] {
-        CalculateUseTotals(f.ManagZonesHeterogeneitySummary, f.g.gNumSpecies, f.g.gNumJurisUnits,
+        calculateUseTotals(f.ManagZonesHeterogeneitySummary, f.g.gNumSpecies, f.g.gNumJurisUnits,
                            {"Total by MZ", "No. Manag. zones"});
     });
 }
@@ -155,12 +155,12 @@ std::string CalculatePropOccup(const MainWindowForm& f, int species) {
     std::string hint = "Hint: ";
     const ProjectState& g = f.g;
     plat::resumeNext([&] {
-        AppendHintSentence(hint, f.HabitatHeterogeneitySummary, species, g.gNumHabitatTypes,
+        appendHintSentence(hint, f.HabitatHeterogeneitySummary, species, g.gNumHabitatTypes,
                            g.gHabitatAreaTotal, g.gHabitatAreas, g.gHabitatAreasGiven,
                            {"With ", "habitat types", "habitats", "habitats"});
     });
     plat::resumeNext([&] {
-        AppendHintSentence(hint, f.ManagZonesHeterogeneitySummary, species, g.gNumJurisUnits,
+        appendHintSentence(hint, f.ManagZonesHeterogeneitySummary, species, g.gNumJurisUnits,
                            g.gJurisUnitAreaTotal, g.gJurisUnitAreas, g.gJurisUnitAreasGiven,
                            {" With ", "management zones", "management zones", "management zone"});
     });

@@ -4,12 +4,12 @@
 
 namespace quarnel {
 
-long long BlockRows(long long a, long long b) {
+long long blockRows(long long a, long long b) {
     if (a == 0 && b == 0) return 0;
     return std::max(a, 1LL) * std::max(b, 1LL);
 }
 
-std::string SizeLimitPassed(const ListSizes& s) {
+std::string sizeLimitPassed(const ListSizes& s) {
     const std::pair<long long, const char*> lists[] = {
         {s.species, "candidate species"}, {s.habitatTypes, "habitat type"}, {s.jurisUnits, "management zone"},
         {s.landUses, "human activity"},   {s.bins, "breakpoint"},           {s.functions, "function"},
@@ -24,7 +24,7 @@ std::string SizeLimitPassed(const ListSizes& s) {
                                                        {s.jurisUnits, "management zones"},
                                                        {s.landUses, "human activities"}};
     for (const auto& [count, name] : units) {
-        const long long rows = BlockRows(s.species, count);
+        const long long rows = blockRows(s.species, count);
         if (rows > kMaxBlockRows) {
             return "With " + std::to_string(s.species) + " species and " + std::to_string(count) + " " +
                    name + " a table of the project would need " + std::to_string(rows) +

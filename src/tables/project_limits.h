@@ -16,13 +16,13 @@ inline constexpr std::size_t kMaxFileBytes = 256u << 20;
 
 // Rows of a block table whose lists hold a and b items; an empty list counts as one item (its
 // template rows) unless both are empty.
-long long BlockRows(long long a, long long b);
+long long blockRows(long long a, long long b);
 
 struct ListSizes {
     long long species = 0, habitatTypes = 0, jurisUnits = 0, landUses = 0, bins = 0, functions = 0;
 };
 
 // The first limit that lists of these sizes pass, as a sentence naming it; empty when they fit.
-std::string SizeLimitPassed(const ListSizes& sizes);
+std::string sizeLimitPassed(const ListSizes& sizes);
 
 }  // namespace quarnel

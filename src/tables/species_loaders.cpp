@@ -13,22 +13,22 @@ namespace {
 
 // Position of a yes/no text in the dispersal and connectivity boxes ("N/A", "Y", "N"); -2 for a
 // text that names none of them.
-int YesNoPosition(const std::string& text) {
+int yesNoPosition(const std::string& text) {
     if (text.empty()) return 0;
     if (plat::equalsNoCase(text, "Y")) return 1;
     if (plat::equalsNoCase(text, "N")) return 2;
     return -2;
 }
 
-void ShowYesNo(plat::ComboBox& box, const std::string& text) {
-    const int position = YesNoPosition(text);
+void showYesNo(plat::ComboBox& box, const std::string& text) {
+    const int position = yesNoPosition(text);
     if (position >= 0) box.setListIndex(position);
 }
 
 // The first of the first `count` labels equal to `text`, letter case aside; -1 for none or an
 // empty text. A label list shorter than `count` (breakpoints added since the labels were built)
 // simply has fewer labels to match.
-int IntervalPosition(const std::vector<std::string>& labels, int count, const std::string& text) {
+int intervalPosition(const std::vector<std::string>& labels, int count, const std::string& text) {
     if (text.empty()) return -1;
     const int n = std::min(count, static_cast<int>(labels.size()));
     for (int i = 0; i < n; ++i) {
@@ -38,7 +38,7 @@ int IntervalPosition(const std::vector<std::string>& labels, int count, const st
 }
 
 // A position the box does not hold (its items not rebuilt yet) shows as no choice.
-void ShowInterval(plat::ComboBox& box, int position) {
+void showInterval(plat::ComboBox& box, int position) {
     box.setListIndex(position < box.listCount() ? position : -1);
 }
 
@@ -85,8 +85,8 @@ void GetAreaVals(const ProjectState& g, int s, const plat::Grid& AreaSummary, pl
                  plat::TextBox& txtPropOccupied, plat::Label& lblPropOccupHint, const std::string& hint) {
     reportErrors("FlexGridUtilities.GetAreaVals", [&] {
         if (s < 1) return;
-        ShowYesNo(cbxDispersalYN, AreaSummary.text(s, AreaSummaryCol::Dispersal));
-        ShowYesNo(cbxConnectivity, AreaSummary.text(s, AreaSummaryCol::Connectivity));
+        showYesNo(cbxDispersalYN, AreaSummary.text(s, AreaSummaryCol::Dispersal));
+        showYesNo(cbxConnectivity, AreaSummary.text(s, AreaSummaryCol::Connectivity));
         txtPropOccupied.setText(AreaSummary.text(s, AreaSummaryCol::LandscapeOccupied));
         lblPropOccupHint.setCaption(hint);
 
@@ -96,13 +96,13 @@ void GetAreaVals(const ProjectState& g, int s, const plat::Grid& AreaSummary, pl
                 txtContinuousHR.setText(homeRange.empty() ? "0" : homeRange);
                 break;
             case 1:
-                ShowInterval(cbxDefaultBinsHR,
-                             IntervalPosition(g.gDefaultBinLabels, kDefaultBinCount, homeRange));
+                showInterval(cbxDefaultBinsHR,
+                             intervalPosition(g.gDefaultBinLabels, kDefaultBinCount, homeRange));
                 break;
             case 2:
                 if (g.gNumBins >= 1) {
-                    ShowInterval(cbxUserDefBinsHR,
-                                 IntervalPosition(g.gUserDefBinLabels, g.gNumBins, homeRange));
+                    showInterval(cbxUserDefBinsHR,
+                                 intervalPosition(g.gUserDefBinLabels, g.gNumBins, homeRange));
                 }
                 break;
             default:

@@ -119,13 +119,13 @@ std::vector<TableSchema> buildSchemas() {
 
 }  // namespace
 
-const std::vector<TableSchema>& AllTableSchemas() {
+const std::vector<TableSchema>& allTableSchemas() {
     static const std::vector<TableSchema> schemas = buildSchemas();
     return schemas;
 }
 
-const TableSchema& TableSchemaByName(const std::string& name) {
-    for (const TableSchema& schema : AllTableSchemas()) {
+const TableSchema& tableSchemaByName(const std::string& name) {
+    for (const TableSchema& schema : allTableSchemas()) {
         if (schema.name == name) return schema;
     }
     plat::raiseSubscript();

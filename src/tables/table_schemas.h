@@ -14,8 +14,8 @@ struct TableSchema {
 };
 
 // The 31 tables, in the order the window builds them.
-const std::vector<TableSchema>& AllTableSchemas();
-const TableSchema& TableSchemaByName(const std::string& name);
+const std::vector<TableSchema>& allTableSchemas();
+const TableSchema& tableSchemaByName(const std::string& name);
 
 extern const std::vector<std::string> kDefaultFunctions;
 extern const std::vector<std::string> kSocioEconCriteria;
@@ -186,35 +186,35 @@ enum : int { No = 0, CommonName, HabitatTypes, ManagZones, Threats };
 }
 
 // Code that serves several tables through one shared layout relies on these.
-constexpr bool SameCol(int a, int b) {
+constexpr bool sameCol(int a, int b) {
     return a == b;
 }
 // The threats' names in the first species' block of VulnerabilityBySpeciesSummary serve as the list
 // of threats, read as an entry list's names are.
-static_assert(SameCol(VulnerabilityBySpeciesSummaryCol::HumanActivity, EntryListCol::Name));
-static_assert(SameCol(CandidateSpeciesCol::CommonName, EntryListCol::Name) &&
-              SameCol(UnitListCol::Name, EntryListCol::Name) &&
-              SameCol(HabitatTypesCol::HabitatName, EntryListCol::Name) &&
-              SameCol(JurisUnitsCol::MZName, EntryListCol::Name) &&
-              SameCol(BinsCol::Breakpoint, EntryListCol::Name) &&
-              SameCol(LandUsesCol::HumanActivity, EntryListCol::Name) &&
-              SameCol(FunctionsCol::Functions, EntryListCol::Name));
+static_assert(sameCol(VulnerabilityBySpeciesSummaryCol::HumanActivity, EntryListCol::Name));
+static_assert(sameCol(CandidateSpeciesCol::CommonName, EntryListCol::Name) &&
+              sameCol(UnitListCol::Name, EntryListCol::Name) &&
+              sameCol(HabitatTypesCol::HabitatName, EntryListCol::Name) &&
+              sameCol(JurisUnitsCol::MZName, EntryListCol::Name) &&
+              sameCol(BinsCol::Breakpoint, EntryListCol::Name) &&
+              sameCol(LandUsesCol::HumanActivity, EntryListCol::Name) &&
+              sameCol(FunctionsCol::Functions, EntryListCol::Name));
 // The list's name, urgency and probability are repeated in the same columns of every species' block.
-static_assert(SameCol(LandUsesCol::HumanActivity, VulnerabilityBySpeciesSummaryCol::HumanActivity) &&
-              SameCol(LandUsesCol::Urgency, VulnerabilityBySpeciesSummaryCol::Urgency) &&
-              SameCol(LandUsesCol::ProbabilityOfOccurence,
+static_assert(sameCol(LandUsesCol::HumanActivity, VulnerabilityBySpeciesSummaryCol::HumanActivity) &&
+              sameCol(LandUsesCol::Urgency, VulnerabilityBySpeciesSummaryCol::Urgency) &&
+              sameCol(LandUsesCol::ProbabilityOfOccurence,
                       VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence));
-static_assert(SameCol(HabitatTypesCol::Area, UnitListCol::Area) &&
-              SameCol(JurisUnitsCol::Area, UnitListCol::Area) &&
-              SameCol(HabitatTypesCol::LevelOfUse, UnitListCol::LevelOfUse) &&
-              SameCol(JurisUnitsCol::LevelOfUse, UnitListCol::LevelOfUse));
-static_assert(SameCol(HabitatHeteroCol::LevelOfUse, HeteroViewCol::LevelOfUse) &&
-              SameCol(JurisUnitHeteroCol::LevelOfUse, HeteroViewCol::LevelOfUse));
-static_assert(SameCol(SocioEconSummaryCol::FirstCriterion, SummaryCol::FirstUnit) &&
-              SameCol(DataQualitySummaryCol::FirstCriterion, SummaryCol::FirstUnit));
-static_assert(SameCol(FunctionalityCol::HasAnEffectOn, RatingViewCol::Rating) &&
-              SameCol(SocioEconCol::Significance, RatingViewCol::Rating));
-static_assert(SameCol(HabitatHeterogeneityDetailedSummaryCol::LevelOfUse, DetailedSummaryCol::LevelOfUse) &&
-              SameCol(ManagZonesHeterogeneityDetailedSummaryCol::LevelOfUse, DetailedSummaryCol::LevelOfUse));
+static_assert(sameCol(HabitatTypesCol::Area, UnitListCol::Area) &&
+              sameCol(JurisUnitsCol::Area, UnitListCol::Area) &&
+              sameCol(HabitatTypesCol::LevelOfUse, UnitListCol::LevelOfUse) &&
+              sameCol(JurisUnitsCol::LevelOfUse, UnitListCol::LevelOfUse));
+static_assert(sameCol(HabitatHeteroCol::LevelOfUse, HeteroViewCol::LevelOfUse) &&
+              sameCol(JurisUnitHeteroCol::LevelOfUse, HeteroViewCol::LevelOfUse));
+static_assert(sameCol(SocioEconSummaryCol::FirstCriterion, SummaryCol::FirstUnit) &&
+              sameCol(DataQualitySummaryCol::FirstCriterion, SummaryCol::FirstUnit));
+static_assert(sameCol(FunctionalityCol::HasAnEffectOn, RatingViewCol::Rating) &&
+              sameCol(SocioEconCol::Significance, RatingViewCol::Rating));
+static_assert(sameCol(HabitatHeterogeneityDetailedSummaryCol::LevelOfUse, DetailedSummaryCol::LevelOfUse) &&
+              sameCol(ManagZonesHeterogeneityDetailedSummaryCol::LevelOfUse, DetailedSummaryCol::LevelOfUse));
 
 }  // namespace quarnel

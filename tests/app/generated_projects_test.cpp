@@ -90,7 +90,7 @@ struct Program {
 };
 
 // The lines in which two files differ, each shown as it was and as it became.
-std::string LineDifferences(const std::string& before, const std::string& after) {
+std::string lineDifferences(const std::string& before, const std::string& after) {
     std::istringstream a(before), b(after);
     std::string out, x, y;
     int line = 0;
@@ -109,7 +109,7 @@ std::string LineDifferences(const std::string& before, const std::string& after)
 // The one known loss of a save and reopen, left out of the comparison: the reader trims the blanks
 // around a line's values, so a first value that begins with blanks ("   Wild cat" as the first
 // species) comes back without them.
-std::string WithoutLeadingValueBlanks(std::string text) {
+std::string withoutLeadingValueBlanks(std::string text) {
     for (std::size_t at = text.find(" = "); at != std::string::npos; at = text.find(" = ", at + 3)) {
         std::size_t end = at + 3;
         while (end < text.size() && text[end] == ' ') ++end;
@@ -118,7 +118,7 @@ std::string WithoutLeadingValueBlanks(std::string text) {
     return text;
 }
 
-std::string ReadAll(const std::string& path) {
+std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -146,7 +146,7 @@ struct Range {
     double min, max;
 };
 
-Range RangeOf(Kind kind) {
+Range rangeOf(Kind kind) {
     switch (kind) {
         case Kind::Share:
         case Kind::Occupied:
@@ -244,7 +244,7 @@ public:
                 if (chance(0.8)) return pick(std::vector<std::string>{"0", "0.25", "0.5", "0.75", "1"});
                 break;
             default: {
-                const Range range = RangeOf(kind);
+                const Range range = rangeOf(kind);
                 if (chance(0.8))
                     return std::to_string(static_cast<int>(range.min) +
                                           upTo(static_cast<int>(range.max - range.min)));
@@ -255,7 +255,7 @@ public:
         // Numbers of the file form that are not what the program writes itself.
         static const std::vector<std::string> kForms = {
             "1e0", "+1", "-0", "0.0000001", "2.5", "3.0", "007", "0.33333333333", "1E+0", "6"};
-        const Range range = RangeOf(kind);
+        const Range range = rangeOf(kind);
         std::vector<std::string> fitting;
         for (const std::string& form : kForms) {
             const double v = std::stod(form);
@@ -299,19 +299,19 @@ public:
     // Runs the whole story; returns what went wrong, empty when nothing did.
     std::string Run() {
         if (!Step("load", [] {})) return problem_;
-        if (!Step("build the lists", [&] { BuildLists(); })) return problem_;
-        if (!Step("leave the entry pages", [&] { LeaveEntryPages(); })) return problem_;
-        if (!Step("edit one species' criteria", [&] { EditSelectionCriteria(); })) return problem_;
-        if (!Step("write the summary tables", [&] { WriteSummaryTables(); })) return problem_;
-        if (!Step("run the results pages", [&] { RunResultPages(); })) return problem_;
-        if (!SaveAndReopen()) return problem_;
+        if (!Step("build the lists", [&] { buildLists(); })) return problem_;
+        if (!Step("leave the entry pages", [&] { leaveEntryPages(); })) return problem_;
+        if (!Step("edit one species' criteria", [&] { editSelectionCriteria(); })) return problem_;
+        if (!Step("write the summary tables", [&] { writeSummaryTables(); })) return problem_;
+        if (!Step("run the results pages", [&] { runResultPages(); })) return problem_;
+        if (!saveAndReopen()) return problem_;
         if (!Step("run the reopened project", [&] {
                 for (int page = 1; page <= 7; ++page) Select(page);
-                SelectTarvel();
+                selectTarvel();
             })) {
             return problem_;
         }
-        if (!OpenDoubtfulCopy()) return problem_;
+        if (!openDoubtfulCopy()) return problem_;
         return {};
     }
 
@@ -320,7 +320,7 @@ public:
 
 private:
     frmQuarnel& f() { return *p_->f; }
-    void SetLocale() {
+    void setLocale() {
         if (gen_.decimalComma) locale_.emplace(plat::Locale(',', gen_.chance(0.5) ? "." : " "));
     }
     ProjectState& g() { return p_->g; }
@@ -337,12 +337,12 @@ private:
         body();
         if (!p_->sys.terminated()) return true;
         problem_ = std::string("the program ended while it was asked to ") + what + ":\n" +
-                   p_->sys.fatalDescription() + Trail();
+                   p_->sys.fatalDescription() + trail();
         return false;
     }
 
     // The boxes shown so far, for a failure's message.
-    std::string Trail() const {
+    std::string trail() const {
         std::ostringstream out;
         out << "\nboxes shown:";
         for (const auto& box : p_->dialogs.boxes) {
@@ -356,7 +356,7 @@ private:
     }
 
     // A list grown through its count box and Update button.
-    void Grow(plat::TextBox& countBox, plat::CommandButton& update, int n) {
+    void grow(plat::TextBox& countBox, plat::CommandButton& update, int n) {
         if (n <= 0) return;
         Do([&] { countBox.userSetText(std::to_string(n)); });
         Do([&] { update.userClick(); });
@@ -406,7 +406,7 @@ private:
         }
     }
 
-    void EnterName(plat::Grid& grid, int r, int c, const std::vector<std::string>& names) {
+    void enterName(plat::Grid& grid, int r, int c, const std::vector<std::string>& names) {
         const bool edit = gen_.chance(0.25);
         if (!edit || gen_.complete) {
             const std::string name = gen_.name(names);
@@ -418,7 +418,7 @@ private:
         }
     }
 
-    void ShowSubPage(int option) {
+    void showSubPage(int option) {
         Do([&] { f().optLandChar[static_cast<std::size_t>(option)].userClick(); });
     }
 
@@ -432,15 +432,15 @@ private:
     }
 
     // The lists, each on its own page or sub-page.
-    void BuildLists() {
+    void buildLists() {
         frmQuarnel& w = f();
 
-        Grow(w.txtTotalSpecies, w.cmdUpdateSpecies, gen_.count(8));
+        grow(w.txtTotalSpecies, w.cmdUpdateSpecies, gen_.count(8));
         for (int s = 1; s <= g().gNumSpecies; ++s) {
-            EnterName(w.flxCandidateSpecies, s, 1, kSpeciesNames);
-            if (gen_.chance(0.7)) EnterName(w.flxCandidateSpecies, s, 2, {"Lynx lynx", "Vulpes vulpes"});
+            enterName(w.flxCandidateSpecies, s, 1, kSpeciesNames);
+            if (gen_.chance(0.7)) enterName(w.flxCandidateSpecies, s, 2, {"Lynx lynx", "Vulpes vulpes"});
         }
-        if (gen_.chance(0.15)) ImportSpecies();
+        if (gen_.chance(0.15)) importSpecies();
         if (g().gNumSpecies > 1 && gen_.chance(0.2)) {
             Remove(w.txtRemoveSpeciesIndex, w.cmdRemoveSpecies, 1 + gen_.upTo(g().gNumSpecies - 1));
         }
@@ -454,25 +454,25 @@ private:
                        {&w.txtTotalJurisUnits, &w.cmdUpdateJurisUnits, &w.flxJurisUnits, &g().gNumJurisUnits,
                         &w.cmdJurisUnitMove}};
         for (int option = 0; option < 2; ++option) {
-            ShowSubPage(option);
+            showSubPage(option);
             auto [box, update, list, count, arrows] = units[option];
-            Grow(*box, *update, gen_.count(5));
+            grow(*box, *update, gen_.count(5));
             for (int u = 1; u <= *count; ++u) {
-                EnterName(*list, u, 1, kUnitNames);
+                enterName(*list, u, 1, kUnitNames);
                 if (gen_.chance(0.6)) Enter(*list, u, 2, Kind::Area);
                 Enter(*list, u, 3, Kind::Level);
             }
             Move(*list, *arrows, *count);
         }
         if (g().gNumHabitatTypes > 1 && gen_.chance(0.2)) {
-            ShowSubPage(0);
+            showSubPage(0);
             Remove(w.txtRemoveHabitatIndex, w.cmdRemoveHabitatType, 1 + gen_.upTo(g().gNumHabitatTypes - 1));
         }
 
-        ShowSubPage(2);
-        Grow(w.txtTotalLandUses, w.cmdUpdateLandUses, gen_.count(4));
+        showSubPage(2);
+        grow(w.txtTotalLandUses, w.cmdUpdateLandUses, gen_.count(4));
         for (int t = 1; t <= g().gNumLandUses; ++t) {
-            EnterName(w.flxLandUses, t, 1, kActivityNames);
+            enterName(w.flxLandUses, t, 1, kActivityNames);
             Enter(w.flxLandUses, t, 2, Kind::Urgency);
             Enter(w.flxLandUses, t, 3, Kind::Share);
         }
@@ -484,44 +484,44 @@ private:
         Move(w.flxLandUses, w.cmdLandUseMove, g().gNumLandUses);
 
         // The home-range type, with breakpoints for user-defined bins.
-        ShowSubPage(3);
+        showSubPage(3);
         const auto homeRangeType = static_cast<std::size_t>(gen_.upTo(2));
         Do([&] { w.optHomeRangeType[homeRangeType].userClick(); });
         if (homeRangeType == 2) {
-            Grow(w.txtTotalBins, w.cmdUpdateBins, gen_.count(5));
+            grow(w.txtTotalBins, w.cmdUpdateBins, gen_.count(5));
             for (int b = 1; b <= g().gNumBins; ++b) Enter(w.flxBins, b, 1, Kind::Breakpoint);
         }
 
         // The six default functions, fewer of them, none, or more.
-        ShowSubPage(4);
+        showSubPage(4);
         const int removals = gen_.chance(0.3) ? gen_.upTo(6) : 0;
         for (int i = 0; i < removals && g().gNumFunctions > 0; ++i) {
             Remove(w.txtRemoveFunctionIndex, w.cmdRemoveFunction, 1 + gen_.upTo(g().gNumFunctions - 1));
         }
         if (gen_.chance(0.3)) {
             const int first = g().gNumFunctions + 1;
-            Grow(w.txtTotalFunctions, w.cmdUpdateFunctions, 1 + gen_.upTo(2));
-            for (int k = first; k <= g().gNumFunctions; ++k) EnterName(w.flxFunctions, k, 1, kFunctionNames);
+            grow(w.txtTotalFunctions, w.cmdUpdateFunctions, 1 + gen_.upTo(2));
+            for (int k = first; k <= g().gNumFunctions; ++k) enterName(w.flxFunctions, k, 1, kFunctionNames);
         }
         Move(w.flxFunctions, w.cmdFunctionMove, g().gNumFunctions);
     }
 
     // Leaves the two entry pages through every sub-page, so that every gate runs.
-    void LeaveEntryPages() {
+    void leaveEntryPages() {
         for (int option : {0, 1, 2, 3, 4, 0}) {
             Do([&] { f().optLandChar[static_cast<std::size_t>(option)].userClick(); });
         }
         Select(3);
     }
 
-    void PickAny(plat::ComboBox& box) {
+    void pickAny(plat::ComboBox& box) {
         const int index = gen_.upTo(box.listCount() - 1);
         Do([&] {
             if (box.listCount() > index && box.enabled() && box.shownOnScreen()) box.userSelect(index);
         });
     }
 
-    void TypeInto(plat::TextBox& box, Kind kind) {
+    void typeInto(plat::TextBox& box, Kind kind) {
         const std::string text = gen_.anyText(kind);
         Do([&] {
             if (box.enabled() && box.shownOnScreen()) box.userSetText(text);
@@ -529,10 +529,10 @@ private:
     }
 
     // The Selection Criteria page's controls for one species, now and then.
-    void EditSelectionCriteria() {
+    void editSelectionCriteria() {
         frmQuarnel& w = f();
         if (g().gNumSpecies < 1 || !gen_.chance(0.4) || w.mCurrentMainTab != 3) return;
-        PickAny(w.cbxSpeciesName);
+        pickAny(w.cbxSpeciesName);
         for (int tab = 1; tab <= 5; ++tab) {
             Do([&] { w.tabCriteria.userSelect(tab); });
             switch (tab) {
@@ -543,13 +543,13 @@ private:
                 case 2:
                     for (plat::ComboBox* box :
                          {&w.cbxDispersalYN, &w.cbxConnectivity, &w.cbxDefaultBinsHR, &w.cbxUserDefBinsHR}) {
-                        PickAny(*box);
+                        pickAny(*box);
                     }
-                    TypeInto(w.txtContinuousHR, Kind::ContinuousHomeRange);
-                    TypeInto(w.txtPropOccupied, Kind::Occupied);
+                    typeInto(w.txtContinuousHR, Kind::ContinuousHomeRange);
+                    typeInto(w.txtPropOccupied, Kind::Occupied);
                     break;
                 case 3:
-                    TypeInto(w.txtCCS, Kind::Share);
+                    typeInto(w.txtCCS, Kind::Share);
                     for (int t = 1; t <= g().gNumLandUses; ++t) {
                         for (int c = 1; c <= 3; ++c) Edit(w.flxLandUsesVulnerability, t, c, "");
                     }
@@ -561,13 +561,13 @@ private:
                     for (int k = 1; k <= 5; ++k) Edit(w.flxSocioEcon, k, 1, "");
                     break;
             }
-            PickAny(w.cbxDataQuality);
+            pickAny(w.cbxDataQuality);
         }
     }
 
     // The per-species values, written into the summary tables on their own sub-pages: by the
     // program, or by a person when editing is allowed.
-    void WriteSummaryTables() {
+    void writeSummaryTables() {
         frmQuarnel& w = f();
         Select(4);
         const bool editing = gen_.chance(0.5);
@@ -645,7 +645,7 @@ private:
     }
 
     // More species from a tab-separated file with a header line, through the Data menu.
-    void ImportSpecies() {
+    void importSpecies() {
         std::string text = "No.\tCommon Name\tScientific Name\r\n";
         const int n = 1 + gen_.upTo(3);
         for (int i = 1; i <= n; ++i) {
@@ -658,7 +658,7 @@ private:
     }
 
     // The three thresholds of a run, typed: mostly in their ranges, now and then not.
-    void TypeThresholds() {
+    void typeThresholds() {
         frmQuarnel& w = f();
         const std::string margin =
             gen_.pick(std::vector<std::string>{"0", "5", "10", "50", "100", "150", "x"});
@@ -669,11 +669,11 @@ private:
         Do([&] { w.txtCCSRep.userSetText(status); });
     }
 
-    void SelectTarvel() {
+    void selectTarvel() {
         Select(7);
         if (!f().cmdComplement.enabled()) return;
         ++selections_;
-        if (gen_.chance(0.4)) TypeThresholds();
+        if (gen_.chance(0.4)) typeThresholds();
         Do([&] { f().cmdComplement.userClick(); });
         if (f().cmdExportResults.enabled()) {
             p_->dialogs.savePath = reportPath_;
@@ -681,16 +681,16 @@ private:
         }
     }
 
-    void RunResultPages() {
+    void runResultPages() {
         for (int page = 5; page <= 6; ++page) Select(page);
-        SelectTarvel();
+        selectTarvel();
         // And the way back over every page, with the selection once more.
         for (int page = 1; page <= 7; ++page) Select(page);
-        SelectTarvel();
+        selectTarvel();
     }
 
     // A box that says a save or an open failed (not the notes on the values of an opened file).
-    bool FileCommandFailed(std::size_t from, const char* command) {
+    bool fileCommandFailed(std::size_t from, const char* command) {
         const auto& boxes = p_->dialogs.boxes;
         for (std::size_t i = from; i < boxes.size(); ++i) {
             const auto& box = boxes[i];
@@ -705,14 +705,14 @@ private:
         return false;
     }
 
-    bool SaveAndReopen() {
+    bool saveAndReopen() {
         PermissiveDialogs& d = p_->dialogs;
         d.savePath = savedPath_;
         d.openPath = savedPath_;
         std::size_t from = d.boxes.size();
         if (!Step("save the project", [&] { Do([&] { f().mnuSaveProject->userClick(); }); })) return false;
-        if (FileCommandFailed(from, "Save")) return false;
-        const std::string saved = ReadAll(savedPath_);
+        if (fileCommandFailed(from, "Save")) return false;
+        const std::string saved = readAll(savedPath_);
         if (saved.empty()) {
             problem_ = "Save wrote nothing";
             return false;
@@ -722,11 +722,11 @@ private:
         from = d.boxes.size();
         if (!Step("open the saved project", [&] { Do([&] { f().mnuOpenProject->userClick(); }); }))
             return false;
-        if (FileCommandFailed(from, "Open")) {
+        if (fileCommandFailed(from, "Open")) {
             problem_ += "\n---- the file ----\n" + saved;
             return false;
         }
-        if (ReadAll(savedPath_) != saved) {
+        if (readAll(savedPath_) != saved) {
             problem_ = "saving the same project twice gave different files";
             return false;
         }
@@ -736,10 +736,10 @@ private:
         if (!Step("save the reopened project", [&] { Do([&] { f().mnuSaveProject->userClick(); }); })) {
             return false;
         }
-        if (FileCommandFailed(from, "Save")) return false;
-        const std::string resaved = ReadAll(resavedPath_);
-        if (WithoutLeadingValueBlanks(resaved) != WithoutLeadingValueBlanks(saved)) {
-            problem_ = "the reopened project saved differently:" + LineDifferences(saved, resaved);
+        if (fileCommandFailed(from, "Save")) return false;
+        const std::string resaved = readAll(resavedPath_);
+        if (withoutLeadingValueBlanks(resaved) != withoutLeadingValueBlanks(saved)) {
+            problem_ = "the reopened project saved differently:" + lineDifferences(saved, resaved);
             return false;
         }
         return true;
@@ -747,7 +747,7 @@ private:
 
     // A copy of the saved file as one made elsewhere or edited by hand may be: values that are no
     // numbers or lie outside their scale, blanks, and now and then lines lost at its end.
-    std::string DoubtfulCopy(const std::string& saved) {
+    std::string doubtfulCopy(const std::string& saved) {
         static const std::vector<std::string> kDoubtful = {"abc",
                                                            "7",
                                                            "4",
@@ -802,7 +802,7 @@ private:
     }
 
     // Every page and sub-page, every species on the Selection Criteria page, a table export.
-    void VisitEverything() {
+    void visitEverything() {
         frmQuarnel& w = f();
         for (int page = 1; page <= 7; ++page) {
             Select(page);
@@ -810,7 +810,7 @@ private:
                 nullptr, nullptr, &w.tabCriteria, &w.tabCriteriaSummary, &w.tabGraphSummary,
                 nullptr, nullptr};
             if (page == 2) {
-                for (int option = 0; option <= 4; ++option) ShowSubPage(option);
+                for (int option = 0; option <= 4; ++option) showSubPage(option);
             }
             if (page == 3) {
                 for (int s = 0; s < w.cbxSpeciesName.listCount(); ++s) {
@@ -827,9 +827,9 @@ private:
         }
     }
 
-    bool OpenDoubtfulCopy() {
+    bool openDoubtfulCopy() {
         PermissiveDialogs& d = p_->dialogs;
-        const std::string doubtful = DoubtfulCopy(ReadAll(savedPath_));
+        const std::string doubtful = doubtfulCopy(readAll(savedPath_));
         std::ofstream(doubtfulPath_, std::ios::binary) << doubtful;
         d.savePath = savedPath_;
         d.openPath = doubtfulPath_;
@@ -839,13 +839,13 @@ private:
             problem_ += "\n---- the file ----\n" + doubtful;
             return false;
         }
-        if (FileCommandFailed(from, "Open")) {
+        if (fileCommandFailed(from, "Open")) {
             problem_ += "\n---- the file ----\n" + doubtful;
             return false;
         }
         if (!Step("run a project with doubtful values", [&] {
-                VisitEverything();
-                SelectTarvel();
+                visitEverything();
+                selectTarvel();
                 for (int page : {6, 5, 4, 7}) Select(page);
             })) {
             problem_ += "\n---- the file ----\n" + doubtful;
@@ -857,22 +857,22 @@ private:
         from = d.boxes.size();
         if (!Step("save the doubtful project", [&] { Do([&] { f().mnuSaveProject->userClick(); }); }))
             return false;
-        if (FileCommandFailed(from, "Save")) return false;
-        const std::string saved = ReadAll(savedPath_);
+        if (fileCommandFailed(from, "Save")) return false;
+        const std::string saved = readAll(savedPath_);
         d.openPath = savedPath_;
         d.savePath = resavedPath_;
         from = d.boxes.size();
         if (!Step("reopen the doubtful project", [&] { Do([&] { f().mnuOpenProject->userClick(); }); })) {
             return false;
         }
-        if (FileCommandFailed(from, "Open")) return false;
+        if (fileCommandFailed(from, "Open")) return false;
         if (!Step("save the reopened doubtful project",
                   [&] { Do([&] { f().mnuSaveProject->userClick(); }); })) {
             return false;
         }
-        const std::string resaved = ReadAll(resavedPath_);
-        if (WithoutLeadingValueBlanks(resaved) != WithoutLeadingValueBlanks(saved)) {
-            problem_ = "the reopened doubtful project saved differently:" + LineDifferences(saved, resaved) +
+        const std::string resaved = readAll(resavedPath_);
+        if (withoutLeadingValueBlanks(resaved) != withoutLeadingValueBlanks(saved)) {
+            problem_ = "the reopened doubtful project saved differently:" + lineDifferences(saved, resaved) +
                        "\n---- the file ----\n" + doubtful;
             return false;
         }
@@ -881,13 +881,13 @@ private:
 
     Generator gen_;
     std::optional<plat::LocaleScope> locale_;  // set before the program starts
-    std::unique_ptr<Program> p_ = (SetLocale(), std::make_unique<Program>());
+    std::unique_ptr<Program> p_ = (setLocale(), std::make_unique<Program>());
     std::string savedPath_, resavedPath_, reportPath_, importPath_, doubtfulPath_, exportPath_;
     int selections_ = 0;
     std::string problem_;
 };
 
-int EnvNumber(const char* name, int otherwise) {
+int envNumber(const char* name, int otherwise) {
     const char* wanted = std::getenv(name);
     const int n = wanted ? std::atoi(wanted) : 0;
     return n > 0 ? n : otherwise;
@@ -908,8 +908,8 @@ protected:
 };
 
 TEST_F(GeneratedProjectsTest, AnyProjectRunsSavesAndReopensWithoutEndingTheProgram) {
-    const int count = EnvNumber("QUARNEL_GENERATED_PROJECTS", 500);
-    const int first = EnvNumber("QUARNEL_GENERATED_FIRST", 0);
+    const int count = envNumber("QUARNEL_GENERATED_PROJECTS", 500);
+    const int first = envNumber("QUARNEL_GENERATED_FIRST", 0);
     int selections = 0, failures = 0;
     std::map<std::string, int> boxesByTitle;
     int built = 0;

@@ -24,7 +24,7 @@ protected:
 
 // Indexes of the visible members of a set.
 template <class Set>
-std::vector<int> VisibleMembers(const Set& set) {
+std::vector<int> visibleMembers(const Set& set) {
     std::vector<int> shown;
     for (std::size_t i = 0; i < set.size(); ++i) {
         if (set[i].visible()) shown.push_back(static_cast<int>(i));
@@ -32,17 +32,17 @@ std::vector<int> VisibleMembers(const Set& set) {
     return shown;
 }
 
-bool IsInside(const plat::Control& control, const plat::Control& container) {
+bool isInside(const plat::Control& control, const plat::Control& container) {
     for (const plat::Control* c = control.container(); c; c = c->container()) {
         if (c == &container) return true;
     }
     return false;
 }
 
-void CollectControls(const plat::Control& root, std::vector<const plat::Control*>& out) {
+void collectControls(const plat::Control& root, std::vector<const plat::Control*>& out) {
     for (const plat::Control* child : root.children()) {
         out.push_back(child);
-        CollectControls(*child, out);
+        collectControls(*child, out);
     }
 }
 
@@ -111,15 +111,15 @@ TEST_F(MainWindowTest, OnlyTheFirstMemberOfEachPageSetIsVisible) {
         std::vector<int> visible, expected;
     };
     const Case cases[] = {
-        {"fraTabContents", VisibleMembers(w.fraTabContents), {0}},
-        {"fraLandCharInfo", VisibleMembers(w.fraLandCharInfo), {0}},
-        {"fraCriteria", VisibleMembers(w.fraCriteria), {0}},
-        {"flxSummary", VisibleMembers(w.flxSummary), {0, 1}},
-        {"chtSummary", VisibleMembers(w.chtSummary), {0}},
-        {"flxScoresSort", VisibleMembers(w.flxScoresSort), {0}},
-        {"flxScores", VisibleMembers(w.flxScores), {}},
-        {"chtScores", VisibleMembers(w.chtScores), {}},
-        {"flxCompResults", VisibleMembers(w.flxCompResults), {0}},
+        {"fraTabContents", visibleMembers(w.fraTabContents), {0}},
+        {"fraLandCharInfo", visibleMembers(w.fraLandCharInfo), {0}},
+        {"fraCriteria", visibleMembers(w.fraCriteria), {0}},
+        {"flxSummary", visibleMembers(w.flxSummary), {0, 1}},
+        {"chtSummary", visibleMembers(w.chtSummary), {0}},
+        {"flxScoresSort", visibleMembers(w.flxScoresSort), {0}},
+        {"flxScores", visibleMembers(w.flxScores), {}},
+        {"chtScores", visibleMembers(w.chtScores), {}},
+        {"flxCompResults", visibleMembers(w.flxCompResults), {0}},
     };
     for (const Case& c : cases) EXPECT_EQ(c.visible, c.expected) << c.set;
 }
@@ -297,12 +297,12 @@ TEST_F(MainWindowTest, EveryTableIsBuiltFromItsSchema) {
         {"ThreatsCovered", w.flxCompResults[3], 1},
         {"flxKTSuite", w.flxKTSuite, 1},
     };
-    ASSERT_EQ(std::size(cases), AllTableSchemas().size());
+    ASSERT_EQ(std::size(cases), allTableSchemas().size());
     std::set<std::string> named;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.schema);
         named.insert(c.schema);
-        const TableSchema& schema = TableSchemaByName(c.schema);
+        const TableSchema& schema = tableSchemaByName(c.schema);
         const int cols = static_cast<int>(schema.headers.size());
         EXPECT_EQ(c.grid.rows(), c.rows);
         ASSERT_EQ(c.grid.cols(), cols);
@@ -315,7 +315,7 @@ TEST_F(MainWindowTest, EveryTableIsBuiltFromItsSchema) {
         }
         EXPECT_EQ(c.grid.editable(), schema.editable ? 2 : 0);
     }
-    EXPECT_EQ(named.size(), AllTableSchemas().size());
+    EXPECT_EQ(named.size(), allTableSchemas().size());
 }
 
 TEST_F(MainWindowTest, DefaultFunctionsReachTheirViewAndSummaryHeaders) {
@@ -513,7 +513,7 @@ TEST_F(MainWindowTest, ControlsOfAPageSitInsideThatPage) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.control.container(), &c.page) << c.control.name();
-        EXPECT_TRUE(IsInside(c.control, w.window)) << c.control.name();
+        EXPECT_TRUE(isInside(c.control, w.window)) << c.control.name();
     }
     for (const plat::Frame& page : w.fraTabContents) EXPECT_EQ(page.container(), &w.window);
     EXPECT_EQ(w.tabQuarnel.container(), &w.window);
@@ -521,7 +521,7 @@ TEST_F(MainWindowTest, ControlsOfAPageSitInsideThatPage) {
 
 TEST_F(MainWindowTest, WindowHoldsThirtyOneTablesAndThirteenCharts) {
     std::vector<const plat::Control*> all;
-    CollectControls(w.window, all);
+    collectControls(w.window, all);
     std::set<std::string> names;
     int grids = 0, charts = 0, tabs = 0;
     for (const plat::Control* c : all) {
@@ -627,7 +627,7 @@ TEST_F(MainWindowTest, CriterionTabsSwitchFramesAndTheStatusBox) {
     for (const Case c : {Case{3, true}, Case{2, false}, Case{5, false}, Case{3, true}, Case{1, false}}) {
         w.tabCriteria.userSelect(c.tab);
         EXPECT_EQ(w.mCurrentCriteriaTab, c.tab);
-        EXPECT_EQ(VisibleMembers(w.fraCriteria), std::vector<int>{c.tab - 1});
+        EXPECT_EQ(visibleMembers(w.fraCriteria), std::vector<int>{c.tab - 1});
         EXPECT_EQ(w.txtCCS.visible(), c.statusShown) << c.tab;
         EXPECT_EQ(w.lblCCS.visible(), c.statusShown) << c.tab;
         EXPECT_EQ(w.cbxDataQuality.listIndex(), -1);
@@ -681,7 +681,7 @@ TEST_F(MainWindowTest, LandCharacteristicOptionsShowOneSubPage) {
     for (int option : {3, 1, 1, 4, 0}) {
         w.optLandChar[static_cast<std::size_t>(option)].userClick();
         EXPECT_EQ(w.mCurrentLandCharOption, option);
-        EXPECT_EQ(VisibleMembers(w.fraLandCharInfo), std::vector<int>{option});
+        EXPECT_EQ(visibleMembers(w.fraLandCharInfo), std::vector<int>{option});
     }
 }
 
@@ -696,7 +696,7 @@ TEST_F(MainWindowTest, SummarySubPagesShowTheirTablesAndLockTheEditBoxOnDetailed
     for (const Case& c : cases) {
         w.tabCriteriaSummary.userSelect(c.tab);
         EXPECT_EQ(w.mCurrentSummaryTab, c.tab);
-        EXPECT_EQ(VisibleMembers(w.flxSummary), c.tables) << c.tab;
+        EXPECT_EQ(visibleMembers(w.flxSummary), c.tables) << c.tab;
         EXPECT_EQ(w.chkAllowSummaryEdit.enabled(), c.boxEnabled) << c.tab;
     }
 }
@@ -716,7 +716,7 @@ TEST_F(MainWindowTest, GraphTabsShowOneChart) {
     for (int tab : {3, 6, 6, 8, 1}) {
         w.tabGraphSummary.userSelect(tab);
         EXPECT_EQ(w.mCurrentGraphTab, tab);
-        EXPECT_EQ(VisibleMembers(w.chtSummary), std::vector<int>{tab - 1});
+        EXPECT_EQ(visibleMembers(w.chtSummary), std::vector<int>{tab - 1});
     }
 }
 
@@ -724,8 +724,8 @@ TEST_F(MainWindowTest, ScoreDisplayControlsShowExactlyOneView) {
     // Views: 0, 1 the sorted tables; 2, 3, 4 the normalised, original and criterion charts.
     auto shownView = [&] {
         std::vector<int> shown;
-        for (int i : VisibleMembers(w.flxScoresSort)) shown.push_back(i);
-        for (int i : VisibleMembers(w.chtScores)) shown.push_back(i == 0 ? 2 : i == 1 ? 3 : 4);
+        for (int i : visibleMembers(w.flxScoresSort)) shown.push_back(i);
+        for (int i : visibleMembers(w.chtScores)) shown.push_back(i == 0 ? 2 : i == 1 ? 3 : 4);
         return shown;
     };
     struct Step {
@@ -754,7 +754,7 @@ TEST_F(MainWindowTest, ScoreDisplayControlsShowExactlyOneView) {
 TEST_F(MainWindowTest, ResultOptionShowsItsTableAlone) {
     for (int option : {2, 3, 0, 1}) {
         w.optCompResults[static_cast<std::size_t>(option)].setValue(true);
-        EXPECT_EQ(VisibleMembers(w.flxCompResults), std::vector<int>{option});
+        EXPECT_EQ(visibleMembers(w.flxCompResults), std::vector<int>{option});
     }
 }
 

@@ -24,12 +24,12 @@ const char* const kBlankHabitatQuestion =
 
 class NavigationTest : public PagesTest {
 protected:
-    void RatedProject() {
-        BuildProject(3, 2, 2, 2);
-        RateAllSpecies();
+    void ratedProject() {
+        buildProject(3, 2, 2, 2);
+        rateAllSpecies();
     }
 
-    std::vector<int> VisiblePages() const {
+    std::vector<int> visiblePages() const {
         std::vector<int> shown;
         for (std::size_t i = 0; i < f->fraTabContents.size(); ++i) {
             if (f->fraTabContents[i].visible()) shown.push_back(static_cast<int>(i) + 1);
@@ -37,16 +37,16 @@ protected:
         return shown;
     }
 
-    void ExpectOnPage(int page) {
+    void expectOnPage(int page) {
         EXPECT_EQ(f->mCurrentMainTab, page);
         EXPECT_EQ(f->tabQuarnel.selectedIndex(), page);
-        EXPECT_EQ(VisiblePages(), std::vector<int>{page});
+        EXPECT_EQ(visiblePages(), std::vector<int>{page});
     }
 
     // Marks what each calculation rewrites with values it never writes itself: the colour of a
     // totals-band cell of the use matrix and of the threat table, a score cell, and the charts'
     // refresh counts. None of them is project data.
-    void PlantSentinels() {
+    void plantSentinels() {
         plat::Grid& use = f->HabitatHeterogeneitySummary;
         use.select(use.rows() - 1, 1);
         use.setCellBackColor(kSentinelColor);
@@ -60,7 +60,7 @@ protected:
     struct Ran {
         bool totals, threats, scores, charts;
     };
-    Ran Observe() const {
+    Ran observe() const {
         const plat::Grid& use = f->HabitatHeterogeneitySummary;
         const plat::Grid& threats = f->VulnerabilitySummary;
         return {use.cellBackColorAt(use.rows() - 1, 1) != kSentinelColor,
@@ -78,7 +78,7 @@ TEST_F(NavigationTest, ClickingTheShownPageDoesNothingNotEvenItsGate) {
     AddSpecies(2);
     f->flxCandidateSpecies.setText(2, 1, "");
     f->tabQuarnel.userSelect(kCandidateSpecies);
-    ExpectOnPage(kCandidateSpecies);
+    expectOnPage(kCandidateSpecies);
     EXPECT_EQ(f->cbxSpeciesName.listCount(), 0);
 }
 
@@ -95,18 +95,18 @@ TEST_F(NavigationTest, ARefusedGateKeepsTheOldPageWithItsTabAndFrame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Restart();
-        BuildProject(2, 2, 1, 1);
-        GoTo(c.page);
+        restart();
+        buildProject(2, 2, 1, 1);
+        goTo(c.page);
         f->flxCandidateSpecies.setText(2, 1, "");
         f->flxHabitatTypes.setText(1, 1, "  ");
         const int speciesBefore = f->g.gNumSpecies;
         const int habitatsBefore = f->g.gNumHabitatTypes;
         dialogs().expectQuestion("Invalid value", c.question, /*yes=*/false);
 
-        GoTo(kSummaryTables);
+        goTo(kSummaryTables);
 
-        ExpectOnPage(c.page);
+        expectOnPage(c.page);
         EXPECT_EQ(f->g.gNumSpecies, speciesBefore);
         EXPECT_EQ(f->g.gNumHabitatTypes, habitatsBefore);
         // Nothing of the page change ran: no totals band was built.
@@ -118,16 +118,16 @@ TEST_F(NavigationTest, AnsweringYesDeletesTheBlankRowsAndChangesThePage) {
     AddSpecies(3);
     f->flxCandidateSpecies.setText(2, 1, "");
     dialogs().expectQuestion("Invalid value", kBlankSpeciesQuestion, /*yes=*/true);
-    GoTo(kSelectionCriteria);
-    ExpectOnPage(kSelectionCriteria);
+    goTo(kSelectionCriteria);
+    expectOnPage(kSelectionCriteria);
     EXPECT_EQ(f->g.gNumSpecies, 2);
     ASSERT_EQ(f->cbxSpeciesName.listCount(), 2);
-    EXPECT_EQ(f->cbxSpeciesName.item(1), SpeciesName(3));
+    EXPECT_EQ(f->cbxSpeciesName.item(1), speciesName(3));
 }
 
 TEST_F(NavigationTest, ARefusedSubPageGateChecksTheOldOptionAgain) {
-    BuildProject(1, 2, 1, 1);
-    GoTo(kParameterSpecifications);
+    buildProject(1, 2, 1, 1);
+    goTo(kParameterSpecifications);
     f->flxHabitatTypes.setText(2, 1, "");
     dialogs().expectQuestion("Invalid value", kBlankHabitatQuestion, /*yes=*/false);
     f->optLandChar[2].userClick();
@@ -141,11 +141,11 @@ TEST_F(NavigationTest, ARefusedSubPageGateChecksTheOldOptionAgain) {
 // ---- Every page change -------------------------------------------------------------------------
 
 TEST_F(NavigationTest, EveryPageChangeShowsExactlyTheNewPageAndRewritesTheStatusHeader) {
-    RatedProject();
+    ratedProject();
     for (int page : {2, 3, 4, 5, 6, 7, 1, 7, 4, 3}) {
         f->VulnerabilitySummary.setText(0, 1, "x");
-        GoTo(page);
-        ExpectOnPage(page);
+        goTo(page);
+        expectOnPage(page);
         EXPECT_EQ(f->VulnerabilitySummary.text(0, 1), "CCS") << "page " << page;
     }
 }
@@ -154,9 +154,9 @@ TEST_F(NavigationTest, EveryPageChangeShowsExactlyTheNewPageAndRewritesTheStatus
 
 TEST_F(NavigationTest, LeavingCandidateSpeciesRefillsThePicker) {
     AddSpecies(2);
-    GoTo(kSummaryTables);
+    goTo(kSummaryTables);
     ASSERT_EQ(f->cbxSpeciesName.listCount(), 2);
-    EXPECT_EQ(f->cbxSpeciesName.item(0), SpeciesName(1));
+    EXPECT_EQ(f->cbxSpeciesName.item(0), speciesName(1));
     EXPECT_EQ(f->cbxSpeciesName.listIndex(), 0);
 }
 
@@ -172,11 +172,11 @@ TEST_F(NavigationTest, LeavingParameterSpecificationsTotalsTheAreas) {
         {{"1", "1", "1"}, 3, false},   // a total equal to the count reads as no areas
     };
     for (const Case& c : cases) {
-        Restart();
-        BuildProject(1, 3, 2, 0);
+        restart();
+        buildProject(1, 3, 2, 0);
         for (int h = 1; h <= 3; ++h) f->flxHabitatTypes.setText(h, 2, c.areas[h - 1]);
-        GoTo(kParameterSpecifications);
-        GoTo(kCandidateSpecies);
+        goTo(kParameterSpecifications);
+        goTo(kCandidateSpecies);
         EXPECT_EQ(f->g.gHabitatAreaTotal, c.total) << c.areas[1];
         EXPECT_EQ(f->g.gHabitatAreasGiven, c.given) << c.areas[1];
         EXPECT_EQ(f->g.gHabitatAreas.size(), 3u);
@@ -187,12 +187,12 @@ TEST_F(NavigationTest, LeavingParameterSpecificationsTotalsTheAreas) {
 
 TEST_F(NavigationTest, AnUnreadableAreaCountsAsNoAreasInsteadOfFailingThePageChange) {
     for (const char* area : {"Area", " "}) {
-        Restart();
-        BuildProject(1, 3, 1, 0);
+        restart();
+        buildProject(1, 3, 1, 0);
         f->flxHabitatTypes.setText(2, 2, area);
-        GoTo(kParameterSpecifications);
-        GoTo(kCandidateSpecies);
-        ExpectOnPage(kCandidateSpecies);
+        goTo(kParameterSpecifications);
+        goTo(kCandidateSpecies);
+        expectOnPage(kCandidateSpecies);
         EXPECT_EQ(f->g.gHabitatAreaTotal, 3) << '"' << area << '"';
         EXPECT_FALSE(f->g.gHabitatAreasGiven) << '"' << area << '"';
         EXPECT_TRUE(f->g.gJurisUnitAreasGiven);
@@ -203,22 +203,22 @@ TEST_F(NavigationTest, WithoutUnitsTheAreasCountAsNotGivenAndTheTotalStays) {
     f->g.gHabitatAreaTotal = 42;
     f->g.gHabitatAreasGiven = true;
     f->g.gJurisUnitAreasGiven = true;
-    GoTo(kParameterSpecifications);
-    GoTo(kCandidateSpecies);
+    goTo(kParameterSpecifications);
+    goTo(kCandidateSpecies);
     EXPECT_FALSE(f->g.gHabitatAreasGiven);
     EXPECT_FALSE(f->g.gJurisUnitAreasGiven);
     EXPECT_EQ(f->g.gHabitatAreaTotal, 42);
 }
 
 TEST_F(NavigationTest, LeavingParameterSpecificationsWithUserBinsBuildsTheIntervals) {
-    GoTo(kParameterSpecifications);
+    goTo(kParameterSpecifications);
     f->mHomeRangeType = 2;
     f->flxBins.setRows(3);
     f->flxBins.setText(1, 1, "0");
     f->flxBins.setText(2, 1, "10");
     f->g.gNumBins = 2;
     f->cbxUserDefBinsHR.addItem("stale");
-    GoTo(kCandidateSpecies);
+    goTo(kCandidateSpecies);
     const std::vector<std::string> expected = {"0 - 10 km2", "10+ km2"};
     EXPECT_EQ(f->g.gUserDefBinLabels, expected);
     ASSERT_EQ(f->cbxUserDefBinsHR.listCount(), 2);
@@ -233,34 +233,34 @@ TEST_F(NavigationTest, IntervalsStayWithoutBreakpointsOrWithAnotherHomeRangeType
         int breakpoints;
     };
     for (const Case& c : {Case{2, 0}, Case{0, 2}, Case{1, 2}}) {
-        Restart();
-        GoTo(kParameterSpecifications);
+        restart();
+        goTo(kParameterSpecifications);
         f->mHomeRangeType = c.type;
         f->flxBins.setRows(1 + c.breakpoints);
         for (int r = 1; r <= c.breakpoints; ++r) f->flxBins.setText(r, 1, std::to_string(r));
         f->g.gUserDefBinLabels = {"kept"};
         f->cbxUserDefBinsHR.addItem("kept");
-        GoTo(kCandidateSpecies);
+        goTo(kCandidateSpecies);
         EXPECT_EQ(f->g.gUserDefBinLabels, std::vector<std::string>{"kept"}) << c.type;
         EXPECT_EQ(f->cbxUserDefBinsHR.listCount(), 1) << c.type;
     }
 }
 
 TEST_F(NavigationTest, LeavingAggregateScoresPutsBothSortedTablesBackInSpeciesOrder) {
-    RatedProject();
-    GoTo(kAggregateScores);
+    ratedProject();
+    goTo(kAggregateScores);
     ASSERT_TRUE(f->g.gScoresCalculated);
     for (plat::Grid* table : {&f->SortedNormalizedScores, &f->SortedOriginalScores}) {
         table->select(0, 0);
         table->sort(plat::SortMode::GenericDescending);
     }
-    ASSERT_EQ(f->SortedOriginalScores.text(1, 0), SpeciesName(3));
-    GoTo(kSummaryGraphs);
+    ASSERT_EQ(f->SortedOriginalScores.text(1, 0), speciesName(3));
+    goTo(kSummaryGraphs);
     for (int s = 1; s <= 3; ++s) {
         EXPECT_EQ(f->SortedNormalizedScores.text(s, 8), std::to_string(s));
-        EXPECT_EQ(f->SortedNormalizedScores.text(s, 0), SpeciesName(s));
+        EXPECT_EQ(f->SortedNormalizedScores.text(s, 0), speciesName(s));
         EXPECT_EQ(f->SortedOriginalScores.text(s, 6), std::to_string(s));
-        EXPECT_EQ(f->SortedOriginalScores.text(s, 0), SpeciesName(s));
+        EXPECT_EQ(f->SortedOriginalScores.text(s, 0), speciesName(s));
     }
 }
 
@@ -281,17 +281,17 @@ TEST_F(NavigationTest, EachPageChangeRunsTheCalculationsOfThePageEntered) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("from " + std::to_string(c.from) + " to " + std::to_string(c.to));
-        Restart();
-        RatedProject();
+        restart();
+        ratedProject();
         // A completed scoring run first, so every table that a calculation writes exists.
-        GoTo(kAggregateScores);
+        goTo(kAggregateScores);
         ASSERT_TRUE(f->g.gScoresCalculated);
-        GoTo(c.from);
-        PlantSentinels();
+        goTo(c.from);
+        plantSentinels();
 
-        GoTo(c.to);
+        goTo(c.to);
 
-        const Ran ran = Observe();
+        const Ran ran = observe();
         EXPECT_EQ(ran.totals, c.totals);
         EXPECT_EQ(ran.threats, c.totals);
         EXPECT_EQ(ran.scores, c.scores);
@@ -300,35 +300,35 @@ TEST_F(NavigationTest, EachPageChangeRunsTheCalculationsOfThePageEntered) {
 }
 
 TEST_F(NavigationTest, EnteringComplementarityDisablesExportAndEnablesSelectionAfterScoring) {
-    RatedProject();
-    GoTo(kComplementarity);
+    ratedProject();
+    goTo(kComplementarity);
     EXPECT_TRUE(f->g.gScoresCalculated);
     EXPECT_TRUE(f->cmdComplement.enabled());
     EXPECT_FALSE(f->cmdExportResults.enabled());
 
     f->cmdExportResults.setEnabled(true);
-    GoTo(kAggregateScores);
-    GoTo(kComplementarity);
+    goTo(kAggregateScores);
+    goTo(kComplementarity);
     EXPECT_FALSE(f->cmdExportResults.enabled());
 }
 
 TEST_F(NavigationTest, SelectionStaysDisabledWhenTheLastScoringFoundValuesMissing) {
-    BuildProject(2, 1, 1, 1);
-    RateSpecies(1);
+    buildProject(2, 1, 1, 1);
+    rateSpecies(1);
     dialogs().expectMessage("Invalid value");
-    GoTo(kComplementarity);
+    goTo(kComplementarity);
     EXPECT_FALSE(f->g.gScoresCalculated);
     EXPECT_FALSE(f->cmdComplement.enabled());
     EXPECT_FALSE(f->cmdExportResults.enabled());
 }
 
 TEST_F(NavigationTest, EnteringSelectionCriteriaShowsThePickedSpecies) {
-    RatedProject();
-    GoTo(kSelectionCriteria);
+    ratedProject();
+    goTo(kSelectionCriteria);
     f->cbxSpeciesName.userSelect(1);
     f->AreaSummary.setText(2, 4, "0.125");
-    GoTo(kSummaryTables);
-    GoTo(kSelectionCriteria);
+    goTo(kSummaryTables);
+    goTo(kSelectionCriteria);
     EXPECT_EQ(f->mCurrentSpeciesIndex, 2);
     EXPECT_EQ(f->txtPropOccupied.text(), "0.125");
 }
@@ -336,61 +336,61 @@ TEST_F(NavigationTest, EnteringSelectionCriteriaShowsThePickedSpecies) {
 // ---- Scores after later edits ------------------------------------------------------------------
 
 TEST_F(NavigationTest, ASpeciesAddedAfterScoringIsScoredBeforeTheSelectionPage) {
-    RatedProject();
-    GoTo(kComplementarity);
+    ratedProject();
+    goTo(kComplementarity);
     ASSERT_TRUE(f->cmdComplement.enabled());
 
-    GoTo(kCandidateSpecies);
+    goTo(kCandidateSpecies);
     AddSpecies(1);
-    RateSpecies(4);
-    GoTo(kSummaryTables);
-    GoTo(kComplementarity);
+    rateSpecies(4);
+    goTo(kSummaryTables);
+    goTo(kComplementarity);
 
     EXPECT_TRUE(f->g.gScoresCalculated);
     EXPECT_TRUE(f->cmdComplement.enabled());
     ASSERT_EQ(f->NormalizedScores.rows(), 5);
-    EXPECT_EQ(f->NormalizedScores.text(4, 0), SpeciesName(4));
+    EXPECT_EQ(f->NormalizedScores.text(4, 0), speciesName(4));
     EXPECT_FALSE(f->NormalizedScores.text(4, 1).empty()) << "the new species has a rank";
     EXPECT_EQ(f->g.gSpeciesRankOrder.size(), 4u);
 }
 
 TEST_F(NavigationTest, AnUnratedSpeciesAddedAfterScoringDisablesTheSelection) {
-    RatedProject();
-    GoTo(kAggregateScores);
+    ratedProject();
+    goTo(kAggregateScores);
     ASSERT_TRUE(f->g.gScoresCalculated);
 
-    GoTo(kCandidateSpecies);
+    goTo(kCandidateSpecies);
     AddSpecies(1);
-    GoTo(kSummaryTables);
+    goTo(kSummaryTables);
     dialogs().expectMessage("Invalid value");
-    GoTo(kComplementarity);
+    goTo(kComplementarity);
 
     EXPECT_FALSE(f->g.gScoresCalculated);
     EXPECT_FALSE(f->cmdComplement.enabled());
 }
 
 TEST_F(NavigationTest, ASummaryTableEditAfterScoringIsScoredBeforeTheSelectionPage) {
-    RatedProject();
-    GoTo(kAggregateScores);
-    GoTo(kSummaryTables);
+    ratedProject();
+    goTo(kAggregateScores);
+    goTo(kSummaryTables);
     f->chkAllowSummaryEdit.userClick();
     f->tabCriteriaSummary.userSelect(3);
     ASSERT_TRUE(f->AreaSummary.userBeginEdit(1, 4));
     f->AreaSummary.userSetEditText("0.9");
     ASSERT_TRUE(f->AreaSummary.userCommitEdit());
-    PlantSentinels();
+    plantSentinels();
 
-    GoTo(kComplementarity);
+    goTo(kComplementarity);
 
-    EXPECT_TRUE(Observe().scores);
-    EXPECT_TRUE(Observe().totals);
+    EXPECT_TRUE(observe().scores);
+    EXPECT_TRUE(observe().totals);
     EXPECT_TRUE(f->cmdComplement.enabled());
 }
 
 TEST_F(NavigationTest, ThreatEditsScoredOnlyWithStaleThreatScoresAreScoredAgainBeforeSelection) {
-    RatedProject();
-    GoTo(kComplementarity);
-    GoTo(kSummaryTables);
+    ratedProject();
+    goTo(kComplementarity);
+    goTo(kSummaryTables);
     f->chkAllowSummaryEdit.userClick();
     f->tabCriteriaSummary.userSelect(6);
     // Activity 1, species 1: severity 0.
@@ -398,14 +398,14 @@ TEST_F(NavigationTest, ThreatEditsScoredOnlyWithStaleThreatScoresAreScoredAgainB
     f->VulnerabilityByThreatSummary.userSetEditText("0");
     ASSERT_TRUE(f->VulnerabilityByThreatSummary.userCommitEdit());
     // From Summary Tables the scores are computed from the threat scores as they stood.
-    GoTo(kAggregateScores);
+    goTo(kAggregateScores);
     ASSERT_NE(f->VulnerabilitySummary.text(1, 3), "0");
-    PlantSentinels();
+    plantSentinels();
 
-    GoTo(kComplementarity);
+    goTo(kComplementarity);
 
-    EXPECT_TRUE(Observe().threats);
-    EXPECT_TRUE(Observe().scores);
+    EXPECT_TRUE(observe().threats);
+    EXPECT_TRUE(observe().scores);
     EXPECT_EQ(f->VulnerabilitySummary.text(1, 3), "0");
 }
 
@@ -415,51 +415,51 @@ TEST_F(NavigationTest, DataCompletedAfterAFailedScoringAreScoredOnTheWayToSelect
     for (int via : {kCandidateSpecies, kParameterSpecifications, kSelectionCriteria, kSummaryTables,
                     kSummaryGraphs, kAggregateScores}) {
         SCOPED_TRACE("through page " + std::to_string(via));
-        Restart();
-        BuildProject(2, 1, 1, 1);
-        RateSpecies(1);
+        restart();
+        buildProject(2, 1, 1, 1);
+        rateSpecies(1);
         dialogs().expectMessage("Invalid value");
-        GoTo(kComplementarity);
+        goTo(kComplementarity);
         ASSERT_FALSE(f->cmdComplement.enabled());
 
-        GoTo(kSummaryTables);
-        RateSpecies(2);
-        GoTo(via);
-        GoTo(kComplementarity);
+        goTo(kSummaryTables);
+        rateSpecies(2);
+        goTo(via);
+        goTo(kComplementarity);
 
         EXPECT_TRUE(f->g.gScoresCalculated);
         EXPECT_TRUE(f->cmdComplement.enabled());
-        EXPECT_EQ(f->NormalizedScores.text(2, 0), SpeciesName(2));
+        EXPECT_EQ(f->NormalizedScores.text(2, 0), speciesName(2));
         EXPECT_FALSE(f->NormalizedScores.text(2, 2).empty()) << "the completed species has an aggregate";
     }
 }
 
 TEST_F(NavigationTest, AFailedScoringIsNotRepeatedWhileNothingChanged) {
-    BuildProject(2, 1, 1, 1);
-    RateSpecies(1);
+    buildProject(2, 1, 1, 1);
+    rateSpecies(1);
     dialogs().expectMessage("Invalid value");
-    GoTo(kComplementarity);
+    goTo(kComplementarity);
     EXPECT_EQ(f->flxKTSuite.rows(), 1) << "no run yet: nothing to clear";
-    GoTo(kSummaryGraphs);
-    GoTo(kComplementarity);  // no second message
+    goTo(kSummaryGraphs);
+    goTo(kComplementarity);  // no second message
     EXPECT_FALSE(f->cmdComplement.enabled());
     EXPECT_EQ(dialogs().shown().size(), 1u);
 }
 
 TEST_F(NavigationTest, WithoutCurrentScoresTheSelectionPageShowsNoEarlierSuite) {
-    BuildProject(2, 1, 1, 1);
-    RateAllSpecies();
-    GoTo(kComplementarity);
+    buildProject(2, 1, 1, 1);
+    rateAllSpecies();
+    goTo(kComplementarity);
     // The species use every unit alike: the first member covers everything.
     dialogs().expectMessage("Selection Report");
     f->cmdComplement.userClick();
     ASSERT_FALSE(f->flxKTSuite.text(1, 1).empty());
     ASSERT_GT(f->OverallComplementarity.rows(), 1);
 
-    GoTo(kCandidateSpecies);
+    goTo(kCandidateSpecies);
     AddSpecies(1);
     dialogs().expectMessage("Invalid value");
-    GoTo(kComplementarity);
+    goTo(kComplementarity);
 
     EXPECT_FALSE(f->cmdComplement.enabled());
     EXPECT_EQ(f->flxKTSuite.text(1, 1), "");
@@ -472,25 +472,25 @@ TEST_F(NavigationTest, WithoutCurrentScoresTheSelectionPageShowsNoEarlierSuite) 
 }
 
 TEST_F(NavigationTest, TheScoredDataRecordNoticesEditsAndAHomeRangeTypeChange) {
-    RatedProject();
-    GoTo(kAggregateScores);
+    ratedProject();
+    goTo(kAggregateScores);
     ASSERT_TRUE(f->g.gScoresCalculated);
-    EXPECT_FALSE(ScoredDataChanged(*f));
+    EXPECT_FALSE(scoredDataChanged(*f));
 
     // Nothing the calculations write themselves counts as a change.
-    GoTo(kSummaryTables);
-    GoTo(kSummaryGraphs);
-    EXPECT_FALSE(ScoredDataChanged(*f));
+    goTo(kSummaryTables);
+    goTo(kSummaryGraphs);
+    EXPECT_FALSE(scoredDataChanged(*f));
 
     f->mHomeRangeType = 1;
-    EXPECT_TRUE(ScoredDataChanged(*f));
+    EXPECT_TRUE(scoredDataChanged(*f));
     f->mHomeRangeType = 0;
-    EXPECT_FALSE(ScoredDataChanged(*f));
+    EXPECT_FALSE(scoredDataChanged(*f));
 
     f->flxHabitatTypes.setText(1, 3, "3");
-    EXPECT_TRUE(ScoredDataChanged(*f));
-    RecordScoredData(*f);
-    EXPECT_FALSE(ScoredDataChanged(*f));
+    EXPECT_TRUE(scoredDataChanged(*f));
+    recordScoredData(*f);
+    EXPECT_FALSE(scoredDataChanged(*f));
 }
 
 }  // namespace

@@ -20,13 +20,13 @@ namespace {
 
 // ---- A description of everything a user can see, control by control --------------------------
 
-std::string Join(const std::vector<std::string>& parts) {
+std::string join(const std::vector<std::string>& parts) {
     std::string s;
     for (const std::string& p : parts) s += p + "|";
     return s;
 }
 
-std::string Describe(const plat::Control& c) {
+std::string describe(const plat::Control& c) {
     std::string d = std::string(c.visible() ? "shown" : "hidden") + (c.enabled() ? "" : " disabled") +
                     " tip=" + c.toolTipText();
     switch (c.kind()) {
@@ -46,7 +46,7 @@ std::string Describe(const plat::Control& c) {
             const auto& box = static_cast<const plat::ComboBox&>(c);
             std::vector<std::string> items;
             for (int i = 0; i < box.listCount(); ++i) items.push_back(box.item(i));
-            d += " items=" + Join(items) + " index=" + std::to_string(box.listIndex());
+            d += " items=" + join(items) + " index=" + std::to_string(box.listIndex());
             break;
         }
         case plat::ControlKind::OptionButton:
@@ -66,7 +66,7 @@ std::string Describe(const plat::Control& c) {
             for (int r = 0; r < g.rows(); ++r) {
                 std::vector<std::string> row;
                 for (int col = 0; col < g.cols(); ++col) row.push_back(g.text(r, col));
-                d += " [" + Join(row) + "]";
+                d += " [" + join(row) + "]";
             }
             break;
         }
@@ -74,7 +74,7 @@ std::string Describe(const plat::Control& c) {
             const auto& chart = static_cast<const plat::Chart&>(c);
             d += std::string(chart.showLegend() ? " legend" : " nolegend") + " title=" + chart.title() +
                  " data=";
-            for (const auto& row : chart.data()) d += "[" + Join(row) + "]";
+            for (const auto& row : chart.data()) d += "[" + join(row) + "]";
             break;
         }
         default:
@@ -83,17 +83,17 @@ std::string Describe(const plat::Control& c) {
     return d;
 }
 
-void DescribeTree(const plat::Control& root, std::map<std::string, std::string>& out) {
+void describeTree(const plat::Control& root, std::map<std::string, std::string>& out) {
     for (const plat::Control* child : root.children()) {
-        out[child->name()] = Describe(*child);
-        DescribeTree(*child, out);
+        out[child->name()] = describe(*child);
+        describeTree(*child, out);
     }
 }
 
 // The window's controls, page state and the project globals a new project resets.
-std::map<std::string, std::string> Snapshot(const frmQuarnel& w) {
+std::map<std::string, std::string> snapshot(const frmQuarnel& w) {
     std::map<std::string, std::string> s;
-    DescribeTree(w.window, s);
+    describeTree(w.window, s);
     const ProjectState& g = w.g;
     const std::pair<const char*, long long> values[] = {
         {"mCurrentMainTab", w.mCurrentMainTab},
@@ -118,12 +118,12 @@ std::map<std::string, std::string> Snapshot(const frmQuarnel& w) {
     s["gHabitatAreaTotal"] = plat::formatNumber(g.gHabitatAreaTotal);
     s["gJurisUnitAreaTotal"] = plat::formatNumber(g.gJurisUnitAreaTotal);
     s["gProjectVersion"] = g.gProjectVersion;
-    s["gUserDefBinLabels"] = Join(g.gUserDefBinLabels);
-    s["mBreakpoints"] = Join(w.mBreakpoints);
-    s["mDefaultFunctions"] = Join(w.mDefaultFunctions);
-    s["mSocioEconCriteria"] = Join(w.mSocioEconCriteria);
-    s["mCriteriaNames"] = Join(w.mCriteriaNames);
-    s["gDefaultBinLabels"] = Join(g.gDefaultBinLabels);
+    s["gUserDefBinLabels"] = join(g.gUserDefBinLabels);
+    s["mBreakpoints"] = join(w.mBreakpoints);
+    s["mDefaultFunctions"] = join(w.mDefaultFunctions);
+    s["mSocioEconCriteria"] = join(w.mSocioEconCriteria);
+    s["mCriteriaNames"] = join(w.mCriteriaNames);
+    s["gDefaultBinLabels"] = join(g.gDefaultBinLabels);
     return s;
 }
 
@@ -148,19 +148,19 @@ struct Window {
 // The state a new project leaves: that of a freshly loaded window, except that the socio-economic
 // view's ratings read "0", every score chart holds the empty chart data, and the status box and
 // the proportion hint keep what they showed.
-std::map<std::string, std::string> ExpectedAfterNew() {
+std::map<std::string, std::string> expectedAfterNew() {
     Window fresh;
     for (int r = 1; r <= 5; ++r) fresh.w.flxSocioEcon.setText(r, 1, "0");
     for (plat::Chart& chart : fresh.w.chtScores) chart.setData({{"", ""}});
     fresh.w.mProjectChanged = false;
-    auto expected = Snapshot(fresh.w);
+    auto expected = snapshot(fresh.w);
     expected.erase("txtCCS");
     expected.erase("lblPropOccupHint");
     return expected;
 }
 
 // Points the main strip and the page field at page k, as navigation would, without running it.
-void PutOnMainPage(frmQuarnel& w, int k) {
+void putOnMainPage(frmQuarnel& w, int k) {
     auto click = std::move(w.tabQuarnel.onClick);
     w.tabQuarnel.onClick = nullptr;
     w.tabQuarnel.select(k);
@@ -179,7 +179,7 @@ void AddFunctions(frmQuarnel& w, const std::vector<std::string>& names) {
     }
 }
 
-void UseUserDefinedBins(frmQuarnel& w, const std::vector<std::string>& breakpoints) {
+void useUserDefinedBins(frmQuarnel& w, const std::vector<std::string>& breakpoints) {
     w.mHomeRangeType = 2;
     w.optHomeRangeType[2].setValue(true);
     for (plat::Control* c :
@@ -201,7 +201,7 @@ void UseUserDefinedBins(frmQuarnel& w, const std::vector<std::string>& breakpoin
 
 // Three species with values, two of each unit, scores, results and charts, viewed on every
 // page set's last member.
-void FillProject(frmQuarnel& w) {
+void fillProject(frmQuarnel& w) {
     ProjectState& g = w.g;
     // The lists grow through their panels, so every dependent table takes their shape.
     const auto grow = [](plat::TextBox& count, plat::CommandButton& update, int n) {
@@ -291,7 +291,7 @@ TEST_P(NewProjectFromTest, LeavesTheEmptyProjectOfAFreshWindow) {
     GetParam().prepare(win.w);
     win.w.InitializeProject();
 
-    const auto diffs = Differences(Snapshot(win.w), ExpectedAfterNew());
+    const auto diffs = Differences(snapshot(win.w), expectedAfterNew());
     for (const std::string& d : diffs) ADD_FAILURE() << d;
     EXPECT_TRUE(win.sys.dialogs.shown().empty()) << "the reset asked something";
     EXPECT_FALSE(win.w.mProjectChanged);
@@ -303,34 +303,34 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"ChangedFlagOnly", [](frmQuarnel& w) { w.mProjectChanged = true; }},
                       StartCase{"ParameterPageHomeRangeSubPage",
                                 [](frmQuarnel& w) {
-                                    PutOnMainPage(w, 2);
+                                    putOnMainPage(w, 2);
                                     w.optLandChar[3].userClick();
                                 }},
                       StartCase{"VulnerabilityCriterionPage",
                                 [](frmQuarnel& w) {
-                                    PutOnMainPage(w, 3);
+                                    putOnMainPage(w, 3);
                                     w.tabCriteria.userSelect(3);
                                 }},
                       StartCase{"SummaryPageFiveWithEditingAllowed",
                                 [](frmQuarnel& w) {
-                                    PutOnMainPage(w, 4);
+                                    putOnMainPage(w, 4);
                                     w.chkAllowSummaryEdit.userClick();
                                     w.tabCriteriaSummary.userSelect(5);
                                 }},
                       StartCase{"GraphPageEight",
                                 [](frmQuarnel& w) {
-                                    PutOnMainPage(w, 5);
+                                    putOnMainPage(w, 5);
                                     w.tabGraphSummary.userSelect(8);
                                 }},
                       StartCase{"OriginalScoresAsCharts",
                                 [](frmQuarnel& w) {
-                                    PutOnMainPage(w, 6);
+                                    putOnMainPage(w, 6);
                                     w.optScoreDisplay[1].userClick();
                                     w.chkShowGraphs.userClick();
                                 }},
                       StartCase{"ComplementarityResultsShown",
                                 [](frmQuarnel& w) {
-                                    PutOnMainPage(w, 7);
+                                    putOnMainPage(w, 7);
                                     for (plat::OptionButton& option : w.optCompResults) {
                                         option.setEnabled(true);
                                     }
@@ -339,12 +339,12 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"NineFunctionsAndUserDefinedBins",
                                 [](frmQuarnel& w) {
                                     AddFunctions(w, {"Grazing", "Burrowing", "Nutrient cycling"});
-                                    UseUserDefinedBins(w, {"0", "5", "20"});
+                                    useUserDefinedBins(w, {"0", "5", "20"});
                                 }},
                       StartCase{"FilledProjectOnTheSummaryPage",
                                 [](frmQuarnel& w) {
-                                    FillProject(w);
-                                    PutOnMainPage(w, 4);
+                                    fillProject(w);
+                                    putOnMainPage(w, 4);
                                 }}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
@@ -383,7 +383,7 @@ TEST_F(NewProjectTest, NineFunctionsGiveWayToTheSixDefaults) {
 }
 
 TEST_F(NewProjectTest, UserDefinedIntervalsAreForgotten) {
-    UseUserDefinedBins(w, {"0", "5", "20"});
+    useUserDefinedBins(w, {"0", "5", "20"});
     w.InitializeProject();
     EXPECT_EQ(w.cbxUserDefBinsHR.listCount(), 0);
     EXPECT_TRUE(state.gUserDefBinLabels.empty());
@@ -400,7 +400,7 @@ TEST_F(NewProjectTest, UserDefinedIntervalsAreForgotten) {
 
 TEST_F(NewProjectTest, StripAndPageAgreeFromEveryMainPage) {
     for (int page = 1; page <= 7; ++page) {
-        PutOnMainPage(w, page);
+        putOnMainPage(w, page);
         w.InitializeProject();
         EXPECT_EQ(w.tabQuarnel.selectedIndex(), 1) << page;
         EXPECT_EQ(w.mCurrentMainTab, 1) << page;

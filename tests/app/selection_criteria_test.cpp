@@ -18,10 +18,10 @@ class SelectionCriteriaTest : public PagesTest {
 protected:
     // A project of `nS` rated species with 2 habitat types, 2 zones and 2 activities, shown on
     // the Selection Criteria page.
-    void OpenPage(int nS = 3) {
-        BuildProject(nS, 2, 2, 2);
-        RateAllSpecies();
-        GoTo(kSelectionCriteria);
+    void openPage(int nS = 3) {
+        buildProject(nS, 2, 2, 2);
+        rateAllSpecies();
+        goTo(kSelectionCriteria);
     }
 
     void Show(int s) { f->cbxSpeciesName.userSelect(s - 1); }
@@ -45,7 +45,7 @@ TEST_F(SelectionCriteriaTest, RefillingThePickerSelectsAgainByItsRules) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Restart();
+        restart();
         AddSpecies(c.speciesAfter);
         // The picker as an earlier refill left it; those names need not exist any more.
         const plat::Handler<> click = f->cbxSpeciesName.onClick;
@@ -57,7 +57,7 @@ TEST_F(SelectionCriteriaTest, RefillingThePickerSelectsAgainByItsRules) {
         UpdateSpeciesList(*f);
 
         ASSERT_EQ(f->cbxSpeciesName.listCount(), c.speciesAfter);
-        for (int s = 1; s <= c.speciesAfter; ++s) EXPECT_EQ(f->cbxSpeciesName.item(s - 1), SpeciesName(s));
+        for (int s = 1; s <= c.speciesAfter; ++s) EXPECT_EQ(f->cbxSpeciesName.item(s - 1), speciesName(s));
         EXPECT_EQ(f->cbxSpeciesName.listIndex(), c.expected);
         // The selection loads its species.
         EXPECT_EQ(f->mCurrentSpeciesIndex, c.expected + 1);
@@ -65,13 +65,13 @@ TEST_F(SelectionCriteriaTest, RefillingThePickerSelectsAgainByItsRules) {
 }
 
 TEST_F(SelectionCriteriaTest, AddingASpeciesWhileTheLastIsShownShowsTheNewLast) {
-    OpenPage(5);
+    openPage(5);
     Show(5);
-    GoTo(kCandidateSpecies);
+    goTo(kCandidateSpecies);
     AddSpecies(1);
-    GoTo(kSelectionCriteria);
+    goTo(kSelectionCriteria);
     EXPECT_EQ(f->cbxSpeciesName.listIndex(), 5);
-    EXPECT_EQ(f->cbxSpeciesName.text(), SpeciesName(6));
+    EXPECT_EQ(f->cbxSpeciesName.text(), speciesName(6));
     EXPECT_EQ(f->mCurrentSpeciesIndex, 6);
 }
 
@@ -88,14 +88,14 @@ TEST_F(SelectionCriteriaTest, AnEmptySpeciesListLeavesThePickerEmptyAndShowsNoth
 // ---- Showing a species -------------------------------------------------------------------------
 
 TEST_F(SelectionCriteriaTest, WithoutSpeciesThePageShowsItsDefaultsAndStoresNothing) {
-    BuildProject(0, 2, 2, 2);
+    buildProject(0, 2, 2, 2);
     f->flxHabitatHetero.setText(1, 1, "3");
     f->txtCCS.setText("0.4");
     f->cbxDataQuality.setListIndex(2);
     f->mProjectChanged = false;
-    const unsigned long before = ProjectDataGeneration(*f);
+    const unsigned long before = projectDataGeneration(*f);
 
-    GoTo(kSelectionCriteria);
+    goTo(kSelectionCriteria);
 
     EXPECT_EQ(f->mCurrentSpeciesIndex, 0);
     EXPECT_EQ(f->flxHabitatHetero.text(1, 1), "");
@@ -108,11 +108,11 @@ TEST_F(SelectionCriteriaTest, WithoutSpeciesThePageShowsItsDefaultsAndStoresNoth
     EXPECT_EQ(f->txtCCS.text(), "1");
     EXPECT_EQ(f->cbxDataQuality.listIndex(), -1);
     EXPECT_FALSE(f->mProjectChanged);
-    EXPECT_EQ(ProjectDataGeneration(*f), before);
+    EXPECT_EQ(projectDataGeneration(*f), before);
 }
 
 TEST_F(SelectionCriteriaTest, ShowingASpeciesFillsEveryViewAndControlFromTheStore) {
-    OpenPage();
+    openPage();
     f->HabitatHeterogeneityDetailedSummary.setText(4, 2, "3");  // species 2, habitat 2
     f->AreaSummary.setText(2, 1, "n");
     f->AreaSummary.setText(2, 3, "42");
@@ -140,9 +140,9 @@ TEST_F(SelectionCriteriaTest, ShowingASpeciesFillsEveryViewAndControlFromTheStor
 }
 
 TEST_F(SelectionCriteriaTest, TheAreaPageHintFollowsLevelsRatedOnTheHeterogeneityPage) {
-    BuildProject(2, 2, 1, 1);
-    GoTo(kParameterSpecifications);  // areas 10 and 10 taken in when the page is left
-    GoTo(kSelectionCriteria);
+    buildProject(2, 2, 1, 1);
+    goTo(kParameterSpecifications);  // areas 10 and 10 taken in when the page is left
+    goTo(kSelectionCriteria);
     ASSERT_EQ(f->mCurrentSpeciesIndex, 1);
     ASSERT_TRUE(f->flxHabitatHetero.userBeginEdit(1, 1));
     f->flxHabitatHetero.userSetEditText("3");
@@ -175,8 +175,8 @@ TEST_F(SelectionCriteriaTest, ShowingASpeciesStoresNothingItDidNotLoad) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Restart();
-        OpenPage();
+        restart();
+        openPage();
         f->mHomeRangeType = c.homeRangeType;
         f->g.gUserDefBinLabels = {"0 - 5 km2", "5+ km2"};
         f->g.gNumBins = 2;
@@ -188,11 +188,11 @@ TEST_F(SelectionCriteriaTest, ShowingASpeciesStoresNothingItDidNotLoad) {
         f->AreaSummary.setText(3, 4, c.occupied);
         f->VulnerabilitySummary.setText(3, 1, c.status);
         f->DataQualitySummary.setText(3, 1, c.quality);
-        const unsigned long before = ProjectDataGeneration(*f);
+        const unsigned long before = projectDataGeneration(*f);
 
         Show(3);
 
-        EXPECT_EQ(ProjectDataGeneration(*f), before);
+        EXPECT_EQ(projectDataGeneration(*f), before);
         EXPECT_EQ(f->AreaSummary.text(3, 3), c.homeRange);
         EXPECT_EQ(f->AreaSummary.text(3, 4), c.occupied);
         EXPECT_EQ(f->VulnerabilitySummary.text(3, 1), c.status);
@@ -201,7 +201,7 @@ TEST_F(SelectionCriteriaTest, ShowingASpeciesStoresNothingItDidNotLoad) {
 }
 
 TEST_F(SelectionCriteriaTest, AnUnmatchedHomeRangeShowsNoIntervalUntilTheUserPicksOne) {
-    OpenPage();
+    openPage();
     f->mHomeRangeType = 1;
     f->AreaSummary.setText(2, 3, "3 - 4 km2");
     f->cbxDefaultBinsHR.setListIndex(4);
@@ -214,7 +214,7 @@ TEST_F(SelectionCriteriaTest, AnUnmatchedHomeRangeShowsNoIntervalUntilTheUserPic
 }
 
 TEST_F(SelectionCriteriaTest, TheBinsBoxesStoreNothingWhileNoItemIsChosen) {
-    OpenPage();
+    openPage();
     f->mHomeRangeType = 1;
     Show(1);
     f->cbxDefaultBinsHR.userSelect(2);
@@ -237,7 +237,7 @@ TEST_F(SelectionCriteriaTest, TheBinsBoxesStoreNothingWhileNoItemIsChosen) {
 // ---- The conservation status -------------------------------------------------------------------
 
 TEST_F(SelectionCriteriaTest, ASpeciesWithoutStatusShowsOneAndKeepsItsEmptyCellUntilTyped) {
-    OpenPage();
+    openPage();
     f->VulnerabilitySummary.setText(2, 1, "");
     Criterion(3);
     Show(2);
@@ -249,7 +249,7 @@ TEST_F(SelectionCriteriaTest, ASpeciesWithoutStatusShowsOneAndKeepsItsEmptyCellU
 }
 
 TEST_F(SelectionCriteriaTest, TheSuppressionFlagKeepsAStatusChangeFromBeingStored) {
-    OpenPage();
+    openPage();
     Show(1);
     f->mSuppressCCSChange = true;
     f->txtCCS.setText("0.9");
@@ -260,7 +260,7 @@ TEST_F(SelectionCriteriaTest, TheSuppressionFlagKeepsAStatusChangeFromBeingStore
 }
 
 TEST_F(SelectionCriteriaTest, LeavingTheVulnerabilitySubPageStoresTheShownStatus) {
-    OpenPage();
+    openPage();
     f->VulnerabilitySummary.setText(2, 1, "");
     Show(2);
     Criterion(3);
@@ -270,25 +270,25 @@ TEST_F(SelectionCriteriaTest, LeavingTheVulnerabilitySubPageStoresTheShownStatus
 }
 
 TEST_F(SelectionCriteriaTest, LeavingTheVulnerabilitySubPageWithoutAShownSpeciesWritesNothing) {
-    OpenPage();
+    openPage();
     Criterion(3);
     // No species shown, as after a project that could not be read.
     f->cbxSpeciesName.setListIndex(-1);
     ASSERT_EQ(f->mCurrentSpeciesIndex, 0);
-    const unsigned long before = ProjectDataGeneration(*f);
+    const unsigned long before = projectDataGeneration(*f);
 
     Criterion(1);
     EXPECT_EQ(f->VulnerabilitySummary.text(0, 1), "CCS");
-    EXPECT_EQ(ProjectDataGeneration(*f), before);
+    EXPECT_EQ(projectDataGeneration(*f), before);
 
     Criterion(3);
-    GoTo(kSummaryTables);
+    goTo(kSummaryTables);
     EXPECT_EQ(f->VulnerabilitySummary.text(0, 1), "CCS");
     for (int s = 1; s <= 3; ++s) EXPECT_EQ(f->VulnerabilitySummary.text(s, 1), "0.5");
 }
 
 TEST_F(SelectionCriteriaTest, StatusBoxRangeChecksWhatIsTyped) {
-    OpenPage();
+    openPage();
     Show(1);
     f->txtCCS.userSetText("3");
     EXPECT_EQ(f->txtCCS.text(), "1");
@@ -301,7 +301,7 @@ TEST_F(SelectionCriteriaTest, StatusBoxRangeChecksWhatIsTyped) {
 // ---- The area controls -------------------------------------------------------------------------
 
 TEST_F(SelectionCriteriaTest, YesNoBoxesStoreTheirItemOrTheEmptyText) {
-    OpenPage();
+    openPage();
     Show(2);
     f->cbxConnectivity.userSelect(1);
     EXPECT_EQ(f->AreaSummary.text(2, 2), "Y");
@@ -324,7 +324,7 @@ TEST_F(SelectionCriteriaTest, AContinuousHomeRangeIsStoredOnlyAboveZero) {
         {"20000000", "10000000", "10000000"},
         {"", "0", ""},
     };
-    OpenPage();
+    openPage();
     Show(1);
     for (const Case& c : cases) {
         f->txtContinuousHR.userSetText(c.typed);
@@ -334,7 +334,7 @@ TEST_F(SelectionCriteriaTest, AContinuousHomeRangeIsStoredOnlyAboveZero) {
 }
 
 TEST_F(SelectionCriteriaTest, ALeadingMinusInTheHomeRangeIsAnInvalidValue) {
-    OpenPage();
+    openPage();
     Show(1);
     dialogs().expectMessage("Invalid value",
                             "Number of continuous home range is invalid. Resetting value to 0.");
@@ -344,7 +344,7 @@ TEST_F(SelectionCriteriaTest, ALeadingMinusInTheHomeRangeIsAnInvalidValue) {
 }
 
 TEST_F(SelectionCriteriaTest, TheOccupiedShareIsStoredAsShown) {
-    OpenPage();
+    openPage();
     Show(3);
     f->txtPropOccupied.userSetText("0.35");
     EXPECT_EQ(f->AreaSummary.text(3, 4), "0.35");
@@ -357,7 +357,7 @@ TEST_F(SelectionCriteriaTest, OnTheAreaSubPageOnlyTheHomeRangeControlOfTheTypeIs
         int type;
         bool continuous, defaultBins, userBins;
     } cases[] = {{0, true, false, false}, {1, false, true, false}, {2, false, false, true}};
-    OpenPage();
+    openPage();
     for (const auto& c : cases) {
         Criterion(1);
         f->mHomeRangeType = c.type;
@@ -379,7 +379,7 @@ TEST_F(SelectionCriteriaTest, OnTheAreaSubPageOnlyTheHomeRangeControlOfTheTypeIs
 // ---- Data quality ------------------------------------------------------------------------------
 
 TEST_F(SelectionCriteriaTest, EachCriterionShowsAndStoresItsOwnGrade) {
-    OpenPage();
+    openPage();
     Show(2);
     Criterion(2);
     EXPECT_EQ(f->cbxDataQuality.listIndex(), -1);
@@ -407,10 +407,10 @@ TEST_F(SelectionCriteriaTest, AStoredGradeThatIsNoWholeNumberFromOneToSixShowsNo
         {"1", 0},  {"6", 5},   {" 3 ", 2},  {"4.0", 3},  {"", -1},    {"0", -1},
         {"7", -1}, {"-2", -1}, {"2.5", -1}, {"abc", -1}, {"1e9", -1}, {"99999999999", -1},
     };
-    OpenPage();
+    openPage();
     Show(1);
     for (const Case& c : cases) {
-        EXPECT_EQ(DataQualityPosition(c.stored), c.position) << '"' << c.stored << '"';
+        EXPECT_EQ(dataQualityPosition(c.stored), c.position) << '"' << c.stored << '"';
         // On the page: entering the criterion and showing the species.
         Criterion(2);
         f->DataQualitySummary.setText(1, 1, c.stored);
@@ -435,7 +435,7 @@ TEST_F(SelectionCriteriaTest, TheNumberBoxesFilterKeysAndSelectAllOnFocus) {
         {&frmQuarnel::txtPropOccupied, false},
         {&frmQuarnel::txtContinuousHR, true},
     };
-    OpenPage();
+    openPage();
     Show(1);
     for (const Case& c : cases) {
         plat::TextBox& box = (*f).*c.box;

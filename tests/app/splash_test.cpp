@@ -121,7 +121,7 @@ TEST_P(HandOverTest, EachTriggerShowsTheMainWindowAndUnloadsTheSplash) {
 INSTANTIATE_TEST_SUITE_P(Triggers, HandOverTest,
                          ::testing::Values(Trigger::Timer, Trigger::Click, Trigger::Key, Trigger::OtherKey));
 
-TEST(HandOver, ATimerTickWhilePendingEventsRunHandsOverOnlyOnce) {
+TEST(handOver, ATimerTickWhilePendingEventsRunHandsOverOnlyOnce) {
     plat::HeadlessSystem sys;
     Program program(sys);
     program.Main();
@@ -147,7 +147,7 @@ TEST(HandOver, ATimerTickWhilePendingEventsRunHandsOverOnlyOnce) {
     EXPECT_EQ(pumped, 1);
 }
 
-TEST(HandOver, AnErrorInTheMainWindowLoadReachesTheTopAndEndsTheProgram) {
+TEST(handOver, AnErrorInTheMainWindowLoadReachesTheTopAndEndsTheProgram) {
     plat::HeadlessSystem sys;
     Program program(sys);
     bool terminated = false;

@@ -25,7 +25,7 @@ std::ostream& operator<<(std::ostream& os, const Rect& r) {
     return os << "(" << r.left << ", " << r.top << ", " << r.width << " x " << r.height << ")";
 }
 
-Rect RectOf(const plat::Control& c) {
+Rect rectOf(const plat::Control& c) {
     return {c.left(), c.top(), c.width(), c.height()};
 }
 
@@ -52,7 +52,7 @@ protected:
     }
     ~WindowLayoutTest() override { plat::TextMetrics::setCurrent(nullptr); }
 
-    void SizeWindow(plat::Twips width, plat::Twips height) { w.window.userResize(width, height); }
+    void sizeWindow(plat::Twips width, plat::Twips height) { w.window.userResize(width, height); }
 
     DesignFontMetrics metrics;
     plat::HeadlessSystem sys;
@@ -60,14 +60,14 @@ protected:
     frmQuarnel w{sys, state};
 };
 
-void CollectGeometry(const plat::Control& root, std::map<std::string, Rect>& out) {
+void collectGeometry(const plat::Control& root, std::map<std::string, Rect>& out) {
     for (const plat::Control* child : root.children()) {
-        out[child->name()] = RectOf(*child);
-        CollectGeometry(*child, out);
+        out[child->name()] = rectOf(*child);
+        collectGeometry(*child, out);
     }
 }
 
-plat::Twips ColumnSum(const plat::Grid& grid) {
+plat::Twips columnSum(const plat::Grid& grid) {
     plat::Twips sum = 0;
     for (int c = 0; c < grid.cols(); ++c) sum += grid.colWidth(c);
     return sum;
@@ -153,51 +153,51 @@ const SizeCase kSizes[] = {
 class WindowLayoutSizeTest : public WindowLayoutTest, public ::testing::WithParamInterface<SizeCase> {};
 
 // Tables are fitted after they are placed, so their widths are checked by the fitting tests.
-Rect WithoutWidth(const plat::Control& c) {
+Rect withoutWidth(const plat::Control& c) {
     return {c.left(), c.top(), 0, c.height()};
 }
 
 TEST_P(WindowLayoutSizeTest, ControlsArePlacedFromTheWindowSize) {
     const SizeCase& s = GetParam();
-    SizeWindow(s.width, s.height);
+    sizeWindow(s.width, s.height);
 
-    EXPECT_EQ(RectOf(w.tabQuarnel), s.tabQuarnel);
-    for (const plat::Frame& page : w.fraTabContents) EXPECT_EQ(RectOf(page), s.page) << page.name();
+    EXPECT_EQ(rectOf(w.tabQuarnel), s.tabQuarnel);
+    for (const plat::Frame& page : w.fraTabContents) EXPECT_EQ(rectOf(page), s.page) << page.name();
 
-    EXPECT_EQ(WithoutWidth(w.flxCandidateSpecies), s.species);
-    EXPECT_EQ(RectOf(w.lblAddSpecies), s.addLabel);
-    EXPECT_EQ(RectOf(w.txtTotalSpecies), s.countBox);
-    EXPECT_EQ(RectOf(w.lblNewSpecies), s.addedLabel);
-    EXPECT_EQ(RectOf(w.cmdUpdateSpecies), s.update);
-    EXPECT_EQ(RectOf(w.cmdRemoveSpecies), s.remove);
-    EXPECT_EQ(RectOf(w.txtRemoveSpeciesIndex), s.removeIndex);
-    EXPECT_EQ(RectOf(w.cmdSpeciesMove[0]), s.up);
-    EXPECT_EQ(RectOf(w.cmdSpeciesMove[1]), s.down);
+    EXPECT_EQ(withoutWidth(w.flxCandidateSpecies), s.species);
+    EXPECT_EQ(rectOf(w.lblAddSpecies), s.addLabel);
+    EXPECT_EQ(rectOf(w.txtTotalSpecies), s.countBox);
+    EXPECT_EQ(rectOf(w.lblNewSpecies), s.addedLabel);
+    EXPECT_EQ(rectOf(w.cmdUpdateSpecies), s.update);
+    EXPECT_EQ(rectOf(w.cmdRemoveSpecies), s.remove);
+    EXPECT_EQ(rectOf(w.txtRemoveSpeciesIndex), s.removeIndex);
+    EXPECT_EQ(rectOf(w.cmdSpeciesMove[0]), s.up);
+    EXPECT_EQ(rectOf(w.cmdSpeciesMove[1]), s.down);
 
-    EXPECT_EQ(WithoutWidth(w.flxHabitatTypes), s.habitatTypes);
+    EXPECT_EQ(withoutWidth(w.flxHabitatTypes), s.habitatTypes);
     EXPECT_EQ(w.cmdUpdateFunctions.left(), s.update.left);
-    EXPECT_EQ(WithoutWidth(w.flxBins), s.bins);
-    EXPECT_EQ(RectOf(w.cmdRemoveBin), (Rect{2200, 1300 + 200 + 100 + 400 + 200, 2000, 400}));
-    EXPECT_EQ(RectOf(w.optHomeRangeType[2]), (Rect{100, 900, 6500, 200}));
+    EXPECT_EQ(withoutWidth(w.flxBins), s.bins);
+    EXPECT_EQ(rectOf(w.cmdRemoveBin), (Rect{2200, 1300 + 200 + 100 + 400 + 200, 2000, 400}));
+    EXPECT_EQ(rectOf(w.optHomeRangeType[2]), (Rect{100, 900, 6500, 200}));
 
-    EXPECT_EQ(RectOf(w.tabCriteria), s.tabCriteria);
-    for (const plat::Frame& f : w.fraCriteria) EXPECT_EQ(RectOf(f), s.criteria) << f.name();
+    EXPECT_EQ(rectOf(w.tabCriteria), s.tabCriteria);
+    for (const plat::Frame& f : w.fraCriteria) EXPECT_EQ(rectOf(f), s.criteria) << f.name();
     EXPECT_EQ(w.flxJurisUnitHetero.left(), s.jurisHeteroLeft);
     EXPECT_EQ(w.flxFunctionality.height(), s.functionalityHeight);
     EXPECT_EQ(w.flxSocioEcon.height(), s.socioEconHeight);
 
-    EXPECT_EQ(RectOf(w.tabCriteriaSummary), s.tabCriteriaSummary);
+    EXPECT_EQ(rectOf(w.tabCriteriaSummary), s.tabCriteriaSummary);
     EXPECT_EQ(w.chkAllowSummaryEdit.left(), s.allowEditLeft);
     EXPECT_EQ(w.chkAllowSummaryEdit.top(), s.allowEditTop);
     EXPECT_EQ(w.flxSummary[1].left(), s.rightSummaryLeft);
     EXPECT_EQ(w.flxSummary[3].left(), s.rightSummaryLeft);
-    for (int k = 0; k <= 7; ++k) EXPECT_EQ(RectOf(w.chtSummary[static_cast<std::size_t>(k)]), s.chart) << k;
+    for (int k = 0; k <= 7; ++k) EXPECT_EQ(rectOf(w.chtSummary[static_cast<std::size_t>(k)]), s.chart) << k;
 
     EXPECT_EQ(w.chkShowGraphs.left(), s.showGraphsLeft);
     EXPECT_EQ(w.chkShowAggregateScore.left(), s.showAggregateLeft);
     EXPECT_EQ(w.optScoreDisplay[1].left(), w.optScoreDisplay[0].right() + 50);
 
-    for (const plat::Grid& r : w.flxCompResults) EXPECT_EQ(WithoutWidth(r), s.results) << r.name();
+    for (const plat::Grid& r : w.flxCompResults) EXPECT_EQ(withoutWidth(r), s.results) << r.name();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowLayoutSizeTest, ::testing::ValuesIn(kSizes),
@@ -206,9 +206,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WindowLayoutSizeTest, ::testing::ValuesIn(kSizes
                          });
 
 TEST_F(WindowLayoutTest, SpeciesPickerIsAtMost5000WideAndTheStatusControlsFollowIt) {
-    SizeWindow(21000, 13000);
+    sizeWindow(21000, 13000);
     const plat::Twips labelWidth = w.lblCurrentSpecies.width();
-    EXPECT_EQ(RectOf(w.lblCurrentSpecies), (Rect{100, 500, labelWidth, 200}));
+    EXPECT_EQ(rectOf(w.lblCurrentSpecies), (Rect{100, 500, labelWidth, 200}));
     const plat::Twips pickerRight = 100 + labelWidth + 5000;
     EXPECT_EQ(w.cbxSpeciesName.left(), 100 + labelWidth);
     EXPECT_EQ(w.cbxSpeciesName.width(), 5000);
@@ -225,14 +225,14 @@ TEST_F(WindowLayoutTest, SpeciesPickerIsAtMost5000WideAndTheStatusControlsFollow
 }
 
 TEST_F(WindowLayoutTest, ComplementarityControlsStandRightOfTheSuite) {
-    SizeWindow(12000, 8000);
+    sizeWindow(12000, 8000);
     const plat::Twips suiteRight = w.flxKTSuite.right();
     EXPECT_EQ(w.flxKTSuite.top(), 400);
     EXPECT_EQ(w.flxKTSuite.height(), 3000);
-    EXPECT_EQ(RectOf(w.cmdComplement), (Rect{suiteRight + 50, 150, 3000, 400}));
+    EXPECT_EQ(rectOf(w.cmdComplement), (Rect{suiteRight + 50, 150, 3000, 400}));
     EXPECT_EQ(w.lblErrorMargin.left(), suiteRight + 50);
     EXPECT_EQ(w.lblErrorMargin.top(), 650);
-    EXPECT_EQ(RectOf(w.txtErrorMargin), (Rect{suiteRight + 2700, 650, 400, 300}));
+    EXPECT_EQ(rectOf(w.txtErrorMargin), (Rect{suiteRight + 2700, 650, 400, 300}));
     EXPECT_EQ(w.lblPercent.left(), suiteRight + 3150);
     EXPECT_EQ(w.txtThreatRep.top(), 1000);
     EXPECT_EQ(w.txtCCSRep.top(), 1350);
@@ -241,17 +241,17 @@ TEST_F(WindowLayoutTest, ComplementarityControlsStandRightOfTheSuite) {
         EXPECT_EQ(w.optCompResults[static_cast<std::size_t>(i)].left(), w.cmdComplement.left());
         EXPECT_EQ(w.optCompResults[static_cast<std::size_t>(i)].top(), 1950 + 220 * i + 30);
     }
-    EXPECT_EQ(RectOf(w.cmdExportResults),
+    EXPECT_EQ(rectOf(w.cmdExportResults),
               (Rect{suiteRight + 50, w.optCompResults[3].bottom() + 100, 3000, 400}));
 }
 
 TEST_F(WindowLayoutTest, ScoreChartsTakeThePlaceOfTheFittedScoreTable) {
-    SizeWindow(12000, 8000);
+    sizeWindow(12000, 8000);
     for (const plat::Grid* t : {&w.flxScoresSort[0], &w.flxScoresSort[1], &w.flxScores[0], &w.flxScores[1]}) {
-        EXPECT_EQ(WithoutWidth(*t), (Rect{50, 675, 0, 6250})) << t->name();
+        EXPECT_EQ(withoutWidth(*t), (Rect{50, 675, 0, 6250})) << t->name();
     }
     for (const plat::Chart& chart : w.chtScores) {
-        EXPECT_EQ(RectOf(chart), RectOf(w.flxScores[0])) << chart.name();
+        EXPECT_EQ(rectOf(chart), rectOf(w.flxScores[0])) << chart.name();
     }
 }
 
@@ -268,7 +268,7 @@ TEST_P(NormalWindowTest, IsMovedHomeAndKeptAtLeastAtTheMinimumSize) {
     const NormalCase& c = GetParam();
     w.window.setLeft(3000);
     w.window.setTop(2000);
-    SizeWindow(c.width, c.height);
+    sizeWindow(c.width, c.height);
     EXPECT_EQ(w.window.width(), c.expectedWidth);
     EXPECT_EQ(w.window.height(), c.expectedHeight);
     EXPECT_EQ(w.window.left(), 500);
@@ -294,7 +294,7 @@ TEST(MaximisedWindowTest, IsNeitherMovedNorSizedAndLaysOutToTheScreen) {
     w.window.screenWidth = 19200;
     w.window.screenHeight = 10800;
     w.window.show();
-    EXPECT_EQ(RectOf(w.tabQuarnel), (Rect{0, 0, 19050, 10100}));
+    EXPECT_EQ(rectOf(w.tabQuarnel), (Rect{0, 0, 19050, 10100}));
     w.window.setLeft(0);
     w.window.setTop(0);
     w.window.userResize(9000, 6000);
@@ -302,15 +302,15 @@ TEST(MaximisedWindowTest, IsNeitherMovedNorSizedAndLaysOutToTheScreen) {
     EXPECT_EQ(w.window.top(), 0);
     EXPECT_EQ(w.window.width(), 9000);
     EXPECT_EQ(w.window.height(), 6000);
-    EXPECT_EQ(RectOf(w.tabQuarnel), (Rect{0, 0, 8850, 5300}));
+    EXPECT_EQ(rectOf(w.tabQuarnel), (Rect{0, 0, 8850, 5300}));
 }
 
 TEST_F(WindowLayoutTest, MinimisingChangesNoControl) {
-    SizeWindow(15000, 9000);
+    sizeWindow(15000, 9000);
     std::map<std::string, Rect> before, after;
-    CollectGeometry(w.window, before);
+    collectGeometry(w.window, before);
     w.window.setWindowState(plat::WindowState::Minimized);
-    CollectGeometry(w.window, after);
+    collectGeometry(w.window, after);
     EXPECT_EQ(before, after);
 }
 
@@ -320,8 +320,8 @@ TEST_F(WindowLayoutTest, LayingOutKeepsTheChosenViews) {
     for (plat::OptionButton& option : w.optCompResults) option.setEnabled(true);
     w.optCompResults[2].userClick();
     w.tabGraphSummary.userSelect(4);
-    SizeWindow(17000, 11000);
-    SizeWindow(12000, 8000);
+    sizeWindow(17000, 11000);
+    sizeWindow(12000, 8000);
     EXPECT_TRUE(w.OriginalScoresChart.visible());
     EXPECT_FALSE(w.NormalizedScoresChart.visible());
     EXPECT_FALSE(w.SortedNormalizedScores.visible());
@@ -335,18 +335,18 @@ TEST_F(WindowLayoutTest, LayingOutKeepsTheChosenViews) {
 // ---- Column fitting ----------------------------------------------------------------------------
 
 TEST_F(WindowLayoutTest, FittedTablesEndTenTwipsWiderThanTheirColumns) {
-    SizeWindow(13000, 9000);
+    sizeWindow(13000, 9000);
     for (const plat::Grid* t :
          {&w.flxCandidateSpecies, &w.flxHabitatTypes, &w.flxJurisUnits, &w.flxLandUses, &w.flxFunctions,
           &w.flxBins, &w.flxHabitatHetero, &w.flxJurisUnitHetero, &w.flxLandUsesVulnerability,
           &w.flxFunctionality, &w.flxSocioEcon, &w.flxSummary[2], &w.flxSummary[6], &w.flxSummary[10],
           &w.flxScoresSort[0], &w.flxScores[1], &w.flxKTSuite}) {
-        EXPECT_EQ(t->width(), plat::Grid::kBorder + ColumnSum(*t) + 10) << t->name();
+        EXPECT_EQ(t->width(), plat::Grid::kBorder + columnSum(*t) + 10) << t->name();
     }
 }
 
 TEST_F(WindowLayoutTest, DataColumnsShareTheWidthThatTheirTextsLeave) {
-    SizeWindow(13000, 9000);
+    sizeWindow(13000, 9000);
     const plat::Grid& list = w.flxCandidateSpecies;
     const plat::Twips placed = w.fraTabContents[0].width() - 2000 - 300;
     const plat::Twips share = (placed - plat::Grid::kBorder - list.colWidth(0)) / 2;
@@ -366,21 +366,21 @@ TEST_F(WindowLayoutTest, UseMatricesKeepTheirTotalAndCountColumnsAtTheirFittedWi
 
     matrix.autoSize(1, 6);
     const plat::Twips unit = matrix.colWidth(1), total = matrix.colWidth(5), count = matrix.colWidth(6);
-    SizeWindow(14000, 9000);
+    sizeWindow(14000, 9000);
 
     EXPECT_EQ(matrix.colWidth(5), total);
     EXPECT_EQ(matrix.colWidth(6), count);
     for (int c = 2; c <= 4; ++c) EXPECT_NEAR(matrix.colWidth(c), matrix.colWidth(1), 1) << c;
     EXPECT_GT(matrix.colWidth(1), unit);
-    EXPECT_EQ(matrix.width(), plat::Grid::kBorder + ColumnSum(matrix) + 10);
+    EXPECT_EQ(matrix.width(), plat::Grid::kBorder + columnSum(matrix) + 10);
 }
 
 TEST_F(WindowLayoutTest, EveryResizeRefitsColumnsToTheirCurrentTexts) {
-    SizeWindow(11000, 7000);
+    sizeWindow(11000, 7000);
     UpdateFlexGrid(w.flxCandidateSpecies, 1, state.gNumSpecies, true);
     const std::string name(120, 'W');
     w.flxCandidateSpecies.setText(1, 1, name);
-    SizeWindow(12000, 7500);
+    sizeWindow(12000, 7500);
     const plat::Twips needed =
         plat::TextMetrics::current().textWidth(w.flxCandidateSpecies.font, name) + plat::Grid::kCellPadding;
     EXPECT_EQ(w.flxCandidateSpecies.colWidth(1), needed);
@@ -393,7 +393,7 @@ TEST_F(WindowLayoutTest, EveryResizeRefitsColumnsToTheirCurrentTexts) {
 TEST_F(WindowLayoutTest, WideCaptionsMoveThePanelsAndWidenTheSummaryStrip) {
     plat::FixedTextMetrics wide;  // 105 twips a character: "new mng. zones" needs 1470
     plat::TextMetrics::setCurrent(&wide);
-    SizeWindow(21000, 13000);
+    sizeWindow(21000, 13000);
     const plat::Frame& zones = w.fraLandCharInfo[1];
     const plat::Twips column = zones.width() - 2000 - 50;
     EXPECT_EQ(w.cmdUpdateJurisUnits.left(), column - 150);
@@ -431,8 +431,8 @@ TEST(ListPanelTest, ArrangingAPanelOutsideAFrameEndsSilentlyAndMovesNothing) {
     p.update.move(1, 2, 3, 4);
     EXPECT_NO_THROW(ArrangeFrameContents(p.table, p.add, p.count, p.added, p.update, p.remove, p.index, p.up,
                                          p.down, 100.0f, 0.0f, 0.0f));
-    EXPECT_EQ(RectOf(p.update), (Rect{1, 2, 3, 4}));
-    EXPECT_EQ(RectOf(p.table), (Rect{0, 0, 0, 0}));
+    EXPECT_EQ(rectOf(p.update), (Rect{1, 2, 3, 4}));
+    EXPECT_EQ(rectOf(p.table), (Rect{0, 0, 0, 0}));
 }
 
 TEST(ListPanelTest, ArrangingTheBreakpointPanelOutsideAFrameIsReported) {
@@ -455,13 +455,13 @@ TEST(ListPanelTest, BreakpointPanelStandsBesideItsTable) {
     plat::TextBox count(&frame, "count"), index(&frame, "index");
     plat::CommandButton update(&frame, "update"), remove(&frame, "remove");
     ArrangeHRFrameContents(table, add, count, added, update, remove, index, 1300.0f);
-    EXPECT_EQ(RectOf(table), (Rect{50, 1300, 2000, 6000 - 1300 - 50}));
-    EXPECT_EQ(RectOf(add), (Rect{2200, 1300, 400, 200}));
-    EXPECT_EQ(RectOf(count), (Rect{2700, 1200, 400, 300}));
-    EXPECT_EQ(RectOf(added), (Rect{3200, 1300, 1400, 200}));
-    EXPECT_EQ(RectOf(update), (Rect{2200, 1600, 2000, 400}));
-    EXPECT_EQ(RectOf(remove), (Rect{2200, 2200, 2000, 400}));
-    EXPECT_EQ(RectOf(index), (Rect{3000, 2650, 400, 300}));
+    EXPECT_EQ(rectOf(table), (Rect{50, 1300, 2000, 6000 - 1300 - 50}));
+    EXPECT_EQ(rectOf(add), (Rect{2200, 1300, 400, 200}));
+    EXPECT_EQ(rectOf(count), (Rect{2700, 1200, 400, 300}));
+    EXPECT_EQ(rectOf(added), (Rect{3200, 1300, 1400, 200}));
+    EXPECT_EQ(rectOf(update), (Rect{2200, 1600, 2000, 400}));
+    EXPECT_EQ(rectOf(remove), (Rect{2200, 2200, 2000, 400}));
+    EXPECT_EQ(rectOf(index), (Rect{3000, 2650, 400, 300}));
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(EditRulesTest, NameCellsRefuseTheFileSeparatorsAndNumberCellsTakeOnlyNumb
     AddZones(*f, 1);
     AddActivities(*f, 1);
     f->optHomeRangeType[2].userClick();
-    AddBins(*f, 1);
+    addBins(*f, 1);
     const KeyCase cases[] = {
         {"flxCandidateSpecies", 1, ',', false},
         {"flxCandidateSpecies", 2, ',', false},
@@ -139,7 +139,7 @@ TEST_F(EditRulesTest, PastedSeparatorsAreRefusedWhenTheEditEnds) {
     for (auto [grid, col] : cells) {
         for (const char* text : {"Fox, red", "Fox\r\nred", "Fox\nred"}) {
             const std::string old = grid->text(1, col);
-            EXPECT_FALSE(TypeInto(*grid, 1, col, text)) << grid->name() << " " << col;
+            EXPECT_FALSE(typeInto(*grid, 1, col, text)) << grid->name() << " " << col;
             EXPECT_EQ(grid->text(1, col), old);
         }
     }
@@ -168,7 +168,7 @@ TEST_P(NumberCellTest, ReadsTheNumberAsEveryLaterReaderDoes) {
     plat::Grid& grid = c.col == 2 ? f->flxHabitatTypes : f->flxLandUses;
     grid.setText(1, c.col, "0");
 
-    const bool committed = TypeInto(grid, 1, c.col, c.text);
+    const bool committed = typeInto(grid, 1, c.col, c.text);
 
     EXPECT_EQ(committed, c.accepted);
     EXPECT_EQ(grid.text(1, c.col), c.accepted ? c.text : "0");

@@ -15,7 +15,7 @@
 namespace quarnel::testing {
 
 // One row of a table as "a|b|c".
-inline std::string RowText(const plat::Grid& grid, int r) {
+inline std::string rowText(const plat::Grid& grid, int r) {
     std::string s;
     for (int c = 0; c < grid.cols(); ++c) {
         if (c) s += '|';
@@ -25,7 +25,7 @@ inline std::string RowText(const plat::Grid& grid, int r) {
 }
 
 // Columns c1 to c2 (the last when -1) of one row as "a|b|c".
-inline std::string RowTextFrom(const plat::Grid& grid, int r, int c1, int c2 = -1) {
+inline std::string rowTextFrom(const plat::Grid& grid, int r, int c1, int c2 = -1) {
     if (c2 < 0) c2 = grid.cols() - 1;
     std::string s;
     for (int c = c1; c <= c2; ++c) {
@@ -36,69 +36,69 @@ inline std::string RowTextFrom(const plat::Grid& grid, int r, int c1, int c2 = -
 }
 
 // The data rows of a table, one string each.
-inline std::vector<std::string> DataRows(const plat::Grid& grid) {
+inline std::vector<std::string> dataRows(const plat::Grid& grid) {
     std::vector<std::string> rows;
-    for (int r = 1; r < grid.rows(); ++r) rows.push_back(RowText(grid, r));
+    for (int r = 1; r < grid.rows(); ++r) rows.push_back(rowText(grid, r));
     return rows;
 }
 
 // Every row, header included.
-inline std::vector<std::string> AllRows(const plat::Grid& grid) {
+inline std::vector<std::string> allRows(const plat::Grid& grid) {
     std::vector<std::string> rows;
-    for (int r = 0; r < grid.rows(); ++r) rows.push_back(RowText(grid, r));
+    for (int r = 0; r < grid.rows(); ++r) rows.push_back(rowText(grid, r));
     return rows;
 }
 
 // The panels, pressed as a person presses them.
-inline void Press(plat::TextBox& box, plat::CommandButton& button, int n) {
+inline void press(plat::TextBox& box, plat::CommandButton& button, int n) {
     box.userSetText(std::to_string(n));
     button.userClick();
 }
 inline void AddSpecies(frmQuarnel& f, int n) {
-    Press(f.txtTotalSpecies, f.cmdUpdateSpecies, n);
+    press(f.txtTotalSpecies, f.cmdUpdateSpecies, n);
 }
 inline void AddHabitats(frmQuarnel& f, int n) {
-    Press(f.txtTotalHabitatTypes, f.cmdUpdateHabitatTypes, n);
+    press(f.txtTotalHabitatTypes, f.cmdUpdateHabitatTypes, n);
 }
 inline void AddZones(frmQuarnel& f, int n) {
-    Press(f.txtTotalJurisUnits, f.cmdUpdateJurisUnits, n);
+    press(f.txtTotalJurisUnits, f.cmdUpdateJurisUnits, n);
 }
 inline void AddActivities(frmQuarnel& f, int n) {
-    Press(f.txtTotalLandUses, f.cmdUpdateLandUses, n);
+    press(f.txtTotalLandUses, f.cmdUpdateLandUses, n);
 }
 inline void AddFunctions(frmQuarnel& f, int n) {
-    Press(f.txtTotalFunctions, f.cmdUpdateFunctions, n);
+    press(f.txtTotalFunctions, f.cmdUpdateFunctions, n);
 }
-inline void AddBins(frmQuarnel& f, int n) {
-    Press(f.txtTotalBins, f.cmdUpdateBins, n);
+inline void addBins(frmQuarnel& f, int n) {
+    press(f.txtTotalBins, f.cmdUpdateBins, n);
 }
-inline void RemoveSpeciesNo(frmQuarnel& f, int i) {
-    Press(f.txtRemoveSpeciesIndex, f.cmdRemoveSpecies, i);
+inline void removeSpeciesNo(frmQuarnel& f, int i) {
+    press(f.txtRemoveSpeciesIndex, f.cmdRemoveSpecies, i);
 }
-inline void RemoveHabitatNo(frmQuarnel& f, int i) {
-    Press(f.txtRemoveHabitatIndex, f.cmdRemoveHabitatType, i);
+inline void removeHabitatNo(frmQuarnel& f, int i) {
+    press(f.txtRemoveHabitatIndex, f.cmdRemoveHabitatType, i);
 }
-inline void RemoveZoneNo(frmQuarnel& f, int i) {
-    Press(f.txtRemoveJurisUnitIndex, f.cmdRemoveJurisUnit, i);
+inline void removeZoneNo(frmQuarnel& f, int i) {
+    press(f.txtRemoveJurisUnitIndex, f.cmdRemoveJurisUnit, i);
 }
-inline void RemoveActivityNo(frmQuarnel& f, int i) {
-    Press(f.txtRemoveLandUseIndex, f.cmdRemoveLandUse, i);
+inline void removeActivityNo(frmQuarnel& f, int i) {
+    press(f.txtRemoveLandUseIndex, f.cmdRemoveLandUse, i);
 }
-inline void RemoveFunctionNo(frmQuarnel& f, int i) {
-    Press(f.txtRemoveFunctionIndex, f.cmdRemoveFunction, i);
+inline void removeFunctionNo(frmQuarnel& f, int i) {
+    press(f.txtRemoveFunctionIndex, f.cmdRemoveFunction, i);
 }
-inline void RemoveBinNo(frmQuarnel& f, int i) {
-    Press(f.txtRemoveBinIndex, f.cmdRemoveBin, i);
+inline void removeBinNo(frmQuarnel& f, int i) {
+    press(f.txtRemoveBinIndex, f.cmdRemoveBin, i);
 }
 
 // Names a list's rows from `first` on: prefix + number ("Sp1", "Sp2" ...), through the list as
 // the program writes it.
-inline void NameRows(plat::Grid& list, const std::string& prefix, int first = 1) {
+inline void nameRows(plat::Grid& list, const std::string& prefix, int first = 1) {
     for (int r = first; r < list.rows(); ++r) list.setText(r, 1, prefix + std::to_string(r));
 }
 
 // A person's edit of one cell: open, type the text, commit. False when the cell refused it.
-inline bool TypeInto(plat::Grid& grid, int r, int c, const std::string& text) {
+inline bool typeInto(plat::Grid& grid, int r, int c, const std::string& text) {
     if (!grid.userBeginEdit(r, c)) return false;
     grid.userSetEditText(text);
     return grid.userCommitEdit();

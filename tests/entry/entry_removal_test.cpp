@@ -20,11 +20,11 @@ using Rows = std::vector<std::string>;
 class EntryRemovalTest : public MainWindowTest {
 protected:
     // nS species "Sp1".., nH habitat types "H1".. and every species' level of use "s.h".
-    void SpeciesAndHabitats(int nS, int nH) {
+    void speciesAndHabitats(int nS, int nH) {
         AddSpecies(*f, nS);
-        NameRows(f->flxCandidateSpecies, "Sp");
+        nameRows(f->flxCandidateSpecies, "Sp");
         AddHabitats(*f, nH);
-        NameRows(f->flxHabitatTypes, "H");
+        nameRows(f->flxHabitatTypes, "H");
         for (int s = 1; s <= nS; ++s) {
             for (int h = 1; h <= nH; ++h) {
                 const std::string level = std::to_string(s) + "." + std::to_string(h);
@@ -33,7 +33,7 @@ protected:
             }
         }
     }
-    void NameActivities() {
+    void nameActivities() {
         for (int t = 1; t < f->flxLandUses.rows(); ++t) {
             f->flxLandUses.setText(t, 1, "A" + std::to_string(t));
             f->flxLandUses.setText(t, 2, "3");
@@ -43,15 +43,15 @@ protected:
 };
 
 TEST_F(EntryRemovalTest, SpeciesLosesItsBlockAndItsRowInEveryPerSpeciesTable) {
-    SpeciesAndHabitats(3, 2);
+    speciesAndHabitats(3, 2);
     for (int s = 1; s <= 3; ++s) f->DataQualitySummary.setText(s, 1, "q" + std::to_string(s));
 
-    RemoveSpeciesNo(*f, 2);
+    removeSpeciesNo(*f, 2);
 
-    EXPECT_EQ(DataRows(f->HabitatHeterogeneityDetailedSummary),
+    EXPECT_EQ(dataRows(f->HabitatHeterogeneityDetailedSummary),
               (Rows{"Sp1|H1|1.1", "|H2|1.2", "Sp3|H1|3.1", "|H2|3.2"}));
-    EXPECT_EQ(DataRows(f->HabitatHeterogeneitySummary), (Rows{"Sp1|1.1|1.2", "Sp3|3.1|3.2"}));
-    EXPECT_EQ(DataRows(f->flxCandidateSpecies), (Rows{"1|Sp1|", "2|Sp3|"}));
+    EXPECT_EQ(dataRows(f->HabitatHeterogeneitySummary), (Rows{"Sp1|1.1|1.2", "Sp3|3.1|3.2"}));
+    EXPECT_EQ(dataRows(f->flxCandidateSpecies), (Rows{"1|Sp1|", "2|Sp3|"}));
     EXPECT_EQ(f->DataQualitySummary.text(2, 1), "q3");
     for (plat::Grid* table : {&f->AreaSummary, &f->VulnerabilitySummary, &f->FunctionalitySummary,
                               &f->SocioEconSummary, &f->DataQualitySummary,
@@ -64,120 +64,120 @@ TEST_F(EntryRemovalTest, SpeciesLosesItsBlockAndItsRowInEveryPerSpeciesTable) {
 }
 
 TEST_F(EntryRemovalTest, FirstHabitatTypeGoesAndEachBlockKeepsItsSpeciesName) {
-    SpeciesAndHabitats(2, 3);
+    speciesAndHabitats(2, 3);
 
-    RemoveHabitatNo(*f, 1);
+    removeHabitatNo(*f, 1);
 
-    EXPECT_EQ(DataRows(f->HabitatHeterogeneityDetailedSummary),
+    EXPECT_EQ(dataRows(f->HabitatHeterogeneityDetailedSummary),
               (Rows{"Sp1|H2|1.2", "|H3|1.3", "Sp2|H2|2.2", "|H3|2.3"}));
-    EXPECT_EQ(AllRows(f->HabitatHeterogeneitySummary),
+    EXPECT_EQ(allRows(f->HabitatHeterogeneitySummary),
               (Rows{"Common Name|1|2", "Sp1|1.2|1.3", "Sp2|2.2|2.3"}));
-    EXPECT_EQ(DataRows(f->flxHabitatTypes), (Rows{"1|H2||2", "2|H3||2"}));
-    EXPECT_EQ(DataRows(f->flxHabitatHetero), (Rows{"H2|", "H3|"}));
+    EXPECT_EQ(dataRows(f->flxHabitatTypes), (Rows{"1|H2||2", "2|H3||2"}));
+    EXPECT_EQ(dataRows(f->flxHabitatHetero), (Rows{"H2|", "H3|"}));
 }
 
 TEST_F(EntryRemovalTest, LastHabitatTypeLeavesOneTemplateRowPerSpecies) {
-    SpeciesAndHabitats(2, 1);
+    speciesAndHabitats(2, 1);
     plat::Grid& matrix = f->HabitatHeterogeneitySummary;
     matrix.setCols(5);  // a totals band
     matrix.setRows(6);
 
-    RemoveHabitatNo(*f, 1);
+    removeHabitatNo(*f, 1);
 
-    EXPECT_EQ(DataRows(f->HabitatHeterogeneityDetailedSummary), (Rows{"Sp1||", "Sp2||"}));
-    EXPECT_EQ(AllRows(matrix), (Rows{"Common Name", "Sp1", "Sp2"}));
+    EXPECT_EQ(dataRows(f->HabitatHeterogeneityDetailedSummary), (Rows{"Sp1||", "Sp2||"}));
+    EXPECT_EQ(allRows(matrix), (Rows{"Common Name", "Sp1", "Sp2"}));
     // The next habitat type takes those rows again.
     AddHabitats(*f, 1);
-    EXPECT_EQ(DataRows(f->HabitatHeterogeneityDetailedSummary), (Rows{"Sp1||", "Sp2||"}));
+    EXPECT_EQ(dataRows(f->HabitatHeterogeneityDetailedSummary), (Rows{"Sp1||", "Sp2||"}));
 }
 
 TEST_F(EntryRemovalTest, MiddleFunctionTakesItsNameAndRatingsAlong) {
-    RemoveFunctionNo(*f, 6);
-    RemoveFunctionNo(*f, 5);
+    removeFunctionNo(*f, 6);
+    removeFunctionNo(*f, 5);
     AddSpecies(*f, 1);
     for (int c = 1; c <= 4; ++c) f->FunctionalitySummary.setText(1, c, std::to_string(c * 10));
 
-    RemoveFunctionNo(*f, 2);
+    removeFunctionNo(*f, 2);
 
-    EXPECT_EQ(AllRows(f->FunctionalitySummary),
+    EXPECT_EQ(allRows(f->FunctionalitySummary),
               (Rows{"Common Name|Predation|Seed predation|Pollination", "|10|30|40"}));
-    EXPECT_EQ(DataRows(f->flxFunctions), (Rows{"1|Predation", "2|Seed predation", "3|Pollination"}));
-    EXPECT_EQ(DataRows(f->flxFunctionality), (Rows{"Predation|", "Seed predation|", "Pollination|"}));
+    EXPECT_EQ(dataRows(f->flxFunctions), (Rows{"1|Predation", "2|Seed predation", "3|Pollination"}));
+    EXPECT_EQ(dataRows(f->flxFunctionality), (Rows{"Predation|", "Seed predation|", "Pollination|"}));
 }
 
 TEST_F(EntryRemovalTest, LastSpeciesLeavesTheActivityTemplateRows) {
     AddActivities(*f, 2);
-    NameActivities();
+    nameActivities();
     AddSpecies(*f, 1);
-    NameRows(f->flxCandidateSpecies, "Sp");
+    nameRows(f->flxCandidateSpecies, "Sp");
     f->VulnerabilityBySpeciesSummary.setText(1, 4, "2");
     f->VulnerabilityByThreatSummary.setText(1, 2, "2");
 
-    RemoveSpeciesNo(*f, 1);
+    removeSpeciesNo(*f, 1);
 
-    EXPECT_EQ(DataRows(f->VulnerabilityBySpeciesSummary), (Rows{"|A1|3|1|||", "|A2|3|1|||"}));
-    EXPECT_EQ(DataRows(f->VulnerabilityByThreatSummary), (Rows{"A1||||", "A2||||"}));
-    EXPECT_EQ(AllRows(f->VulnerabilitySummary), (Rows{"Common Name|CCS||1|2"}));
+    EXPECT_EQ(dataRows(f->VulnerabilityBySpeciesSummary), (Rows{"|A1|3|1|||", "|A2|3|1|||"}));
+    EXPECT_EQ(dataRows(f->VulnerabilityByThreatSummary), (Rows{"A1||||", "A2||||"}));
+    EXPECT_EQ(allRows(f->VulnerabilitySummary), (Rows{"Common Name|CCS||1|2"}));
     // The next species copies the activities from the template rows.
     AddSpecies(*f, 1);
-    EXPECT_EQ(DataRows(f->VulnerabilityBySpeciesSummary), (Rows{"|A1|3|1|||", "|A2|3|1|||"}));
+    EXPECT_EQ(dataRows(f->VulnerabilityBySpeciesSummary), (Rows{"|A1|3|1|||", "|A2|3|1|||"}));
 }
 
 TEST_F(EntryRemovalTest, OnlyActivityGoesAndBothListsKeepOneRowPerSpecies) {
     AddSpecies(*f, 3);
-    NameRows(f->flxCandidateSpecies, "Sp");
+    nameRows(f->flxCandidateSpecies, "Sp");
     AddActivities(*f, 1);
-    NameActivities();
+    nameActivities();
     for (int s = 1; s <= 3; ++s) f->VulnerabilityBySpeciesSummary.setText(s, 5, "1");
 
-    RemoveActivityNo(*f, 1);
+    removeActivityNo(*f, 1);
 
-    EXPECT_EQ(DataRows(f->VulnerabilityBySpeciesSummary), (Rows{"Sp1||||||", "Sp2||||||", "Sp3||||||"}));
-    EXPECT_EQ(DataRows(f->VulnerabilityByThreatSummary), (Rows{"|Sp1|||", "|Sp2|||", "|Sp3|||"}));
+    EXPECT_EQ(dataRows(f->VulnerabilityBySpeciesSummary), (Rows{"Sp1||||||", "Sp2||||||", "Sp3||||||"}));
+    EXPECT_EQ(dataRows(f->VulnerabilityByThreatSummary), (Rows{"|Sp1|||", "|Sp2|||", "|Sp3|||"}));
     EXPECT_EQ(f->VulnerabilitySummary.cols(), 3);
 }
 
 TEST_F(EntryRemovalTest, FirstActivityGoesAndItsBlockWithIt) {
     AddSpecies(*f, 2);
-    NameRows(f->flxCandidateSpecies, "Sp");
+    nameRows(f->flxCandidateSpecies, "Sp");
     AddActivities(*f, 2);
-    NameActivities();
+    nameActivities();
 
-    RemoveActivityNo(*f, 1);
+    removeActivityNo(*f, 1);
 
-    EXPECT_EQ(DataRows(f->VulnerabilityByThreatSummary), (Rows{"A2|Sp1|||", "|Sp2|||"}));
-    EXPECT_EQ(DataRows(f->VulnerabilityBySpeciesSummary), (Rows{"Sp1|A2|3|1|||", "Sp2|A2|3|1|||"}));
-    EXPECT_EQ(RowText(f->VulnerabilitySummary, 0), "Common Name|CCS||1");
+    EXPECT_EQ(dataRows(f->VulnerabilityByThreatSummary), (Rows{"A2|Sp1|||", "|Sp2|||"}));
+    EXPECT_EQ(dataRows(f->VulnerabilityBySpeciesSummary), (Rows{"Sp1|A2|3|1|||", "Sp2|A2|3|1|||"}));
+    EXPECT_EQ(rowText(f->VulnerabilitySummary, 0), "Common Name|CCS||1");
 }
 
 TEST_F(EntryRemovalTest, OnlyBreakpointTakesItsIntervalAlong) {
     f->optHomeRangeType[2].userClick();
-    AddBins(*f, 1);
+    addBins(*f, 1);
     f->cbxUserDefBinsHR.addItem("5+ km2");
 
-    RemoveBinNo(*f, 1);
+    removeBinNo(*f, 1);
 
     EXPECT_EQ(f->cbxUserDefBinsHR.listCount(), 0);
     EXPECT_EQ(g.gNumBins, 0);
 }
 
 TEST_F(EntryRemovalTest, EntryNumberZeroChangesNothingOnAnyPanel) {
-    SpeciesAndHabitats(2, 2);
+    speciesAndHabitats(2, 2);
     AddZones(*f, 1);
     AddActivities(*f, 1);
     std::vector<std::vector<std::string>> before;
-    for (const plat::Grid& table : f->flxSummary) before.push_back(AllRows(table));
+    for (const plat::Grid& table : f->flxSummary) before.push_back(allRows(table));
     f->optHomeRangeType[2].userClick();
-    AddBins(*f, 1);
+    addBins(*f, 1);
 
-    RemoveSpeciesNo(*f, 0);
-    RemoveHabitatNo(*f, 0);
-    RemoveZoneNo(*f, 0);
-    RemoveActivityNo(*f, 0);
-    RemoveBinNo(*f, 0);
-    RemoveFunctionNo(*f, 0);
+    removeSpeciesNo(*f, 0);
+    removeHabitatNo(*f, 0);
+    removeZoneNo(*f, 0);
+    removeActivityNo(*f, 0);
+    removeBinNo(*f, 0);
+    removeFunctionNo(*f, 0);
 
-    for (std::size_t k = 0; k < f->flxSummary.size(); ++k) EXPECT_EQ(AllRows(f->flxSummary[k]), before[k]);
+    for (std::size_t k = 0; k < f->flxSummary.size(); ++k) EXPECT_EQ(allRows(f->flxSummary[k]), before[k]);
     EXPECT_EQ(g.gNumSpecies + g.gNumHabitatTypes + g.gNumJurisUnits + g.gNumLandUses + g.gNumBins, 7);
     EXPECT_EQ(g.gNumFunctions, 6);
     for (plat::TextBox* box :
@@ -189,7 +189,7 @@ TEST_F(EntryRemovalTest, EntryNumberZeroChangesNothingOnAnyPanel) {
 
 TEST_F(EntryRemovalTest, PressingRemoveAgainAfterTheLastRowWentOnlyResetsTheBox) {
     AddActivities(*f, 2);
-    RemoveActivityNo(*f, 2);
+    removeActivityNo(*f, 2);
     ASSERT_EQ(g.gNumLandUses, 1);
     EXPECT_EQ(f->txtRemoveLandUseIndex.text(), "2");
     f->cmdRemoveLandUse.userClick();
@@ -203,17 +203,17 @@ TEST_F(EntryRemovalTest, PickerLosesTheSpeciesOnlyWhenItHasAName) {
     f->flxCandidateSpecies.setText(3, 1, "Owl");
     for (const char* name : {"Fox", "", "Owl"}) f->cbxSpeciesName.addItem(name);
 
-    RemoveSpeciesNo(*f, 2);
+    removeSpeciesNo(*f, 2);
     EXPECT_EQ(f->cbxSpeciesName.listCount(), 3);
 
-    RemoveSpeciesNo(*f, 1);
+    removeSpeciesNo(*f, 1);
     ASSERT_EQ(f->cbxSpeciesName.listCount(), 2);
     EXPECT_EQ(f->cbxSpeciesName.item(0), "");
 }
 
 TEST_F(EntryRemovalTest, SortedScoreTablesLoseTheRowThatNamesTheSpecies) {
     AddSpecies(*f, 4);
-    NameRows(f->flxCandidateSpecies, "Sp");
+    nameRows(f->flxCandidateSpecies, "Sp");
     // As a scoring run leaves them: in rank order, each row naming its species in the hidden column.
     const int order[] = {3, 1, 4, 2};
     for (auto [table, hidden] : {std::pair<plat::Grid*, int>{&f->SortedNormalizedScores, 8},
@@ -225,11 +225,11 @@ TEST_F(EntryRemovalTest, SortedScoreTablesLoseTheRowThatNamesTheSpecies) {
         }
     }
 
-    RemoveSpeciesNo(*f, 1);
+    removeSpeciesNo(*f, 1);
 
-    EXPECT_EQ(DataRows(f->SortedNormalizedScores),
+    EXPECT_EQ(dataRows(f->SortedNormalizedScores),
               (Rows{"Sp3|score3|||||||2", "Sp4|score4|||||||3", "Sp2|score2|||||||1"}));
-    EXPECT_EQ(DataRows(f->SortedOriginalScores),
+    EXPECT_EQ(dataRows(f->SortedOriginalScores),
               (Rows{"Sp3|score3|||||2", "Sp4|score4|||||3", "Sp2|score2|||||1"}));
     // Renaming finds the species' row by its number, wherever the sort put it.
     f->flxCandidateSpecies.setText(1, 1, "Bear");
@@ -242,23 +242,23 @@ TEST_F(EntryRemovalTest, RemovingDoesNotMarkTheProjectChangedByItself) {
     AddActivities(*f, 2);
     // Growth wrote the activity numbers into the threat-score header, a change of a summary table.
     f->mProjectChanged = false;
-    RemoveSpeciesNo(*f, 3);
-    RemoveActivityNo(*f, 2);
+    removeSpeciesNo(*f, 3);
+    removeActivityNo(*f, 2);
     EXPECT_FALSE(f->mProjectChanged);
 }
 
 // Every table of the window and the species picker as text, for comparing two windows.
-void Collect(const plat::Control& c, std::vector<std::string>& out) {
+void collect(const plat::Control& c, std::vector<std::string>& out) {
     if (c.kind() == plat::ControlKind::Grid) {
         const auto& grid = static_cast<const plat::Grid&>(c);
         out.push_back(grid.name());
-        for (const std::string& row : AllRows(grid)) out.push_back(row);
+        for (const std::string& row : allRows(grid)) out.push_back(row);
     } else if (c.kind() == plat::ControlKind::ComboBox) {
         const auto& combo = static_cast<const plat::ComboBox&>(c);
         out.push_back(combo.name() + "@" + std::to_string(combo.listIndex()));
         for (int i = 0; i < combo.listCount(); ++i) out.push_back(combo.item(i));
     }
-    for (const plat::Control* child : c.children()) Collect(*child, out);
+    for (const plat::Control* child : c.children()) collect(*child, out);
 }
 
 // The species removal of a gate (all rows at once) leaves the tables that removing the species one
@@ -293,9 +293,9 @@ TEST(SpeciesRowsRemoval, EqualsRemovingTheSpeciesOneByOneFromTheLast) {
             if (c.nH) AddHabitats(f, c.nH);
             if (c.nZ) AddZones(f, c.nZ);
             if (c.nT) AddActivities(f, c.nT);
-            NameRows(f.flxHabitatTypes, "H");
-            NameRows(f.flxJurisUnits, "Z");
-            NameRows(f.flxLandUses, "A");
+            nameRows(f.flxHabitatTypes, "H");
+            nameRows(f.flxJurisUnits, "Z");
+            nameRows(f.flxLandUses, "A");
             // Names, with blanks among them as a gate finds them; every cell of the per-species
             // tables a text of its own.
             for (int s = 1; s <= kSpecies; ++s) {
@@ -321,11 +321,11 @@ TEST(SpeciesRowsRemoval, EqualsRemovingTheSpeciesOneByOneFromTheLast) {
             f.mProjectChanged = false;
         }
         for (auto it = c.rows.rbegin(); it != c.rows.rend(); ++it) RemoveSpecies(one.f, *it);
-        RemoveSpeciesRows(bulk.f, c.rows);
+        removeSpeciesRows(bulk.f, c.rows);
 
         std::vector<std::string> expected, actual;
-        Collect(one.f.window, expected);
-        Collect(bulk.f.window, actual);
+        collect(one.f.window, expected);
+        collect(bulk.f.window, actual);
         EXPECT_EQ(actual, expected) << c.what;
         EXPECT_EQ(bulk.g.gNumSpecies, one.g.gNumSpecies) << c.what;
         EXPECT_EQ(bulk.f.mProjectChanged, one.f.mProjectChanged) << c.what;

@@ -17,7 +17,7 @@ const char* const kQuestion =
 class HomeRangeTest : public MainWindowTest {
 protected:
     // Which of the three entry controls (and their labels) is shown, "0", "1" or "2".
-    std::string ShownControl() {
+    std::string shownControl() {
         std::string shown;
         const plat::Control* pairs[3][2] = {{&f->lblContinuousHR, &f->txtContinuousHR},
                                             {&f->lblDefaultBinsHR, &f->cbxDefaultBinsHR},
@@ -28,7 +28,7 @@ protected:
         }
         return shown;
     }
-    std::vector<bool> BreakpointPanelEnabled() {
+    std::vector<bool> breakpointPanelEnabled() {
         std::vector<bool> enabled;
         for (const plat::Control* c : std::vector<const plat::Control*>{
                  &f->lblAddBins, &f->lblNewBins, &f->txtTotalBins, &f->cmdUpdateBins, &f->cmdRemoveBin,
@@ -43,7 +43,7 @@ TEST_F(HomeRangeTest, ClickingTheOptionInForceChangesNothing) {
     f->optHomeRangeType[0].userClick();
     EXPECT_EQ(f->mHomeRangeType, 0);
     EXPECT_FALSE(f->mProjectChanged);
-    EXPECT_EQ(ShownControl(), "0");
+    EXPECT_EQ(shownControl(), "0");
 }
 
 TEST_F(HomeRangeTest, WithoutHomeRangesTheTypeChangesAtOnce) {
@@ -54,8 +54,8 @@ TEST_F(HomeRangeTest, WithoutHomeRangesTheTypeChangesAtOnce) {
 
     EXPECT_EQ(f->mHomeRangeType, 1);
     EXPECT_TRUE(f->mProjectChanged);
-    EXPECT_EQ(ShownControl(), "1");
-    EXPECT_EQ(BreakpointPanelEnabled(), std::vector<bool>(7, false));
+    EXPECT_EQ(shownControl(), "1");
+    EXPECT_EQ(breakpointPanelEnabled(), std::vector<bool>(7, false));
 }
 
 TEST_F(HomeRangeTest, AnsweringNoKeepsTypeHomeRangesAndOption) {
@@ -71,7 +71,7 @@ TEST_F(HomeRangeTest, AnsweringNoKeepsTypeHomeRangesAndOption) {
     EXPECT_FALSE(f->optHomeRangeType[2].value());
     EXPECT_EQ(f->AreaSummary.text(2, 3), "12");
     EXPECT_FALSE(f->mProjectChanged);
-    EXPECT_EQ(ShownControl(), "0");
+    EXPECT_EQ(shownControl(), "0");
 }
 
 TEST_F(HomeRangeTest, AnsweringYesEmptiesEveryHomeRangeAndShowsTheNewControl) {
@@ -87,30 +87,30 @@ TEST_F(HomeRangeTest, AnsweringYesEmptiesEveryHomeRangeAndShowsTheNewControl) {
     EXPECT_EQ(f->AreaSummary.text(1, 3), "");
     EXPECT_EQ(f->AreaSummary.text(3, 3), "");
     EXPECT_EQ(f->AreaSummary.text(3, 4), "0.25");
-    EXPECT_EQ(ShownControl(), "1");
+    EXPECT_EQ(shownControl(), "1");
     EXPECT_TRUE(f->mProjectChanged);
 }
 
 TEST_F(HomeRangeTest, UserDefinedBinsEnableTheBreakpointPanelAndLeavingKeepsTheBreakpoints) {
     f->optHomeRangeType[2].userClick();
-    EXPECT_EQ(BreakpointPanelEnabled(), std::vector<bool>(7, true));
-    EXPECT_EQ(ShownControl(), "2");
-    AddBins(*f, 2);
+    EXPECT_EQ(breakpointPanelEnabled(), std::vector<bool>(7, true));
+    EXPECT_EQ(shownControl(), "2");
+    addBins(*f, 2);
     f->flxBins.setText(1, 1, "5");
 
     f->optHomeRangeType[0].userClick();
 
-    EXPECT_EQ(BreakpointPanelEnabled(), std::vector<bool>(7, false));
+    EXPECT_EQ(breakpointPanelEnabled(), std::vector<bool>(7, false));
     EXPECT_EQ(g.gNumBins, 2);
     EXPECT_EQ(f->flxBins.text(1, 1), "5");
-    EXPECT_EQ(ShownControl(), "0");
+    EXPECT_EQ(shownControl(), "0");
 }
 
 TEST_F(HomeRangeTest, AnUnknownTypeChangesOnlyTheTypeHeld) {
     UpdateHRInfo(*f, 7);
     EXPECT_EQ(f->mHomeRangeType, 7);
-    EXPECT_EQ(ShownControl(), "0");
-    EXPECT_EQ(BreakpointPanelEnabled(), std::vector<bool>(7, false));
+    EXPECT_EQ(shownControl(), "0");
+    EXPECT_EQ(breakpointPanelEnabled(), std::vector<bool>(7, false));
 }
 
 TEST_F(HomeRangeTest, HomeRangeDataExistsWhenAnyHomeRangeIsNotBlank) {

@@ -16,52 +16,52 @@ class ListGrowthTest : public MainWindowTest {};
 
 TEST_F(ListGrowthTest, FirstSpeciesTakeTheTemplateBlockAndNewBlocksRepeatTheHabitatNames) {
     AddHabitats(*f, 2);
-    NameRows(f->flxHabitatTypes, "H");
-    ASSERT_EQ(DataRows(f->HabitatHeterogeneityDetailedSummary), (Rows{"|H1|", "|H2|"}));
+    nameRows(f->flxHabitatTypes, "H");
+    ASSERT_EQ(dataRows(f->HabitatHeterogeneityDetailedSummary), (Rows{"|H1|", "|H2|"}));
 
     AddSpecies(*f, 3);
 
-    EXPECT_EQ(DataRows(f->HabitatHeterogeneityDetailedSummary),
+    EXPECT_EQ(dataRows(f->HabitatHeterogeneityDetailedSummary),
               (Rows{"|H1|", "|H2|", "|H1|", "|H2|", "|H1|", "|H2|"}));
     EXPECT_EQ(g.gNumSpecies, 3);
-    EXPECT_EQ(DataRows(f->flxCandidateSpecies), (Rows{"1||", "2||", "3||"}));
+    EXPECT_EQ(dataRows(f->flxCandidateSpecies), (Rows{"1||", "2||", "3||"}));
 }
 
 TEST_F(ListGrowthTest, SpeciesWithoutHabitatTypesGetOneTemplateRowEach) {
     AddSpecies(*f, 3);
-    EXPECT_EQ(DataRows(f->HabitatHeterogeneityDetailedSummary), (Rows{"||", "||", "||"}));
-    EXPECT_EQ(DataRows(f->VulnerabilityBySpeciesSummary).size(), 3u);
-    EXPECT_EQ(DataRows(f->VulnerabilityByThreatSummary).size(), 3u);
+    EXPECT_EQ(dataRows(f->HabitatHeterogeneityDetailedSummary), (Rows{"||", "||", "||"}));
+    EXPECT_EQ(dataRows(f->VulnerabilityBySpeciesSummary).size(), 3u);
+    EXPECT_EQ(dataRows(f->VulnerabilityByThreatSummary).size(), 3u);
 }
 
 TEST_F(ListGrowthTest, HabitatTypesAddedToEveryBlockAtTheBlockEnd) {
     AddSpecies(*f, 2);
-    NameRows(f->flxCandidateSpecies, "Sp");
+    nameRows(f->flxCandidateSpecies, "Sp");
     AddHabitats(*f, 3);
-    NameRows(f->flxHabitatTypes, "H");
+    nameRows(f->flxHabitatTypes, "H");
     plat::Grid& detailed = f->HabitatHeterogeneityDetailedSummary;
     for (int r = 1; r <= 6; ++r) detailed.setText(r, 2, "L" + std::to_string(r));
 
     AddHabitats(*f, 2);
 
-    EXPECT_EQ(DataRows(detailed), (Rows{"Sp1|H1|L1", "|H2|L2", "|H3|L3", "||", "||", "Sp2|H1|L4", "|H2|L5",
+    EXPECT_EQ(dataRows(detailed), (Rows{"Sp1|H1|L1", "|H2|L2", "|H3|L3", "||", "||", "Sp2|H1|L4", "|H2|L5",
                                         "|H3|L6", "||", "||"}));
-    EXPECT_EQ(AllRows(f->HabitatHeterogeneitySummary),
+    EXPECT_EQ(allRows(f->HabitatHeterogeneitySummary),
               (Rows{"Common Name|1|2|3|4|5", "Sp1|||||", "Sp2|||||"}));
     // Named later, the new habitat types reach rows 4, 5, 9 and 10.
-    NameRows(f->flxHabitatTypes, "H", 4);
+    nameRows(f->flxHabitatTypes, "H", 4);
     EXPECT_EQ(detailed.text(4, 1), "H4");
     EXPECT_EQ(detailed.text(10, 1), "H5");
 }
 
 TEST_F(ListGrowthTest, FirstHabitatTypesWhileSpeciesExistTakeTheTemplateRows) {
     AddSpecies(*f, 2);
-    NameRows(f->flxCandidateSpecies, "Sp");
-    ASSERT_EQ(DataRows(f->HabitatHeterogeneityDetailedSummary), (Rows{"Sp1||", "Sp2||"}));
+    nameRows(f->flxCandidateSpecies, "Sp");
+    ASSERT_EQ(dataRows(f->HabitatHeterogeneityDetailedSummary), (Rows{"Sp1||", "Sp2||"}));
 
     AddHabitats(*f, 2);
 
-    EXPECT_EQ(DataRows(f->HabitatHeterogeneityDetailedSummary), (Rows{"Sp1||", "||", "Sp2||", "||"}));
+    EXPECT_EQ(dataRows(f->HabitatHeterogeneityDetailedSummary), (Rows{"Sp1||", "||", "Sp2||", "||"}));
 }
 
 TEST_F(ListGrowthTest, SpeciesAddedToEveryActivityBlockAtItsEnd) {
@@ -72,29 +72,29 @@ TEST_F(ListGrowthTest, SpeciesAddedToEveryActivityBlockAtItsEnd) {
         f->flxLandUses.setText(t, 3, "0.5");
     }
     AddSpecies(*f, 2);
-    NameRows(f->flxCandidateSpecies, "Sp");
-    ASSERT_EQ(DataRows(f->VulnerabilityByThreatSummary),
+    nameRows(f->flxCandidateSpecies, "Sp");
+    ASSERT_EQ(dataRows(f->VulnerabilityByThreatSummary),
               (Rows{"A1|Sp1|||", "|Sp2|||", "A2|Sp1|||", "|Sp2|||"}));
 
     AddSpecies(*f, 2);
 
-    EXPECT_EQ(DataRows(f->VulnerabilityByThreatSummary),
+    EXPECT_EQ(dataRows(f->VulnerabilityByThreatSummary),
               (Rows{"A1|Sp1|||", "|Sp2|||", "||||", "||||", "A2|Sp1|||", "|Sp2|||", "||||", "||||"}));
-    EXPECT_EQ(DataRows(f->VulnerabilityBySpeciesSummary),
+    EXPECT_EQ(dataRows(f->VulnerabilityBySpeciesSummary),
               (Rows{"Sp1|A1|1|0.5|||", "|A2|2|0.5|||", "Sp2|A1|1|0.5|||", "|A2|2|0.5|||", "|A1|1|0.5|||",
                     "|A2|2|0.5|||", "|A1|1|0.5|||", "|A2|2|0.5|||"}));
 }
 
 TEST_F(ListGrowthTest, NewActivityBlocksListTheSpeciesInOrder) {
     AddSpecies(*f, 3);
-    NameRows(f->flxCandidateSpecies, "Sp");
+    nameRows(f->flxCandidateSpecies, "Sp");
     AddActivities(*f, 2);
-    EXPECT_EQ(DataRows(f->VulnerabilityByThreatSummary),
+    EXPECT_EQ(dataRows(f->VulnerabilityByThreatSummary),
               (Rows{"|Sp1|||", "|Sp2|||", "|Sp3|||", "|Sp1|||", "|Sp2|||", "|Sp3|||"}));
-    EXPECT_EQ(AllRows(f->VulnerabilitySummary),
+    EXPECT_EQ(allRows(f->VulnerabilitySummary),
               (Rows{"Common Name|CCS||1|2", "Sp1||||", "Sp2||||", "Sp3||||"}));
     // Both species blocks of the by-species list got one row per activity.
-    EXPECT_EQ(DataRows(f->VulnerabilityBySpeciesSummary),
+    EXPECT_EQ(dataRows(f->VulnerabilityBySpeciesSummary),
               (Rows{"Sp1||||||", "||||||", "Sp2||||||", "||||||", "Sp3||||||", "||||||"}));
 }
 
@@ -108,7 +108,7 @@ TEST_F(ListGrowthTest, NewHabitatTypesAndZonesRequireLevelTwoAndOldOnesKeepTheir
     EXPECT_EQ(levels, (Rows{"0", "2", "3", "2", "2"}));
 
     AddZones(*f, 2);
-    EXPECT_EQ(DataRows(f->flxJurisUnits), (Rows{"1|||2", "2|||2"}));
+    EXPECT_EQ(dataRows(f->flxJurisUnits), (Rows{"1|||2", "2|||2"}));
 }
 
 TEST_F(ListGrowthTest, UpdateWithZeroRenumbersAndCutsTheTotalsBand) {
@@ -146,10 +146,10 @@ TEST_F(ListGrowthTest, GrowingAMatrixEmptiesWhatTheDroppedBandLeftInTheNewCells)
     matrix.setText(3, 0, "band");
 
     AddHabitats(*f, 2);
-    EXPECT_EQ(AllRows(matrix), (Rows{"Common Name|1|2|3", "|||", "|||", "band|||", "|||"}));
+    EXPECT_EQ(allRows(matrix), (Rows{"Common Name|1|2|3", "|||", "|||", "band|||", "|||"}));
 
     AddSpecies(*f, 1);
-    EXPECT_EQ(DataRows(matrix), (Rows{"|||", "|||"}));
+    EXPECT_EQ(dataRows(matrix), (Rows{"|||", "|||"}));
 }
 
 TEST_F(ListGrowthTest, ReadingSpeciesIntoANewProjectLeavesTheStatusHeaderAndMakesOnlyTemplateRows) {
@@ -157,7 +157,7 @@ TEST_F(ListGrowthTest, ReadingSpeciesIntoANewProjectLeavesTheStatusHeaderAndMake
     f->flxCandidateSpecies.setRows(6);
     g.gNumSpecies = 5;
     UpdateOtherSpeciesFlexGrids(*f, 5, 0);
-    EXPECT_EQ(RowText(f->VulnerabilitySummary, 0), "Common Name|CCS|");
+    EXPECT_EQ(rowText(f->VulnerabilitySummary, 0), "Common Name|CCS|");
     for (plat::Grid* table :
          {&f->HabitatHeterogeneityDetailedSummary, &f->ManagZonesHeterogeneityDetailedSummary,
           &f->VulnerabilityBySpeciesSummary, &f->VulnerabilityByThreatSummary, &f->AreaSummary,
@@ -167,12 +167,12 @@ TEST_F(ListGrowthTest, ReadingSpeciesIntoANewProjectLeavesTheStatusHeaderAndMake
 }
 
 TEST_F(ListGrowthTest, GrowthProceduresDoNothingWhileTheirListIsEmpty) {
-    const auto before = AllRows(f->VulnerabilitySummary);
+    const auto before = allRows(f->VulnerabilitySummary);
     UpdateOtherSpeciesFlexGrids(*f, 3, 0);
     UpdateOtherHabitatFlexGrids(*f, 3);
     UpdateOtherJurisUnitFlexGrids(*f, 3);
     UpdateOtherLandUseFlexGrids(*f, 3);
-    EXPECT_EQ(AllRows(f->VulnerabilitySummary), before);
+    EXPECT_EQ(allRows(f->VulnerabilitySummary), before);
     EXPECT_EQ(f->flxHabitatHetero.rows(), 1);
     EXPECT_EQ(f->HabitatHeterogeneityDetailedSummary.rows(), 1);
     EXPECT_EQ(f->NormalizedScores.rows(), 1);

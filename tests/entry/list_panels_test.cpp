@@ -12,9 +12,9 @@ namespace {
 
 class ListPanelsTest : public MainWindowTest {
 protected:
-    void EnableBreakpoints() { f->optHomeRangeType[2].userClick(); }
+    void enableBreakpoints() { f->optHomeRangeType[2].userClick(); }
     // Rows and columns of the entry lists and of tables that follow them.
-    std::vector<std::pair<int, int>> Shapes() const {
+    std::vector<std::pair<int, int>> tableShapes() const {
         std::vector<std::pair<int, int>> shapes;
         for (const plat::Grid* grid :
              {&f->flxCandidateSpecies, &f->flxHabitatTypes, &f->flxJurisUnits, &f->flxLandUses, &f->flxBins,
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, CountBoxTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ListPanelsTest, EveryCountBoxStopsAtOneThousandAndShowsZeroWhenEmptied) {
-    EnableBreakpoints();
+    enableBreakpoints();
     for (plat::TextBox* box : {&f->txtTotalSpecies, &f->txtTotalHabitatTypes, &f->txtTotalJurisUnits,
                                &f->txtTotalLandUses, &f->txtTotalBins, &f->txtTotalFunctions}) {
         box->userSetText("2000");
@@ -60,7 +60,7 @@ TEST_F(ListPanelsTest, EveryCountBoxStopsAtOneThousandAndShowsZeroWhenEmptied) {
 }
 
 TEST_F(ListPanelsTest, EveryCountBoxRefusesAnythingButDigits) {
-    EnableBreakpoints();
+    enableBreakpoints();
     for (plat::TextBox* box :
          {&f->txtTotalSpecies, &f->txtTotalHabitatTypes, &f->txtTotalJurisUnits, &f->txtTotalLandUses,
           &f->txtTotalBins, &f->txtTotalFunctions, &f->txtRemoveSpeciesIndex, &f->txtRemoveHabitatIndex,
@@ -88,7 +88,7 @@ struct Pasted {
 };
 
 TEST_F(ListPanelsTest, APastedNonNumberIsResetWithTheBoxsOwnWord) {
-    EnableBreakpoints();
+    enableBreakpoints();
     const Pasted cases[] = {
         {"txtTotalSpecies", "species"},
         {"txtTotalHabitatTypes", "habitat types"},
@@ -135,11 +135,11 @@ TEST_F(ListPanelsTest, UpdateAppendsTheTypedNumberOfNumberedRows) {
     EXPECT_EQ(g.gNumSpecies, 5);
     EXPECT_EQ(f->flxCandidateSpecies.text(5, 0), "5");
     // The disabled breakpoint panel takes no press.
-    AddBins(*f, 2);
+    addBins(*f, 2);
     EXPECT_EQ(g.gNumBins, 0);
-    EnableBreakpoints();
-    AddBins(*f, 2);
-    EXPECT_EQ(DataRows(f->flxBins), (std::vector<std::string>{"1|", "2|"}));
+    enableBreakpoints();
+    addBins(*f, 2);
+    EXPECT_EQ(dataRows(f->flxBins), (std::vector<std::string>{"1|", "2|"}));
 }
 
 // A growth past the project's size limits. The counts stand for lists that large; the refusal comes
@@ -182,20 +182,20 @@ TEST_F(ListPanelsTest, AGrowthPastTheProjectsLimitsIsRefusedBeforeAnythingChange
          &frmQuarnel::cmdUpdateFunctions, "2",
          "The function list would hold 100001 entries; a project holds at most 100000 in one list."},
     };
-    EnableBreakpoints();
+    enableBreakpoints();
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(c.name);
         const ProjectState saved = g;
         g.*c.count = c.before;
         if (c.otherCount) g.*c.otherCount = c.other;
-        const std::vector<std::pair<int, int>> shapes = Shapes();
+        const std::vector<std::pair<int, int>> shapes = tableShapes();
         (f.get()->*c.box).userSetText(c.typed);
         dialogs().expectMessage("Project size limit",
                                 std::string(c.problem) + "\r\n\r\nNothing has been added.");
         (f.get()->*c.update).userClick();
         EXPECT_TRUE(dialogs().allAnswered());
         EXPECT_EQ(g.*c.count, c.before);
-        EXPECT_EQ(Shapes(), shapes) << "no table changed";
+        EXPECT_EQ(tableShapes(), shapes) << "no table changed";
         g = saved;
     }
 }

@@ -15,13 +15,13 @@ using Rows = std::vector<std::string>;
 class RowMovesTest : public MainWindowTest {
 protected:
     // 3 species, 3 habitat types, 2 zones, 3 activities; a distinct value in every value cell.
-    void BuildProject() {
+    void buildProject() {
         AddSpecies(*f, 3);
-        NameRows(f->flxCandidateSpecies, "Sp");
+        nameRows(f->flxCandidateSpecies, "Sp");
         AddHabitats(*f, 3);
-        NameRows(f->flxHabitatTypes, "H");
+        nameRows(f->flxHabitatTypes, "H");
         AddZones(*f, 2);
-        NameRows(f->flxJurisUnits, "Z");
+        nameRows(f->flxJurisUnits, "Z");
         AddActivities(*f, 3);
         for (int t = 1; t <= 3; ++t) {
             f->flxLandUses.setText(t, 1, "A" + std::to_string(t));
@@ -53,7 +53,7 @@ protected:
     }
 
     // Everything stored for the species named `name`, found by its name in the list.
-    std::string SpeciesRecord(const std::string& name) {
+    std::string speciesRecord(const std::string& name) {
         int s = 0;
         for (int r = 1; r < f->flxCandidateSpecies.rows(); ++r) {
             if (f->flxCandidateSpecies.text(r, 1) == name) s = r;
@@ -63,27 +63,27 @@ protected:
              {&f->HabitatHeterogeneitySummary, &f->ManagZonesHeterogeneitySummary, &f->AreaSummary,
               &f->VulnerabilitySummary, &f->FunctionalitySummary, &f->SocioEconSummary,
               &f->DataQualitySummary, &f->NormalizedScores, &f->OriginalScores}) {
-            rec += RowText(*t, s) + ";";
+            rec += rowText(*t, s) + ";";
         }
         for (int h = 1; h <= 3; ++h)
-            rec += RowText(f->HabitatHeterogeneityDetailedSummary, (s - 1) * 3 + h) + ";";
+            rec += rowText(f->HabitatHeterogeneityDetailedSummary, (s - 1) * 3 + h) + ";";
         for (int z = 1; z <= 2; ++z)
-            rec += RowText(f->ManagZonesHeterogeneityDetailedSummary, (s - 1) * 2 + z) + ";";
+            rec += rowText(f->ManagZonesHeterogeneityDetailedSummary, (s - 1) * 2 + z) + ";";
         // Column 0 of these holds the head of the other list's block, which stays by position.
         for (int t = 1; t <= 3; ++t) {
-            rec += RowTextFrom(f->VulnerabilityBySpeciesSummary, (s - 1) * 3 + t, 1) + ";";
-            rec += RowTextFrom(f->VulnerabilityByThreatSummary, (t - 1) * 3 + s, 1) + ";";
+            rec += rowTextFrom(f->VulnerabilityBySpeciesSummary, (s - 1) * 3 + t, 1) + ";";
+            rec += rowTextFrom(f->VulnerabilityByThreatSummary, (t - 1) * 3 + s, 1) + ";";
         }
         return rec;
     }
 
     // The level of use of every species for the habitat type named `name`.
-    std::string HabitatRecord(const std::string& name) {
+    std::string habitatRecord(const std::string& name) {
         int h = 0;
         for (int r = 1; r < f->flxHabitatTypes.rows(); ++r) {
             if (f->flxHabitatTypes.text(r, 1) == name) h = r;
         }
-        std::string rec = RowTextFrom(f->flxHabitatTypes, h, 1) + ";" + f->flxHabitatHetero.text(h, 0) + ";";
+        std::string rec = rowTextFrom(f->flxHabitatTypes, h, 1) + ";" + f->flxHabitatHetero.text(h, 0) + ";";
         for (int s = 1; s <= 3; ++s) {
             rec += f->HabitatHeterogeneityDetailedSummary.text((s - 1) * 3 + h, 1) + "=" +
                    f->HabitatHeterogeneityDetailedSummary.text((s - 1) * 3 + h, 2) + "," +
@@ -92,16 +92,16 @@ protected:
         return rec;
     }
 
-    std::string ActivityRecord(const std::string& name) {
+    std::string activityRecord(const std::string& name) {
         int t = 0;
         for (int r = 1; r < f->flxLandUses.rows(); ++r) {
             if (f->flxLandUses.text(r, 1) == name) t = r;
         }
         std::string rec =
-            RowTextFrom(f->flxLandUses, t, 1) + ";" + f->flxLandUsesVulnerability.text(t, 0) + ";";
+            rowTextFrom(f->flxLandUses, t, 1) + ";" + f->flxLandUsesVulnerability.text(t, 0) + ";";
         for (int s = 1; s <= 3; ++s) {
-            rec += RowTextFrom(f->VulnerabilityBySpeciesSummary, (s - 1) * 3 + t, 1) + ";";
-            rec += RowText(f->VulnerabilityByThreatSummary, (t - 1) * 3 + s) + ";";
+            rec += rowTextFrom(f->VulnerabilityBySpeciesSummary, (s - 1) * 3 + t, 1) + ";";
+            rec += rowText(f->VulnerabilityByThreatSummary, (t - 1) * 3 + s) + ";";
             rec += f->VulnerabilitySummary.text(s, t + 2) + ";";
         }
         return rec;
@@ -109,21 +109,21 @@ protected:
 };
 
 TEST_F(RowMovesTest, MovingASpeciesTakesAllItsValuesAlong) {
-    BuildProject();
+    buildProject();
     std::map<std::string, std::string> before;
-    for (const char* name : {"Sp1", "Sp2", "Sp3"}) before[name] = SpeciesRecord(name);
+    for (const char* name : {"Sp1", "Sp2", "Sp3"}) before[name] = speciesRecord(name);
     g.gSpeciesRankOrder = {2, 3, 1};
 
     f->flxCandidateSpecies.select(1, 2);
     f->cmdSpeciesMove[1].userClick();
 
-    EXPECT_EQ(DataRows(f->flxCandidateSpecies), (Rows{"1|Sp2|", "2|Sp1|", "3|Sp3|"}));
+    EXPECT_EQ(dataRows(f->flxCandidateSpecies), (Rows{"1|Sp2|", "2|Sp1|", "3|Sp3|"}));
     EXPECT_EQ(f->flxCandidateSpecies.row(), 2);
     EXPECT_EQ(f->flxCandidateSpecies.col(), 2);
     for (const char* name : {"Sp1", "Sp2", "Sp3"}) {
         // The name heads the species' block wherever it now stands.
         std::string record = before[name];
-        EXPECT_EQ(SpeciesRecord(name), record) << name;
+        EXPECT_EQ(speciesRecord(name), record) << name;
     }
     EXPECT_EQ(f->HabitatHeterogeneityDetailedSummary.text(1, 0), "Sp2");
     EXPECT_EQ(f->HabitatHeterogeneityDetailedSummary.text(4, 0), "Sp1");
@@ -132,7 +132,7 @@ TEST_F(RowMovesTest, MovingASpeciesTakesAllItsValuesAlong) {
 }
 
 TEST_F(RowMovesTest, SortedScoreRowsFollowTheirSpecies) {
-    BuildProject();
+    buildProject();
     // Rank order after a scoring run: each row names its species in the hidden column.
     const int order[] = {2, 3, 1};
     for (int r = 1; r <= 3; ++r) {
@@ -141,13 +141,13 @@ TEST_F(RowMovesTest, SortedScoreRowsFollowTheirSpecies) {
         f->SortedNormalizedScores.setText(r, 8, std::to_string(order[r - 1]));
     }
 
-    const Rows before = DataRows(f->SortedNormalizedScores);
+    const Rows before = dataRows(f->SortedNormalizedScores);
 
     f->flxCandidateSpecies.select(3, 1);
     f->cmdSpeciesMove[0].userClick();  // Sp3 up to 2, Sp2 down to 3
 
     // The rows keep their place and contents; species 2 and 3 changed numbers.
-    const Rows after = DataRows(f->SortedNormalizedScores);
+    const Rows after = dataRows(f->SortedNormalizedScores);
     EXPECT_EQ(after[0], before[0].substr(0, before[0].size() - 1) + "3");
     EXPECT_EQ(after[1], before[1].substr(0, before[1].size() - 1) + "2");
     EXPECT_EQ(after[2], before[2]);
@@ -156,37 +156,37 @@ TEST_F(RowMovesTest, SortedScoreRowsFollowTheirSpecies) {
 }
 
 TEST_F(RowMovesTest, UnnumberedSortedRowsChangePlacesWithTheirSpecies) {
-    BuildProject();
-    const Rows before = DataRows(f->SortedOriginalScores);
+    buildProject();
+    const Rows before = dataRows(f->SortedOriginalScores);
 
     f->flxCandidateSpecies.select(1, 1);
     f->cmdSpeciesMove[1].userClick();
 
-    const Rows after = DataRows(f->SortedOriginalScores);
+    const Rows after = dataRows(f->SortedOriginalScores);
     EXPECT_EQ(after[0], before[1]);
     EXPECT_EQ(after[1], before[0]);
     EXPECT_EQ(after[2], before[2]);
 }
 
 TEST_F(RowMovesTest, MovingAHabitatTypeMovesEverySpeciesLevelForIt) {
-    BuildProject();
+    buildProject();
     f->flxHabitatTypes.setText(2, 2, "12.5");
     f->flxHabitatTypes.setText(2, 3, "1");
     std::map<std::string, std::string> before;
-    for (const char* name : {"H1", "H2", "H3"}) before[name] = HabitatRecord(name);
+    for (const char* name : {"H1", "H2", "H3"}) before[name] = habitatRecord(name);
 
     f->flxHabitatTypes.select(2, 3);
     f->cmdHabitatMove[1].userClick();
 
-    EXPECT_EQ(DataRows(f->flxHabitatTypes), (Rows{"1|H1||2", "2|H3||2", "3|H2|12.5|1"}));
+    EXPECT_EQ(dataRows(f->flxHabitatTypes), (Rows{"1|H1||2", "2|H3||2", "3|H2|12.5|1"}));
     EXPECT_EQ(f->flxHabitatTypes.row(), 3);
     EXPECT_EQ(f->flxHabitatTypes.col(), 3);
-    for (const char* name : {"H1", "H2", "H3"}) EXPECT_EQ(HabitatRecord(name), before[name]) << name;
-    EXPECT_EQ(RowText(f->HabitatHeterogeneitySummary, 0), "Common Name|1|2|3");
+    for (const char* name : {"H1", "H2", "H3"}) EXPECT_EQ(habitatRecord(name), before[name]) << name;
+    EXPECT_EQ(rowText(f->HabitatHeterogeneitySummary, 0), "Common Name|1|2|3");
 }
 
 TEST_F(RowMovesTest, MovingAZoneMovesEverySpeciesLevelForIt) {
-    BuildProject();
+    buildProject();
     const std::string zone1 = f->ManagZonesHeterogeneityDetailedSummary.text(3, 2);  // species 2, zone 1
     const std::string matrix1 = f->ManagZonesHeterogeneitySummary.text(2, 1);
 
@@ -201,21 +201,21 @@ TEST_F(RowMovesTest, MovingAZoneMovesEverySpeciesLevelForIt) {
 }
 
 TEST_F(RowMovesTest, MovingAnActivityMovesEverySpeciesRatingsAndItsBlock) {
-    BuildProject();
+    buildProject();
     std::map<std::string, std::string> before;
-    for (const char* name : {"A1", "A2", "A3"}) before[name] = ActivityRecord(name);
+    for (const char* name : {"A1", "A2", "A3"}) before[name] = activityRecord(name);
 
     f->flxLandUses.select(1, 1);
     f->cmdLandUseMove[1].userClick();
 
-    EXPECT_EQ(DataRows(f->flxLandUses), (Rows{"1|A2|2|0.2", "2|A1|1|0.1", "3|A3|3|0.3"}));
+    EXPECT_EQ(dataRows(f->flxLandUses), (Rows{"1|A2|2|0.2", "2|A1|1|0.1", "3|A3|3|0.3"}));
     EXPECT_EQ(f->VulnerabilityByThreatSummary.text(1, 0), "A2");
     EXPECT_EQ(f->VulnerabilityByThreatSummary.text(4, 0), "A1");
-    for (const char* name : {"A1", "A2", "A3"}) EXPECT_EQ(ActivityRecord(name), before[name]) << name;
+    for (const char* name : {"A1", "A2", "A3"}) EXPECT_EQ(activityRecord(name), before[name]) << name;
 }
 
 TEST_F(RowMovesTest, MovingAFunctionMovesItsNameAndEverySpeciesRating) {
-    BuildProject();
+    buildProject();
     const std::string rating = f->FunctionalitySummary.text(2, 4);
 
     f->flxFunctions.select(4, 1);
@@ -240,14 +240,14 @@ class MoveRefusedTest : public RowMovesTest, public ::testing::WithParamInterfac
 TEST_P(MoveRefusedTest, ChangesNothing) {
     const Refusal& c = GetParam();
     AddHabitats(*f, c.rows);
-    NameRows(f->flxHabitatTypes, "H");
+    nameRows(f->flxHabitatTypes, "H");
     f->mProjectChanged = false;
-    const Rows before = DataRows(f->flxHabitatTypes);
+    const Rows before = dataRows(f->flxHabitatTypes);
     f->flxHabitatTypes.select(c.row, c.col);
 
     f->cmdHabitatMove[static_cast<std::size_t>(c.button)].userClick();
 
-    EXPECT_EQ(DataRows(f->flxHabitatTypes), before);
+    EXPECT_EQ(dataRows(f->flxHabitatTypes), before);
     EXPECT_EQ(f->flxHabitatTypes.row(), c.row);
     EXPECT_FALSE(f->mProjectChanged);
 }
@@ -272,10 +272,10 @@ TEST_F(RowMovesTest, FunctionListMovesOnlyFromItsDescriptionColumn) {
 
 TEST_F(RowMovesTest, ThreePressesDownCarryTheFirstEntryToTheLastRow) {
     AddSpecies(*f, 4);
-    NameRows(f->flxCandidateSpecies, "Sp");
+    nameRows(f->flxCandidateSpecies, "Sp");
     f->flxCandidateSpecies.select(1, 1);
     for (int i = 0; i < 3; ++i) f->cmdSpeciesMove[1].userClick();
-    EXPECT_EQ(DataRows(f->flxCandidateSpecies), (Rows{"1|Sp2|", "2|Sp3|", "3|Sp4|", "4|Sp1|"}));
+    EXPECT_EQ(dataRows(f->flxCandidateSpecies), (Rows{"1|Sp2|", "2|Sp3|", "3|Sp4|", "4|Sp1|"}));
     EXPECT_EQ(f->flxCandidateSpecies.row(), 4);
     EXPECT_EQ(f->AreaSummary.text(4, 0), "Sp1");
 }

@@ -17,13 +17,13 @@ namespace {
 
 // ---- The reference: each step of the upkeep one row at a time -----------------------------------
 
-void RefClearRows(plat::Grid& t, int r1, int r2, std::vector<int> cols) {
+void refClearRows(plat::Grid& t, int r1, int r2, std::vector<int> cols) {
     for (int r = r1; r <= r2; ++r) {
         for (int c : cols) t.setText(r, c, "");
     }
 }
 
-void RefSpeciesMatrix(plat::Grid& m, int nOld, int nS) {
+void refSpeciesMatrix(plat::Grid& m, int nOld, int nS) {
     m.setRows(nS + 1);
     if (m.cols() < 2) return;
     for (int r = nOld + 1; r <= nS; ++r) {
@@ -31,12 +31,12 @@ void RefSpeciesMatrix(plat::Grid& m, int nOld, int nS) {
     }
 }
 
-void RefGrowSpecies(frmQuarnel& f, int nAdded, int nOld) {
+void refGrowSpecies(frmQuarnel& f, int nAdded, int nOld) {
     const int nS = f.g.gNumSpecies, nH = f.g.gNumHabitatTypes, nZ = f.g.gNumJurisUnits, nT = f.g.gNumLandUses;
     if (nS < 1) return;
     const int b = nOld == 0 ? 2 : 1;
-    RefSpeciesMatrix(f.HabitatHeterogeneitySummary, nOld, nS);
-    RefSpeciesMatrix(f.ManagZonesHeterogeneitySummary, nOld, nS);
+    refSpeciesMatrix(f.HabitatHeterogeneitySummary, nOld, nS);
+    refSpeciesMatrix(f.ManagZonesHeterogeneitySummary, nOld, nS);
     for (auto [t, n] : {std::pair<plat::Grid*, int>{&f.HabitatHeterogeneityDetailedSummary, nH},
                         std::pair<plat::Grid*, int>{&f.ManagZonesHeterogeneityDetailedSummary, nZ}}) {
         if (n > 0) {
@@ -51,7 +51,7 @@ void RefGrowSpecies(frmQuarnel& f, int nAdded, int nOld) {
         }
     }
     f.AreaSummary.setRows(nS + 1);
-    RefSpeciesMatrix(f.VulnerabilitySummary, nOld, nS);
+    refSpeciesMatrix(f.VulnerabilitySummary, nOld, nS);
     plat::Grid& bySpecies = f.VulnerabilityBySpeciesSummary;
     if (nT > 0) {
         for (int k = b; k <= nAdded; ++k) {
@@ -80,7 +80,7 @@ void RefGrowSpecies(frmQuarnel& f, int nAdded, int nOld) {
     }
 }
 
-void RefGrowUnits(frmQuarnel& f, const UnitTables& u, int nAdded) {
+void refGrowUnits(frmQuarnel& f, const UnitTables& u, int nAdded) {
     const int n = u.count, nS = f.g.gNumSpecies;
     if (n < 1) return;
     const int first = u.view.rows();
@@ -100,7 +100,7 @@ void RefGrowUnits(frmQuarnel& f, const UnitTables& u, int nAdded) {
     }
 }
 
-void RefGrowLandUses(frmQuarnel& f, int nAdded) {
+void refGrowLandUses(frmQuarnel& f, int nAdded) {
     const int nT = f.g.gNumLandUses, nS = f.g.gNumSpecies;
     if (nT < 1) return;
     const int first = f.flxLandUsesVulnerability.rows();
@@ -134,14 +134,14 @@ void RefGrowLandUses(frmQuarnel& f, int nAdded) {
     }
 }
 
-void RefShiftLeft(plat::Grid& t, int idx, int last) {
+void refShiftLeft(plat::Grid& t, int idx, int last) {
     for (int r = 0; r < t.rows(); ++r) {
         for (int c = idx + 1; c <= last && c < t.cols(); ++c) t.setText(r, c - 1, t.text(r, c));
     }
 }
 
 // Block b loses item idx in every block, the block's name moving down when its first row goes.
-void RefRemoveFromBlocks(plat::Grid& t, int blocks, int n, int idx) {
+void refRemoveFromBlocks(plat::Grid& t, int blocks, int n, int idx) {
     for (int b = 1; b <= blocks; ++b) {
         const int r = (b - 1) * n + idx;
         if (idx == 1 && r + 1 < t.rows()) t.setText(r + 1, 0, t.text(r, 0));
@@ -149,7 +149,7 @@ void RefRemoveFromBlocks(plat::Grid& t, int blocks, int n, int idx) {
     }
 }
 
-void RefRemoveSorted(plat::Grid& t, int hidden, int idx) {
+void refRemoveSorted(plat::Grid& t, int hidden, int idx) {
     int row = idx;
     for (int r = 1; r < t.rows(); ++r) {
         if (t.text(r, hidden) == std::to_string(idx)) row = r;
@@ -161,7 +161,7 @@ void RefRemoveSorted(plat::Grid& t, int hidden, int idx) {
     }
 }
 
-void RefRemoveSpecies(frmQuarnel& f, int idx) {
+void refRemoveSpecies(frmQuarnel& f, int idx) {
     if (idx < 1 || idx > f.g.gNumSpecies) {
         f.txtRemoveSpeciesIndex.setText("0");
         return;
@@ -170,14 +170,14 @@ void RefRemoveSpecies(frmQuarnel& f, int idx) {
     const int nS = f.g.gNumSpecies, nH = f.g.gNumHabitatTypes, nZ = f.g.gNumJurisUnits, nT = f.g.gNumLandUses;
     f.NormalizedScores.removeItem(idx);
     f.OriginalScores.removeItem(idx);
-    RefRemoveSorted(f.SortedNormalizedScores, 8, idx);
-    RefRemoveSorted(f.SortedOriginalScores, 6, idx);
+    refRemoveSorted(f.SortedNormalizedScores, 8, idx);
+    refRemoveSorted(f.SortedOriginalScores, 6, idx);
     for (auto [t, n] : {std::pair<plat::Grid*, int>{&f.HabitatHeterogeneityDetailedSummary, nH},
                         std::pair<plat::Grid*, int>{&f.ManagZonesHeterogeneityDetailedSummary, nZ}}) {
         if (n > 0 && nS > 0) {
             for (int k = 0; k < n; ++k) t->removeItem((idx - 1) * n + 1);
         } else if (n > 0) {
-            RefClearRows(*t, 1, n, {0, 2});
+            refClearRows(*t, 1, n, {0, 2});
         } else {
             t->removeItem(idx);
         }
@@ -198,7 +198,7 @@ void RefRemoveSpecies(frmQuarnel& f, int idx) {
     if (nT > 0 && nS > 0) {
         for (int k = 0; k < nT; ++k) bySpecies.removeItem((idx - 1) * nT + 1);
     } else if (nT > 0) {
-        RefClearRows(bySpecies, 1, nT, {0, 4, 5, 6});
+        refClearRows(bySpecies, 1, nT, {0, 4, 5, 6});
     } else {
         bySpecies.removeItem(idx);
     }
@@ -210,7 +210,7 @@ void RefRemoveSpecies(frmQuarnel& f, int idx) {
                 if (idx == 1) byThreat.setText(r + 1, 0, byThreat.text(r, 0));
                 byThreat.removeItem(r);
             } else {
-                RefClearRows(byThreat, t, t, {1, 2, 3, 4});
+                refClearRows(byThreat, t, t, {1, 2, 3, 4});
             }
         }
     } else {
@@ -218,7 +218,7 @@ void RefRemoveSpecies(frmQuarnel& f, int idx) {
     }
 }
 
-void RefRemoveUnit(frmQuarnel& f, const UnitTables& u, plat::TextBox& box, int idx) {
+void refRemoveUnit(frmQuarnel& f, const UnitTables& u, plat::TextBox& box, int idx) {
     if (idx < 1 || idx > u.count) {
         box.setText("0");
         return;
@@ -226,7 +226,7 @@ void RefRemoveUnit(frmQuarnel& f, const UnitTables& u, plat::TextBox& box, int i
     RemoveGridEntry(u.list, idx, u.count);
     const int n = u.count, nS = f.g.gNumSpecies;
     u.view.removeItem(idx);
-    RefShiftLeft(u.matrix, idx, n + 1);
+    refShiftLeft(u.matrix, idx, n + 1);
     u.matrix.setCols(n + 1);
     if (n > 0) {
         for (int c = 1; c <= n; ++c) u.matrix.setText(0, c, std::to_string(c));
@@ -236,13 +236,13 @@ void RefRemoveUnit(frmQuarnel& f, const UnitTables& u, plat::TextBox& box, int i
     if (nS == 0) {
         u.detailed.removeItem(idx);
     } else if (n == 0) {
-        RefClearRows(u.detailed, 1, nS, {1, 2});
+        refClearRows(u.detailed, 1, nS, {1, 2});
     } else {
-        RefRemoveFromBlocks(u.detailed, nS, n, idx);
+        refRemoveFromBlocks(u.detailed, nS, n, idx);
     }
 }
 
-void RefRemoveLandUse(frmQuarnel& f, int idx) {
+void refRemoveLandUse(frmQuarnel& f, int idx) {
     if (idx < 1 || idx > f.g.gNumLandUses) {
         f.txtRemoveLandUseIndex.setText("0");
         return;
@@ -262,22 +262,22 @@ void RefRemoveLandUse(frmQuarnel& f, int idx) {
         bySpecies.removeItem(idx);
         byThreat.removeItem(idx);
     } else if (nT == 0) {
-        RefClearRows(bySpecies, 1, nS, {1, 2, 3, 4, 5, 6});
-        RefClearRows(byThreat, 1, nS, {0, 2, 3, 4});
+        refClearRows(bySpecies, 1, nS, {1, 2, 3, 4, 5, 6});
+        refClearRows(byThreat, 1, nS, {0, 2, 3, 4});
     } else {
-        RefRemoveFromBlocks(bySpecies, nS, nT, idx);
+        refRemoveFromBlocks(bySpecies, nS, nT, idx);
         for (int k = 0; k < nS; ++k) byThreat.removeItem((idx - 1) * nS + 1);
     }
 }
 
-void RefRemoveFunction(frmQuarnel& f, int idx) {
+void refRemoveFunction(frmQuarnel& f, int idx) {
     if (idx < 1 || idx > f.g.gNumFunctions) {
         f.txtRemoveFunctionIndex.setText("0");
         return;
     }
     RemoveGridEntry(f.flxFunctions, idx, f.g.gNumFunctions);
     f.flxFunctionality.removeItem(idx);
-    RefShiftLeft(f.FunctionalitySummary, idx, f.g.gNumFunctions + 1);
+    refShiftLeft(f.FunctionalitySummary, idx, f.g.gNumFunctions + 1);
     f.FunctionalitySummary.setCols(f.g.gNumFunctions + 1);
 }
 
@@ -299,7 +299,7 @@ enum class Step {
     Count
 };
 
-const char* StepName(Step s) {
+const char* stepName(Step s) {
     static const char* names[] = {"AddSpecies",     "AddHabitats",    "AddZones",      "AddActivities",
                                   "AddFunctions",   "RemoveSpecies",  "RemoveHabitat", "RemoveZone",
                                   "RemoveActivity", "RemoveFunction", "FillValues",    "AddBands"};
@@ -354,7 +354,7 @@ void AddBands(frmQuarnel& f) {
     }
 }
 
-void NameNewRows(frmQuarnel& f, plat::Grid& list, const std::string& prefix, int first) {
+void nameNewRows(frmQuarnel& f, plat::Grid& list, const std::string& prefix, int first) {
     for (int r = first; r < list.rows(); ++r) {
         list.setText(r, 1, prefix + std::to_string(r));
         if (&list == &f.flxLandUses) {
@@ -364,7 +364,7 @@ void NameNewRows(frmQuarnel& f, plat::Grid& list, const std::string& prefix, int
     }
 }
 
-void RunStep(frmQuarnel& f, bool reference, Step step, int n, int& counter) {
+void runStep(frmQuarnel& f, bool reference, Step step, int n, int& counter) {
     auto add = [&](plat::Grid& list, int& count, plat::TextBox& box, plat::CommandButton& button,
                    const std::string& prefix, auto grow) {
         const int old = count;
@@ -376,9 +376,9 @@ void RunStep(frmQuarnel& f, bool reference, Step step, int n, int& counter) {
             }
             grow(old);
         } else {
-            Press(box, button, n);
+            press(box, button, n);
         }
-        NameNewRows(f, list, prefix, old + 1);
+        nameNewRows(f, list, prefix, old + 1);
     };
     // The row-number box keeps its number within the list, as it does for a person.
     auto boxed = [&](plat::TextBox& box) {
@@ -388,42 +388,42 @@ void RunStep(frmQuarnel& f, bool reference, Step step, int n, int& counter) {
     switch (step) {
         case Step::AddSpecies:
             add(f.flxCandidateSpecies, f.g.gNumSpecies, f.txtTotalSpecies, f.cmdUpdateSpecies, "Species",
-                [&](int old) { RefGrowSpecies(f, n, old); });
+                [&](int old) { refGrowSpecies(f, n, old); });
             break;
         case Step::AddHabitats:
             add(f.flxHabitatTypes, f.g.gNumHabitatTypes, f.txtTotalHabitatTypes, f.cmdUpdateHabitatTypes,
-                "Hab", [&](int) { RefGrowUnits(f, HabitatTables(f), n); });
+                "Hab", [&](int) { refGrowUnits(f, habitatTables(f), n); });
             break;
         case Step::AddZones:
             add(f.flxJurisUnits, f.g.gNumJurisUnits, f.txtTotalJurisUnits, f.cmdUpdateJurisUnits, "Zone",
-                [&](int) { RefGrowUnits(f, JurisUnitTables(f), n); });
+                [&](int) { refGrowUnits(f, jurisUnitTables(f), n); });
             break;
         case Step::AddActivities:
             add(f.flxLandUses, f.g.gNumLandUses, f.txtTotalLandUses, f.cmdUpdateLandUses, "Act",
-                [&](int) { RefGrowLandUses(f, n); });
+                [&](int) { refGrowLandUses(f, n); });
             break;
         case Step::AddFunctions:
             add(f.flxFunctions, f.g.gNumFunctions, f.txtTotalFunctions, f.cmdUpdateFunctions, "Fn",
                 [&](int) { UpdateOtherFunctionFlexGrids(f, n); });
             break;
         case Step::RemoveSpecies:
-            reference ? RefRemoveSpecies(f, boxed(f.txtRemoveSpeciesIndex)) : RemoveSpeciesNo(f, n);
+            reference ? refRemoveSpecies(f, boxed(f.txtRemoveSpeciesIndex)) : removeSpeciesNo(f, n);
             break;
         case Step::RemoveHabitat:
             reference
-                ? RefRemoveUnit(f, HabitatTables(f), f.txtRemoveHabitatIndex, boxed(f.txtRemoveHabitatIndex))
-                : RemoveHabitatNo(f, n);
+                ? refRemoveUnit(f, habitatTables(f), f.txtRemoveHabitatIndex, boxed(f.txtRemoveHabitatIndex))
+                : removeHabitatNo(f, n);
             break;
         case Step::RemoveZone:
-            reference ? RefRemoveUnit(f, JurisUnitTables(f), f.txtRemoveJurisUnitIndex,
+            reference ? refRemoveUnit(f, jurisUnitTables(f), f.txtRemoveJurisUnitIndex,
                                       boxed(f.txtRemoveJurisUnitIndex))
-                      : RemoveZoneNo(f, n);
+                      : removeZoneNo(f, n);
             break;
         case Step::RemoveActivity:
-            reference ? RefRemoveLandUse(f, boxed(f.txtRemoveLandUseIndex)) : RemoveActivityNo(f, n);
+            reference ? refRemoveLandUse(f, boxed(f.txtRemoveLandUseIndex)) : removeActivityNo(f, n);
             break;
         case Step::RemoveFunction:
-            reference ? RefRemoveFunction(f, boxed(f.txtRemoveFunctionIndex)) : RemoveFunctionNo(f, n);
+            reference ? refRemoveFunction(f, boxed(f.txtRemoveFunctionIndex)) : removeFunctionNo(f, n);
             break;
         case Step::FillValues:
             FillValues(f, counter);
@@ -436,7 +436,7 @@ void RunStep(frmQuarnel& f, bool reference, Step step, int n, int& counter) {
     }
 }
 
-std::vector<const plat::Grid*> AllTables(const frmQuarnel& f) {
+std::vector<const plat::Grid*> allTables(const frmQuarnel& f) {
     std::vector<const plat::Grid*> tables = {
         &f.flxCandidateSpecies, &f.flxHabitatTypes,  &f.flxJurisUnits,      &f.flxLandUses,
         &f.flxFunctions,        &f.flxHabitatHetero, &f.flxJurisUnitHetero, &f.flxLandUsesVulnerability,
@@ -446,7 +446,7 @@ std::vector<const plat::Grid*> AllTables(const frmQuarnel& f) {
     return tables;
 }
 
-int RandomCount(std::mt19937& rng, Step step, const frmQuarnel& f) {
+int randomCount(std::mt19937& rng, Step step, const frmQuarnel& f) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     switch (step) {
         case Step::RemoveSpecies:
@@ -474,14 +474,14 @@ TEST_P(UpkeepReferenceTest, EveryTableEqualsTheRowByRowUpkeep) {
     for (int i = 0; i < 40; ++i) {
         const auto step =
             static_cast<Step>(std::uniform_int_distribution<int>(0, static_cast<int>(Step::Count) - 1)(rng));
-        const int n = RandomCount(rng, step, *f);
-        trail += std::string(StepName(step)) + "(" + std::to_string(n) + ") ";
-        RunStep(*f, false, step, n, counterReal);
-        RunStep(*ref.f, true, step, n, counterRef);
+        const int n = randomCount(rng, step, *f);
+        trail += std::string(stepName(step)) + "(" + std::to_string(n) + ") ";
+        runStep(*f, false, step, n, counterReal);
+        runStep(*ref.f, true, step, n, counterRef);
 
-        const auto real = AllTables(*f), expected = AllTables(*ref.f);
+        const auto real = allTables(*f), expected = allTables(*ref.f);
         for (std::size_t k = 0; k < real.size(); ++k) {
-            ASSERT_EQ(AllRows(*real[k]), AllRows(*expected[k])) << real[k]->name() << " after " << trail;
+            ASSERT_EQ(allRows(*real[k]), allRows(*expected[k])) << real[k]->name() << " after " << trail;
         }
         ASSERT_EQ(f->txtRemoveSpeciesIndex.text(), ref.f->txtRemoveSpeciesIndex.text()) << trail;
     }

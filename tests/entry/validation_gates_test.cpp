@@ -45,7 +45,7 @@ const char* const kUrgencyMessage = "With a value of 3 for Urgency the Probabili
 
 class PageGatesTest : public MainWindowTest {
 protected:
-    void NameSpecies(const std::vector<std::string>& names) {
+    void nameSpecies(const std::vector<std::string>& names) {
         AddSpecies(*f, static_cast<int>(names.size()));
         for (std::size_t i = 0; i < names.size(); ++i) {
             f->flxCandidateSpecies.setText(static_cast<int>(i) + 1, 1, names[i]);
@@ -60,26 +60,26 @@ protected:
 };
 
 TEST_F(PageGatesTest, YesDeletesTheBlankSpeciesFromTheBottomUp) {
-    NameSpecies({"Fox", "", "Owl", "", "Elk"});
+    nameSpecies({"Fox", "", "Owl", "", "Elk"});
     AddHabitats(*f, 1);
     dialogs().expectQuestion("Invalid value", kBlankSpecies, true);
 
     EXPECT_TRUE(ValidateMainTab(*f, 1));
 
-    EXPECT_EQ(DataRows(f->flxCandidateSpecies), (Rows{"1|Fox|", "2|Owl|", "3|Elk|"}));
-    EXPECT_EQ(DataRows(f->HabitatHeterogeneityDetailedSummary), (Rows{"Fox||", "Owl||", "Elk||"}));
+    EXPECT_EQ(dataRows(f->flxCandidateSpecies), (Rows{"1|Fox|", "2|Owl|", "3|Elk|"}));
+    EXPECT_EQ(dataRows(f->HabitatHeterogeneityDetailedSummary), (Rows{"Fox||", "Owl||", "Elk||"}));
     EXPECT_EQ(g.gNumSpecies, 3);
 }
 
 TEST_F(PageGatesTest, NoKeepsEverySpeciesAndThePage) {
-    NameSpecies({"Fox", "  ", "Owl"});
+    nameSpecies({"Fox", "  ", "Owl"});
     dialogs().expectQuestion("Invalid value", kBlankSpecies, false);
     EXPECT_FALSE(ValidateMainTab(*f, 1));
     EXPECT_EQ(g.gNumSpecies, 3);
 }
 
 TEST_F(PageGatesTest, CompleteListsPassWithoutAQuestion) {
-    NameSpecies({"Fox"});
+    nameSpecies({"Fox"});
     EXPECT_TRUE(ValidateMainTab(*f, 1));
     for (int page = 3; page <= 7; ++page) EXPECT_TRUE(ValidateMainTab(*f, page));
     // The default functions are complete and the other sub-pages are empty.
@@ -102,14 +102,14 @@ TEST_F(PageGatesTest, ActivityChecksRunInOrderOnTheListThePreviousOneLeft) {
 
     EXPECT_FALSE(ValidateLandChar(*f, 2));
 
-    EXPECT_EQ(DataRows(f->flxLandUses), (Rows{"1|Logging||0.5", "2|Fire|2|0.1"}));
+    EXPECT_EQ(dataRows(f->flxLandUses), (Rows{"1|Logging||0.5", "2|Fire|2|0.1"}));
 }
 
 TEST_F(PageGatesTest, BlankProbabilityIsAskedAboutAfterNamesAndUrgencies) {
     Activities({{"Logging", "1", ""}, {"Fire", "2", "0.1"}});
     dialogs().expectQuestion("Invalid value", kBlankProbability, true);
     EXPECT_TRUE(ValidateLandChar(*f, 2));
-    EXPECT_EQ(DataRows(f->flxLandUses), (Rows{"1|Fire|2|0.1"}));
+    EXPECT_EQ(dataRows(f->flxLandUses), (Rows{"1|Fire|2|0.1"}));
 }
 
 struct CursorCase {
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, UrgencyGateTest,
 
 TEST_F(PageGatesTest, BreakpointsAreCheckedOnlyForUserDefinedBins) {
     f->optHomeRangeType[2].userClick();
-    AddBins(*f, 2);
+    addBins(*f, 2);
     f->flxBins.setText(2, 1, "5");
     f->optHomeRangeType[0].userClick();
     EXPECT_TRUE(ValidateLandChar(*f, 3));
@@ -145,7 +145,7 @@ TEST_F(PageGatesTest, BreakpointsAreCheckedOnlyForUserDefinedBins) {
     f->optHomeRangeType[2].userClick();
     dialogs().expectQuestion("Invalid value", kBlankBreakpoint, true);
     EXPECT_TRUE(ValidateLandChar(*f, 3));
-    EXPECT_EQ(DataRows(f->flxBins), (Rows{"1|5"}));
+    EXPECT_EQ(dataRows(f->flxBins), (Rows{"1|5"}));
 }
 
 TEST_F(PageGatesTest, HabitatAndFunctionGatesDeleteWithTheirRemovals) {
@@ -154,8 +154,8 @@ TEST_F(PageGatesTest, HabitatAndFunctionGatesDeleteWithTheirRemovals) {
     f->flxHabitatTypes.setText(2, 1, "Marsh");
     dialogs().expectQuestion("Invalid value", kBlankHabitat, true);
     EXPECT_TRUE(ValidateLandChar(*f, 0));
-    EXPECT_EQ(DataRows(f->flxHabitatTypes), (Rows{"1|Marsh||2"}));
-    EXPECT_EQ(DataRows(f->HabitatHeterogeneityDetailedSummary), (Rows{"|Marsh|"}));
+    EXPECT_EQ(dataRows(f->flxHabitatTypes), (Rows{"1|Marsh||2"}));
+    EXPECT_EQ(dataRows(f->HabitatHeterogeneityDetailedSummary), (Rows{"|Marsh|"}));
 
     f->flxFunctions.setText(5, 1, "");
     dialogs().expectQuestion("Invalid value", kBlankFunction, true);
@@ -194,11 +194,11 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         AddSpecies(*f, 2);
-        NameRows(f->flxCandidateSpecies, "Sp");
+        nameRows(f->flxCandidateSpecies, "Sp");
         AddHabitats(*f, 2);
-        NameRows(f->flxHabitatTypes, "Hab");
+        nameRows(f->flxHabitatTypes, "Hab");
         AddZones(*f, 1);
-        NameRows(f->flxJurisUnits, "Zone");
+        nameRows(f->flxJurisUnits, "Zone");
         AddActivities(*f, 1);
         f->flxLandUses.setText(1, 1, "Logging");
         f->flxLandUses.setText(1, 2, "2");
@@ -221,10 +221,10 @@ TEST_F(CompletenessTest, ACompleteProjectPasses) {
 }
 
 TEST_F(CompletenessTest, AnEmptyListFailsWithoutAMessage) {
-    RemoveActivityNo(*f, 1);
+    removeActivityNo(*f, 1);
     EXPECT_FALSE(ValidateScoreValues(*f));
     AddActivities(*f, 1);
-    RemoveZoneNo(*f, 1);
+    removeZoneNo(*f, 1);
     EXPECT_FALSE(ValidateScoreValues(*f));
 }
 
@@ -251,16 +251,16 @@ std::function<void(frmQuarnel&)> Cell(plat::Grid& (*table)(frmQuarnel&), int r, 
     return [=](frmQuarnel& f) { table(f).setText(r, c, text); };
 }
 
-plat::Grid& Detailed(frmQuarnel& f) {
+plat::Grid& detailed(frmQuarnel& f) {
     return f.HabitatHeterogeneityDetailedSummary;
 }
-plat::Grid& ZoneDetailed(frmQuarnel& f) {
+plat::Grid& zoneDetailed(frmQuarnel& f) {
     return f.ManagZonesHeterogeneityDetailedSummary;
 }
 plat::Grid& Area(frmQuarnel& f) {
     return f.AreaSummary;
 }
-plat::Grid& BySpecies(frmQuarnel& f) {
+plat::Grid& bySpecies(frmQuarnel& f) {
     return f.VulnerabilityBySpeciesSummary;
 }
 plat::Grid& Status(frmQuarnel& f) {
@@ -275,10 +275,10 @@ plat::Grid& SocioEcon(frmQuarnel& f) {
 plat::Grid& Quality(frmQuarnel& f) {
     return f.DataQualitySummary;
 }
-plat::Grid& HabitatList(frmQuarnel& f) {
+plat::Grid& habitatList(frmQuarnel& f) {
     return f.flxHabitatTypes;
 }
-plat::Grid& ZoneList(frmQuarnel& f) {
+plat::Grid& zoneList(frmQuarnel& f) {
     return f.flxJurisUnits;
 }
 
@@ -326,11 +326,11 @@ INSTANTIATE_TEST_SUITE_P(
         Incomplete{"HomeRangeZeroWrittenWithDecimals", Cell(Area, 2, 3, "0.0"), ""},
         Incomplete{"LandscapeOccupiedEmpty", Cell(Area, 1, 4, ""),
                    "Enter propotion of the landscape occupied by each species before proceeding."},
-        Incomplete{"SeverityEmpty", Cell(BySpecies, 2, 4, ""),
+        Incomplete{"SeverityEmpty", Cell(bySpecies, 2, 4, ""),
                    "Enter a severity value for each human activity by species before proceeding."},
-        Incomplete{"RecoveryEmpty", Cell(BySpecies, 1, 5, ""),
+        Incomplete{"RecoveryEmpty", Cell(bySpecies, 1, 5, ""),
                    "Enter a recovery value for each human activity by species before proceeding."},
-        Incomplete{"ProportionEmpty", Cell(BySpecies, 1, 6, " "),
+        Incomplete{"ProportionEmpty", Cell(bySpecies, 1, 6, " "),
                    "Enter a proportion affected value for each human activity by species before proceeding."},
         Incomplete{"FunctionRatingEmpty", Cell(Functions, 2, 6, ""),
                    "Enter function values for each species before proceeding."},
@@ -343,16 +343,16 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    ""},
         // Values the scores or the selection read as numbers.
-        Incomplete{"RequiredLevelEmpty", Cell(HabitatList, 2, 3, ""),
+        Incomplete{"RequiredLevelEmpty", Cell(habitatList, 2, 3, ""),
                    "Enter a level of use for the 'Hab2' habitat type before proceeding."},
-        Incomplete{"RequiredLevelText", Cell(ZoneList, 1, 3, "high"),
+        Incomplete{"RequiredLevelText", Cell(zoneList, 1, 3, "high"),
                    "Enter a level of use for the 'Zone1' management zone before proceeding."},
         Incomplete{
-            "LevelOfUseText", Cell(Detailed, 3, 2, "high"),
+            "LevelOfUseText", Cell(detailed, 3, 2, "high"),
             "The value 'high' in row 3, column 'Level of Use' of the 'Heterogeneity by species' (habitat "
             "types) summary table is not a number. Enter a number before proceeding."},
         Incomplete{
-            "ZoneLevelOfUseText", Cell(ZoneDetailed, 2, 2, "?"),
+            "ZoneLevelOfUseText", Cell(zoneDetailed, 2, 2, "?"),
             "The value '?' in row 2, column 'Level of Use' of the 'Heterogeneity by species' (management "
             "zones) summary table is not a number. Enter a number before proceeding."},
         Incomplete{"ContinuousHomeRangeText", Cell(Area, 1, 3, "12 km2"),
@@ -366,15 +366,15 @@ INSTANTIATE_TEST_SUITE_P(
             "StatusText", Cell(Status, 2, 1, "low"),
             "The value 'low' in row 2, column 'CCS' of the 'Vulnerability' summary table is not a number. "
             "Enter a number before proceeding."},
-        Incomplete{"UrgencyEmpty", Cell(BySpecies, 2, 2, ""),
+        Incomplete{"UrgencyEmpty", Cell(bySpecies, 2, 2, ""),
                    "Enter an urgency value for each human activity before proceeding."},
-        Incomplete{"ProbabilityEmpty", Cell(BySpecies, 1, 3, ""),
+        Incomplete{"ProbabilityEmpty", Cell(bySpecies, 1, 3, ""),
                    "Enter a probability value for each human activity before proceeding."},
-        Incomplete{"ProbabilityText", Cell(BySpecies, 1, 3, "often"),
+        Incomplete{"ProbabilityText", Cell(bySpecies, 1, 3, "often"),
                    "The value 'often' in row 1, column 'Probability of occurence' of the 'Vulnerability by "
                    "species' summary table is not a number. Enter a number before proceeding."},
         Incomplete{
-            "SeverityText", Cell(BySpecies, 2, 4, "x"),
+            "SeverityText", Cell(bySpecies, 2, 4, "x"),
             "The value 'x' in row 2, column 'Severity' of the 'Vulnerability by species' summary table is "
             "not a number. Enter a number before proceeding."},
         Incomplete{
@@ -382,10 +382,10 @@ INSTANTIATE_TEST_SUITE_P(
             "The value '3a' in row 2, column 'Seed predation' of the 'Functionality' summary table is not "
             "a number. Enter a number before proceeding."},
         // Numbers outside their scale, as a file made elsewhere may hold them.
-        Incomplete{"RequiredLevelOutsideItsScale", Cell(HabitatList, 1, 3, "4"),
+        Incomplete{"RequiredLevelOutsideItsScale", Cell(habitatList, 1, 3, "4"),
                    "Enter a level of use for the 'Hab1' habitat type before proceeding."},
         Incomplete{
-            "LevelOfUseOutsideItsScale", Cell(Detailed, 3, 2, "-1"),
+            "LevelOfUseOutsideItsScale", Cell(detailed, 3, 2, "-1"),
             "The value '-1' in row 3, column 'Level of Use' of the 'Heterogeneity by species' (habitat "
             "types) summary table is outside 0 to 3. Enter a value from 0 to 3 before proceeding."},
         Incomplete{"ContinuousHomeRangeOutsideItsScale", Cell(Area, 2, 3, "20000000"),
@@ -394,20 +394,20 @@ INSTANTIATE_TEST_SUITE_P(
         Incomplete{"StatusOutsideItsScale", Cell(Status, 1, 1, "1.5"),
                    "The value '1.5' in row 1, column 'CCS' of the 'Vulnerability' summary table is outside "
                    "0 to 1. Enter a value from 0 to 1 before proceeding."},
-        Incomplete{"RecoveryOutsideItsScale", Cell(BySpecies, 2, 5, "4"),
+        Incomplete{"RecoveryOutsideItsScale", Cell(bySpecies, 2, 5, "4"),
                    "The value '4' in row 2, column 'Recovery' of the 'Vulnerability by species' summary "
                    "table is outside 0 to 3. Enter a value from 0 to 3 before proceeding."},
-        Incomplete{"ProportionAtTheTopOfItsScale", Cell(BySpecies, 2, 6, "4"), ""},
+        Incomplete{"ProportionAtTheTopOfItsScale", Cell(bySpecies, 2, 6, "4"), ""},
         Incomplete{"DataQualityOutsideItsScaleNotChecked", Cell(Quality, 1, 1, "7"), ""},
         Incomplete{
             "SocioEconomicRatingOutsideItsScale", Cell(SocioEcon, 2, 1, "3"),
             "The value '3' in row 2, column 'Potential flagship species' of the 'Socio-economics' summary "
             "table is outside 0 to 2. Enter a value from 0 to 2 before proceeding."},
         // The first and the last column of every range that is checked.
-        Incomplete{"UrgencyText", Cell(BySpecies, 1, 2, "soon"),
+        Incomplete{"UrgencyText", Cell(bySpecies, 1, 2, "soon"),
                    "The value 'soon' in row 1, column 'Urgency' of the 'Vulnerability by species' summary "
                    "table is not a number. Enter a number before proceeding."},
-        Incomplete{"ProportionText", Cell(BySpecies, 1, 6, "most"),
+        Incomplete{"ProportionText", Cell(bySpecies, 1, 6, "most"),
                    "The value 'most' in row 1, column 'Proportion affected' of the 'Vulnerability by "
                    "species' summary table is not a number. Enter a number before proceeding."},
         Incomplete{"FirstFunctionRatingText", Cell(Functions, 1, 1, "a"),
@@ -435,7 +435,7 @@ TEST_F(CompletenessTest, BinnedHomeRangesAreLabelsNotNumbers) {
 }
 
 TEST_F(CompletenessTest, WithNoFunctionsTheFunctionCheckPasses) {
-    for (int i = 0; i < 6; ++i) RemoveFunctionNo(*f, 1);
+    for (int i = 0; i < 6; ++i) removeFunctionNo(*f, 1);
     ASSERT_EQ(g.gNumFunctions, 0);
     EXPECT_TRUE(ValidateScoreValues(*f));
 }

@@ -42,16 +42,16 @@ TEST_F(WriteThroughTest, SpeciesNameGoesOnlyToTheHeadRowOfItsBlock) {
     AddHabitats(*f, 3);
     AddSpecies(*f, 3);
     f->flxCandidateSpecies.setText(2, 1, "Fox");
-    EXPECT_EQ(DataRows(f->HabitatHeterogeneityDetailedSummary),
+    EXPECT_EQ(dataRows(f->HabitatHeterogeneityDetailedSummary),
               (Rows{"||", "||", "||", "Fox||", "||", "||", "||", "||", "||"}));
 }
 
 TEST_F(WriteThroughTest, SpeciesNameGoesToItsTemplateRowWhileThereAreNoUnits) {
     AddSpecies(*f, 3);
     f->flxCandidateSpecies.setText(2, 1, "Fox");
-    EXPECT_EQ(DataRows(f->HabitatHeterogeneityDetailedSummary), (Rows{"||", "Fox||", "||"}));
-    EXPECT_EQ(DataRows(f->VulnerabilityBySpeciesSummary).at(1), "Fox||||||");
-    EXPECT_EQ(DataRows(f->VulnerabilityByThreatSummary).at(1), "|Fox|||");
+    EXPECT_EQ(dataRows(f->HabitatHeterogeneityDetailedSummary), (Rows{"||", "Fox||", "||"}));
+    EXPECT_EQ(dataRows(f->VulnerabilityBySpeciesSummary).at(1), "Fox||||||");
+    EXPECT_EQ(dataRows(f->VulnerabilityByThreatSummary).at(1), "|Fox|||");
 }
 
 TEST_F(WriteThroughTest, HabitatNameReachesTheViewAndTheItemRowOfEverySpecies) {
@@ -76,21 +76,21 @@ TEST_F(WriteThroughTest, ZoneNameReachesItsViewAndDetailedList) {
     EXPECT_EQ(f->ManagZonesHeterogeneityDetailedSummary.text(2, 1), "North");
     AddSpecies(*f, 2);
     f->flxJurisUnits.setText(1, 1, "South");
-    EXPECT_EQ(DataRows(f->ManagZonesHeterogeneityDetailedSummary),
+    EXPECT_EQ(dataRows(f->ManagZonesHeterogeneityDetailedSummary),
               (Rows{"|South|", "|North|", "|South|", "|North|"}));
 }
 
 TEST_F(WriteThroughTest, ActivityAttributesReachEverySpeciesBlockButNotTheByThreatList) {
     AddSpecies(*f, 2);
     AddActivities(*f, 3);
-    const auto byThreat = AllRows(f->VulnerabilityByThreatSummary);
+    const auto byThreat = allRows(f->VulnerabilityByThreatSummary);
 
     f->flxLandUses.setText(3, 2, "2");
     f->flxLandUses.setText(3, 3, "0.25");
 
-    EXPECT_EQ(DataRows(f->VulnerabilityBySpeciesSummary),
+    EXPECT_EQ(dataRows(f->VulnerabilityBySpeciesSummary),
               (Rows{"||||||", "||||||", "||2|0.25|||", "||||||", "||||||", "||2|0.25|||"}));
-    EXPECT_EQ(AllRows(f->VulnerabilityByThreatSummary), byThreat);
+    EXPECT_EQ(allRows(f->VulnerabilityByThreatSummary), byThreat);
 }
 
 TEST_F(WriteThroughTest, ActivityNameIsCopiedWhole) {
@@ -109,7 +109,7 @@ TEST_F(WriteThroughTest, ActivityNameIsCopiedWhole) {
 
 TEST_F(WriteThroughTest, FunctionDescriptionHeadsItsColumn) {
     AddSpecies(*f, 1);
-    TypeInto(f->flxFunctions, 3, 1, "Nutrient cycling");
+    typeInto(f->flxFunctions, 3, 1, "Nutrient cycling");
     EXPECT_EQ(f->flxFunctionality.text(3, 0), "Nutrient cycling");
     EXPECT_EQ(f->FunctionalitySummary.text(0, 3), "Nutrient cycling");
 }
@@ -128,16 +128,16 @@ TEST_P(ListOnlyCellTest, MarksTheProjectChangedAndCopiesNothing) {
     AddSpecies(*f, 2);
     AddHabitats(*f, 2);
     f->optHomeRangeType[2].userClick();
-    AddBins(*f, 2);
+    addBins(*f, 2);
     std::vector<Rows> before;
-    for (const plat::Grid& t : f->flxSummary) before.push_back(AllRows(t));
+    for (const plat::Grid& t : f->flxSummary) before.push_back(allRows(t));
     f->mProjectChanged = false;
     plat::Grid* lists[] = {&f->flxCandidateSpecies, &f->flxHabitatTypes, &f->flxBins};
 
-    ASSERT_TRUE(TypeInto(*lists[c.list], c.row, c.col, c.text));
+    ASSERT_TRUE(typeInto(*lists[c.list], c.row, c.col, c.text));
 
     EXPECT_TRUE(f->mProjectChanged);
-    for (std::size_t k = 0; k < f->flxSummary.size(); ++k) EXPECT_EQ(AllRows(f->flxSummary[k]), before[k]);
+    for (std::size_t k = 0; k < f->flxSummary.size(); ++k) EXPECT_EQ(allRows(f->flxSummary[k]), before[k]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, ListOnlyCellTest,
@@ -167,12 +167,12 @@ protected:
 
 TEST_F(ViewStoreTest, HeterogeneityViewsStoreTheShownSpeciesLevels) {
     f->mCurrentSpeciesIndex = 2;
-    ASSERT_TRUE(TypeInto(f->flxHabitatHetero, 2, 1, "3"));
+    ASSERT_TRUE(typeInto(f->flxHabitatHetero, 2, 1, "3"));
     EXPECT_EQ(f->HabitatHeterogeneityDetailedSummary.text(4, 2), "3");
     EXPECT_EQ(f->HabitatHeterogeneitySummary.text(2, 2), "3");
     EXPECT_TRUE(f->mProjectChanged);
 
-    ASSERT_TRUE(TypeInto(f->flxJurisUnitHetero, 1, 1, "1"));
+    ASSERT_TRUE(typeInto(f->flxJurisUnitHetero, 1, 1, "1"));
     EXPECT_EQ(f->ManagZonesHeterogeneityDetailedSummary.text(3, 2), "1");
     EXPECT_EQ(f->ManagZonesHeterogeneitySummary.text(2, 1), "1");
 }
@@ -188,16 +188,16 @@ TEST_F(ViewStoreTest, VulnerabilityViewStoresIntoBothVulnerabilityLists) {
     f->mCurrentSpeciesIndex = 3;
     f->flxLandUsesVulnerability.setText(2, 1, "2");
     f->flxLandUsesVulnerability.setText(2, 3, "4");
-    EXPECT_EQ(RowText(f->VulnerabilityBySpeciesSummary, 6), "||||2||4");
-    EXPECT_EQ(RowText(f->VulnerabilityByThreatSummary, 6), "||2||4");
+    EXPECT_EQ(rowText(f->VulnerabilityBySpeciesSummary, 6), "||||2||4");
+    EXPECT_EQ(rowText(f->VulnerabilityByThreatSummary, 6), "||2||4");
     // Through the summary tables' own change handling.
     EXPECT_TRUE(f->mProjectChanged);
 }
 
 TEST_F(ViewStoreTest, FunctionalityAndSocioEconomicViewsStoreTheShownSpeciesRatings) {
     f->mCurrentSpeciesIndex = 2;
-    ASSERT_TRUE(TypeInto(f->flxFunctionality, 4, 1, "3"));
-    ASSERT_TRUE(TypeInto(f->flxSocioEcon, 5, 1, "2"));
+    ASSERT_TRUE(typeInto(f->flxFunctionality, 4, 1, "3"));
+    ASSERT_TRUE(typeInto(f->flxSocioEcon, 5, 1, "2"));
     EXPECT_EQ(f->FunctionalitySummary.text(2, 4), "3");
     EXPECT_EQ(f->SocioEconSummary.text(2, 5), "2");
     EXPECT_TRUE(f->mProjectChanged);
@@ -206,22 +206,22 @@ TEST_F(ViewStoreTest, FunctionalityAndSocioEconomicViewsStoreTheShownSpeciesRati
 TEST_F(ViewStoreTest, WithNoSpeciesShownTheViewsKeepTheirEditsToThemselves) {
     f->mCurrentSpeciesIndex = 0;
     std::vector<Rows> before;
-    for (const plat::Grid& t : f->flxSummary) before.push_back(AllRows(t));
+    for (const plat::Grid& t : f->flxSummary) before.push_back(allRows(t));
 
-    ASSERT_TRUE(TypeInto(f->flxHabitatHetero, 1, 1, "3"));
-    ASSERT_TRUE(TypeInto(f->flxJurisUnitHetero, 1, 1, "3"));
-    ASSERT_TRUE(TypeInto(f->flxLandUsesVulnerability, 1, 2, "3"));
-    ASSERT_TRUE(TypeInto(f->flxFunctionality, 1, 1, "3"));
-    ASSERT_TRUE(TypeInto(f->flxSocioEcon, 1, 1, "2"));
+    ASSERT_TRUE(typeInto(f->flxHabitatHetero, 1, 1, "3"));
+    ASSERT_TRUE(typeInto(f->flxJurisUnitHetero, 1, 1, "3"));
+    ASSERT_TRUE(typeInto(f->flxLandUsesVulnerability, 1, 2, "3"));
+    ASSERT_TRUE(typeInto(f->flxFunctionality, 1, 1, "3"));
+    ASSERT_TRUE(typeInto(f->flxSocioEcon, 1, 1, "2"));
 
-    for (std::size_t k = 0; k < f->flxSummary.size(); ++k) EXPECT_EQ(AllRows(f->flxSummary[k]), before[k]);
+    for (std::size_t k = 0; k < f->flxSummary.size(); ++k) EXPECT_EQ(allRows(f->flxSummary[k]), before[k]);
     EXPECT_FALSE(f->mProjectChanged);
     EXPECT_EQ(f->flxHabitatHetero.text(1, 1), "3");
 }
 
 TEST_F(ViewStoreTest, ASpeciesNumberPastTheListStoresNothing) {
     f->mCurrentSpeciesIndex = 4;
-    ASSERT_TRUE(TypeInto(f->flxSocioEcon, 1, 1, "2"));
+    ASSERT_TRUE(typeInto(f->flxSocioEcon, 1, 1, "2"));
     EXPECT_EQ(f->SocioEconSummary.rows(), 4);
     EXPECT_FALSE(f->mProjectChanged);
 }

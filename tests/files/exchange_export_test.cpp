@@ -69,7 +69,7 @@ const std::vector<ChoiceCase> kChoices = {
 
 class TableChoice : public ExchangeTest, public ::testing::WithParamInterface<ChoiceCase> {
 protected:
-    void ShowCase(const ChoiceCase& c) {
+    void showCase(const ChoiceCase& c) {
         f->mCurrentMainTab = c.page;
         if (c.page == 2) {
             f->mCurrentLandCharOption = c.sub;
@@ -83,7 +83,7 @@ protected:
 
 TEST_P(TableChoice, FollowsThePageShown) {
     const ChoiceCase& c = GetParam();
-    ShowCase(c);
+    showCase(c);
     if (!c.answer.empty()) dialogs().expectInput("Select data grid to save", c.answer);
     std::int32_t importNumber = 0, headerKind = 0;
     std::string fileName, word = "Export";
@@ -96,7 +96,7 @@ TEST_P(TableChoice, FollowsThePageShown) {
 
 TEST_P(TableChoice, GivesImportOnlyTheEntryLists) {
     const ChoiceCase& c = GetParam();
-    ShowCase(c);
+    showCase(c);
     std::int32_t importNumber = 0, headerKind = 0;
     std::string fileName, word = "Import";
     plat::Grid* grid = GetCurrentGrid(*f, importNumber, fileName, word, headerKind);
@@ -164,18 +164,18 @@ INSTANTIATE_TEST_SUITE_P(
 class ExportTest : public ExchangeTest {
 protected:
     // Two species, two habitat types (one with an accent), two zones and two human activities.
-    void BuildProject() {
+    void buildProject() {
         AddSpecies({"Red fox", "Badger"});
         f->flxCandidateSpecies.setText(1, 2, "Vulpes vulpes");
         f->flxCandidateSpecies.setText(2, 2, "Meles meles");
-        AddHabitatTypes(
+        addHabitatTypes(
             {"For\xC3\xAA"
              "t",
              "Lake"});
         f->flxHabitatTypes.setText(1, 2, "120.5");
         f->flxHabitatTypes.setText(2, 2, "30");
-        AddJurisUnits({"North", "South"});
-        AddLandUses({"Logging", "Roads"});
+        addJurisUnits({"North", "South"});
+        addLandUses({"Logging", "Roads"});
         f->flxLandUses.setText(1, 2, "2");
         f->flxLandUses.setText(1, 3, "0.5");
         for (int s = 1; s <= 2; ++s) {
@@ -194,14 +194,14 @@ protected:
         const std::string file = path(name);
         dialogs().expectFile(file);
         Click(f->mnuExportData);
-        return ReadBytes(file);
+        return readBytes(file);
     }
 };
 
 TEST_F(ExportTest, AnEntryListIsWrittenWholeInTheWindowsCodePage) {
-    BuildProject();
-    ShowPage(2, 0);
-    ExpectGolden("HabitatData.txt", Export("HabitatData.txt"));
+    buildProject();
+    showPage(2, 0);
+    expectGolden("HabitatData.txt", Export("HabitatData.txt"));
     const plat::FileRequest& request = sys.dialogs.shown().back().file;
     EXPECT_TRUE(request.save);
     EXPECT_EQ(request.fileName, "HabitatData");
@@ -211,10 +211,10 @@ TEST_F(ExportTest, AnEntryListIsWrittenWholeInTheWindowsCodePage) {
 }
 
 TEST_F(ExportTest, ANameTypedWithoutExtensionGetsTxt) {
-    ShowPage(1);
+    showPage(1);
     dialogs().expectFile(path("species"));
     Click(f->mnuExportData);
-    EXPECT_EQ(ReadBytes(path("species.txt")), "No.\tCommon Name\tScientific Name\r\n");
+    EXPECT_EQ(readBytes(path("species.txt")), "No.\tCommon Name\tScientific Name\r\n");
 }
 
 struct MatrixCase {
@@ -233,12 +233,12 @@ class ExportMatrix : public ExportTest, public ::testing::WithParamInterface<Mat
 
 TEST_P(ExportMatrix, HeadsTheUnitColumnsWithNamesInTheFileOnly) {
     const MatrixCase& c = GetParam();
-    BuildProject();
+    buildProject();
     f->mProjectChanged = false;
-    ShowPage(4);
+    showPage(4);
     f->mCurrentSummaryTab = c.summaryTab;
     if (!c.answer.empty()) dialogs().expectInput("Select data grid to save", c.answer);
-    ExpectGolden(c.golden, Export(c.golden));
+    expectGolden(c.golden, Export(c.golden));
 
     plat::Grid& table = *c.table(*f);
     for (std::size_t i = 0; i < c.numberedCols.size(); ++i) {
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {}}));
 
 TEST_F(ExportTest, TheSelectionTableKeepsItsHiddenColumn) {
-    BuildProject();
+    buildProject();
     plat::Grid& overall = f->OverallComplementarity;
     overall.setRows(3);
     const std::vector<std::string> row = {"Red fox", "1",   "2.5", "1", "0.8", "1",
@@ -280,28 +280,28 @@ TEST_F(ExportTest, TheSelectionTableKeepsItsHiddenColumn) {
     for (int c = 0; c < overall.cols() && c < static_cast<int>(row.size()); ++c) {
         overall.setText(1, c, row[static_cast<std::size_t>(c)]);
     }
-    ShowPage(7);
+    showPage(7);
     f->optCompResults[0].setValue(true);
     dialogs().expectInput("Select data grid to save", "2");
-    ExpectGolden("OverallComplementarityData.txt", Export("OverallComplementarityData.txt"));
+    expectGolden("OverallComplementarityData.txt", Export("OverallComplementarityData.txt"));
 }
 
 TEST_F(ExportTest, PagesWithoutATableRefuseTheExport) {
     for (int page : {3, 5}) {
-        ShowPage(page);
+        showPage(page);
         dialogs().expectMessage("Grid error", "Cannot export current data grid.");
         Click(f->mnuExportData);
     }
     f->mHomeRangeType = 1;
-    ShowPage(2, 3);
+    showPage(2, 3);
     dialogs().expectMessage("Grid error", "Cannot export current data grid.");
     Click(f->mnuExportData);
     EXPECT_EQ(sys.dialogs.shown().size(), 3u);
 }
 
 TEST_F(ExportTest, AFileThatCannotBeWrittenIsNamedAndTheProgramGoesOn) {
-    BuildProject();
-    ShowPage(1);
+    buildProject();
+    showPage(1);
     const std::string target = path("no such folder/species.txt");
     dialogs().expectFile(target);
     dialogs().expectMessage("File error", "The file \"" + target + "\" could not be written." + kCRLF +
@@ -318,8 +318,8 @@ TEST_F(ExportTest, AFileThatCannotBeWrittenIsNamedAndTheProgramGoesOn) {
 }
 
 TEST_F(ExportTest, AnExportThatFailsPartWayKeepsTheOldFileWhole) {
-    BuildProject();
-    ShowPage(1);
+    buildProject();
+    showPage(1);
     const std::string target = writeFile("species.txt", "an earlier export");
     dialogs().expectFile(target);
     dialogs().expectMessage("File error");
@@ -327,12 +327,12 @@ TEST_F(ExportTest, AnExportThatFailsPartWayKeepsTheOldFileWhole) {
         const FileSizeLimit limit(8);
         Click(f->mnuExportData);
     }
-    EXPECT_EQ(ReadBytes(target), "an earlier export");
+    EXPECT_EQ(readBytes(target), "an earlier export");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1) << "no temporary file is left";
 }
 
 TEST_F(ExportTest, CancelInTheFileDialogEndsWithoutAWord) {
-    ShowPage(4);
+    showPage(4);
     f->mCurrentSummaryTab = 3;
     f->cdgFileDialog.initDir = "/somewhere";
     dialogs().expectFile("");

@@ -20,25 +20,25 @@ namespace quarnel::testing {
 
 inline const std::string kCRLF = "\r\n";
 
-inline std::string ReadBytes(const std::string& path) {
+inline std::string readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Bytes of a golden file under tests/data/exchange.
-inline std::string Golden(const std::string& name) {
-    return ReadBytes(std::string(QUARNEL_TEST_DATA) + "/exchange/" + name);
+inline std::string goldenText(const std::string& name) {
+    return readBytes(std::string(QUARNEL_TEST_DATA) + "/exchange/" + name);
 }
 
 // Compares bytes with a golden file; with QUARNEL_UPDATE_GOLDEN set, writes the golden file instead
 // (review the difference before keeping it).
-inline void ExpectGolden(const std::string& name, const std::string& actual) {
+inline void expectGolden(const std::string& name, const std::string& actual) {
     const std::string golden = std::string(QUARNEL_TEST_DATA) + "/exchange/" + name;
     if (std::getenv("QUARNEL_UPDATE_GOLDEN")) {
         std::ofstream(golden, std::ios::binary) << actual;
         return;
     }
-    EXPECT_EQ(actual, ReadBytes(golden)) << "golden file " << golden;
+    EXPECT_EQ(actual, readBytes(golden)) << "golden file " << golden;
 }
 
 class ExchangeTest : public MainWindowTest {
@@ -66,7 +66,7 @@ protected:
 
     // Grows a list through its count box and Update button, as a user does, and names the new rows
     // in column `col` (the list's name column unless said otherwise).
-    void AddRows(plat::TextBox& count, plat::CommandButton& update, plat::Grid& list,
+    void addRows(plat::TextBox& count, plat::CommandButton& update, plat::Grid& list,
                  const std::vector<std::string>& names, int col = 1) {
         const int first = list.rows();
         count.userSetText(std::to_string(names.size()));
@@ -76,35 +76,35 @@ protected:
             list.setText(first + static_cast<int>(i), col, names[i]);
     }
     void AddSpecies(const std::vector<std::string>& names) {
-        AddRows(f->txtTotalSpecies, f->cmdUpdateSpecies, f->flxCandidateSpecies, names);
+        addRows(f->txtTotalSpecies, f->cmdUpdateSpecies, f->flxCandidateSpecies, names);
     }
-    void AddHabitatTypes(const std::vector<std::string>& names) {
-        AddRows(f->txtTotalHabitatTypes, f->cmdUpdateHabitatTypes, f->flxHabitatTypes, names);
+    void addHabitatTypes(const std::vector<std::string>& names) {
+        addRows(f->txtTotalHabitatTypes, f->cmdUpdateHabitatTypes, f->flxHabitatTypes, names);
     }
-    void AddJurisUnits(const std::vector<std::string>& names) {
-        AddRows(f->txtTotalJurisUnits, f->cmdUpdateJurisUnits, f->flxJurisUnits, names);
+    void addJurisUnits(const std::vector<std::string>& names) {
+        addRows(f->txtTotalJurisUnits, f->cmdUpdateJurisUnits, f->flxJurisUnits, names);
     }
-    void AddLandUses(const std::vector<std::string>& names) {
-        AddRows(f->txtTotalLandUses, f->cmdUpdateLandUses, f->flxLandUses, names);
+    void addLandUses(const std::vector<std::string>& names) {
+        addRows(f->txtTotalLandUses, f->cmdUpdateLandUses, f->flxLandUses, names);
     }
 
     // The page state that the Data and Graph commands read.
-    void ShowPage(int mainTab, int landCharOption = 0) {
+    void showPage(int mainTab, int landCharOption = 0) {
         f->mCurrentMainTab = mainTab;
         f->mCurrentLandCharOption = landCharOption;
     }
     // The page that shows the entry list of an import number.
-    void ShowListOf(std::int32_t list) {
+    void showListOf(std::int32_t list) {
         switch (list) {
             case kImportSpecies:
-                ShowPage(1);
+                showPage(1);
                 break;
             case kImportBins:
                 f->mHomeRangeType = 2;
-                ShowPage(2, 3);
+                showPage(2, 3);
                 break;
             default:
-                ShowPage(2, list == kImportHabitatTypes ? 0
+                showPage(2, list == kImportHabitatTypes ? 0
                             : list == kImportJurisUnits ? 1
                             : list == kImportLandUses   ? 2
                                                         : 4);
@@ -122,12 +122,12 @@ protected:
         dialogs().expectFile(file);
         dialogs().expectQuestion("Header Data",
                                  "Does the first row in the data file contain header information?", header);
-        ExpectImportSummary();
+        expectImportSummary();
         Click(f->mnuImportData);
     }
 
     // The summary box at the end of an import; its text is compared only when given.
-    void ExpectImportSummary(std::string prompt = {}) {
+    void expectImportSummary(std::string prompt = {}) {
         plat::ExpectedBox box;
         box.title = "Import summary";
         box.prompt = std::move(prompt);
@@ -136,7 +136,7 @@ protected:
     }
 
     // The text of the last box shown.
-    std::string LastPrompt() const {
+    std::string lastPrompt() const {
         return sys.dialogs.shown().empty() ? std::string() : sys.dialogs.shown().back().prompt;
     }
 

@@ -34,7 +34,7 @@ const std::vector<Seed> kSeeds = {
 constexpr char kInterestingBytes[] = "\t\r\n\",;0123456789.-+eE \0\xFF\xFE\xEF\xBB\xBF\xC3";
 const std::string kInteresting(kInterestingBytes, sizeof kInterestingBytes - 1);
 
-std::string Mutate(std::string text, std::mt19937& rng) {
+std::string mutate(std::string text, std::mt19937& rng) {
     const auto pick = [&](std::size_t n) {
         return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
     };
@@ -76,7 +76,7 @@ std::string Mutate(std::string text, std::mt19937& rng) {
 class ImportFuzz : public ExchangeTest {
 protected:
     // A fresh project for the next file, so that each file meets an empty list.
-    void Reset() {
+    void reset() {
         f.reset();
         g = ProjectState{};
         f = std::make_unique<frmQuarnel>(sys, g);
@@ -85,7 +85,7 @@ protected:
 
     // Every cell a number column holds is a number in its range or empty; no text carries a
     // separator of the project file.
-    void ExpectSoundList(std::int32_t list, int iteration) {
+    void expectSoundList(std::int32_t list, int iteration) {
         plat::Grid& grid = list == kImportSpecies        ? f->flxCandidateSpecies
                            : list == kImportHabitatTypes ? f->flxHabitatTypes
                            : list == kImportJurisUnits   ? f->flxJurisUnits
@@ -100,9 +100,9 @@ protected:
                     (list == kImportHabitatTypes || list == kImportJurisUnits || list == kImportLandUses) &&
                     c >= 2;
                 if (numeric) {
-                    EXPECT_TRUE(text.empty() || ReadNumber(text).has_value())
+                    EXPECT_TRUE(text.empty() || readNumber(text).has_value())
                         << "iteration " << iteration << " row " << r << " col " << c << " \"" << text << "\"";
-                } else if (list != kImportBins || !ReadNumber(text)) {
+                } else if (list != kImportBins || !readNumber(text)) {
                     EXPECT_EQ(text.find_first_of(",\r\n\t"), std::string::npos)
                         << "iteration " << iteration << " row " << r << " col " << c;
                 }
@@ -118,19 +118,19 @@ TEST_F(ImportFuzz, MutatedFilesNeverEndTheProgram) {
     const int iterations = wanted ? std::atoi(wanted) : 1800;
     for (int i = 0; i < iterations; ++i) {
         const Seed& seed = kSeeds[static_cast<std::size_t>(i) % kSeeds.size()];
-        Reset();
-        ShowListOf(seed.list);
+        reset();
+        showListOf(seed.list);
         const bool header = (rng() & 1) != 0;
-        const std::string bytes = Mutate(seed.text, rng);
+        const std::string bytes = mutate(seed.text, rng);
         const std::string file = writeFile("fuzz.txt", bytes);
         // A NUL character makes it no text file: refused whole.
-        const bool binary = DecodeImportText(bytes).find('\0') != std::string::npos;
+        const bool binary = decodeImportText(bytes).find('\0') != std::string::npos;
         dialogs().expectFile(file);
         dialogs().expectQuestion("Header Data", "", header);
         if (binary) {
             dialogs().expectMessage("File error");
         } else {
-            ExpectImportSummary();
+            expectImportSummary();
         }
         Click(f->mnuImportData);
         if (binary) {
@@ -143,7 +143,7 @@ TEST_F(ImportFuzz, MutatedFilesNeverEndTheProgram) {
         ASSERT_FALSE(sys.terminated()) << "iteration " << i << ": " << sys.fatalDescription();
         ASSERT_TRUE(sys.dialogs.failures().empty())
             << "iteration " << i << ": " << sys.dialogs.failures().front();
-        ExpectSoundList(seed.list, i);
+        expectSoundList(seed.list, i);
     }
 }
 

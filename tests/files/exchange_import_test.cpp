@@ -14,7 +14,7 @@
 namespace quarnel::testing {
 namespace {
 
-plat::Grid& ListGrid(frmQuarnel& f, std::int32_t list) {
+plat::Grid& listGrid(frmQuarnel& f, std::int32_t list) {
     switch (list) {
         case kImportSpecies:
             return f.flxCandidateSpecies;
@@ -31,7 +31,7 @@ plat::Grid& ListGrid(frmQuarnel& f, std::int32_t list) {
     }
 }
 
-int ListCount(const ProjectState& g, std::int32_t list) {
+int listCount(const ProjectState& g, std::int32_t list) {
     switch (list) {
         case kImportSpecies:
             return g.gNumSpecies;
@@ -48,7 +48,7 @@ int ListCount(const ProjectState& g, std::int32_t list) {
     }
 }
 
-const char* ListName(std::int32_t list) {
+const char* listName(std::int32_t list) {
     switch (list) {
         case kImportSpecies:
             return "candidate species";
@@ -74,7 +74,7 @@ struct FieldCase {
 };
 
 void PrintTo(const FieldCase& c, std::ostream* os) {
-    *os << ListName(c.list) << " \"" << c.line << "\"";
+    *os << listName(c.list) << " \"" << c.line << "\"";
 }
 
 const std::vector<FieldCase> kFieldCases = {
@@ -119,8 +119,8 @@ class ImportFields : public ExchangeTest,
 
 TEST_P(ImportFields, FillsTheColumnsOfTheFieldCountAndStopsAtTheEmptyLine) {
     const auto& [c, header] = GetParam();
-    ShowListOf(c.list);
-    plat::Grid& grid = ListGrid(*f, c.list);
+    showListOf(c.list);
+    plat::Grid& grid = listGrid(*f, c.list);
     const int before = grid.rows() - 1;  // the functions list starts with its six defaults
 
     std::string file = header ? "No.\tName\tValue\r\n" : "";
@@ -129,18 +129,18 @@ TEST_P(ImportFields, FillsTheColumnsOfTheFieldCountAndStopsAtTheEmptyLine) {
 
     ASSERT_EQ(grid.rows(), before + 2);
     const int row = before + 1;
-    EXPECT_EQ(ListCount(g, c.list), row);
+    EXPECT_EQ(listCount(g, c.list), row);
     EXPECT_EQ(grid.text(row, 0), std::to_string(row));
     for (std::size_t i = 0; i < c.cells.size(); ++i) {
         EXPECT_EQ(grid.text(row, static_cast<int>(i) + 1), c.cells[i]) << "column " << i + 1;
     }
     const int emptyLine = header ? 3 : 2;
-    EXPECT_NE(LastPrompt().find(std::string("1 row was added to the ") + ListName(c.list) + "."),
+    EXPECT_NE(lastPrompt().find(std::string("1 row was added to the ") + listName(c.list) + "."),
               std::string::npos);
-    EXPECT_NE(LastPrompt().find("The import stopped at the empty line " + std::to_string(emptyLine) +
+    EXPECT_NE(lastPrompt().find("The import stopped at the empty line " + std::to_string(emptyLine) +
                                 "; the lines after it were not read."),
               std::string::npos)
-        << LastPrompt();
+        << lastPrompt();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryListAndFieldCount, ImportFields,
@@ -152,8 +152,8 @@ using ImportTest = ExchangeTest;
 
 TEST_F(ImportTest, SpeciesAreAppendedAfterTheExistingOnesAndReachTheSummaryTables) {
     AddSpecies({"Badger", "Otter"});
-    AddHabitatTypes({"Forest"});
-    ShowPage(1);
+    addHabitatTypes({"Forest"});
+    showPage(1);
     Import(writeFile("species.txt", "No.\tCommon Name\tScientific Name\r\n5\tRed fox\tVulpes vulpes\r\n"),
            true);
 
@@ -170,12 +170,12 @@ TEST_F(ImportTest, SpeciesAreAppendedAfterTheExistingOnesAndReachTheSummaryTable
 }
 
 TEST_F(ImportTest, AnExportedListReadsBackWithItsHeaderSkipped) {
-    AddLandUses({"Logging", "Roads"});
+    addLandUses({"Logging", "Roads"});
     f->flxLandUses.setText(1, 2, "3");
     f->flxLandUses.setText(1, 3, "1");
     f->flxLandUses.setText(2, 2, "1");
     f->flxLandUses.setText(2, 3, "0.25");
-    ShowPage(2, 2);
+    showPage(2, 2);
     const std::string exported = path("HumanActivityData.txt");
     dialogs().expectFile(exported);
     Click(f->mnuExportData);
@@ -191,27 +191,27 @@ TEST_F(ImportTest, AnExportedListReadsBackWithItsHeaderSkipped) {
 }
 
 TEST_F(ImportTest, AFileWithOnlyAHeaderLineAddsNothing) {
-    ShowPage(2, 0);
+    showPage(2, 0);
     dialogs().expectFile(writeFile("header.txt", "No.\tHabitat Name\tArea\tLevel of Use\r\n"));
     dialogs().expectQuestion("Header Data", "", true);
-    ExpectImportSummary("0 rows were added to the habitat types.");
+    expectImportSummary("0 rows were added to the habitat types.");
     Click(f->mnuImportData);
     EXPECT_EQ(g.gNumHabitatTypes, 0);
     EXPECT_EQ(f->flxHabitatTypes.rows(), 1);
 }
 
 TEST_F(ImportTest, AnEmptyFirstLineTakenForTheHeaderEndsTheImport) {
-    ShowPage(1);
+    showPage(1);
     dialogs().expectFile(writeFile("gap.txt", "\r\nFox\r\n"));
     dialogs().expectQuestion("Header Data", "", true);
-    ExpectImportSummary("0 rows were added to the candidate species." + kCRLF + kCRLF +
+    expectImportSummary("0 rows were added to the candidate species." + kCRLF + kCRLF +
                         "The import stopped at the empty line 1; the lines after it were not read.");
     Click(f->mnuImportData);
     EXPECT_EQ(g.gNumSpecies, 0);
 }
 
 TEST_F(ImportTest, ASummaryCountsTheRowsAdded) {
-    ShowPage(2, 4);
+    showPage(2, 4);
     dialogs().expectFile(writeFile("functions.txt", "Seed dispersal\nGrazing\n"));
     dialogs().expectQuestion("Header Data", "", false);
     plat::ExpectedBox box;
@@ -228,7 +228,7 @@ TEST_F(ImportTest, ASummaryCountsTheRowsAdded) {
 // ---- Values that would fail later are left empty --------------------------------------------
 
 TEST_F(ImportTest, AHeaderLineAnsweredNoLeavesItsTextsOutOfTheNumericColumns) {
-    ShowPage(2, 0);
+    showPage(2, 0);
     dialogs().expectFile(
         writeFile("habitats.txt", "No.\tHabitat Name\tArea\tLevel of Use\r\n1\tForest\t120\t2\r\n"));
     dialogs().expectQuestion("Header Data", "", false);
@@ -261,17 +261,17 @@ class ImportNumbers : public ExchangeTest, public ::testing::WithParamInterface<
 
 TEST_P(ImportNumbers, KeepOnlyValuesTheColumnTakes) {
     const NumberCase& c = GetParam();
-    ShowListOf(c.list);
+    showListOf(c.list);
     std::vector<std::string> fields = {"1", "Name", "1", "1"};
     fields[static_cast<std::size_t>(c.col)] = c.value;
     Import(
         writeFile("numbers.txt", fields[0] + "\t" + fields[1] + "\t" + fields[2] + "\t" + fields[3] + "\n"),
         false);
-    plat::Grid& grid = ListGrid(*f, c.list);
+    plat::Grid& grid = listGrid(*f, c.list);
     ASSERT_EQ(grid.rows(), 2);
     EXPECT_EQ(grid.text(1, c.col), c.kept ? c.value : "");
-    const bool noted = LastPrompt().find("These fields were left empty:") != std::string::npos;
-    EXPECT_EQ(noted, !c.kept && !plat::trimBlanks(c.value).empty()) << LastPrompt();
+    const bool noted = lastPrompt().find("These fields were left empty:") != std::string::npos;
+    EXPECT_EQ(noted, !c.kept && !plat::trimBlanks(c.value).empty()) << lastPrompt();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ImportTest, ANumericColumnOfTheDecimalCommaLocaleTakesItsNumbers) {
     plat::LocaleScope locale(plat::Locale(',', "."));
-    ShowPage(2, 2);
+    showPage(2, 2);
     Import(writeFile("activities.txt", "Logging\t2\t0,5\r\nRoads\t1\t0.5\r\n"), false);
     EXPECT_EQ(f->flxLandUses.text(1, 3), "0,5");
     EXPECT_EQ(f->flxLandUses.text(2, 3), "");
@@ -299,21 +299,21 @@ TEST_F(ImportTest, ANumericColumnOfTheDecimalCommaLocaleTakesItsNumbers) {
 // number 12075. Grouped thousands still read as such.
 TEST_F(ImportTest, AnAreaWithAFullStopBeforeTwoDigitsIsNoNumberUnderADecimalComma) {
     plat::LocaleScope locale(plat::Locale(',', "."));
-    ShowPage(2, 0);
+    showPage(2, 0);
     Import(writeFile("habitats.txt", "Heath\t120.75\t2\r\nMoor\t1.500\t2\r\nFen\t7,25\t2\r\n"), false);
     ASSERT_EQ(g.gNumHabitatTypes, 3);
     EXPECT_EQ(f->flxHabitatTypes.text(1, 2), "");
     EXPECT_EQ(f->flxHabitatTypes.text(2, 2), "1.500");
     EXPECT_EQ(f->flxHabitatTypes.text(3, 2), "7,25");
-    EXPECT_NE(LastPrompt().find("These fields were left empty:"), std::string::npos) << LastPrompt();
-    EXPECT_NE(LastPrompt().find("Line 1"), std::string::npos) << LastPrompt();
-    EXPECT_EQ(LastPrompt().find("Line 2"), std::string::npos) << LastPrompt();
+    EXPECT_NE(lastPrompt().find("These fields were left empty:"), std::string::npos) << lastPrompt();
+    EXPECT_NE(lastPrompt().find("Line 1"), std::string::npos) << lastPrompt();
+    EXPECT_EQ(lastPrompt().find("Line 2"), std::string::npos) << lastPrompt();
 }
 
 // ---- Text that the project file could not hold ----------------------------------------------
 
 TEST_F(ImportTest, CommasAndLineBreaksInTextBecomeSemicolonsAndBlanks) {
-    ShowPage(1);
+    showPage(1);
     // A spreadsheet quotes a cell that holds a TAB, a quote or a comma.
     const std::string file =
         "1\t\"Fox, red\"\tVulpes\r\n"
@@ -323,7 +323,7 @@ TEST_F(ImportTest, CommasAndLineBreaksInTextBecomeSemicolonsAndBlanks) {
         "4\tNot read\r\n";
     dialogs().expectFile(writeFile("names.txt", file));
     dialogs().expectQuestion("Header Data", "", false);
-    ExpectImportSummary(
+    expectImportSummary(
         "3 rows were added to the candidate species." + kCRLF + kCRLF +
         "Commas were replaced by semicolons, and line breaks and tabs by blanks, in 3 fields." + kCRLF +
         kCRLF + "The import stopped at the empty line 4; the lines after it were not read.");
@@ -379,7 +379,7 @@ TEST(ImportFields, OnlyAFieldThatStartsAndEndsWithAQuoteIsQuotedAndNoFieldJoinsT
 }
 
 TEST_F(ImportTest, AnOpeningQuoteWithoutItsCloseGivesOneSpeciesPerLine) {
-    ShowPage(1);
+    showPage(1);
     // The quote that a later line opens does not close the first line's.
     Import(writeFile("species.txt",
                      "\"Red fox\tVulpes vulpes\r\nOtter\tLutra lutra\r\n\"Badger, European\"\tMeles meles\r\n"),
@@ -393,7 +393,7 @@ TEST_F(ImportTest, AnOpeningQuoteWithoutItsCloseGivesOneSpeciesPerLine) {
 }
 
 TEST_F(ImportTest, AQuoteThatNeverClosesIsReadAsText) {
-    ShowPage(1);
+    showPage(1);
     Import(writeFile("quote.txt", "\"Fox\tVulpes\r\nBadger\r\n"), false);
     ASSERT_EQ(g.gNumSpecies, 2);
     EXPECT_EQ(f->flxCandidateSpecies.text(1, 1), "\"Fox");
@@ -412,7 +412,7 @@ void PrintTo(const EncodingCase& c, std::ostream* os) {
     *os << c.what;
 }
 
-std::string Utf16Le(const std::string& ascii) {
+std::string utf16Le(const std::string& ascii) {
     std::string out = "\xFF\xFE";
     for (char c : ascii) {
         out += c;
@@ -424,9 +424,9 @@ std::string Utf16Le(const std::string& ascii) {
 class ImportEncodings : public ExchangeTest, public ::testing::WithParamInterface<EncodingCase> {};
 
 TEST_P(ImportEncodings, GiveTheSameRows) {
-    ShowPage(2, 0);
+    showPage(2, 0);
     Import(writeFile("habitats.txt", GetParam().bytes), true);
-    ASSERT_EQ(g.gNumHabitatTypes, 2) << LastPrompt();
+    ASSERT_EQ(g.gNumHabitatTypes, 2) << lastPrompt();
     EXPECT_EQ(f->flxHabitatTypes.text(1, 1), "Forest");
     EXPECT_EQ(f->flxHabitatTypes.text(1, 2), "120");
     EXPECT_EQ(f->flxHabitatTypes.text(1, 3), "2");
@@ -447,10 +447,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "\xEF\xBB\xBF"
                      "No.\tName\tArea\tLevel\r\n1\tForest\t120\t2\r\n2\tLake\t30\t1\r\n"},
         EncodingCase{"UTF-16 mark",
-                     Utf16Le("No.\tName\tArea\tLevel\r\n1\tForest\t120\t2\r\n2\tLake\t30\t1\r\n")}));
+                     utf16Le("No.\tName\tArea\tLevel\r\n1\tForest\t120\t2\r\n2\tLake\t30\t1\r\n")}));
 
 TEST_F(ImportTest, AccentedNamesReadFromUtf8AndFromTheWindowsCodePage) {
-    ShowPage(2, 1);
+    showPage(2, 1);
     Import(writeFile("utf8.txt",
                      "For\xC3\xAA"
                      "t\n"),
@@ -473,10 +473,10 @@ TEST_F(ImportTest, AccentedNamesReadFromUtf8AndFromTheWindowsCodePage) {
     EXPECT_EQ(f->flxJurisUnits.text(3, 1), "Caf\xC3\xA9");
 }
 
-TEST(DecodeImportText, ReadsUtf16InBothByteOrdersWithSurrogatePairs) {
-    EXPECT_EQ(DecodeImportText(std::string("\xFE\xFF\x00\x41\xD8\x3D\xDE\x00", 8)), "A\xF0\x9F\x98\x80");
-    EXPECT_EQ(DecodeImportText(std::string("\xFF\xFE\x41\x00\x3D\xD8\x00\xDE", 8)), "A\xF0\x9F\x98\x80");
-    EXPECT_EQ(DecodeImportText(std::string("\xFF\xFE\x00\xD8\x41\x00", 6)),
+TEST(decodeImportText, ReadsUtf16InBothByteOrdersWithSurrogatePairs) {
+    EXPECT_EQ(decodeImportText(std::string("\xFE\xFF\x00\x41\xD8\x3D\xDE\x00", 8)), "A\xF0\x9F\x98\x80");
+    EXPECT_EQ(decodeImportText(std::string("\xFF\xFE\x41\x00\x3D\xD8\x00\xDE", 8)), "A\xF0\x9F\x98\x80");
+    EXPECT_EQ(decodeImportText(std::string("\xFF\xFE\x00\xD8\x41\x00", 6)),
               "\xEF\xBF\xBD"
               "A");
 }
@@ -485,7 +485,7 @@ TEST(DecodeImportText, ReadsUtf16InBothByteOrdersWithSurrogatePairs) {
 
 TEST_F(ImportTest, AFileThatCannotBeReadIsNamedAndTheProgramGoesOn) {
     AddSpecies({"Badger"});
-    ShowPage(1);
+    showPage(1);
     const std::string missing = path("missing.txt");
     dialogs().expectFile(missing);
     dialogs().expectQuestion("Header Data", "", false);
@@ -507,7 +507,7 @@ TEST_F(ImportTest, AFileThatCannotBeReadIsNamedAndTheProgramGoesOn) {
 
 TEST_F(ImportTest, OnlyRegularFilesAreReadAndTheRestIsRefusedAtOnce) {
     AddSpecies({"Badger"});
-    ShowPage(1);
+    showPage(1);
     ASSERT_EQ(::mkfifo(path("pipe.txt").c_str(), 0644), 0);
     struct Case {
         const char* what;
@@ -519,7 +519,7 @@ TEST_F(ImportTest, OnlyRegularFilesAreReadAndTheRestIsRefusedAtOnce) {
                           {"an endless device", path("zero.txt")}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ExpectEndsInTime([&] {
+        expectEndsInTime([&] {
             dialogs().expectFile(c.file);
             dialogs().expectQuestion("Header Data", "", false);
             dialogs().expectMessage("File error", "The file \"" + c.file + "\" could not be read." + kCRLF +
@@ -535,7 +535,7 @@ TEST_F(ImportTest, OnlyRegularFilesAreReadAndTheRestIsRefusedAtOnce) {
 
 TEST_F(ImportTest, AFileThatIsNoTextAddsNothing) {
     AddSpecies({"Badger"});
-    ShowPage(1);
+    showPage(1);
     // The first bytes of a PNG picture.
     const std::string png("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0\x1F\xF3\xFF\x61",
                           33);
@@ -579,18 +579,18 @@ TEST_F(ImportTest, AnImportPastTheProjectsLimitsIsRefusedBeforeARowIsAdded) {
     const std::string file = writeFile("rows.txt", "Name\r\nOne\r\nTwo\r\nThree\r\n\r\nFour\r\n");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ShowListOf(c.list);
+        showListOf(c.list);
         const ProjectState saved = g;
         g.*c.count = c.before;
         if (c.otherCount) g.*c.otherCount = c.other;
-        const int rows = ListGrid(*f, c.list).rows();
+        const int rows = listGrid(*f, c.list).rows();
         dialogs().expectFile(file);
         dialogs().expectQuestion("Header Data", "", true);
         dialogs().expectMessage("Project size limit",
                                 std::string(c.problem) + kCRLF + kCRLF + "Nothing has been added.");
         Click(f->mnuImportData);
         EXPECT_TRUE(dialogs().allAnswered());
-        EXPECT_EQ(ListGrid(*f, c.list).rows(), rows);
+        EXPECT_EQ(listGrid(*f, c.list).rows(), rows);
         EXPECT_EQ(g.*c.count, c.before);
         g = saved;
     }
@@ -598,7 +598,7 @@ TEST_F(ImportTest, AnImportPastTheProjectsLimitsIsRefusedBeforeARowIsAdded) {
 
 TEST_F(ImportTest, PagesWithoutAnEntryListRefuseTheImport) {
     for (int page : {3, 4, 5, 6, 7}) {
-        ShowPage(page);
+        showPage(page);
         dialogs().expectMessage("Grid error", "Cannot import data into current grid.");
         Click(f->mnuImportData);
     }
@@ -608,14 +608,14 @@ TEST_F(ImportTest, PagesWithoutAnEntryListRefuseTheImport) {
 TEST_F(ImportTest, TheHomeRangeSubPageWithoutUserBinsDoesNothing) {
     for (int type : {0, 1}) {
         f->mHomeRangeType = type;
-        ShowPage(2, 3);
+        showPage(2, 3);
         Click(f->mnuImportData);
     }
     EXPECT_TRUE(sys.dialogs.shown().empty());
 }
 
 TEST_F(ImportTest, CancelInTheFileDialogEndsWithoutAWord) {
-    ShowPage(1);
+    showPage(1);
     f->cdgFileDialog.initDir = "/somewhere";
     dialogs().expectFile("");
     Click(f->mnuImportData);

@@ -16,7 +16,7 @@ namespace {
 class GraphMenuTest : public ExchangeTest {
 protected:
     // Exactly the charts named are visible on both chart pages.
-    void ShowCharts(const std::vector<int>& summary, const std::vector<int>& scores = {}) {
+    void showCharts(const std::vector<int>& summary, const std::vector<int>& scores = {}) {
         for (plat::Chart& chart : f->chtSummary) chart.setVisible(false);
         for (plat::Chart& chart : f->chtScores) chart.setVisible(false);
         for (int k : summary) f->chtSummary[static_cast<std::size_t>(k)].setVisible(true);
@@ -28,53 +28,53 @@ protected:
         chart.setData({{"A", value}, {"B", "1"}});
     }
 
-    void ExpectNotVisible() { dialogs().expectMessage("Graph error", "Graphs currently not visible!"); }
+    void expectNotVisible() { dialogs().expectMessage("Graph error", "Graphs currently not visible!"); }
 };
 
 TEST_F(GraphMenuTest, TheLastVisibleChartOfThePageIsChosen) {
-    ShowCharts({2, 5}, {0, 1});
-    ShowPage(5);
+    showCharts({2, 5}, {0, 1});
+    showPage(5);
     EXPECT_EQ(GetCurrentChart(*f), &f->chtSummary[5]);
-    ShowPage(6);
+    showPage(6);
     EXPECT_EQ(GetCurrentChart(*f), &f->chtScores[1]);
     for (int page : {1, 2, 3, 4, 7}) {
-        ShowPage(page);
+        showPage(page);
         EXPECT_EQ(GetCurrentChart(*f), nullptr) << "page " << page;
     }
 }
 
 TEST_F(GraphMenuTest, TheUnusedSummaryChartsAreNeverChosen) {
-    ShowCharts({3, 8, 9});
-    ShowPage(5);
+    showCharts({3, 8, 9});
+    showPage(5);
     EXPECT_EQ(GetCurrentChart(*f), &f->chtSummary[3]);
-    ShowCharts({8, 9});
+    showCharts({8, 9});
     EXPECT_EQ(GetCurrentChart(*f), nullptr);
 }
 
 TEST_F(GraphMenuTest, EveryCommandSaysSoWhenNoChartIsVisible) {
-    ShowCharts({1});
+    showCharts({1});
     struct Case {
         int page;
         std::vector<int> charts;
     };
     for (const Case& c : {Case{4, {1}}, Case{5, {}}, Case{6, {}}}) {
-        ShowCharts(c.charts);
-        ShowPage(c.page);
+        showCharts(c.charts);
+        showPage(c.page);
         for (plat::MenuItem* item : {f->mnuSaveGraph, f->mnuCopyGraph, f->mnuPrintGraph}) {
-            ExpectNotVisible();
+            expectNotVisible();
             Click(item);
         }
     }
-    ExpectNotVisible();
+    expectNotVisible();
     MenuSelectionGraph(*f, "Zoom");
     EXPECT_FALSE(f->sys.clipboard().picture().has_value());
 }
 
 TEST_F(GraphMenuTest, SaveWritesTheChartShownAsABmpPicture) {
-    ShowCharts({2, 5});
+    showCharts({2, 5});
     Fill(f->chtSummary[2], "3");
     Fill(f->chtSummary[5], "7");
-    ShowPage(5);
+    showPage(5);
     f->cdgFileDialog.initDir = "/somewhere";
     dialogs().expectFile(path("chart"));
     Click(f->mnuSaveGraph);
@@ -86,7 +86,7 @@ TEST_F(GraphMenuTest, SaveWritesTheChartShownAsABmpPicture) {
     EXPECT_EQ(request.defaultExt, "bmp");
     EXPECT_TRUE(f->cdgFileDialog.initDir.empty());
 
-    const plat::Picture saved = plat::Picture::fromBmp(ReadBytes(path("chart.bmp")));
+    const plat::Picture saved = plat::Picture::fromBmp(readBytes(path("chart.bmp")));
     const plat::Picture shown = f->chtSummary[5].render();
     EXPECT_EQ(saved.width, shown.width);
     EXPECT_EQ(saved.height, shown.height);
@@ -97,9 +97,9 @@ TEST_F(GraphMenuTest, SaveWritesTheChartShownAsABmpPicture) {
 }
 
 TEST_F(GraphMenuTest, CopyAndPrintPutTheScoreChartOnTheClipboard) {
-    ShowCharts({}, {0, 2});
+    showCharts({}, {0, 2});
     Fill(f->chtScores[2], "5");
-    ShowPage(6);
+    showPage(6);
     for (plat::MenuItem* item : {f->mnuCopyGraph, f->mnuPrintGraph}) {
         f->sys.clipboard().setPicture(plat::Picture(1, 1));
         Click(item);
@@ -110,15 +110,15 @@ TEST_F(GraphMenuTest, CopyAndPrintPutTheScoreChartOnTheClipboard) {
 }
 
 TEST_F(GraphMenuTest, TheCommandWordIgnoresLetterCase) {
-    ShowCharts({0});
-    ShowPage(5);
+    showCharts({0});
+    showPage(5);
     MenuSelectionGraph(*f, "cOPY");
     EXPECT_TRUE(f->sys.clipboard().picture().has_value());
 }
 
 TEST_F(GraphMenuTest, CancelInTheSaveDialogShowsItsDescription) {
-    ShowCharts({0});
-    ShowPage(5);
+    showCharts({0});
+    showPage(5);
     f->cdgFileDialog.initDir = "/somewhere";
     dialogs().expectFile("");
     dialogs().expectMessage("Quarnel", "Cancel was selected.", plat::MsgResult::Ok, plat::MsgButtons::Ok,
@@ -130,8 +130,8 @@ TEST_F(GraphMenuTest, CancelInTheSaveDialogShowsItsDescription) {
 }
 
 TEST_F(GraphMenuTest, AFileThatCannotBeWrittenIsNamedAndTheProgramGoesOn) {
-    ShowCharts({0});
-    ShowPage(5);
+    showCharts({0});
+    showPage(5);
     const std::string target = path("no folder/chart.bmp");
     dialogs().expectFile(target);
     dialogs().expectMessage("File error", "The file \"" + target + "\" could not be written." + kCRLF +
@@ -141,8 +141,8 @@ TEST_F(GraphMenuTest, AFileThatCannotBeWrittenIsNamedAndTheProgramGoesOn) {
 }
 
 TEST_F(GraphMenuTest, ASaveThatFailsPartWayKeepsTheOldPictureWhole) {
-    ShowCharts({0});
-    ShowPage(5);
+    showCharts({0});
+    showPage(5);
     const std::string target = writeFile("chart.bmp", "an earlier picture");
     dialogs().expectFile(target);
     dialogs().expectMessage("File error");
@@ -150,13 +150,13 @@ TEST_F(GraphMenuTest, ASaveThatFailsPartWayKeepsTheOldPictureWhole) {
         const FileSizeLimit limit(8);
         Click(f->mnuSaveGraph);
     }
-    EXPECT_EQ(ReadBytes(target), "an earlier picture");
+    EXPECT_EQ(readBytes(target), "an earlier picture");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1) << "no temporary file is left";
 }
 
 TEST_F(GraphMenuTest, AChartThatCannotBeDrawnFailsEachCommandItsOwnWay) {
-    ShowCharts({0});
-    ShowPage(5);
+    showCharts({0});
+    showPage(5);
     f->chtSummary[0].renderer = [](const plat::Chart&) -> plat::Picture {
         plat::raise(plat::kInvalidPicture, plat::kPlatformSource, "Invalid picture");
     };

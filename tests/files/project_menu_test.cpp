@@ -19,9 +19,9 @@
 namespace quarnel {
 namespace {
 
-using testing::ProjectGolden;
-using testing::ReadBytes;
-using testing::WriteBytes;
+using testing::projectGolden;
+using testing::readBytes;
+using testing::writeBytes;
 
 constexpr const char* kSaveQuestionNew =
     "Would you like to save the current project before starting a new project?";
@@ -40,7 +40,7 @@ protected:
         ASSERT_TRUE(f->flxCandidateSpecies.userCommitEdit());
         ASSERT_TRUE(f->mProjectChanged);
     }
-    const plat::FileRequest& LastFileRequest() {
+    const plat::FileRequest& lastFileRequest() {
         for (auto it = dialogs().shown().rbegin(); it != dialogs().shown().rend(); ++it) {
             if (it->kind == plat::ExpectedBox::Kind::File) return it->file;
         }
@@ -68,10 +68,10 @@ TEST_F(ProjectMenuTest, NewWithChangesAnsweredYesSavesFirst) {
     dialogs().expectQuestion("Save Project", kSaveQuestionNew, true);
     dialogs().expectFile(path);
     Click(f->mnuNewProject);
-    EXPECT_TRUE(testing::Contains(ReadBytes(path), "Common Name = Pine marten\r\n"));
+    EXPECT_TRUE(testing::contains(readBytes(path), "Common Name = Pine marten\r\n"));
     EXPECT_EQ(g.gNumSpecies, 0);
     EXPECT_FALSE(f->mProjectChanged);
-    EXPECT_TRUE(LastFileRequest().save);
+    EXPECT_TRUE(lastFileRequest().save);
 }
 
 TEST_F(ProjectMenuTest, CancelInTheSaveDialogOfNewKeepsTheProject) {
@@ -122,7 +122,7 @@ TEST_F(ProjectMenuTest, OpenWithChangesAnsweredNoGoesStraightToTheOpenDialog) {
     const std::string path = scratch.copyOf("filled_project.qrl");
     dialogs().expectQuestion("Save Project", kSaveQuestionOpen, false);
     Open(path);
-    const plat::FileRequest& request = LastFileRequest();
+    const plat::FileRequest& request = lastFileRequest();
     EXPECT_FALSE(request.save);
     EXPECT_EQ(request.filter, "Project Files (*.qrl)|*.qrl");
     EXPECT_EQ(request.defaultExt, ".qrl");
@@ -145,22 +145,22 @@ TEST_F(ProjectMenuTest, ARefusedFileKeepsTheCurrentProjectTitleAndFileName) {
     const std::string good = scratch.copyOf("filled_project.qrl");
     Open(good);
     Edit();
-    const std::string before = BuildProjectText(*f);
+    const std::string before = buildProjectText(*f);
 
     // A file damaged by a failed copy: a NUL byte halfway.
-    std::string golden = ReadBytes(ProjectGolden("user_bins_project.qrl"));
+    std::string golden = readBytes(projectGolden("user_bins_project.qrl"));
     golden[golden.size() / 2] = '\0';
     const std::string bad = scratch.file("damaged.qrl");
-    WriteBytes(bad, golden);
+    writeBytes(bad, golden);
 
     dialogs().expectQuestion("Save Project", kSaveQuestionOpen, false);
     Open(bad, "Open Project");
-    const std::string& text = LastBox().prompt;
-    EXPECT_TRUE(testing::Contains(text, bad));
-    EXPECT_TRUE(testing::Contains(text, "Line "));
-    EXPECT_TRUE(testing::Contains(text, "not a text file"));
-    EXPECT_TRUE(testing::Contains(text, "The current project has not been changed."));
-    EXPECT_EQ(BuildProjectText(*f), before);
+    const std::string& text = lastBox().prompt;
+    EXPECT_TRUE(testing::contains(text, bad));
+    EXPECT_TRUE(testing::contains(text, "Line "));
+    EXPECT_TRUE(testing::contains(text, "not a text file"));
+    EXPECT_TRUE(testing::contains(text, "The current project has not been changed."));
+    EXPECT_EQ(buildProjectText(*f), before);
     EXPECT_EQ(g.gProjectFile, good);
     EXPECT_EQ(f->window.caption(), "Quarnel - " + good);
     EXPECT_TRUE(f->mProjectChanged);
@@ -182,13 +182,13 @@ TEST_F(ProjectMenuTest, RefusalsNameTheFileTheLineAndTheReason) {
     };
     for (const Case& c : cases) {
         const std::string path = scratch.file(c.name);
-        WriteBytes(path, c.bytes);
+        writeBytes(path, c.bytes);
         Open(path, "Open Project");
-        EXPECT_TRUE(testing::Contains(LastBox().prompt, path));
-        EXPECT_TRUE(testing::Contains(LastBox().prompt, c.shown));
+        EXPECT_TRUE(testing::contains(lastBox().prompt, path));
+        EXPECT_TRUE(testing::contains(lastBox().prompt, c.shown));
     }
     Open(scratch.file("gone.qrl"), "Open Project");
-    EXPECT_TRUE(testing::Contains(LastBox().prompt, "The file does not exist."));
+    EXPECT_TRUE(testing::contains(lastBox().prompt, "The file does not exist."));
     EXPECT_EQ(f->window.caption(), "Quarnel");
 }
 
@@ -198,7 +198,7 @@ TEST_F(ProjectMenuTest, AFailureWhileLoadingLeavesANewProjectThatStandsForNoFile
     // A fault elsewhere in the program that a checked file still runs into.
     f->flxHabitatTypes.onCellChanged = [](int, int) { plat::raiseSubscript(); };
     Open(scratch.copyOf("filled_project.qrl"), "Open Project");
-    EXPECT_TRUE(testing::Contains(LastBox().prompt,
+    EXPECT_TRUE(testing::contains(lastBox().prompt,
                                   "Loading the project failed, so a new project is shown instead."));
     EXPECT_EQ(g.gNumSpecies, 0);
     EXPECT_EQ(g.gProjectFile, "");
@@ -210,7 +210,7 @@ TEST_F(ProjectMenuTest, AFailureWhileLoadingLeavesANewProjectThatStandsForNoFile
 TEST_F(ProjectMenuTest, OpenRefusesWhatIsNoRegularFileAtOnceAndKeepsTheProject) {
     const std::string good = scratch.copyOf("filled_project.qrl");
     Open(good);
-    const std::string before = BuildProjectText(*f);
+    const std::string before = buildProjectText(*f);
     ASSERT_EQ(::mkfifo(scratch.file("pipe.qrl").c_str(), 0644), 0);
     // The endless device under a name the file dialog takes as it stands.
     std::filesystem::create_symlink("/dev/zero", scratch.file("zero.qrl"));
@@ -228,16 +228,16 @@ TEST_F(ProjectMenuTest, OpenRefusesWhatIsNoRegularFileAtOnceAndKeepsTheProject) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        testing::ExpectEndsInTime([&] {
+        testing::expectEndsInTime([&] {
             Open(c.file, "Open Project");
-            const std::string& text = LastBox().prompt;
+            const std::string& text = lastBox().prompt;
             for (const std::string& failure : dialogs().failures())
                 std::fprintf(stderr, "%s\n", failure.c_str());
             if (text.find(c.reason) == std::string::npos) std::fprintf(stderr, "%s\n", text.c_str());
             return dialogs().failures().empty() && text.find(c.file) != std::string::npos &&
                    text.find(c.reason) != std::string::npos &&
                    text.find("The current project has not been changed.") != std::string::npos &&
-                   BuildProjectText(*f) == before && g.gProjectFile == good;
+                   buildProjectText(*f) == before && g.gProjectFile == good;
         });
     }
 }
@@ -247,15 +247,15 @@ TEST_F(ProjectMenuTest, OpenRefusesWhatIsNoRegularFileAtOnceAndKeepsTheProject) 
 TEST_F(ProjectMenuTest, SaveOfANewProjectAsksForANameThenProposesIt) {
     const std::string path = scratch.file("first.qrl");
     Save(path);
-    EXPECT_TRUE(LastFileRequest().save);
-    EXPECT_EQ(LastFileRequest().fileName, "");
-    EXPECT_EQ(LastFileRequest().filter, "Project Files (*.qrl)|*.qrl");
+    EXPECT_TRUE(lastFileRequest().save);
+    EXPECT_EQ(lastFileRequest().fileName, "");
+    EXPECT_EQ(lastFileRequest().filter, "Project Files (*.qrl)|*.qrl");
     EXPECT_EQ(g.gProjectFile, path);
     EXPECT_EQ(f->window.caption(), "Quarnel - " + path);
-    EXPECT_EQ(ReadBytes(path), ReadBytes(ProjectGolden("new_project.qrl")));
+    EXPECT_EQ(readBytes(path), readBytes(projectGolden("new_project.qrl")));
 
     Save(path);
-    EXPECT_EQ(LastFileRequest().fileName, path);
+    EXPECT_EQ(lastFileRequest().fileName, path);
 }
 
 TEST_F(ProjectMenuTest, SaveGetsTheDefaultExtensionAndWritesTheTrimmedName) {
@@ -265,7 +265,7 @@ TEST_F(ProjectMenuTest, SaveGetsTheDefaultExtensionAndWritesTheTrimmedName) {
     Save(padded);
     EXPECT_EQ(g.gProjectFile, padded) << "the name is kept as the dialog returned it";
     EXPECT_EQ(f->window.caption(), "Quarnel - " + padded);
-    EXPECT_FALSE(ReadBytes(scratch.file("padded.qrl")).empty());
+    EXPECT_FALSE(readBytes(scratch.file("padded.qrl")).empty());
 }
 
 TEST_F(ProjectMenuTest, SaveDoesNotClearTheChangesSoNewStillAsks) {
@@ -294,7 +294,7 @@ TEST_F(ProjectMenuTest, ExitWithChangesAnsweredYesSavesThenEnds) {
     dialogs().expectQuestion("Save Project", kSaveQuestionExit, true);
     dialogs().expectFile(path);
     Click(f->mnuExit);
-    EXPECT_TRUE(testing::Contains(ReadBytes(path), "Pine marten"));
+    EXPECT_TRUE(testing::contains(readBytes(path), "Pine marten"));
     EXPECT_FALSE(f->window.loaded());
 }
 
@@ -304,7 +304,7 @@ TEST_F(ProjectMenuTest, ExitWhoseSaveFailsKeepsTheWindowOpen) {
     dialogs().expectFile(scratch.file("no/such/folder.qrl"));
     dialogs().expectMessage("Save Project");
     Click(f->mnuExit);
-    EXPECT_TRUE(testing::Contains(LastBox().prompt, "No file has been changed."));
+    EXPECT_TRUE(testing::contains(lastBox().prompt, "No file has been changed."));
     EXPECT_TRUE(f->window.loaded());
 }
 
@@ -335,7 +335,7 @@ TEST_F(ProjectMenuTest, TheCloseBoxAsksWhatExitAsks) {
         f = std::make_unique<frmQuarnel>(sys, g);
         f->window.show();
         if (c.changed) Edit();
-        const std::string before = BuildProjectText(*f);
+        const std::string before = buildProjectText(*f);
         const std::string path = scratch.file(std::string("closing ") + c.name + ".qrl");
         switch (c.answer) {
             case CloseAnswer::NothingAsked:
@@ -362,10 +362,10 @@ TEST_F(ProjectMenuTest, TheCloseBoxAsksWhatExitAsks) {
         EXPECT_EQ(!f->window.loaded(), c.closes);
         EXPECT_EQ(std::filesystem::exists(path), c.answer == CloseAnswer::YesAndFile);
         if (c.answer == CloseAnswer::YesAndFile) {
-            EXPECT_TRUE(testing::Contains(ReadBytes(path), "Pine marten"));
+            EXPECT_TRUE(testing::contains(readBytes(path), "Pine marten"));
         }
         if (!c.closes) {
-            EXPECT_EQ(BuildProjectText(*f), before);
+            EXPECT_EQ(buildProjectText(*f), before);
             EXPECT_TRUE(f->mProjectChanged);
             EXPECT_EQ(f->window.caption(), "Quarnel");
         }
@@ -393,21 +393,21 @@ TEST_F(ProjectMenuTest, GoldenProjectsSurviveOpenAndSaveByteForByte) {
         Open(scratch.copyOf(name));
         const std::string path = scratch.file(std::string("saved_") + name);
         Save(path);
-        EXPECT_EQ(ReadBytes(path), ReadBytes(ProjectGolden(name))) << name;
+        EXPECT_EQ(readBytes(path), readBytes(projectGolden(name))) << name;
     }
 }
 
 TEST_F(ProjectMenuTest, OlderFormatBecomesACurrentFileThatThenStaysTheSame) {
     Open(scratch.copyOf("older_format_project.qrl"), "Version 1 poject file");
     Save(scratch.file("upgraded.qrl"));
-    const std::string upgraded = ReadBytes(scratch.file("upgraded.qrl"));
+    const std::string upgraded = readBytes(scratch.file("upgraded.qrl"));
     EXPECT_EQ(upgraded.rfind("Project Version = VERSION2\r\n", 0), 0u);
-    EXPECT_TRUE(testing::Contains(upgraded, "HeteroHabitat Population = 2,0,3,0,0,0\r\n"));
-    EXPECT_TRUE(testing::Contains(upgraded, "Landscape Occupied = 0.667,0\r\n"));
+    EXPECT_TRUE(testing::contains(upgraded, "HeteroHabitat Population = 2,0,3,0,0,0\r\n"));
+    EXPECT_TRUE(testing::contains(upgraded, "Landscape Occupied = 0.667,0\r\n"));
 
     Open(scratch.file("upgraded.qrl"));
     Save(scratch.file("again.qrl"));
-    EXPECT_EQ(ReadBytes(scratch.file("again.qrl")), upgraded);
+    EXPECT_EQ(readBytes(scratch.file("again.qrl")), upgraded);
 }
 
 TEST_F(ProjectMenuTest, ProjectSavedUnderADecimalCommaLocaleReadsBackTheSame) {
@@ -416,13 +416,13 @@ TEST_F(ProjectMenuTest, ProjectSavedUnderADecimalCommaLocaleReadsBackTheSame) {
     EXPECT_EQ(f->flxHabitatTypes.text(1, 2), "120,5");
     EXPECT_EQ(f->flxLandUses.text(1, 3), "0,5");
     Save(scratch.file("comma.qrl"));
-    EXPECT_EQ(ReadBytes(scratch.file("comma.qrl")), ReadBytes(ProjectGolden("filled_project.qrl")));
+    EXPECT_EQ(readBytes(scratch.file("comma.qrl")), readBytes(projectGolden("filled_project.qrl")));
 
     Open(scratch.copyOf("user_bins_project.qrl"));
     EXPECT_EQ(f->cbxUserDefBinsHR.item(0), "0,5 - 5 km2");
     EXPECT_EQ(f->AreaSummary.text(1, 3), f->cbxUserDefBinsHR.item(0));
     Save(scratch.file("comma_bins.qrl"));
-    EXPECT_EQ(ReadBytes(scratch.file("comma_bins.qrl")), ReadBytes(ProjectGolden("user_bins_project.qrl")));
+    EXPECT_EQ(readBytes(scratch.file("comma_bins.qrl")), readBytes(projectGolden("user_bins_project.qrl")));
 }
 
 TEST_F(ProjectMenuTest, ANameWithACommaIsSavedReadablyAndKeepsTheSpeciesCount) {
@@ -444,8 +444,8 @@ TEST_F(ProjectMenuTest, NamesOutsideTheCodePageSurviveSaveOpenExportAndImport) {
     f->flxHabitatTypes.setText(1, 1, meadow);
     const std::string project = scratch.file("polish.qrl");
     Save(project);
-    const std::string saved = ReadBytes(project);
-    EXPECT_EQ(saved, "\xEF\xBB\xBF" + BuildProjectText(*f)) << "UTF-8 with its mark, every character kept";
+    const std::string saved = readBytes(project);
+    EXPECT_EQ(saved, "\xEF\xBB\xBF" + buildProjectText(*f)) << "UTF-8 with its mark, every character kept";
 
     dialogs().expectQuestion("Save Project", kSaveQuestionOpen, false);
     Open(project);
@@ -453,14 +453,14 @@ TEST_F(ProjectMenuTest, NamesOutsideTheCodePageSurviveSaveOpenExportAndImport) {
     EXPECT_EQ(f->flxHabitatTypes.text(1, 1), meadow);
     EXPECT_EQ(f->HabitatHeterogeneityDetailedSummary.text(1, 1), meadow);
     Save(scratch.file("again.qrl"));
-    EXPECT_EQ(ReadBytes(scratch.file("again.qrl")), saved);
+    EXPECT_EQ(readBytes(scratch.file("again.qrl")), saved);
 
     // The species list exported and imported back into the same list.
     f->mCurrentMainTab = 1;
     const std::string exported = scratch.file("species.txt");
     dialogs().expectFile(exported);
     Click(f->mnuExportData);
-    EXPECT_EQ(ReadBytes(exported).rfind(
+    EXPECT_EQ(readBytes(exported).rfind(
                   "\xEF\xBB\xBFNo.\tCommon Name\tScientific Name\r\n1\t" + bison + "\t" + latin + "\r\n", 0),
               0u);
     const int before = g.gNumSpecies;
@@ -479,8 +479,8 @@ TEST_F(ProjectMenuTest, ProjectsWhoseTextsFitTheCodePageStayInIt) {
     Open(scratch.copyOf("filled_project.qrl"));
     f->flxCandidateSpecies.setText(1, 1, "\u00C9cureuil \u2013 \u0160akal");
     Save(scratch.file("west.qrl"));
-    EXPECT_EQ(ReadBytes(scratch.file("west.qrl")), plat::utf8ToCp1252(BuildProjectText(*f)));
-    EXPECT_TRUE(testing::Contains(ReadBytes(scratch.file("west.qrl")),
+    EXPECT_EQ(readBytes(scratch.file("west.qrl")), plat::utf8ToCp1252(buildProjectText(*f)));
+    EXPECT_TRUE(testing::contains(readBytes(scratch.file("west.qrl")),
                                   "Common Name = \xC9"
                                   "cureuil \x96 \x8A"
                                   "akal,"));
@@ -503,14 +503,14 @@ TEST_F(ProjectMenuTest, ProjectWithSpeciesAndNoActivitiesReopens) {
 // ---- Files the program would not write -------------------------------------------------------
 
 // The filled golden project with every value the scores need.
-std::string CompleteProjectText() {
-    std::string text = ReadBytes(ProjectGolden("filled_project.qrl"));
+std::string completeProjectText() {
+    std::string text = readBytes(projectGolden("filled_project.qrl"));
     const std::string from = "Area Connectivity = N,Y,\r\n";
     return text.replace(text.find(from), from.size(), "Area Connectivity = N,Y,Y\r\n");
 }
 
 // The text with the line of `key` replaced.
-std::string WithLine(std::string text, const std::string& key, const std::string& line) {
+std::string withLine(std::string text, const std::string& key, const std::string& line) {
     const std::size_t start = text.find("\r\n" + key + " =") + 2;
     const std::size_t end = text.find("\r\n", start);
     return text.replace(start, end - start, line);
@@ -570,11 +570,11 @@ TEST_F(ProjectMenuTest, DoubtfulValuesOpenWithOneMessageAndThenScoringIsRefused)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         const std::string path = scratch.file("doubtful.qrl");
-        WriteBytes(path, WithLine(CompleteProjectText(), c.key, c.line));
+        writeBytes(path, withLine(completeProjectText(), c.key, c.line));
         // The threat scores of the last case count as a change.
         if (f->mProjectChanged) dialogs().expectQuestion("Save Project", kSaveQuestionOpen, false);
         Open(path, "Open Project");
-        EXPECT_TRUE(testing::Contains(LastBox().prompt, c.noted));
+        EXPECT_TRUE(testing::contains(lastBox().prompt, c.noted));
         EXPECT_EQ(g.gProjectFile, path);
         EXPECT_EQ(g.gNumSpecies, 3);
         EXPECT_FALSE(f->mProjectChanged);
@@ -590,26 +590,26 @@ TEST_F(ProjectMenuTest, DoubtfulValuesOpenWithOneMessageAndThenScoringIsRefused)
 }
 
 TEST_F(ProjectMenuTest, AFileCutShortOpensWithWhatItHoldsAndNamesTheMissingLines) {
-    const std::string golden = ReadBytes(ProjectGolden("filled_project.qrl"));
+    const std::string golden = readBytes(projectGolden("filled_project.qrl"));
     const std::string path = scratch.file("cut.qrl");
 
     // Without its last line end the file is whole.
-    WriteBytes(path, golden.substr(0, golden.size() - 2));
+    writeBytes(path, golden.substr(0, golden.size() - 2));
     Open(path, "Open Project");
-    EXPECT_TRUE(testing::Contains(LastBox().prompt, "Its last line (line 37) has no line end"));
-    EXPECT_FALSE(testing::Contains(LastBox().prompt, "lacks"));
+    EXPECT_TRUE(testing::contains(lastBox().prompt, "Its last line (line 37) has no line end"));
+    EXPECT_FALSE(testing::contains(lastBox().prompt, "lacks"));
     EXPECT_EQ(f->DataQualitySummary.text(3, 5), "1");
     EXPECT_EQ(f->window.caption(), "Quarnel - " + path);
 
     // Cut after its socio-economic lines.
-    WriteBytes(path, golden.substr(0, golden.find("Data Quality1")));
+    writeBytes(path, golden.substr(0, golden.find("Data Quality1")));
     Open(path, "Open Project");
-    const std::string& text = LastBox().prompt;
-    EXPECT_TRUE(testing::Contains(
+    const std::string& text = lastBox().prompt;
+    EXPECT_TRUE(testing::contains(
         text,
         "The file lacks these lines, so their values are empty or at their defaults:\r\n\"Data Quality1\"\r\n"
         "\"Data Quality2\"\r\n\"Data Quality3\"\r\n\"Data Quality4\"\r\n\"Data Quality5\""));
-    EXPECT_FALSE(testing::Contains(text, "no line end"));
+    EXPECT_FALSE(testing::contains(text, "no line end"));
     EXPECT_EQ(g.gNumSpecies, 3);
     EXPECT_EQ(f->SocioEconSummary.text(3, 5), "2");
     EXPECT_EQ(f->DataQualitySummary.text(3, 5), "");
@@ -617,13 +617,13 @@ TEST_F(ProjectMenuTest, AFileCutShortOpensWithWhatItHoldsAndNamesTheMissingLines
 
 TEST_F(ProjectMenuTest, AnOlderFileWithABlankOrUnreadableAreaOpensInsteadOfEmptyingTheProject) {
     Open(scratch.copyOf("filled_project.qrl"));
-    std::string older = ReadBytes(ProjectGolden("older_format_project.qrl"));
+    std::string older = readBytes(projectGolden("older_format_project.qrl"));
     const std::string from = "Habitat Area = ,,\r\n";
     const std::size_t at = older.find(from);
     for (const char* areas : {"5, ,7", "5,abc,7"}) {
         SCOPED_TRACE(areas);
         const std::string path = scratch.file("older_areas.qrl");
-        WriteBytes(path, std::string(older).replace(at, from.size(),
+        writeBytes(path, std::string(older).replace(at, from.size(),
                                                     "Habitat Area = " + std::string(areas) + "\r\n"));
         const bool doubtful = std::string(areas).find("abc") != std::string::npos;
         dialogs().expectFile(path);
@@ -643,7 +643,7 @@ TEST_F(ProjectMenuTest, AFailureWhileLoadingPutsTheOpenProjectBackAsItWas) {
     const std::string good = scratch.copyOf("filled_project.qrl");
     Open(good);
     Edit();
-    const std::string before = BuildProjectText(*f);
+    const std::string before = buildProjectText(*f);
 
     // A fault elsewhere in the program that a checked file still runs into, once.
     const plat::Handler<int, int> original = f->flxHabitatTypes.onCellChanged;
@@ -657,9 +657,9 @@ TEST_F(ProjectMenuTest, AFailureWhileLoadingPutsTheOpenProjectBackAsItWas) {
     };
     dialogs().expectQuestion("Save Project", kSaveQuestionOpen, false);
     Open(scratch.copyOf("user_bins_project.qrl"), "Open Project");
-    EXPECT_TRUE(testing::Contains(
-        LastBox().prompt, "Loading the project failed, so the project that was open before is shown again."));
-    EXPECT_EQ(BuildProjectText(*f), before);
+    EXPECT_TRUE(testing::contains(
+        lastBox().prompt, "Loading the project failed, so the project that was open before is shown again."));
+    EXPECT_EQ(buildProjectText(*f), before);
     EXPECT_EQ(g.gNumSpecies, 4);
     EXPECT_EQ(f->flxCandidateSpecies.text(4, 1), "Pine marten");
     EXPECT_EQ(f->HabitatHeterogeneitySummary.text(2, 2), "0");

@@ -15,36 +15,36 @@ namespace quarnel {
 namespace {
 
 using namespace std::string_literals;
-using testing::ProjectGolden;
-using testing::ReadBytes;
+using testing::projectGolden;
+using testing::readBytes;
 
-ReaderSettings Settings() {
+ReaderSettings settings() {
     return ReaderSettings{kDefaultFunctions, 5, 5};
 }
 
-StagedProject Parse(const std::string& bytes) {
-    return ParseProjectBytes(bytes, "test.qrl", Settings());
+StagedProject parse(const std::string& bytes) {
+    return parseProjectBytes(bytes, "test.qrl", settings());
 }
 
-std::string Golden(const std::string& name) {
-    return ReadBytes(ProjectGolden(name));
+std::string goldenText(const std::string& name) {
+    return readBytes(projectGolden(name));
 }
 
 // The text with the line of `key` replaced (or removed when `line` is empty).
-std::string Replaced(std::string text, const std::string& key, const std::string& line) {
+std::string replaced(std::string text, const std::string& key, const std::string& line) {
     const std::size_t start = text.find("\r\n" + key + " =") + 2;
     const std::size_t end = text.find("\r\n", start) + 2;
     text.replace(start, end - start, line.empty() ? "" : line + "\r\n");
     return text;
 }
 
-std::vector<std::string> ScientificNames(const StagedProject& p) {
+std::vector<std::string> scientificNames(const StagedProject& p) {
     std::vector<std::string> names;
     for (const auto& s : p.species) names.push_back(s.scientificName);
     return names;
 }
 
-std::vector<std::string> CommonNames(const StagedProject& p) {
+std::vector<std::string> commonNames(const StagedProject& p) {
     std::vector<std::string> names;
     for (const auto& s : p.species) names.push_back(s.commonName);
     return names;
@@ -67,22 +67,22 @@ TEST(ProjectReaderKeys, FillLinesFillOnlyTheRowsThatExistWhenTheyAreRead) {
         // Blanks around the value go; blanks inside it stay.
         {"Common Name = X,Y\r\nScientific Name =   a , b  \r\n", {"a ", " b"}},
     };
-    for (const FillCase& c : cases) EXPECT_EQ(ScientificNames(Parse(c.text)), c.scientific) << c.text;
+    for (const FillCase& c : cases) EXPECT_EQ(scientificNames(parse(c.text)), c.scientific) << c.text;
 }
 
 TEST(ProjectReaderKeys, ASecondListLineReplacesTheListByItsOwnCount) {
-    const StagedProject p = Parse(
+    const StagedProject p = parse(
         "Common Name = A,B,C\r\nScientific Name = a,b,c\r\nArea Dispersal = Y,N,Y\r\nCommon Name = X,Y\r\n");
-    EXPECT_EQ(CommonNames(p), (std::vector<std::string>{"X", "Y"}));
-    EXPECT_EQ(ScientificNames(p), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(commonNames(p), (std::vector<std::string>{"X", "Y"}));
+    EXPECT_EQ(scientificNames(p), (std::vector<std::string>{"a", "b"}));
     ASSERT_EQ(p.area.size(), 2u);
     EXPECT_EQ(p.area[1][0], "N");
 }
 
 TEST(ProjectReaderKeys, KeysAndHomeRangeLabelsIgnoreLetterCase) {
     const StagedProject p =
-        Parse("common NAME = A\r\nHOME-RANGE DEFINITION = DEFAULT Bins\r\nfunctions = a,b\r\n");
-    EXPECT_EQ(CommonNames(p), (std::vector<std::string>{"A"}));
+        parse("common NAME = A\r\nHOME-RANGE DEFINITION = DEFAULT Bins\r\nfunctions = a,b\r\n");
+    EXPECT_EQ(commonNames(p), (std::vector<std::string>{"A"}));
     EXPECT_EQ(p.homeRangeType, 1);
     EXPECT_EQ(p.homeRangeOption, 1);
     EXPECT_EQ(p.functions, (std::vector<std::string>{"a", "b"}));
@@ -90,17 +90,17 @@ TEST(ProjectReaderKeys, KeysAndHomeRangeLabelsIgnoreLetterCase) {
 
 TEST(ProjectReaderKeys, UnknownHomeRangeLabelKeepsTheTypeAndSetsNoOption) {
     const StagedProject p =
-        Parse("Home-range definition = default bins\r\nHome-range definition = other\r\n");
+        parse("Home-range definition = default bins\r\nHome-range definition = other\r\n");
     EXPECT_EQ(p.homeRangeType, 1);
     EXPECT_EQ(p.homeRangeOption, 1);
-    const StagedProject q = Parse("Common Name = A\r\nHome-range definition = other\r\n");
+    const StagedProject q = parse("Common Name = A\r\nHome-range definition = other\r\n");
     EXPECT_EQ(q.homeRangeType, 0);
     EXPECT_EQ(q.homeRangeOption, -1);
     EXPECT_TRUE(q.homeRangeRead);
 }
 
 TEST(ProjectReaderKeys, UserDefinedBinsWithoutBreakpointsGiveNone) {
-    const StagedProject p = Parse("Home-range definition = user-defined bins\r\n");
+    const StagedProject p = parse("Home-range definition = user-defined bins\r\n");
     EXPECT_EQ(p.homeRangeType, 2);
     EXPECT_TRUE(p.breakpointsRead);
     EXPECT_TRUE(p.breakpoints.empty());
@@ -108,7 +108,7 @@ TEST(ProjectReaderKeys, UserDefinedBinsWithoutBreakpointsGiveNone) {
 
 TEST(ProjectReaderKeys, ColumnKeysTakeTheirNumberFromAfterTheWord) {
     const StagedProject p =
-        Parse("Common Name = A,B\r\nFunction3=2,1\r\nSocio-Econ 5 = 1,2\r\ndata quality02 = 6\r\n");
+        parse("Common Name = A,B\r\nFunction3=2,1\r\nSocio-Econ 5 = 1,2\r\ndata quality02 = 6\r\n");
     EXPECT_EQ(p.functionality.get(1, 3), "2");
     EXPECT_EQ(p.functionality.get(2, 3), "1");
     EXPECT_EQ(p.socioEcon.get(2, 5), "2");
@@ -116,16 +116,16 @@ TEST(ProjectReaderKeys, ColumnKeysTakeTheirNumberFromAfterTheWord) {
 }
 
 TEST(ProjectReaderKeys, ColumnLinesNeverResizeThePerSpeciesTables) {
-    const StagedProject p = Parse("Common Name = A,B\r\nFunction1 = 1,2,3,3\r\nFunction2 = 1\r\n");
+    const StagedProject p = parse("Common Name = A,B\r\nFunction1 = 1,2,3,3\r\nFunction2 = 1\r\n");
     EXPECT_EQ(p.functionality.rows(), 2);
     EXPECT_EQ(p.functionality.get(2, 1), "2");
     EXPECT_EQ(p.functionality.get(2, 2), "");
 }
 
 TEST(ProjectReaderKeys, EmptyFunctionsLineMeansNoFunctionsOnlyInACurrentFile) {
-    EXPECT_EQ(Parse("Functions =\r\nCommon Name = A\r\n").numFunctions(), 6);
+    EXPECT_EQ(parse("Functions =\r\nCommon Name = A\r\n").numFunctions(), 6);
     const StagedProject p =
-        Parse(Replaced(Replaced(Replaced(Replaced(Golden("filled_project.qrl"), "Functions", "Functions ="),
+        parse(replaced(replaced(replaced(replaced(goldenText("filled_project.qrl"), "Functions", "Functions ="),
                                          "Function1", ""),
                                 "Function2", ""),
                        "Function3", ""));
@@ -136,7 +136,7 @@ TEST(ProjectReaderKeys, EmptyFunctionsLineMeansNoFunctionsOnlyInACurrentFile) {
 // ---- The older format -------------------------------------------------------------------------
 
 TEST(ProjectReaderOlderFormat, UseLevelsOfOneBecomeTwoAndEmptyOnesZero) {
-    const StagedProject p = Parse(
+    const StagedProject p = parse(
         "Common Name = A,B\r\nHabitat Type = h1,h2\r\nHabitat Area = 5,\r\nHeteroHabitat Population = "
         "1,0,,3\r\n");
     EXPECT_TRUE(p.olderFormat());
@@ -150,14 +150,14 @@ TEST(ProjectReaderOlderFormat, UseLevelsOfOneBecomeTwoAndEmptyOnesZero) {
 }
 
 TEST(ProjectReaderOlderFormat, OnlyLinesBeforeTheVersionLineAreConverted) {
-    std::string text = Golden("filled_project.qrl");
+    std::string text = goldenText("filled_project.qrl");
     text.erase(0, text.find("\r\n") + 2);
     text += "Project Version = VERSION2\r\n";
-    const StagedProject p = Parse(text);
+    const StagedProject p = parse(text);
     EXPECT_FALSE(p.olderFormat());
     EXPECT_EQ(p.habitatUse.get(1, 2), "2") << "read before the version line";
 
-    const StagedProject current = Parse(Golden("filled_project.qrl"));
+    const StagedProject current = parse(goldenText("filled_project.qrl"));
     EXPECT_EQ(current.habitatUse.get(1, 2), "1");
     EXPECT_EQ(current.zones[1].level, "1");
 }
@@ -165,7 +165,7 @@ TEST(ProjectReaderOlderFormat, OnlyLinesBeforeTheVersionLineAreConverted) {
 // ---- Encodings, marks and blanks --------------------------------------------------------------
 
 TEST(ProjectReaderText, AByteOrderMarkOrBlanksDoNotHideTheVersionLine) {
-    const std::string golden = Golden("filled_project.qrl");
+    const std::string golden = goldenText("filled_project.qrl");
     const std::string body = golden.substr(golden.find("\r\n"));
     const std::string utf8Golden = [&] {
         std::string t = golden;
@@ -180,7 +180,7 @@ TEST(ProjectReaderText, AByteOrderMarkOrBlanksDoNotHideTheVersionLine) {
         "\r\n\r\n" + golden,
     };
     for (const std::string& text : variants) {
-        const StagedProject p = Parse(text);
+        const StagedProject p = parse(text);
         EXPECT_EQ(p.version, "VERSION2");
         EXPECT_EQ(p.habitatUse.get(1, 2), "1") << "no older-format conversion";
         EXPECT_EQ(p.species[2].commonName,
@@ -191,7 +191,7 @@ TEST(ProjectReaderText, AByteOrderMarkOrBlanksDoNotHideTheVersionLine) {
 
 TEST(ProjectReaderText, AFileWithoutAMarkIsReadAsWindows1252SoItsBytesSurvive) {
     // UTF-8 bytes without a mark: each byte is one character, and saving writes the same bytes.
-    const StagedProject p = Parse(
+    const StagedProject p = parse(
         "Common Name = \xC3\x89"
         "cureuil,\xC5\x81osi\r\n");
     EXPECT_EQ(plat::utf8ToCp1252(p.species[0].commonName),
@@ -202,21 +202,21 @@ TEST(ProjectReaderText, AFileWithoutAMarkIsReadAsWindows1252SoItsBytesSurvive) {
 
 TEST(ProjectReaderText, NumbersComeBackInTheLocalesForm) {
     const plat::LocaleScope comma(plat::Locale(',', "."));
-    const StagedProject p = Parse(Golden("filled_project.qrl"));
+    const StagedProject p = parse(goldenText("filled_project.qrl"));
     EXPECT_EQ(p.habitats[0].area, "120,5");
     EXPECT_EQ(p.landUses[0].probability, "0,5");
     EXPECT_EQ(p.area[0][3], "0,75");
     EXPECT_EQ(p.area[0][2], "10 - 25 km2");
-    const StagedProject bins = Parse(Golden("user_bins_project.qrl"));
+    const StagedProject bins = parse(goldenText("user_bins_project.qrl"));
     EXPECT_EQ(bins.breakpoints, (std::vector<std::string>{"0,5", "5", "20"}));
     EXPECT_EQ(bins.area[0][2], "0,5 - 5 km2");
 }
 
 TEST(ProjectReaderText, SpeciesWithoutHumanActivitiesKeepTheirTemplateRows) {
-    const StagedProject p = Parse(Golden("user_bins_project.qrl"));
+    const StagedProject p = parse(goldenText("user_bins_project.qrl"));
     EXPECT_EQ(p.severity.rows(), 2);
     EXPECT_EQ(p.severity.cols(), 1);
-    const StagedProject q = Parse("Common Name = A,B\r\nVulnerabilitybySpecies Severity = 3,1\r\n");
+    const StagedProject q = parse("Common Name = A,B\r\nVulnerabilitybySpecies Severity = 3,1\r\n");
     EXPECT_EQ(q.severity.get(2, 1), "1");
 }
 
@@ -255,33 +255,33 @@ TEST(ProjectReaderRefusal, NamesTheLineAndTheReason) {
     };
     for (const Refusal& c : cases) {
         try {
-            Parse(c.text);
+            parse(c.text);
             ADD_FAILURE() << "accepted: " << c.text.substr(0, 80);
         } catch (const ProjectFileError& e) {
             EXPECT_EQ(e.file(), "test.qrl");
             EXPECT_EQ(e.line(), c.line) << c.reason;
-            EXPECT_TRUE(testing::Contains(e.reason(), c.reason)) << c.text.substr(0, 80);
+            EXPECT_TRUE(testing::contains(e.reason(), c.reason)) << c.text.substr(0, 80);
         }
     }
 }
 
 TEST(ProjectReaderRefusal, FunctionsInCapitalsIsTheListNotAColumn) {
-    EXPECT_EQ(Parse("FUNCTIONS = a\r\n").functions, (std::vector<std::string>{"a"}));
+    EXPECT_EQ(parse("FUNCTIONS = a\r\n").functions, (std::vector<std::string>{"a"}));
 }
 
 TEST(ProjectReaderRefusal, AFileCutShortAnywhereOpensWithANoteUnlessItHoldsNoKey) {
     for (const char* name : {"filled_project.qrl", "user_bins_project.qrl", "new_project.qrl"}) {
-        const std::string golden = Golden(name);
-        EXPECT_TRUE(Parse(golden).notes.empty()) << name;
+        const std::string golden = goldenText(name);
+        EXPECT_TRUE(parse(golden).notes.empty()) << name;
         const std::size_t firstKey = golden.find('=');
         // Cut before the final LF the file is still whole: its last line ends with CR.
         for (std::size_t cut = 0; cut + 1 < golden.size(); ++cut) {
             if (cut <= firstKey) {
-                EXPECT_THROW(Parse(golden.substr(0, cut)), ProjectFileError) << name << " cut at " << cut;
+                EXPECT_THROW(parse(golden.substr(0, cut)), ProjectFileError) << name << " cut at " << cut;
                 continue;
             }
             StagedProject p;
-            ASSERT_NO_THROW(p = Parse(golden.substr(0, cut))) << name << " cut at " << cut;
+            ASSERT_NO_THROW(p = parse(golden.substr(0, cut))) << name << " cut at " << cut;
             EXPECT_FALSE(p.notes.empty()) << name << " cut at " << cut;
         }
     }
@@ -339,7 +339,7 @@ TEST(ProjectReaderDoubtful, ValuesOutsideTheirColumnAreLoadedAsTheyStandAndNoted
     };
     for (const Doubtful& c : cases) {
         StagedProject p;
-        ASSERT_NO_THROW(p = Parse(c.text)) << c.text;
+        ASSERT_NO_THROW(p = parse(c.text)) << c.text;
         EXPECT_EQ(c.stored(p), c.value) << c.text;
         ASSERT_EQ(p.notes.doubtfulCount, 1) << c.text;
         const DoubtfulValue& d = p.notes.doubtful.at(0);
@@ -348,7 +348,7 @@ TEST(ProjectReaderDoubtful, ValuesOutsideTheirColumnAreLoadedAsTheyStandAndNoted
         EXPECT_EQ(d.position, c.position) << c.text;
         EXPECT_EQ(d.value, c.value);
         EXPECT_EQ(d.reason, c.reason);
-        EXPECT_TRUE(testing::Contains(DescribeReadNotes(p.notes), "Line " + std::to_string(c.line) + ", \"" +
+        EXPECT_TRUE(testing::contains(describeReadNotes(p.notes), "Line " + std::to_string(c.line) + ", \"" +
                                                                       c.key + "\" value " +
                                                                       std::to_string(c.position) + ": \"" +
                                                                       c.value + "\" (" + c.reason + ")"));
@@ -357,31 +357,31 @@ TEST(ProjectReaderDoubtful, ValuesOutsideTheirColumnAreLoadedAsTheyStandAndNoted
 
 TEST(ProjectReaderDoubtful, TheMessageListsTheFirstTwentyAndCountsTheRest) {
     const StagedProject p =
-        Parse("Common Name = " + Items(25, "s") + "\r\nData Quality1 = " + Items(25, "9") + "\r\n");
+        parse("Common Name = " + Items(25, "s") + "\r\nData Quality1 = " + Items(25, "9") + "\r\n");
     EXPECT_EQ(p.notes.doubtfulCount, 25);
     EXPECT_EQ(p.notes.doubtful.size(), 20u);
-    const std::string text = DescribeReadNotes(p.notes);
-    EXPECT_TRUE(testing::Contains(text, "Line 2, \"Data Quality1\" value 20: \"9\" (outside 1 to 6)"));
-    EXPECT_FALSE(testing::Contains(text, "value 21:"));
-    EXPECT_TRUE(testing::Contains(text, "... and 5 more."));
+    const std::string text = describeReadNotes(p.notes);
+    EXPECT_TRUE(testing::contains(text, "Line 2, \"Data Quality1\" value 20: \"9\" (outside 1 to 6)"));
+    EXPECT_FALSE(testing::contains(text, "value 21:"));
+    EXPECT_TRUE(testing::contains(text, "... and 5 more."));
 }
 
 TEST(ProjectReaderDoubtful, AFileWithoutItsLastLineEndOpensWhole) {
-    const std::string golden = Golden("filled_project.qrl");
-    const StagedProject whole = Parse(golden);
-    const StagedProject p = Parse(golden.substr(0, golden.size() - 2));
+    const std::string golden = goldenText("filled_project.qrl");
+    const StagedProject whole = parse(golden);
+    const StagedProject p = parse(golden.substr(0, golden.size() - 2));
     EXPECT_EQ(p.notes.lastLineWithoutEnd, 37);
     EXPECT_TRUE(p.notes.missingLines.empty());
     EXPECT_EQ(p.notes.doubtfulCount, 0);
     EXPECT_EQ(p.dataQuality.get(3, 5), whole.dataQuality.get(3, 5));
-    EXPECT_TRUE(testing::Contains(DescribeReadNotes(p.notes), "Its last line (line 37) has no line end"));
+    EXPECT_TRUE(testing::contains(describeReadNotes(p.notes), "Its last line (line 37) has no line end"));
 }
 
 TEST(ProjectReaderDoubtful, ACutFileKeepsWhatItHoldsAndNamesTheLinesItLacks) {
-    const std::string golden = Golden("filled_project.qrl");
+    const std::string golden = goldenText("filled_project.qrl");
     // Cut after the "Function2" line, and in the middle of the "Home ranges" line.
     const std::size_t afterFunction2 = golden.find("\r\n", golden.find("Function2 =")) + 2;
-    StagedProject p = Parse(golden.substr(0, afterFunction2));
+    StagedProject p = parse(golden.substr(0, afterFunction2));
     EXPECT_EQ(p.functionality.get(2, 2), "2");
     EXPECT_EQ(p.notes.lastLineWithoutEnd, 0);
     std::vector<std::string> lacking = {"Function3"};
@@ -389,17 +389,17 @@ TEST(ProjectReaderDoubtful, ACutFileKeepsWhatItHoldsAndNamesTheLinesItLacks) {
         for (int j = 1; j <= 5; ++j) lacking.push_back(word + std::to_string(j));
     }
     EXPECT_EQ(p.notes.missingLines, lacking);
-    const std::string text = DescribeReadNotes(p.notes);
-    EXPECT_TRUE(testing::Contains(text, "The file lacks these lines"));
-    EXPECT_TRUE(testing::Contains(text, "\"Function3\"\r\n\"Socio-Econ1\""));
+    const std::string text = describeReadNotes(p.notes);
+    EXPECT_TRUE(testing::contains(text, "The file lacks these lines"));
+    EXPECT_TRUE(testing::contains(text, "\"Function3\"\r\n\"Socio-Econ1\""));
 
     // Many lines missing: the first twenty are named.
-    EXPECT_TRUE(testing::Contains(DescribeReadNotes(Parse(golden.substr(0, golden.find("Habitat Area")))
+    EXPECT_TRUE(testing::contains(describeReadNotes(parse(golden.substr(0, golden.find("Habitat Area")))
                                                         .notes),
                                   "\"VulnerabilitybySpecies Proportion\"\r\n... and 16 more."));
 
     const std::size_t inHomeRanges = golden.find("Home ranges = ") + 20;
-    p = Parse(golden.substr(0, inHomeRanges));
+    p = parse(golden.substr(0, inHomeRanges));
     EXPECT_EQ(p.notes.lastLineWithoutEnd, 19);
     EXPECT_EQ(p.area[0][2], "10 - 2");
     EXPECT_EQ(p.notes.missingLines.front(), "Landscape Occupied");
@@ -415,11 +415,11 @@ TEST(ProjectReaderRefusal, AFileThatCannotBeReadIsRefusedWithItsName) {
     };
     for (const auto& [path, reason] : cases) {
         try {
-            ReadProjectFile(path, Settings());
+            readProjectFile(path, settings());
             ADD_FAILURE() << path;
         } catch (const ProjectFileError& e) {
             EXPECT_EQ(e.file(), path);
-            EXPECT_TRUE(testing::Contains(e.reason(), reason));
+            EXPECT_TRUE(testing::contains(e.reason(), reason));
         }
     }
 }
@@ -516,11 +516,11 @@ TEST_F(ProjectOpenTest, UserDefinedBinsComeBackWithTheirIntervals) {
 }
 
 TEST_F(ProjectOpenTest, BinsWithoutBreakpointsLeaveTheListsEmpty) {
-    std::string text = Golden("user_bins_project.qrl");
-    text = Replaced(text, "Home-range definition", "Home-range definition = user-defined bins");
-    text = Replaced(text, "Home ranges", "Home ranges = ,");
+    std::string text = goldenText("user_bins_project.qrl");
+    text = replaced(text, "Home-range definition", "Home-range definition = user-defined bins");
+    text = replaced(text, "Home ranges", "Home ranges = ,");
     const std::string path = scratch.file("no_breakpoints.qrl");
-    testing::WriteBytes(path, text);
+    testing::writeBytes(path, text);
     Open(path);
     EXPECT_EQ(f->flxBins.rows(), 1);
     EXPECT_EQ(g.gNumBins, 0);
@@ -555,10 +555,10 @@ TEST_F(ProjectOpenTest, OlderFormatAfterACurrentFileIsStillCompleted) {
 }
 
 TEST_F(ProjectOpenTest, OlderFormatWithGivenAreasUsesTheirShares) {
-    std::string text = Golden("older_format_project.qrl");
-    text = Replaced("\r\n" + text, "Habitat Area", "Habitat Area = 50,30,20").substr(2);
+    std::string text = goldenText("older_format_project.qrl");
+    text = replaced("\r\n" + text, "Habitat Area", "Habitat Area = 50,30,20").substr(2);
     const std::string path = scratch.file("areas.qrl");
-    testing::WriteBytes(path, text);
+    testing::writeBytes(path, text);
     Open(path, "Version 1 poject file");
     EXPECT_TRUE(g.gHabitatAreasGiven);
     EXPECT_EQ(g.gHabitatAreaTotal, 100);

@@ -21,22 +21,22 @@
 
 namespace quarnel::testing {
 
-inline std::string ProjectGolden(const std::string& name) {
+inline std::string projectGolden(const std::string& name) {
     return std::string(QUARNEL_TEST_DATA) + "/projects/" + name;
 }
 
-inline std::string ReadBytes(const std::string& path) {
+inline std::string readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-inline void WriteBytes(const std::string& path, std::string_view bytes) {
+inline void writeBytes(const std::string& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // Whether `text` holds `part`; the failure message shows both.
-inline ::testing::AssertionResult Contains(const std::string& text, const std::string& part) {
+inline ::testing::AssertionResult contains(const std::string& text, const std::string& part) {
     if (text.find(part) != std::string::npos) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "\"" << text << "\" does not hold \"" << part << "\"";
 }
@@ -74,7 +74,7 @@ public:
     // A copy of a golden file in this folder, so that saving over it leaves the golden alone.
     std::string copyOf(const std::string& goldenName) const {
         const std::string target = file(goldenName);
-        WriteBytes(target, ReadBytes(ProjectGolden(goldenName)));
+        writeBytes(target, readBytes(projectGolden(goldenName)));
         return target;
     }
     // The names of the files in the folder.
@@ -109,7 +109,7 @@ protected:
         Click(f->mnuSaveProject);
     }
     // The box the program showed last.
-    const plat::ScriptedDialogs::Shown& LastBox() { return dialogs().shown().back(); }
+    const plat::ScriptedDialogs::Shown& lastBox() { return dialogs().shown().back(); }
 
     ScratchFolder scratch;
 };

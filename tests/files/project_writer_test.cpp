@@ -17,12 +17,12 @@ namespace quarnel {
 namespace {
 
 using testing::Lines;
-using testing::ProjectGolden;
-using testing::ReadBytes;
-using testing::WriteBytes;
+using testing::projectGolden;
+using testing::readBytes;
+using testing::writeBytes;
 
 // The line of the project text that starts with `key` and " =".
-std::string LineOf(const std::string& text, const std::string& key) {
+std::string lineOf(const std::string& text, const std::string& key) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         const std::size_t end = text.find("\r\n", pos);
@@ -39,8 +39,8 @@ class ProjectWriterTest : public testing::ProjectWindowTest {};
 
 struct CellCase {
     const char* cell;
-    const char* number;  // NumberToFile
-    const char* label;   // LabelToFile
+    const char* number;  // numberToFile
+    const char* label;   // labelToFile
 };
 
 TEST(ProjectFileForms, PointLocaleKeepsCellsWithoutCommasExactly) {
@@ -57,10 +57,10 @@ TEST(ProjectFileForms, PointLocaleKeepsCellsWithoutCommasExactly) {
         {"a\r\nb", "a  b", "a  b"},
     };
     for (const CellCase& c : cases) {
-        EXPECT_EQ(projectfile::NumberToFile(c.cell), c.number) << c.cell;
-        EXPECT_EQ(projectfile::LabelToFile(c.cell), c.label) << c.cell;
+        EXPECT_EQ(projectfile::numberToFile(c.cell), c.number) << c.cell;
+        EXPECT_EQ(projectfile::labelToFile(c.cell), c.label) << c.cell;
     }
-    EXPECT_EQ(projectfile::TextToFile("x,y\nz"), "x;y z");
+    EXPECT_EQ(projectfile::textToFile("x,y\nz"), "x;y z");
 }
 
 TEST(ProjectFileForms, DecimalCommaNumbersGoToTheFileWithAPointAndComeBack) {
@@ -73,14 +73,14 @@ TEST(ProjectFileForms, DecimalCommaNumbersGoToTheFileWithAPointAndComeBack) {
         {"Fox, red", "Fox; red", "Fox; red"},
     };
     for (const CellCase& c : cases) {
-        EXPECT_EQ(projectfile::NumberToFile(c.cell), c.number) << c.cell;
-        EXPECT_EQ(projectfile::LabelToFile(c.cell), c.label) << c.cell;
+        EXPECT_EQ(projectfile::numberToFile(c.cell), c.number) << c.cell;
+        EXPECT_EQ(projectfile::labelToFile(c.cell), c.label) << c.cell;
     }
-    EXPECT_EQ(projectfile::NumberFromFile("0.5"), "0,5");
-    EXPECT_EQ(projectfile::NumberFromFile("1000.25"), "1000,25");
-    EXPECT_EQ(projectfile::NumberFromFile("Y"), "Y");
-    EXPECT_EQ(projectfile::LabelFromFile("2.5 - 10 km2"), "2,5 - 10 km2");
-    EXPECT_EQ(projectfile::LabelFromFile("100+ km2"), "100+ km2");
+    EXPECT_EQ(projectfile::numberFromFile("0.5"), "0,5");
+    EXPECT_EQ(projectfile::numberFromFile("1000.25"), "1000,25");
+    EXPECT_EQ(projectfile::numberFromFile("Y"), "Y");
+    EXPECT_EQ(projectfile::labelFromFile("2.5 - 10 km2"), "2,5 - 10 km2");
+    EXPECT_EQ(projectfile::labelFromFile("100+ km2"), "100+ km2");
 
     // A blank that groups digits goes; one before a dash or a unit is part of the label.
     const plat::LocaleScope blanks(plat::Locale(',', " "));
@@ -89,24 +89,24 @@ TEST(ProjectFileForms, DecimalCommaNumbersGoToTheFileWithAPointAndComeBack) {
         {"1 000 - 5 000 km2", "1000 - 5000 km2", "1000 - 5000 km2"},
     };
     for (const CellCase& c : blankGroups) {
-        EXPECT_EQ(projectfile::LabelToFile(c.cell), c.label) << c.cell;
+        EXPECT_EQ(projectfile::labelToFile(c.cell), c.label) << c.cell;
     }
 }
 
 // ---- Lines of a project -----------------------------------------------------------------------
 
 TEST_F(ProjectWriterTest, NewProjectIsWrittenExactlyAsTheGoldenFile) {
-    EXPECT_EQ(BuildProjectText(*f), ReadBytes(ProjectGolden("new_project.qrl")));
+    EXPECT_EQ(buildProjectText(*f), readBytes(projectGolden("new_project.qrl")));
 }
 
 TEST_F(ProjectWriterTest, FilledProjectIsWrittenInWindows1252WithCrLf) {
     Open(scratch.copyOf("filled_project.qrl"));
     const std::string path = scratch.file("resaved.qrl");
     Save(path);
-    const std::string bytes = ReadBytes(path);
-    EXPECT_EQ(bytes, ReadBytes(ProjectGolden("filled_project.qrl")));
+    const std::string bytes = readBytes(path);
+    EXPECT_EQ(bytes, readBytes(projectGolden("filled_project.qrl")));
     // The accented capital of the third species is one byte of the code page.
-    EXPECT_TRUE(testing::Contains(bytes,
+    EXPECT_TRUE(testing::contains(bytes,
                                   "Brown bear,\xC9"
                                   "cureuil roux\r\n"));
 }
@@ -115,40 +115,40 @@ TEST_F(ProjectWriterTest, LinesAreTrimmedSoBlankNamesAtTheEndAreLost) {
     Open(scratch.copyOf("user_bins_project.qrl"));
     f->flxCandidateSpecies.setText(1, 1, "Fox");
     f->flxCandidateSpecies.setText(2, 1, "   ");
-    EXPECT_EQ(LineOf(BuildProjectText(*f), "Common Name"), "Common Name = Fox,");
+    EXPECT_EQ(lineOf(buildProjectText(*f), "Common Name"), "Common Name = Fox,");
 
     // Blanks inside the line stay; the reader drops those before the first value.
     f->flxCandidateSpecies.setText(1, 1, "   ");
     f->flxCandidateSpecies.setText(2, 1, "Bear  ");
-    EXPECT_EQ(LineOf(BuildProjectText(*f), "Common Name"), "Common Name =    ,Bear");
+    EXPECT_EQ(lineOf(buildProjectText(*f), "Common Name"), "Common Name =    ,Bear");
 }
 
 TEST_F(ProjectWriterTest, SpeciesWithoutActivitiesKeepTheirTemplateRowsAndHabitatLessUseLineIsEmpty) {
     f->txtTotalSpecies.userSetText("3");
     f->cmdUpdateSpecies.userClick();
-    const std::string text = BuildProjectText(*f);
-    EXPECT_EQ(LineOf(text, "VulnerabilitybySpecies Severity"), "VulnerabilitybySpecies Severity = ,,");
-    EXPECT_EQ(LineOf(text, "VulnerabilitybySpecies Proportion"), "VulnerabilitybySpecies Proportion = ,,");
-    EXPECT_EQ(LineOf(text, "HeteroHabitat Population"), "HeteroHabitat Population =");
-    EXPECT_EQ(LineOf(text, "Common Name"), "Common Name = ,,");
+    const std::string text = buildProjectText(*f);
+    EXPECT_EQ(lineOf(text, "VulnerabilitybySpecies Severity"), "VulnerabilitybySpecies Severity = ,,");
+    EXPECT_EQ(lineOf(text, "VulnerabilitybySpecies Proportion"), "VulnerabilitybySpecies Proportion = ,,");
+    EXPECT_EQ(lineOf(text, "HeteroHabitat Population"), "HeteroHabitat Population =");
+    EXPECT_EQ(lineOf(text, "Common Name"), "Common Name = ,,");
 }
 
 TEST_F(ProjectWriterTest, ColumnLinesFollowTheColumnsAsTheTablesStand) {
     Open(scratch.copyOf("filled_project.qrl"));
     f->FunctionalitySummary.setText(2, 2, "3");
     f->FunctionalitySummary.setCols(5);
-    const std::string text = BuildProjectText(*f);
-    EXPECT_EQ(LineOf(text, "Function2"), "Function2 = 1,3,3");
-    EXPECT_EQ(LineOf(text, "Function4"), "Function4 = ,,");
-    EXPECT_EQ(LineOf(text, "Socio-Econ5"), "Socio-Econ5 = 2,2,2");
+    const std::string text = buildProjectText(*f);
+    EXPECT_EQ(lineOf(text, "Function2"), "Function2 = 1,3,3");
+    EXPECT_EQ(lineOf(text, "Function4"), "Function4 = ,,");
+    EXPECT_EQ(lineOf(text, "Socio-Econ5"), "Socio-Econ5 = 2,2,2");
 }
 
 TEST_F(ProjectWriterTest, HomeRangeLineNamesTheChosenOptionAndTheBreakpoints) {
     Open(scratch.copyOf("user_bins_project.qrl"));
-    EXPECT_EQ(LineOf(BuildProjectText(*f), "Home-range definition"),
+    EXPECT_EQ(lineOf(buildProjectText(*f), "Home-range definition"),
               "Home-range definition = user-defined bins,0.5,5,20");
     for (plat::OptionButton& option : f->optHomeRangeType) option.setValue(false);
-    EXPECT_EQ(LineOf(BuildProjectText(*f), "Home-range definition"), "Home-range definition =");
+    EXPECT_EQ(lineOf(buildProjectText(*f), "Home-range definition"), "Home-range definition =");
 }
 
 TEST_F(ProjectWriterTest, CommasAndLineBreaksInTextCellsCannotSplitValues) {
@@ -156,42 +156,42 @@ TEST_F(ProjectWriterTest, CommasAndLineBreaksInTextCellsCannotSplitValues) {
     // Typing refuses these characters; a program write can still put them in.
     f->flxCandidateSpecies.setText(1, 1, "Wolf, grey");
     f->flxHabitatTypes.setText(2, 1, "Wet\r\nland");
-    const std::string text = BuildProjectText(*f);
-    EXPECT_EQ(LineOf(text, "Common Name"),
+    const std::string text = buildProjectText(*f);
+    EXPECT_EQ(lineOf(text, "Common Name"),
               "Common Name = Wolf; grey,Brown bear,\xC3\x89"
               "cureuil roux");
-    EXPECT_EQ(LineOf(text, "Habitat Type"), "Habitat Type = Forest,Wet  land");
+    EXPECT_EQ(lineOf(text, "Habitat Type"), "Habitat Type = Forest,Wet  land");
 }
 
 TEST_F(ProjectWriterTest, SavingAnUnchangedProjectTwiceGivesTheSameBytes) {
     Open(scratch.copyOf("filled_project.qrl"));
     Save(scratch.file("one.qrl"));
     Save(scratch.file("two.qrl"));
-    EXPECT_EQ(ReadBytes(scratch.file("one.qrl")), ReadBytes(scratch.file("two.qrl")));
+    EXPECT_EQ(readBytes(scratch.file("one.qrl")), readBytes(scratch.file("two.qrl")));
 }
 
 // ---- Replacing the file -----------------------------------------------------------------------
 
-TEST(WriteFileReplacing, ReplacesTheOldFileAndLeavesNoTemporaryFile) {
+TEST(writeFileReplacing, ReplacesTheOldFileAndLeavesNoTemporaryFile) {
     testing::ScratchFolder folder;
     const std::string path = folder.file("p.qrl");
-    WriteBytes(path, "old contents");
+    writeBytes(path, "old contents");
     ::chmod(path.c_str(), 0640);
-    WriteFileReplacing(path, "new");
-    EXPECT_EQ(ReadBytes(path), "new");
+    writeFileReplacing(path, "new");
+    EXPECT_EQ(readBytes(path), "new");
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"p.qrl"});
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u) << "the old file's permissions carry over";
 }
 
-TEST(WriteFileReplacing, SavingThroughALinkKeepsTheLink) {
+TEST(writeFileReplacing, SavingThroughALinkKeepsTheLink) {
     testing::ScratchFolder folder;
-    WriteBytes(folder.file("real.qrl"), "old");
+    writeBytes(folder.file("real.qrl"), "old");
     std::filesystem::create_symlink(folder.file("real.qrl"), folder.file("link.qrl"));
-    WriteFileReplacing(folder.file("link.qrl"), "new");
+    writeFileReplacing(folder.file("link.qrl"), "new");
     EXPECT_TRUE(std::filesystem::is_symlink(folder.file("link.qrl")));
-    EXPECT_EQ(ReadBytes(folder.file("real.qrl")), "new");
+    EXPECT_EQ(readBytes(folder.file("real.qrl")), "new");
 }
 
 struct BadTarget {
@@ -199,7 +199,7 @@ struct BadTarget {
     const char* reason;
 };
 
-TEST(WriteFileReplacing, RefusesTargetsItCannotWriteAndSaysWhy) {
+TEST(writeFileReplacing, RefusesTargetsItCannotWriteAndSaysWhy) {
     testing::ScratchFolder folder;
     std::filesystem::create_directory(folder.file("folder.qrl"));
     const BadTarget cases[] = {
@@ -211,10 +211,10 @@ TEST(WriteFileReplacing, RefusesTargetsItCannotWriteAndSaysWhy) {
     for (const BadTarget& c : cases) {
         const std::string path = *c.name ? folder.file(c.name) : std::string();
         try {
-            WriteFileReplacing(path, "bytes");
+            writeFileReplacing(path, "bytes");
             ADD_FAILURE() << c.name << " was written";
         } catch (const ProjectFileError& e) {
-            EXPECT_TRUE(testing::Contains(e.reason(), c.reason)) << c.name;
+            EXPECT_TRUE(testing::contains(e.reason(), c.reason)) << c.name;
             EXPECT_EQ(e.file(), path);
         }
     }
@@ -222,7 +222,7 @@ TEST(WriteFileReplacing, RefusesTargetsItCannotWriteAndSaysWhy) {
 
 // A folder this process cannot create files in: a read-only one, or, for a user whom permissions
 // do not stop, a system folder that refuses new files.
-std::string UnwritableFolder(const testing::ScratchFolder& scratch) {
+std::string unwritableFolder(const testing::ScratchFolder& scratch) {
     const std::string locked = scratch.file("locked");
     std::filesystem::create_directory(locked);
     ::chmod(locked.c_str(), 0555);
@@ -237,16 +237,16 @@ std::string UnwritableFolder(const testing::ScratchFolder& scratch) {
 }
 
 TEST_F(ProjectWriterTest, SaveIntoAFolderThatCannotBeWrittenSaysWhyAndChangesNothing) {
-    const std::string folder = UnwritableFolder(scratch);
+    const std::string folder = unwritableFolder(scratch);
     if (folder.empty()) GTEST_SKIP() << "every folder is writable here";
     const std::string opened = scratch.copyOf("filled_project.qrl");
     Open(opened);
     f->flxCandidateSpecies.setText(1, 2, "Canis lupus lupus");
 
     Save(folder + "/project.qrl", "Save Project");
-    EXPECT_TRUE(testing::Contains(LastBox().prompt, folder + "/project.qrl"));
-    EXPECT_TRUE(testing::Contains(LastBox().prompt, "A file cannot be created in the folder"));
-    EXPECT_EQ(LastBox().icon, plat::MsgIcon::Exclamation);
+    EXPECT_TRUE(testing::contains(lastBox().prompt, folder + "/project.qrl"));
+    EXPECT_TRUE(testing::contains(lastBox().prompt, "A file cannot be created in the folder"));
+    EXPECT_EQ(lastBox().icon, plat::MsgIcon::Exclamation);
     EXPECT_EQ(g.gProjectFile, opened);
     EXPECT_EQ(f->window.caption(), "Quarnel - " + opened);
     EXPECT_TRUE(f->mProjectChanged);
@@ -258,13 +258,13 @@ TEST_F(ProjectWriterTest, SaveRefusesAReadOnlyFileAndLeavesItAsItWas) {
     const std::string path = scratch.copyOf("filled_project.qrl");
     Open(path);
     f->flxCandidateSpecies.setText(1, 1, "Timber wolf");
-    const std::string before = ReadBytes(path);
+    const std::string before = readBytes(path);
     ::chmod(path.c_str(), 0444);
 
     Save(path, "Save Project");
-    EXPECT_TRUE(testing::Contains(LastBox().prompt, "The file is read-only."));
-    EXPECT_TRUE(testing::Contains(LastBox().prompt, "No file has been changed."));
-    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_TRUE(testing::contains(lastBox().prompt, "The file is read-only."));
+    EXPECT_TRUE(testing::contains(lastBox().prompt, "No file has been changed."));
+    EXPECT_EQ(readBytes(path), before);
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0444u);
@@ -278,24 +278,24 @@ TEST_F(ProjectWriterTest, ASaveCutShortLeavesATemporaryFileThatTheNextSaveRemove
     if (gone == 0) ::_exit(0);
     int status = 0;
     ::waitpid(gone, &status, 0);
-    WriteBytes(scratch.file(".p.qrl." + std::to_string(gone) + "-0.tmp"), "Project Version = VERS");
+    writeBytes(scratch.file(".p.qrl." + std::to_string(gone) + "-0.tmp"), "Project Version = VERS");
     Save(path);
     EXPECT_EQ(scratch.entries(), std::vector<std::string>{"p.qrl"});
-    EXPECT_EQ(ReadBytes(path), ReadBytes(ProjectGolden("new_project.qrl")));
+    EXPECT_EQ(readBytes(path), readBytes(projectGolden("new_project.qrl")));
 }
 
 TEST_F(ProjectWriterTest, SaveThatFailsWhileWritingKeepsTheOldFileWhole) {
     const std::string path = scratch.copyOf("filled_project.qrl");
     Open(path);
     f->flxCandidateSpecies.setText(1, 1, "Timber wolf");
-    const std::string before = ReadBytes(path);
+    const std::string before = readBytes(path);
 
     {
         const FileSizeLimit limit(100);
         Save(path, "Save Project");
     }
-    EXPECT_TRUE(testing::Contains(LastBox().prompt, "Writing the file failed"));
-    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_TRUE(testing::contains(lastBox().prompt, "Writing the file failed"));
+    EXPECT_EQ(readBytes(path), before);
     EXPECT_EQ(scratch.entries(), std::vector<std::string>{"filled_project.qrl"})
         << "no temporary file is left";
     EXPECT_EQ(f->window.caption(), "Quarnel - " + path);

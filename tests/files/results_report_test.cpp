@@ -29,33 +29,33 @@ struct SelectionRow {
 class ResultsReportTest : public ExchangeTest {
 protected:
     // The lists a run is made on; every name is typed into its list.
-    void BuildLists(const std::vector<std::string>& species, const std::vector<std::string>& habitats,
+    void buildLists(const std::vector<std::string>& species, const std::vector<std::string>& habitats,
                     const std::vector<std::string>& zones, const std::vector<std::string>& activities) {
         AddSpecies(species);
-        if (!habitats.empty()) AddHabitatTypes(habitats);
-        if (!zones.empty()) AddJurisUnits(zones);
-        if (!activities.empty()) AddLandUses(activities);
+        if (!habitats.empty()) addHabitatTypes(habitats);
+        if (!zones.empty()) addJurisUnits(zones);
+        if (!activities.empty()) addLandUses(activities);
     }
 
-    void SetScores(const std::vector<std::string>& aggregates, const std::vector<int>& rankOrder) {
+    void setScores(const std::vector<std::string>& aggregates, const std::vector<int>& rankOrder) {
         for (std::size_t s = 0; s < aggregates.size(); ++s) {
             f->NormalizedScores.setText(static_cast<int>(s) + 1, 2, aggregates[s]);
         }
         g.gSpeciesRankOrder = rankOrder;
     }
 
-    void SetThresholds(double margin, double threatRep, double ccsRep) {
+    void setThresholds(double margin, double threatRep, double ccsRep) {
         g.gErrorMargin = margin;
         g.gThreatRep = threatRep;
         g.gCCSRep = ccsRep;
     }
 
-    void SetExcluded(int count, const std::string& names) {
+    void setExcluded(int count, const std::string& names) {
         g.gNumExcludedSpecies = count;
         g.gExcludedSpeciesList = names;
     }
 
-    void SetSuite(const std::vector<std::string>& members) {
+    void setSuite(const std::vector<std::string>& members) {
         f->flxKTSuite.setRows(static_cast<int>(members.size()) + 1);
         for (std::size_t m = 0; m < members.size(); ++m) {
             const int r = static_cast<int>(m) + 1;
@@ -67,7 +67,7 @@ protected:
 
     // The selection table with the colours the run paints: light green on the name of the best and
     // margin rows, light yellow or light red on columns 1 to 11 of a chosen or removed row.
-    void SetSelection(const std::vector<SelectionRow>& rows) {
+    void setSelection(const std::vector<SelectionRow>& rows) {
         plat::Grid& t = f->OverallComplementarity;
         t.setRows(1);  // a run starts from the header row
         t.setRows(static_cast<int>(rows.size()) + 1);
@@ -90,7 +90,7 @@ protected:
     }
 
     // Column 1 of a coverage table: the suite member that covers each unit, "" for none.
-    static void SetCoverage(plat::Grid& table, const plat::Grid& units,
+    static void setCoverage(plat::Grid& table, const plat::Grid& units,
                             const std::vector<std::string>& members) {
         table.setRows(static_cast<int>(members.size()) + 1);
         for (std::size_t u = 0; u < members.size(); ++u) {
@@ -107,14 +107,14 @@ protected:
 
     // A run with two species excluded for their status, a removed candidate, a margin species and
     // units of two categories left uncovered.
-    void BuildPartialRun() {
-        BuildLists({"Lynx", kSquirrel, "Otter", "Badger", "Wildcat"}, {"Forest", "Lake", "Moor"},
+    void buildPartialRun() {
+        buildLists({"Lynx", kSquirrel, "Otter", "Badger", "Wildcat"}, {"Forest", "Lake", "Moor"},
                    {"North", "South"}, {"Logging", "Roads", "Fire"});
-        SetScores({"3.5", "4.25", "2", "1.5", "1"}, {2, 1, 3, 4, 5});
-        SetThresholds(5, 0.5, 0.75);
-        SetExcluded(2, "Badger; Wildcat");
-        SetSuite({kSquirrel, "Lynx"});
-        SetSelection({
+        setScores({"3.5", "4.25", "2", "1.5", "1"}, {2, 1, 3, 4, 5});
+        setThresholds(5, 0.5, 0.75);
+        setExcluded(2, "Badger; Wildcat");
+        setSuite({kSquirrel, "Lynx"});
+        setSelection({
             {Cells(kSquirrel, "1", "4.25", "2", 2), Mark::ChosenBest},
             {Cells("Lynx", "2", "4.1", "1", 1), Mark::Margin},
             {Cells("Otter", "3", "2", "1", 3), Mark::None},
@@ -123,32 +123,32 @@ protected:
             {Cells("Otter", "2", "1.7", "0", 3), Mark::Removed},
             {{}, Mark::None},
         });
-        SetCoverage(f->HabitatsCovered, f->flxHabitatTypes, {"1", "2", ""});
-        SetCoverage(f->JurisUnitsCovered, f->flxJurisUnits, {"1", "1"});
-        SetCoverage(f->ThreatsCovered, f->flxLandUses, {"2", "", ""});
+        setCoverage(f->HabitatsCovered, f->flxHabitatTypes, {"1", "2", ""});
+        setCoverage(f->JurisUnitsCovered, f->flxJurisUnits, {"1", "1"});
+        setCoverage(f->ThreatsCovered, f->flxLandUses, {"2", "", ""});
     }
 
-    void BuildCompleteRun() {
-        BuildLists({"Red fox", "Otter"}, {"Forest"}, {"North"}, {"Logging"});
-        SetScores({"2.5", "4"}, {2, 1});
-        SetThresholds(10, 0, 1);
-        SetExcluded(0, "");
-        SetSuite({"Otter"});
-        SetSelection({
+    void buildCompleteRun() {
+        buildLists({"Red fox", "Otter"}, {"Forest"}, {"North"}, {"Logging"});
+        setScores({"2.5", "4"}, {2, 1});
+        setThresholds(10, 0, 1);
+        setExcluded(0, "");
+        setSuite({"Otter"});
+        setSelection({
             {Cells("Otter", "1", "4", "1", 2), Mark::ChosenBest},
             {Cells("Red fox", "2", "2.5", "1", 1), Mark::None},
             {{}, Mark::None},
         });
-        SetCoverage(f->HabitatsCovered, f->flxHabitatTypes, {"1"});
-        SetCoverage(f->JurisUnitsCovered, f->flxJurisUnits, {"1"});
-        SetCoverage(f->ThreatsCovered, f->flxLandUses, {"1"});
+        setCoverage(f->HabitatsCovered, f->flxHabitatTypes, {"1"});
+        setCoverage(f->JurisUnitsCovered, f->flxJurisUnits, {"1"});
+        setCoverage(f->ThreatsCovered, f->flxLandUses, {"1"});
     }
 
     // Runs the command with the file chosen in the dialog; returns the file's bytes.
     std::string Export(const std::string& chosen) {
         dialogs().expectFile(chosen);
-        sys.dispatch([&] { ExportResults(*f); });
-        return ReadBytes(chosen);
+        sys.dispatch([&] { exportResults(*f); });
+        return readBytes(chosen);
     }
 
     static std::vector<std::string> Lines(const std::string& text) {
@@ -162,8 +162,8 @@ protected:
 };
 
 TEST_F(ResultsReportTest, ARunWithExclusionsRemovalsAndMarginSpecies) {
-    BuildPartialRun();
-    ExpectGolden("ResultsPartialRun.txt", Export(path("ResultsData.txt")));
+    buildPartialRun();
+    expectGolden("ResultsPartialRun.txt", Export(path("ResultsData.txt")));
     const plat::FileRequest& request = sys.dialogs.shown().back().file;
     EXPECT_TRUE(request.save);
     EXPECT_EQ(request.fileName, "ResultsData.txt");
@@ -172,14 +172,14 @@ TEST_F(ResultsReportTest, ARunWithExclusionsRemovalsAndMarginSpecies) {
 }
 
 TEST_F(ResultsReportTest, ARunThatCoversEverything) {
-    BuildCompleteRun();
-    ExpectGolden("ResultsCompleteRun.txt", Export(path("complete.txt")));
+    buildCompleteRun();
+    expectGolden("ResultsCompleteRun.txt", Export(path("complete.txt")));
 }
 
 TEST_F(ResultsReportTest, TheExclusionLineFollowsTheNumberExcluded) {
-    BuildCompleteRun();
-    SetExcluded(1, "Wolf");
-    std::vector<std::string> lines = Lines(ResultsReportText(*f));
+    buildCompleteRun();
+    setExcluded(1, "Wolf");
+    std::vector<std::string> lines = Lines(resultsReportText(*f));
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0],
               "The following species was excluded due to its high Current Conservation Status value:");
@@ -187,14 +187,14 @@ TEST_F(ResultsReportTest, TheExclusionLineFollowsTheNumberExcluded) {
     EXPECT_EQ(lines[2], "");
     EXPECT_EQ(lines[3], "Tarvel by Rank with Aggregate Score:");
 
-    SetExcluded(3, "Wolf; Bear; Elk");
-    lines = Lines(ResultsReportText(*f));
+    setExcluded(3, "Wolf; Bear; Elk");
+    lines = Lines(resultsReportText(*f));
     EXPECT_EQ(lines[0],
               "The following 3 species was excluded due to their high Current Conservation Status value:");
 }
 
 TEST_F(ResultsReportTest, CodeAndNameFillExactlyTwentySevenCharacters) {
-    BuildCompleteRun();
+    buildCompleteRun();
     struct Case {
         std::string name;
         Mark mark;
@@ -210,24 +210,24 @@ TEST_F(ResultsReportTest, CodeAndNameFillExactlyTwentySevenCharacters) {
         {"", Mark::None, std::string(27, ' ')},
     };
     for (const Case& c : cases) {
-        SetSelection({{Cells(c.name, "1", "1", "1", 1), c.mark}});
-        const std::vector<std::string> lines = Lines(ResultsReportText(*f));
+        setSelection({{Cells(c.name, "1", "1", "1", 1), c.mark}});
+        const std::vector<std::string> lines = Lines(resultsReportText(*f));
         const std::string expected = c.field + "1\t1\t1\t0.5\t0.75\t1\t0.5\t1\t1\t0\t";
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << c.name;
     }
 }
 
 TEST_F(ResultsReportTest, ASeparatorRowIsBlanksAndOneTabPerColumn) {
-    BuildCompleteRun();
-    const std::vector<std::string> lines = Lines(ResultsReportText(*f));
+    buildCompleteRun();
+    const std::vector<std::string> lines = Lines(resultsReportText(*f));
     EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(27, ' ') + std::string(10, '\t')),
               lines.end());
 }
 
 TEST_F(ResultsReportTest, OnlyUncoveredThreatsGiveOneListLine) {
-    BuildCompleteRun();
-    SetCoverage(f->ThreatsCovered, f->flxLandUses, {""});
-    const std::string text = ResultsReportText(*f);
+    buildCompleteRun();
+    setCoverage(f->ThreatsCovered, f->flxLandUses, {""});
+    const std::string text = resultsReportText(*f);
     const std::string tail =
         "\r\n\r\nThe following are not covered by the current suite of tarvel:\r\r\nThreats: Logging\r\n";
     ASSERT_GE(text.size(), tail.size());
@@ -235,74 +235,74 @@ TEST_F(ResultsReportTest, OnlyUncoveredThreatsGiveOneListLine) {
 }
 
 TEST_F(ResultsReportTest, ReadingTheColoursLeavesTheLastCellReadSelected) {
-    BuildCompleteRun();
-    ResultsReportText(*f);
+    buildCompleteRun();
+    resultsReportText(*f);
     // The last row is the separator: its column 1 was read, then its column 0.
     EXPECT_EQ(f->OverallComplementarity.row(), 3);
     EXPECT_EQ(f->OverallComplementarity.col(), 0);
 }
 
 TEST_F(ResultsReportTest, ThresholdsUseTheLocalesDecimalSeparator) {
-    BuildCompleteRun();
-    SetThresholds(2.5, 0.25, 0.5);
+    buildCompleteRun();
+    setThresholds(2.5, 0.25, 0.5);
     plat::LocaleScope locale(plat::Locale(',', "."));
-    const std::vector<std::string> lines = Lines(ResultsReportText(*f));
+    const std::vector<std::string> lines = Lines(resultsReportText(*f));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "2,5 % Error margin"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "0,25 Threat representation"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "0,5 Conservation status representation"), lines.end());
 }
 
 TEST_F(ResultsReportTest, ANameTypedWithoutExtensionGetsTxt) {
-    BuildCompleteRun();
+    buildCompleteRun();
     Export(path("results"));
-    EXPECT_EQ(ReadBytes(path("results.txt")), plat::utf8ToCp1252(ResultsReportText(*f)));
+    EXPECT_EQ(readBytes(path("results.txt")), plat::utf8ToCp1252(resultsReportText(*f)));
 }
 
 TEST_F(ResultsReportTest, NamesOutsideTheCodePageKeepEveryCharacter) {
-    BuildCompleteRun();
+    buildCompleteRun();
     f->flxCandidateSpecies.setText(1, 1, "\u017Bubr");
     const std::string bytes = Export(path("results.txt"));
-    EXPECT_EQ(bytes, "\xEF\xBB\xBF" + ResultsReportText(*f));
+    EXPECT_EQ(bytes, "\xEF\xBB\xBF" + resultsReportText(*f));
     EXPECT_NE(bytes.find("2. \u017Bubr  (2.5)\r\n"), std::string::npos);
 }
 
 TEST_F(ResultsReportTest, CancelWritesNothingAndSaysNothing) {
-    BuildCompleteRun();
+    buildCompleteRun();
     dialogs().expectFile("");
-    sys.dispatch([&] { ExportResults(*f); });
+    sys.dispatch([&] { exportResults(*f); });
     EXPECT_EQ(sys.dialogs.shown().size(), 1u);
     EXPECT_TRUE(std::filesystem::is_empty(dir_));
 }
 
 TEST_F(ResultsReportTest, AFailingTableReadEndsSilentlyWithoutAFile) {
-    BuildCompleteRun();
+    buildCompleteRun();
     g.gSpeciesRankOrder = {1};  // shorter than the species list
     dialogs().expectFile(path("ResultsData.txt"));
-    sys.dispatch([&] { ExportResults(*f); });
+    sys.dispatch([&] { exportResults(*f); });
     EXPECT_FALSE(std::filesystem::exists(path("ResultsData.txt")));
 }
 
 TEST_F(ResultsReportTest, AReportThatFailsPartWayKeepsTheOldFileWhole) {
-    BuildCompleteRun();
+    buildCompleteRun();
     const std::string target = writeFile("ResultsData.txt", "an earlier report");
     dialogs().expectFile(target);
     dialogs().expectMessage("File error");
     {
         const FileSizeLimit limit(8);
-        sys.dispatch([&] { ExportResults(*f); });
+        sys.dispatch([&] { exportResults(*f); });
     }
-    EXPECT_EQ(ReadBytes(target), "an earlier report");
+    EXPECT_EQ(readBytes(target), "an earlier report");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1) << "no temporary file is left";
 }
 
 TEST_F(ResultsReportTest, AFileThatCannotBeWrittenIsNamedAndTheProgramGoesOn) {
-    BuildCompleteRun();
+    buildCompleteRun();
     const std::string target = path("missing folder/ResultsData.txt");
     dialogs().expectFile(target);
     dialogs().expectMessage("File error", "The file \"" + target + "\" could not be written." + kCRLF +
                                               "Reason: A file cannot be created in the folder \"" +
                                               path("missing folder") + "\": No such file or directory.");
-    sys.dispatch([&] { ExportResults(*f); });
+    sys.dispatch([&] { exportResults(*f); });
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ protected:
         sys.programFolder = plat::qt::utf8(dir.path());
         program.onWindowCreated = [this](plat::Window& window) { binder->bind(window); };
         sys.onTerminate = [this] { ++terminations; };
-        sys.dispatch([&] { program.ShowMainWindow(); });
+        sys.dispatch([&] { program.showMainWindow(); });
         settle();
         top = binder->widget(program.mainWindow()->window);
         ASSERT_NE(top, nullptr);

@@ -63,7 +63,7 @@ protected:
 };
 
 // The number of a process that has ended.
-pid_t EndedProcess() {
+pid_t endedProcess() {
     const pid_t child = ::fork();
     if (child == 0) ::_exit(0);
     int status = 0;
@@ -102,7 +102,7 @@ TEST_F(FileWriter, AWriteThatFailsPartWayKeepsTheOldFileAndLeavesNoTemporaryFile
 }
 
 TEST_F(FileWriter, StaleTemporaryFilesOfTheSameTargetAreRemovedByTheNextWrite) {
-    const std::string dead = std::to_string(EndedProcess());
+    const std::string dead = std::to_string(endedProcess());
     const std::string self = std::to_string(::getpid());
     const std::vector<std::string> stale = {".p.qrl." + dead + "-0.tmp", ".p.qrl." + self + "-12.tmp"};
     // Another running process's write in progress, another target's leftovers and the user's own

@@ -332,7 +332,7 @@ TEST(RoundHalfEven, ResultIsTheDoubleOfTheRoundedText) {
 }
 
 // The rule written out on the 15-digit text, for values the rounding may take a shortcut on.
-double RoundedFifteenDigitText(double value, int decimals) {
+double roundedFifteenDigitText(double value, int decimals) {
     char buf[64];
     const auto end =
         std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14).ptr;
@@ -374,7 +374,7 @@ TEST(RoundHalfEven, AgreesWithTheRuleOnManyValuesNearAndAwayFromHalves) {
         double v = static_cast<double>(units(random)) / (i % 2 ? 1e4 : 1e3);
         if (i % 3 == 0) v = std::nextafter(v, nudge(random) > 0 ? 1e9 : -1e9);
         if (i % 5 == 0) v = static_cast<double>(units(random)) / static_cast<double>(units(random) | 1);
-        ASSERT_EQ(plat::roundHalfEven(v, d), RoundedFifteenDigitText(v, d)) << v << " to " << d;
+        ASSERT_EQ(plat::roundHalfEven(v, d), roundedFifteenDigitText(v, d)) << v << " to " << d;
     }
 }
 

@@ -223,7 +223,7 @@ TEST_F(TextFiles, OpenForInputFailuresRaise) {
 
 TEST_F(TextFiles, OnlyRegularFilesAreReadAndNeverBeyondTheLimit) {
     ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0644), 0);
-    quarnel::testing::ExpectEndsInTime([&] {
+    quarnel::testing::expectEndsInTime([&] {
         return errorOf([&] { plat::readFileBytes(path("pipe")); }) ==
                    std::make_pair(std::int32_t{54},
                                   std::string("It is a device or a named pipe, not a file.")) &&

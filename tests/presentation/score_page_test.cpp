@@ -14,8 +14,8 @@ namespace {
 
 class ScorePageTest : public ScoringTest {
 protected:
-    void ScoreProject(const ProjectShape& shape) {
-        BuildProject(shape);
+    void scoreProject(const ProjectShape& shape) {
+        buildProject(shape);
         CalculateVunerabilityScores(*f);
         CalculateScores(*f);
         ASSERT_TRUE(g.gScoresCalculated);
@@ -30,8 +30,8 @@ protected:
 // ---- Charts ---------------------------------------------------------------------------------
 
 TEST_F(ScorePageTest, ScoringDrawsTheThreeChartsWithTheirSeries) {
-    ScoreProject({.species = 3});
-    SetSpeciesName(2, "A species with a very long common name");
+    scoreProject({.species = 3});
+    setSpeciesName(2, "A species with a very long common name");
     for (int s = 1; s <= 3; ++s) {
         f->SocioEconSummary.setText(s, 1, std::to_string(s - 1));
         f->AreaSummary.setText(s, 3, std::to_string(s * 4));
@@ -97,7 +97,7 @@ struct ViewCase {
 class ScoreViewTest : public ScorePageTest, public ::testing::WithParamInterface<ViewCase> {};
 
 TEST_P(ScoreViewTest, ShowsExactlyTheViewOfTheControls) {
-    ScoreProject({.species = 2});
+    scoreProject({.species = 2});
     for (Click click : GetParam().clicks) {
         switch (click) {
             case kNormalized:
@@ -153,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- Sorting by a click ---------------------------------------------------------------------
 
 TEST_F(ScorePageTest, AClickOnRankOrdersTheRanksAsNumbers) {
-    ScoreProject({.species = 12, .habitats = 1, .zones = 1});
-    for (int s = 1; s <= 12; ++s) SetHabitatLevel(s, 1, std::to_string(s % 4));
+    scoreProject({.species = 12, .habitats = 1, .zones = 1});
+    for (int s = 1; s <= 12; ++s) setHabitatLevel(s, 1, std::to_string(s % 4));
     CalculateScores(*f);
     plat::Grid& table = f->SortedNormalizedScores;
     table.userMouseDown(0, 3);  // by H, descending
@@ -171,24 +171,24 @@ TEST_F(ScorePageTest, AClickOnRankOrdersTheRanksAsNumbers) {
 }
 
 TEST_F(ScorePageTest, AClickOnCommonNameSortsEachTableItsOwnWay) {
-    ScoreProject({.species = 4});
+    scoreProject({.species = 4});
     const char* names[] = {"bear", "Ant", "dog", "Cat"};
-    for (int s = 1; s <= 4; ++s) SetSpeciesName(s, names[s - 1]);
+    for (int s = 1; s <= 4; ++s) setSpeciesName(s, names[s - 1]);
     CalculateScores(*f);
     f->SortedOriginalScores.userMouseDown(0, 0);
     EXPECT_EQ(Column(f->SortedOriginalScores, 0), (std::vector<std::string>{"Ant", "bear", "Cat", "dog"}));
 
     const char* capitalised[] = {"Bear", "Ant", "Dog", "Cat"};
-    for (int s = 1; s <= 4; ++s) SetSpeciesName(s, capitalised[s - 1]);
+    for (int s = 1; s <= 4; ++s) setSpeciesName(s, capitalised[s - 1]);
     CalculateScores(*f);
     f->SortedNormalizedScores.userMouseDown(0, 0);
     EXPECT_EQ(Column(f->SortedNormalizedScores, 0), (std::vector<std::string>{"Dog", "Cat", "Bear", "Ant"}));
 }
 
 TEST_F(ScorePageTest, NamesInMixedCaseSortWithoutRegardToCaseInBothTables) {
-    ScoreProject({.species = 4});
+    scoreProject({.species = 4});
     const char* names[] = {"bear", "Ant", "dog", "Cat"};
-    for (int s = 1; s <= 4; ++s) SetSpeciesName(s, names[s - 1]);
+    for (int s = 1; s <= 4; ++s) setSpeciesName(s, names[s - 1]);
     CalculateScores(*f);
     f->SortedNormalizedScores.userMouseDown(0, 0);
     EXPECT_EQ(Column(f->SortedNormalizedScores, 0), (std::vector<std::string>{"dog", "Cat", "bear", "Ant"}));
@@ -197,10 +197,10 @@ TEST_F(ScorePageTest, NamesInMixedCaseSortWithoutRegardToCaseInBothTables) {
 }
 
 TEST_F(ScorePageTest, OtherColumnsSortDescendingAsNumbers) {
-    ScoreProject({.species = 12, .habitats = 2, .zones = 1});
+    scoreProject({.species = 12, .habitats = 2, .zones = 1});
     for (int s = 1; s <= 12; ++s) {
-        SetHabitatLevel(s, 1, std::to_string(s % 4));
-        SetHabitatLevel(s, 2, std::to_string(s % 4));
+        setHabitatLevel(s, 1, std::to_string(s % 4));
+        setHabitatLevel(s, 2, std::to_string(s % 4));
     }
     CalculateScores(*f);
     f->SortedOriginalScores.userMouseDown(0, 1);
@@ -222,7 +222,7 @@ struct SortCase {
 class ScoreSortMemoryTest : public ScorePageTest, public ::testing::WithParamInterface<SortCase> {
 protected:
     // Four rows whose every column holds distinct values, in an order sorted by no column.
-    void FillScrambled(plat::Grid& table) {
+    void fillScrambled(plat::Grid& table) {
         const int order[] = {2, 4, 1, 3};
         table.setRows(5);
         for (int r = 1; r <= 4; ++r) {
@@ -234,11 +234,11 @@ protected:
 };
 
 TEST_P(ScoreSortMemoryTest, SortsOnlyWhenTheClickMayStillSort) {
-    BuildProject({.species = 4});
+    buildProject({.species = 4});
     int step = 0;
     for (const SortClick& click : GetParam().clicks) {
         plat::Grid& table = f->flxScoresSort[static_cast<std::size_t>(click.table)];
-        FillScrambled(table);
+        fillScrambled(table);
         const std::vector<std::string> before = Column(table, 0);
         table.userMouseDown(click.row, click.col);
         EXPECT_EQ(Column(table, 0) != before, click.sorts) << "click " << step;
@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- Tooltips -------------------------------------------------------------------------------
 
 TEST_F(ScorePageTest, HeaderCellsExplainTheirScoreColumn) {
-    ScoreProject({.species = 2});
+    scoreProject({.species = 2});
     struct Case {
         int table, row, col;
         const char* tip;
@@ -297,7 +297,7 @@ TEST_F(ScorePageTest, HeaderCellsExplainTheirScoreColumn) {
 }
 
 TEST_F(ScorePageTest, ATooltipIsSetOnlyWhenThePointerEntersAnotherCell) {
-    ScoreProject({.species = 2});
+    scoreProject({.species = 2});
     plat::Grid& normalized = f->SortedNormalizedScores;
     plat::Grid& original = f->SortedOriginalScores;
     normalized.userMouseMove(0, 2);
@@ -319,14 +319,14 @@ namespace quarnel::testing {
 namespace {
 
 TEST_F(ScorePageTest, EnteringThePageScoresTheProjectAndDrawsItsCharts) {
-    BuildProject({.species = 3});
-    SetHabitatLevel(2, 1, "3");
+    buildProject({.species = 3});
+    setHabitatLevel(2, 1, "3");
     f->tabQuarnel.select(6);
     ASSERT_EQ(f->mCurrentMainTab, 6);
     EXPECT_TRUE(g.gScoresCalculated);
     EXPECT_EQ(g.gSpeciesRankOrder.size(), 3u);
     EXPECT_EQ(f->NormalizedScores.text(2, 1), "1");
-    EXPECT_EQ(f->SortedNormalizedScores.text(1, 0), SpeciesName(2));
+    EXPECT_EQ(f->SortedNormalizedScores.text(1, 0), speciesName(2));
     EXPECT_EQ(f->SortedNormalizedScores.text(1, 8), "2");
     EXPECT_EQ(f->NormalizedScoresChart.categoryCount(), 3);
     EXPECT_TRUE(f->SortedNormalizedScores.shownOnScreen());

@@ -18,14 +18,14 @@ constexpr plat::Bgr kSentinelColor = 0x123456;
 // page with editing allowed when asked.
 class SummaryTablesTest : public PagesTest {
 protected:
-    void OpenPage(bool editing) {
-        BuildProject(3, 2, 2, 2);
-        RateAllSpecies();
-        GoTo(kSummaryTables);
+    void openPage(bool editing) {
+        buildProject(3, 2, 2, 2);
+        rateAllSpecies();
+        goTo(kSummaryTables);
         if (editing) f->chkAllowSummaryEdit.userClick();
     }
 
-    void SubPage(int k) { f->tabCriteriaSummary.userSelect(k); }
+    void subPage(int k) { f->tabCriteriaSummary.userSelect(k); }
 
     // A person's edit of one cell; false when the table refused to open it or to take the text.
     bool Edit(plat::Grid& table, int r, int c, const std::string& text) {
@@ -34,7 +34,7 @@ protected:
         return table.userCommitEdit();
     }
 
-    std::vector<int> VisibleTables() const {
+    std::vector<int> visibleTables() const {
         std::vector<int> shown;
         for (std::size_t i = 0; i < f->flxSummary.size(); ++i) {
             if (f->flxSummary[i].visible()) shown.push_back(static_cast<int>(i));
@@ -42,11 +42,11 @@ protected:
         return shown;
     }
 
-    void MarkThreatScores() {
+    void markThreatScores() {
         f->VulnerabilitySummary.select(1, 3);
         f->VulnerabilitySummary.setCellBackColor(kSentinelColor);
     }
-    bool ThreatScoresRecalculated() const {
+    bool threatScoresRecalculated() const {
         return f->VulnerabilitySummary.cellBackColorAt(1, 3) != kSentinelColor;
     }
 };
@@ -54,49 +54,49 @@ protected:
 // ---- Sub-pages and the editing switch ----------------------------------------------------------
 
 TEST_F(SummaryTablesTest, EachSubPageShowsItsOwnTables) {
-    OpenPage(false);
+    openPage(false);
     const std::vector<std::vector<int>> expected = {{0, 1}, {2, 3}, {4}, {5}, {6}, {7}, {8}, {9}, {10}};
     for (int k : {3, 2, 9, 1, 4, 5, 6, 7, 8}) {
-        SubPage(k);
+        subPage(k);
         EXPECT_EQ(f->mCurrentSummaryTab, k);
-        EXPECT_EQ(VisibleTables(), expected[static_cast<std::size_t>(k - 1)]) << "sub-page " << k;
+        EXPECT_EQ(visibleTables(), expected[static_cast<std::size_t>(k - 1)]) << "sub-page " << k;
         EXPECT_EQ(f->chkAllowSummaryEdit.enabled(), k != 2 && k != 5) << "sub-page " << k;
     }
 }
 
 TEST_F(SummaryTablesTest, ClickingTheShownSubPageDoesNothing) {
-    OpenPage(true);
-    SubPage(4);
-    MarkThreatScores();
+    openPage(true);
+    subPage(4);
+    markThreatScores();
     f->flxSummary[5].setVisible(false);
-    SubPage(4);
+    subPage(4);
     EXPECT_FALSE(f->flxSummary[5].visible());
-    EXPECT_FALSE(ThreatScoresRecalculated());
+    EXPECT_FALSE(threatScoresRecalculated());
 }
 
 TEST_F(SummaryTablesTest, TheVulnerabilitySubPageRecalculatesThreatScoresOnlyWhileEditingIsAllowed) {
     for (bool editing : {false, true}) {
-        Restart();
-        OpenPage(editing);
-        MarkThreatScores();
-        SubPage(4);
-        EXPECT_EQ(ThreatScoresRecalculated(), editing) << editing;
+        restart();
+        openPage(editing);
+        markThreatScores();
+        subPage(4);
+        EXPECT_EQ(threatScoresRecalculated(), editing) << editing;
     }
 }
 
 TEST_F(SummaryTablesTest, ThreatScoresFollowByActivityEditsWhenTheVulnerabilitySubPageIsEntered) {
-    OpenPage(true);
+    openPage(true);
     const std::string before = f->VulnerabilitySummary.text(1, 3);
-    SubPage(6);
+    subPage(6);
     // Activity 1, species 1: severity 0 takes its threat score to 0.
     ASSERT_TRUE(Edit(f->VulnerabilityByThreatSummary, 1, 2, "0"));
     EXPECT_EQ(f->VulnerabilitySummary.text(1, 3), before);
-    SubPage(4);
+    subPage(4);
     EXPECT_EQ(f->VulnerabilitySummary.text(1, 3), "0");
 }
 
 TEST_F(SummaryTablesTest, TheEditingSwitchMakesExactlyEightTablesEditable) {
-    OpenPage(false);
+    openPage(false);
     for (const plat::Grid& table : f->flxSummary) EXPECT_EQ(table.editable(), 0) << table.name();
     f->chkAllowSummaryEdit.userClick();
     for (int i = 0; i <= 10; ++i) {
@@ -104,8 +104,8 @@ TEST_F(SummaryTablesTest, TheEditingSwitchMakesExactlyEightTablesEditable) {
         EXPECT_EQ(f->flxSummary[static_cast<std::size_t>(i)].editable(), editable ? 2 : 0) << i;
     }
     // Disabled on a detailed sub-page, the box keeps its tick and the tables their editing.
-    SubPage(2);
-    SubPage(1);
+    subPage(2);
+    subPage(1);
     EXPECT_EQ(f->chkAllowSummaryEdit.value(), 1);
     EXPECT_EQ(f->HabitatHeterogeneitySummary.editable(), 2);
     f->chkAllowSummaryEdit.userClick();
@@ -137,7 +137,7 @@ TEST_F(SummaryTablesTest, EditsAreBoundedToTheCellsEachTableAllowsWithTheirPickL
         {8, 1, 1, true, "0|1|2|3"},   {8, 2, 6, true, "0|1|2|3"},
         {9, 3, 5, true, "0|1|2"},     {10, 1, 5, true, "1|2|3|4|5|6"},
     };
-    OpenPage(true);
+    openPage(true);
     for (const Case& c : cases) {
         plat::Grid& table = f->flxSummary[static_cast<std::size_t>(c.index)];
         table.comboList = "before";
@@ -163,8 +163,8 @@ TEST_F(SummaryTablesTest, TheHomeRangePickListOffersTheIntervalsOfTheTypeInForce
         {2, 2, "0 - 5 km2|5+ km2"},
         {2, 3, "0 - 5 km2|5+ km2"},  // a breakpoint without a label yet is left out
     };
-    OpenPage(true);
-    SubPage(3);
+    openPage(true);
+    subPage(3);
     f->g.gUserDefBinLabels = {"0 - 5 km2", "5+ km2"};
     for (const Case& c : cases) {
         f->mHomeRangeType = c.type;
@@ -176,10 +176,10 @@ TEST_F(SummaryTablesTest, TheHomeRangePickListOffersTheIntervalsOfTheTypeInForce
 }
 
 TEST_F(SummaryTablesTest, ByActivityEditsAreRefusedWhileThereIsNoSpecies) {
-    BuildProject(0, 1, 1, 2);
-    GoTo(kSummaryTables);
+    buildProject(0, 1, 1, 2);
+    goTo(kSummaryTables);
     f->chkAllowSummaryEdit.userClick();
-    SubPage(6);
+    subPage(6);
     EXPECT_FALSE(Edit(f->VulnerabilityByThreatSummary, 1, 2, "1"));
     EXPECT_EQ(f->VulnerabilityByThreatSummary.text(1, 2), "");
 }
@@ -195,13 +195,13 @@ TEST_F(SummaryTablesTest, OccupiedShareAndStatusMustBeEmptyOrANumberFromZeroToOn
         {"0.25", true},  {"1", true},    {"0", true},    {"", true},     {"1.5", false},
         {"-0.1", false}, {"abc", false}, {"0,5", false}, {"1e1", false}, {".5", true},
     };
-    OpenPage(true);
+    openPage(true);
     struct Cell {
         plat::Grid& table;
         int subPage, row, col;
     };
     for (const Cell& cell : {Cell{f->AreaSummary, 3, 2, 4}, Cell{f->VulnerabilitySummary, 4, 3, 1}}) {
-        SubPage(cell.subPage);
+        subPage(cell.subPage);
         for (const Case& c : cases) {
             cell.table.setText(cell.row, cell.col, "0.5");
             const int beeps = sys.beepCount();
@@ -221,8 +221,8 @@ TEST_F(SummaryTablesTest, AContinuousHomeRangeMustBeEmptyOrANumberInItsRange) {
     const Case cases[] = {
         {"12.5", true}, {"", true}, {"10000000", true}, {"12 km2", false}, {"-3", false}, {"20000000", false},
     };
-    OpenPage(true);
-    SubPage(3);
+    openPage(true);
+    subPage(3);
     for (const Case& c : cases) {
         f->AreaSummary.setText(1, 3, "7");
         EXPECT_EQ(Edit(f->AreaSummary, 1, 3, c.text), c.accepted) << c.text;
@@ -236,7 +236,7 @@ TEST_F(SummaryTablesTest, AContinuousHomeRangeMustBeEmptyOrANumberInItsRange) {
 // ---- Live totals -------------------------------------------------------------------------------
 
 TEST_F(SummaryTablesTest, AUseMatrixEditRewritesItsTotalsAndTheLevelInTheDetailedList) {
-    OpenPage(true);
+    openPage(true);
     plat::Grid& use = f->HabitatHeterogeneitySummary;
     ASSERT_EQ(use.rows(), 7);
     ASSERT_EQ(use.cols(), 6);
@@ -263,7 +263,7 @@ TEST_F(SummaryTablesTest, AUseMatrixEditRewritesItsTotalsAndTheLevelInTheDetaile
 }
 
 TEST_F(SummaryTablesTest, BlankAndUnreadableLevelsCountAsZeroInTheTotals) {
-    OpenPage(true);
+    openPage(true);
     plat::Grid& use = f->HabitatHeterogeneitySummary;
     use.setText(2, 1, " ");
     use.setText(3, 1, "lots");  // only a hand-edited file brings such text
@@ -273,20 +273,20 @@ TEST_F(SummaryTablesTest, BlankAndUnreadableLevelsCountAsZeroInTheTotals) {
 }
 
 TEST_F(SummaryTablesTest, WritesOutsideAUserEditOnTheSubPageLeaveTheTotalsAlone) {
-    OpenPage(true);
+    openPage(true);
     plat::Grid& use = f->HabitatHeterogeneitySummary;
-    SubPage(3);
+    subPage(3);
     use.setText(1, 1, "0");  // as the Selection Criteria page stores it
     EXPECT_EQ(use.text(5, 1), "6");
     EXPECT_EQ(f->HabitatHeterogeneityDetailedSummary.text(1, 2), "2");
-    SubPage(1);
+    subPage(1);
     use.setText(0, 1, "9");   // a header
     use.setText(5, 1, "40");  // the band itself
     EXPECT_EQ(use.text(6, 1), "3");
 }
 
 TEST_F(SummaryTablesTest, EveryChangeOfASummaryCellMarksTheProjectChanged) {
-    OpenPage(false);
+    openPage(false);
     for (plat::Grid& table : f->flxSummary) {
         f->mProjectChanged = false;
         table.setText(0, 0, "changed");
@@ -308,8 +308,8 @@ TEST_F(SummaryTablesTest, ByActivityEditsAreCopiedIntoTheBySpeciesList) {
         {2, 2, 3, 4},  // activity 1, species 2, severity
         {3, 4, 5, 6},  // activity 1, species 3, proportion affected
     };
-    OpenPage(true);
-    SubPage(6);
+    openPage(true);
+    subPage(6);
     for (const Case& c : cases) {
         ASSERT_TRUE(Edit(f->VulnerabilityByThreatSummary, c.row, c.col, "0"));
         EXPECT_EQ(f->VulnerabilityBySpeciesSummary.text(c.bySpeciesRow, c.bySpeciesCol), "0")
@@ -321,8 +321,8 @@ TEST_F(SummaryTablesTest, ByActivityEditsAreCopiedIntoTheBySpeciesList) {
 }
 
 TEST_F(SummaryTablesTest, ByActivityWritesFromOtherSubPagesAreNotCopied) {
-    OpenPage(true);
-    SubPage(4);
+    openPage(true);
+    subPage(4);
     f->VulnerabilityByThreatSummary.setText(1, 2, "0");
     EXPECT_EQ(f->VulnerabilityBySpeciesSummary.text(1, 4), "2");
 }
@@ -362,7 +362,7 @@ TEST_F(SummaryTablesTest, TooltipsNameTheTotalsAndTheUnitBehindEachColumn) {
         {4, 0, 1, ""},
         {10, 0, 2, ""},
     };
-    OpenPage(false);
+    openPage(false);
     ASSERT_EQ(f->VulnerabilitySummary.cols(), 8);
     for (const Case& c : cases) {
         plat::Grid& table = f->flxSummary[static_cast<std::size_t>(c.index)];
@@ -374,7 +374,7 @@ TEST_F(SummaryTablesTest, TooltipsNameTheTotalsAndTheUnitBehindEachColumn) {
 }
 
 TEST_F(SummaryTablesTest, ATooltipIsSetOncePerCellAndAgainInTheOtherTable) {
-    OpenPage(false);
+    openPage(false);
     plat::Grid& habitats = f->HabitatHeterogeneitySummary;
     plat::Grid& zones = f->ManagZonesHeterogeneitySummary;
     habitats.userMouseMove(0, 1);

@@ -47,27 +47,27 @@ const char* const kTexts[] = {
     "Y",
 };
 
-void ExpectSameReading(const std::string& text) {
+void expectSameReading(const std::string& text) {
     const bool numeric = plat::isNumeric(text);
     if (!numeric) {
-        EXPECT_THROW(CellNumber(text), plat::AppError) << "'" << text << "'";
+        EXPECT_THROW(cellNumber(text), plat::AppError) << "'" << text << "'";
         return;
     }
     const double expected = plat::toDouble(text);
-    const double actual = CellNumber(text);
+    const double actual = cellNumber(text);
     EXPECT_EQ(std::signbit(actual), std::signbit(expected)) << "'" << text << "'";
     EXPECT_EQ(actual, expected) << "'" << text << "'";
 }
 
 TEST(CellNumbers, ReadLikeTheLocaleReader) {
-    for (const char* text : kTexts) ExpectSameReading(text);
+    for (const char* text : kTexts) expectSameReading(text);
     plat::LocaleScope comma(plat::Locale(',', "."));
-    for (const char* text : kTexts) ExpectSameReading(text);
+    for (const char* text : kTexts) expectSameReading(text);
 }
 
 TEST(CellNumbers, BlankMeansOnlySpaces) {
     for (const char* text : kTexts) {
-        EXPECT_EQ(IsBlankCell(text), plat::trimBlanks(text).empty()) << "'" << text << "'";
+        EXPECT_EQ(isBlankCell(text), plat::trimBlanks(text).empty()) << "'" << text << "'";
     }
 }
 
@@ -110,14 +110,14 @@ TEST(CellNumbers, RoundAndWriteLikeThePlatform) {
     for (double v : values) {
         for (int d : {0, 2, 3}) {
             const double expected = plat::roundHalfEven(v, d);
-            const double actual = RoundCellNumber(v, d);
+            const double actual = roundCellNumber(v, d);
             EXPECT_TRUE(actual == expected && std::signbit(actual) == std::signbit(expected))
                 << v << " to " << d;
         }
-        EXPECT_EQ(FormatCellNumber(v), plat::formatNumber(v)) << v;
+        EXPECT_EQ(formatCellNumber(v), plat::formatNumber(v)) << v;
     }
     plat::LocaleScope comma(plat::Locale(',', "."));
-    for (double v : values) EXPECT_EQ(FormatCellNumber(v), plat::formatNumber(v)) << v;
+    for (double v : values) EXPECT_EQ(formatCellNumber(v), plat::formatNumber(v)) << v;
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void PrintTo(const BoundaryCase& c, std::ostream* os) {
 
 // Lead (best aggregate) uses the habitat type, Near the zone; both suffer the one threat, Near the
 // most. Lead is chosen first, so whether it meets the threat decides who covers it.
-Landscape BoundaryLandscape(const BoundaryCase& c) {
+Landscape boundaryLandscape(const BoundaryCase& c) {
     Landscape l;
     l.habitats = {{"Heath", "2"}};
     l.zones = {{"Coast", "1"}};
@@ -61,13 +61,13 @@ class BoundaryRun : public SelectionRunTest, public ::testing::WithParamInterfac
 
 TEST_P(BoundaryRun, TheRunTheSuiteAndTheCoverageTablesAgree) {
     const BoundaryCase& c = GetParam();
-    Load(BoundaryLandscape(c));
+    load(boundaryLandscape(c));
     f->txtErrorMargin.setText(c.margin);
     f->txtThreatRep.setText(c.threatRep);
     if (c.nearWithinMargin) dialogs().expectInput(kOptionTitle, "a");
     dialogs().expectMessage("Selection Report", kAllCovered);
 
-    Press();
+    press();
 
     const std::string leadThreats = c.leadMeetsThreat ? "1" : "0";
     const std::string nearThreats = c.leadMeetsThreat ? "0" : "1";
@@ -76,7 +76,7 @@ TEST_P(BoundaryRun, TheRunTheSuiteAndTheCoverageTablesAgree) {
     EXPECT_EQ(overall.text(1, 0), "Lead");
     EXPECT_EQ(overall.text(1, 10), leadThreats) << "Lead's threats in the first block";
     EXPECT_EQ(overall.text(2, 0), "Near");
-    EXPECT_EQ(ColourName(overall.cellBackColorAt(2, 0)), c.nearWithinMargin ? "green" : "-")
+    EXPECT_EQ(colourName(overall.cellBackColorAt(2, 0)), c.nearWithinMargin ? "green" : "-")
         << "Near marked within the margin";
     EXPECT_EQ(Rows(f->flxKTSuite),
               (Table{{"1", "Lead", "1", "0", leadThreats}, {"2", "Near", "0", "1", nearThreats}}));

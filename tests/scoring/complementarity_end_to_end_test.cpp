@@ -18,13 +18,13 @@ TEST_F(SelectionAfterScoringTest, SelectsFromTheScoresOfTheLastScoringRun) {
     // Two habitat types, one zone and two activities, each asking for level 2. Every other criterion
     // is the same for all three species, so heterogeneity decides: 2 x 4 + 1 for species 3, 2 x 3 + 2
     // for species 2, 0 for species 1; the ranks run against the species order.
-    BuildProject({3, 2, 1, 2, 2});
+    buildProject({3, 2, 1, 2, 2});
     const std::vector<std::vector<std::string>> levels = {{"0", "0", "0"}, {"1", "2", "2"}, {"3", "1", "1"}};
     for (int s = 1; s <= 3; ++s) {
         const std::vector<std::string>& l = levels[static_cast<std::size_t>(s - 1)];
-        SetHabitatLevel(s, 1, l[0]);
-        SetHabitatLevel(s, 2, l[1]);
-        SetZoneLevel(s, 1, l[2]);
+        setHabitatLevel(s, 1, l[0]);
+        setHabitatLevel(s, 2, l[1]);
+        setZoneLevel(s, 1, l[2]);
     }
     CalculateVunerabilityScores(*f);
     CalculateScores(*f);

@@ -15,7 +15,7 @@
 namespace quarnel::testing {
 namespace {
 
-TEST(RoundScore, RoundsExactlyLikeTheFifteenDigitRounding) {
+TEST(roundScore, RoundsExactlyLikeTheFifteenDigitRounding) {
     std::vector<double> values = {0,           0.0005,  0.0015,    0.0025,    2.675,   0.125,
                                   1.4245,      23.9765, 0.1 + 0.2, -0.0004,   -2.5005, 99999.9995,
                                   123456.7895, 1e-20,   4.0 / 7,   2.0 / 36.8};
@@ -27,7 +27,7 @@ TEST(RoundScore, RoundsExactlyLikeTheFifteenDigitRounding) {
     }
     for (double v : values) {
         const double expected = plat::roundHalfEven(v, 3);
-        const double actual = RoundScore(v);
+        const double actual = roundScore(v);
         EXPECT_EQ(actual, expected) << v;
         EXPECT_EQ(std::signbit(actual), std::signbit(expected)) << v;
     }
@@ -37,7 +37,7 @@ class EvaluationTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        FillLandscape(*f, HeathLandscape());
+        fillLandscape(*f, heathLandscape());
     }
 
     SelectionInputs Inputs() {
@@ -59,7 +59,7 @@ TEST_F(EvaluationTest, UnitsUsedCountsReachedUnitsNotYetCovered) {
     EXPECT_EQ(GetUnitsUsed(in.habitatUse, 2, forestMeadow, kBear, 2, {1, 0}), 0);
     EXPECT_EQ(GetUnitsUsed(in.habitatUse, 2, forestMeadow, kOwl, 2, {0, 0}), 1);  // Forest 2 equals the level
     // A required level of 0 is reached by everyone, even with a blank level of use.
-    QuietWrite(f->HabitatHeterogeneityDetailedSummary, [](plat::Grid& t) { t.setText(4, 2, ""); });
+    quietWrite(f->HabitatHeterogeneityDetailedSummary, [](plat::Grid& t) { t.setText(4, 2, ""); });
     SelectionInputs fresh = Inputs();
     EXPECT_EQ(GetUnitsUsed(fresh.habitatUse, 2, {0, 0}, kFox, 2, {0, 0}), 2);
     EXPECT_EQ(GetUnitsUsed(fresh.habitatUse, 2, {0, 1}, kFox, 2, {0, 0}), 1);
@@ -93,15 +93,15 @@ TEST_F(EvaluationTest, RecountedVulnerabilityAddsUnroundedProductsOfUncoveredThr
     // Every threat covered: one minus the status.
     EXPECT_DOUBLE_EQ(RecalcVulnerabilityScore(kFox, in.vulnerabilityBySpecies, 0.5, {1, 1}), 0.5);
     // Probability 1/3 keeps every digit.
-    QuietWrite(f->VulnerabilityBySpeciesSummary, [](plat::Grid& t) { t.setText(4, 3, "0.333333333333333"); });
+    quietWrite(f->VulnerabilityBySpeciesSummary, [](plat::Grid& t) { t.setText(4, 3, "0.333333333333333"); });
     SelectionInputs fresh = Inputs();
     EXPECT_DOUBLE_EQ(RecalcVulnerabilityScore(kFox, fresh.vulnerabilityBySpecies, 0.5, {1, 0}),
                      0.5 + 3.0 * 3 * 2 * 0.333333333333333);
 }
 
 TEST_F(EvaluationTest, TextThatIsNoNumberIsReportedByTheReadingProcedure) {
-    QuietWrite(f->HabitatHeterogeneityDetailedSummary, [](plat::Grid& t) { t.setText(1, 2, "high"); });
-    QuietWrite(f->VulnerabilitySummary, [](plat::Grid& t) { t.setText(2, 3, ""); });
+    quietWrite(f->HabitatHeterogeneityDetailedSummary, [](plat::Grid& t) { t.setText(1, 2, "high"); });
+    quietWrite(f->VulnerabilitySummary, [](plat::Grid& t) { t.setText(2, 3, ""); });
     SelectionInputs in = Inputs();
     auto sourceOf = [](auto&& call) {
         try {
@@ -138,7 +138,7 @@ protected:
         EvaluationTest::SetUp();
         plat::Grid& t = f->OverallComplementarity;
         t.setRows(4);
-        const Landscape heath = HeathLandscape();
+        const Landscape heath = heathLandscape();
         for (int r : {1, 2}) {
             const int s = r;  // Owl, then Fox
             const SpeciesRow& species = heath.species[static_cast<std::size_t>(s - 1)];
@@ -146,7 +146,7 @@ protected:
             t.setText(r, 4, species.scores[2]);
             t.setText(r, 6, species.scores[4]);
             t.setText(r, 7, species.scores[5]);
-            t.setText(r, 11, Str(s));
+            t.setText(r, 11, str(s));
         }
         state.habitatsCovered = {1, 0};
         state.zonesCovered = {1};
@@ -165,7 +165,7 @@ protected:
 
 TEST_F(BlockScoring, NormalisesByTheLargestValueOfTheBlock) {
     SelectionInputs in = Inputs();
-    ScoreSelectionBlock(f->OverallComplementarity, 1, 2, in, state, 0.5);
+    scoreSelectionBlock(f->OverallComplementarity, 1, 2, in, state, 0.5);
 
     EXPECT_EQ(Column(8), (std::vector<std::string>{"0", "1"}));
     EXPECT_EQ(Column(9), (std::vector<std::string>{"0", "0"}));
@@ -181,7 +181,7 @@ TEST_F(BlockScoring, MaximaOfAnEarlierBlockKeepTheScoresBelowOne) {
     state.heteroMax = 8;
     state.vulnerabilityMax = 19;
     SelectionInputs in = Inputs();
-    ScoreSelectionBlock(f->OverallComplementarity, 1, 2, in, state, 0.5);
+    scoreSelectionBlock(f->OverallComplementarity, 1, 2, in, state, 0.5);
 
     EXPECT_EQ(Column(3), (std::vector<std::string>{"0.25", "0.5"}));
     EXPECT_EQ(Column(5), (std::vector<std::string>{"0.053", "0.5"}));
@@ -192,7 +192,7 @@ TEST_F(BlockScoring, MaximaOfAnEarlierBlockKeepTheScoresBelowOne) {
 TEST_F(BlockScoring, ABlockWithoutHeterogeneityLeftWritesZeros) {
     state.habitatsCovered = {1, 1};
     SelectionInputs in = Inputs();
-    ScoreSelectionBlock(f->OverallComplementarity, 1, 2, in, state, 0.5);
+    scoreSelectionBlock(f->OverallComplementarity, 1, 2, in, state, 0.5);
 
     EXPECT_EQ(Column(3), (std::vector<std::string>{"0", "0"}));
     EXPECT_EQ(state.heteroMax, 0);
@@ -200,9 +200,9 @@ TEST_F(BlockScoring, ABlockWithoutHeterogeneityLeftWritesZeros) {
 
 TEST_F(BlockScoring, ABlankStatusCountsAsOneAsInTheScoringRun) {
     // Fox over Roads alone: 1 - 1 + 3 x 3 x 2 x 0.5 = 9 (a blank read as 0 would give 10).
-    QuietWrite(f->VulnerabilitySummary, [](plat::Grid& t) { t.setText(kFox, 1, ""); });
+    quietWrite(f->VulnerabilitySummary, [](plat::Grid& t) { t.setText(kFox, 1, ""); });
     SelectionInputs in = Inputs();
-    ScoreSelectionBlock(f->OverallComplementarity, 1, 2, in, state, 0.5);
+    scoreSelectionBlock(f->OverallComplementarity, 1, 2, in, state, 0.5);
 
     EXPECT_EQ(state.vulnerabilityMax, 9);
     EXPECT_EQ(Column(5), (std::vector<std::string>{"0.111", "1"}));
@@ -210,9 +210,9 @@ TEST_F(BlockScoring, ABlankStatusCountsAsOneAsInTheScoringRun) {
 
 TEST_F(BlockScoring, TheMaximumKeepsTheRoundedValue) {
     // Fox over Roads alone with probability 0.33335: 0.5 + 3 x 3 x 2 x 0.33335 = 6.5003.
-    QuietWrite(f->VulnerabilityBySpeciesSummary, [](plat::Grid& t) { t.setText(4, 3, "0.33335"); });
+    quietWrite(f->VulnerabilityBySpeciesSummary, [](plat::Grid& t) { t.setText(4, 3, "0.33335"); });
     SelectionInputs in = Inputs();
-    ScoreSelectionBlock(f->OverallComplementarity, 1, 2, in, state, 0.5);
+    scoreSelectionBlock(f->OverallComplementarity, 1, 2, in, state, 0.5);
 
     EXPECT_EQ(state.vulnerabilityMax, 6.5);
     EXPECT_EQ(Column(5)[1], "1");

@@ -46,7 +46,7 @@ struct Landscape {
 // Forest, Meadow, North, Logging and Roads with three species, Owl, Fox and Bear, in that order.
 // With the default thresholds Bear is chosen first, Owl is removed in the second step and Fox
 // completes the coverage.
-inline Landscape HeathLandscape() {
+inline Landscape heathLandscape() {
     Landscape l;
     l.habitats = {{"Forest", "2"}, {"Meadow", "2"}};
     l.zones = {{"North", "1"}};
@@ -79,20 +79,20 @@ inline Landscape HeathLandscape() {
 
 // Writes into `grid` with its cell-change handler detached, so the fixture does not depend on
 // what the entry and summary handlers do with program writes.
-inline void QuietWrite(plat::Grid& grid, const std::function<void(plat::Grid&)>& write) {
+inline void quietWrite(plat::Grid& grid, const std::function<void(plat::Grid&)>& write) {
     auto handler = std::move(grid.onCellChanged);
     grid.onCellChanged = nullptr;
     write(grid);
     grid.onCellChanged = std::move(handler);
 }
 
-inline std::string Str(int n) {
+inline std::string str(int n) {
     return std::to_string(n);
 }
 
 // Ranks as a scoring run gives them: the larger aggregate first; of equal aggregates the species
 // later in the list gets the better rank.
-inline std::vector<int> RanksOf(const Landscape& l) {
+inline std::vector<int> ranksOf(const Landscape& l) {
     const int n = static_cast<int>(l.species.size());
     std::vector<int> order(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) order[static_cast<std::size_t>(i)] = i;
@@ -106,7 +106,7 @@ inline std::vector<int> RanksOf(const Landscape& l) {
     return rank;
 }
 
-inline void FillLandscape(frmQuarnel& f, const Landscape& l) {
+inline void fillLandscape(frmQuarnel& f, const Landscape& l) {
     ProjectState& g = f.g;
     const int nS = static_cast<int>(l.species.size()), nH = static_cast<int>(l.habitats.size());
     const int nZ = static_cast<int>(l.zones.size()), nT = static_cast<int>(l.threats.size());
@@ -116,18 +116,18 @@ inline void FillLandscape(frmQuarnel& f, const Landscape& l) {
     g.gNumLandUses = nT;
     auto sp = [&](int s) -> const SpeciesRow& { return l.species[static_cast<std::size_t>(s - 1)]; };
 
-    QuietWrite(f.flxCandidateSpecies, [&](plat::Grid& t) {
+    quietWrite(f.flxCandidateSpecies, [&](plat::Grid& t) {
         t.setRows(nS + 1);
         for (int s = 1; s <= nS; ++s) {
-            t.setText(s, 0, Str(s));
+            t.setText(s, 0, str(s));
             t.setText(s, 1, sp(s).name);
         }
     });
     auto fillUnits = [](plat::Grid& list, const std::vector<UnitRow>& units) {
-        QuietWrite(list, [&](plat::Grid& t) {
+        quietWrite(list, [&](plat::Grid& t) {
             t.setRows(static_cast<int>(units.size()) + 1);
             for (int u = 1; u <= static_cast<int>(units.size()); ++u) {
-                t.setText(u, 0, Str(u));
+                t.setText(u, 0, str(u));
                 t.setText(u, 1, units[static_cast<std::size_t>(u - 1)].name);
                 t.setText(u, 3, units[static_cast<std::size_t>(u - 1)].level);
             }
@@ -135,11 +135,11 @@ inline void FillLandscape(frmQuarnel& f, const Landscape& l) {
     };
     fillUnits(f.flxHabitatTypes, l.habitats);
     fillUnits(f.flxJurisUnits, l.zones);
-    QuietWrite(f.flxLandUses, [&](plat::Grid& t) {
+    quietWrite(f.flxLandUses, [&](plat::Grid& t) {
         t.setRows(nT + 1);
         for (int i = 1; i <= nT; ++i) {
             const ThreatRow& threat = l.threats[static_cast<std::size_t>(i - 1)];
-            t.setText(i, 0, Str(i));
+            t.setText(i, 0, str(i));
             t.setText(i, 1, threat.name);
             t.setText(i, 2, threat.urgency);
             t.setText(i, 3, threat.probability);
@@ -148,7 +148,7 @@ inline void FillLandscape(frmQuarnel& f, const Landscape& l) {
 
     auto fillDetail = [&](plat::Grid& detail, const std::vector<UnitRow>& units, bool habitats) {
         const int n = static_cast<int>(units.size());
-        QuietWrite(detail, [&](plat::Grid& t) {
+        quietWrite(detail, [&](plat::Grid& t) {
             t.setRows(std::max(nS * n, 0) + 1);
             for (int s = 1; s <= nS; ++s) {
                 for (int u = 1; u <= n; ++u) {
@@ -165,11 +165,11 @@ inline void FillLandscape(frmQuarnel& f, const Landscape& l) {
     fillDetail(f.ManagZonesHeterogeneityDetailedSummary, l.zones, false);
 
     // Name, CCS, a blank column, one score per threat, then the totals band.
-    QuietWrite(f.VulnerabilitySummary, [&](plat::Grid& t) {
+    quietWrite(f.VulnerabilitySummary, [&](plat::Grid& t) {
         t.setCols(nT + 6);
         t.setRows(nS + 4);
         t.setText(0, 1, "CCS");
-        for (int i = 1; i <= nT; ++i) t.setText(0, i + 2, Str(i));
+        for (int i = 1; i <= nT; ++i) t.setText(0, i + 2, str(i));
         for (int s = 1; s <= nS; ++s) {
             t.setText(s, 0, sp(s).name);
             t.setText(s, 1, sp(s).status);
@@ -177,7 +177,7 @@ inline void FillLandscape(frmQuarnel& f, const Landscape& l) {
                 t.setText(s, i + 2, sp(s).threatScores[static_cast<std::size_t>(i - 1)]);
         }
     });
-    QuietWrite(f.VulnerabilityBySpeciesSummary, [&](plat::Grid& t) {
+    quietWrite(f.VulnerabilityBySpeciesSummary, [&](plat::Grid& t) {
         t.setRows(std::max(nS * nT, 0) + 1);
         for (int s = 1; s <= nS; ++s) {
             for (int i = 1; i <= nT; ++i) {
@@ -196,25 +196,25 @@ inline void FillLandscape(frmQuarnel& f, const Landscape& l) {
     });
 
     // The score tables: NormalizedScores in species order, its sorted copy by rank.
-    const std::vector<int> rank = RanksOf(l);
+    const std::vector<int> rank = ranksOf(l);
     g.gSpeciesRankOrder.assign(static_cast<std::size_t>(nS), 0);
     for (int s = 1; s <= nS; ++s)
         g.gSpeciesRankOrder[static_cast<std::size_t>(rank[static_cast<std::size_t>(s - 1)] - 1)] = s;
     auto writeScores = [&](plat::Grid& t, int r, int s) {
         t.setText(r, 0, sp(s).name);
-        t.setText(r, 1, Str(rank[static_cast<std::size_t>(s - 1)]));
+        t.setText(r, 1, str(rank[static_cast<std::size_t>(s - 1)]));
         for (int c = 0; c < 6; ++c) t.setText(r, c + 2, sp(s).scores[static_cast<std::size_t>(c)]);
     };
-    QuietWrite(f.NormalizedScores, [&](plat::Grid& t) {
+    quietWrite(f.NormalizedScores, [&](plat::Grid& t) {
         t.setRows(nS + 1);
         for (int s = 1; s <= nS; ++s) writeScores(t, s, s);
     });
-    QuietWrite(f.SortedNormalizedScores, [&](plat::Grid& t) {
+    quietWrite(f.SortedNormalizedScores, [&](plat::Grid& t) {
         t.setRows(nS + 1);
         for (int r = 1; r <= nS; ++r) {
             const int s = g.gSpeciesRankOrder[static_cast<std::size_t>(r - 1)];
             writeScores(t, r, s);
-            t.setText(r, 8, Str(s));
+            t.setText(r, 8, str(s));
         }
     });
     g.gScoresCalculated = true;
@@ -222,7 +222,7 @@ inline void FillLandscape(frmQuarnel& f, const Landscape& l) {
 }
 
 // Names a cell colour the way the results report tells rows apart.
-inline std::string ColourName(plat::Bgr c) {
+inline std::string colourName(plat::Bgr c) {
     switch (c) {
         case kMarginSpeciesColor:
             return "green";
@@ -239,21 +239,21 @@ inline std::string ColourName(plat::Bgr c) {
 
 // One row of OverallComplementarity as text: its twelve cells, then the colour of the name and the
 // one colour shared by columns 1 to 11 ("mixed" when they differ).
-inline std::vector<std::string> OverallRow(const plat::Grid& t, int r) {
+inline std::vector<std::string> overallRow(const plat::Grid& t, int r) {
     std::vector<std::string> row;
     for (int c = 0; c <= 11; ++c) row.push_back(t.text(r, c));
-    row.push_back(ColourName(t.cellBackColorAt(r, 0)));
-    std::string values = ColourName(t.cellBackColorAt(r, 1));
+    row.push_back(colourName(t.cellBackColorAt(r, 0)));
+    std::string values = colourName(t.cellBackColorAt(r, 1));
     for (int c = 2; c <= 11; ++c) {
-        if (ColourName(t.cellBackColorAt(r, c)) != values) values = "mixed";
+        if (colourName(t.cellBackColorAt(r, c)) != values) values = "mixed";
     }
     row.push_back(values);
     return row;
 }
 
-inline std::vector<std::vector<std::string>> OverallRows(const plat::Grid& t) {
+inline std::vector<std::vector<std::string>> overallRows(const plat::Grid& t) {
     std::vector<std::vector<std::string>> rows;
-    for (int r = 1; r < t.rows(); ++r) rows.push_back(OverallRow(t, r));
+    for (int r = 1; r < t.rows(); ++r) rows.push_back(overallRow(t, r));
     return rows;
 }
 
@@ -278,8 +278,8 @@ inline std::vector<std::vector<std::string>> Rows(const plat::Grid& t) {
 
 class SelectionRunTest : public MainWindowTest {
 protected:
-    void Load(const Landscape& l) { FillLandscape(*f, l); }
-    void Press() { f->cmdComplement.userClick(); }
+    void load(const Landscape& l) { fillLandscape(*f, l); }
+    void press() { f->cmdComplement.userClick(); }
 };
 
 }  // namespace quarnel::testing

@@ -43,10 +43,10 @@ class MarginTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        WriteBlock(kBlock);
+        writeBlock(kBlock);
     }
 
-    void WriteBlock(const std::vector<BlockRow>& block) {
+    void writeBlock(const std::vector<BlockRow>& block) {
         plat::Grid& t = f->OverallComplementarity;
         t.setRows(1);
         t.setRows(static_cast<int>(block.size()) + 2);
@@ -54,7 +54,7 @@ protected:
             const int r = static_cast<int>(i) + 1;
             const BlockRow& b = block[i];
             for (auto [c, text] : std::vector<std::pair<int, std::string>>{{0, b.name},
-                                                                           {1, Str(r)},
+                                                                           {1, str(r)},
                                                                            {2, b.aggregate},
                                                                            {3, b.hetero},
                                                                            {5, b.vulnerability},
@@ -62,20 +62,20 @@ protected:
                                                                            {8, b.habitats},
                                                                            {9, b.zones},
                                                                            {10, b.threats},
-                                                                           {11, Str(b.species)}}) {
+                                                                           {11, str(b.species)}}) {
                 t.setText(r, c, text);
             }
         }
     }
 
-    std::vector<std::string> NameColours() const {
+    std::vector<std::string> nameColours() const {
         std::vector<std::string> colours;
         for (int r = 1; r <= 4; ++r)
-            colours.push_back(ColourName(f->OverallComplementarity.cellBackColorAt(r, 0)));
+            colours.push_back(colourName(f->OverallComplementarity.cellBackColorAt(r, 0)));
         return colours;
     }
 
-    int Check(double margin, int& bestOffset) {
+    int check(double margin, int& bestOffset) {
         return Check4ErrorMargin(margin, f->OverallComplementarity, 1, 4, unavailable, bestOffset);
     }
     int Select(int bestOffset, int marginCount) {
@@ -98,9 +98,9 @@ class MarginCount : public MarginTest, public ::testing::WithParamInterface<Marg
 TEST_P(MarginCount, CountsTheRowsWithinTheMarginOfTheBestAvailableRow) {
     for (int s : GetParam().unavailableSpecies) unavailable[static_cast<std::size_t>(s - 1)] = true;
     int bestOffset = -7;
-    EXPECT_EQ(Check(GetParam().margin, bestOffset), GetParam().marginCount);
+    EXPECT_EQ(check(GetParam().margin, bestOffset), GetParam().marginCount);
     EXPECT_EQ(bestOffset, GetParam().bestOffset);
-    EXPECT_EQ(NameColours(), GetParam().colours);
+    EXPECT_EQ(nameColours(), GetParam().colours);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -170,7 +170,7 @@ TEST_F(MarginTest, AnEqualValueBeforeAHigherOneStillAsksForTheNumber) {
     block[0].hetero = "0.9";
     block[1].hetero = "0.9";
     block[2].hetero = "1";
-    WriteBlock(block);
+    writeBlock(block);
     dialogs()
         .expectInput(kOptionTitle, "b")
         .expectInput(kNumberTitle, "x")
@@ -198,7 +198,7 @@ TEST_F(MarginTest, ARemovedRowInTheRangeIsNeitherListedNorNumbered) {
 TEST_F(MarginTest, AnOnlyRemovedRowInTheRangeAsksNothing) {
     unavailable[3] = true;  // Dog, 0.05 below Bee; Cat lies outside 2 %
     int bestOffset = -1;
-    const int count = Check(2, bestOffset);
+    const int count = check(2, bestOffset);
     EXPECT_EQ(count, 1);
 
     EXPECT_EQ(Select(bestOffset, count), 1);
@@ -208,7 +208,7 @@ TEST_F(MarginTest, ScoresInTheDialogueAreRoundedToThreeDecimals) {
     std::vector<BlockRow> block = kBlock;
     block[0].hetero = "0.12345";
     block[1].hetero = "0.0005";  // a half: to the even neighbour 0
-    WriteBlock(block);
+    writeBlock(block);
     dialogs().expectInput(kOptionTitle, "a");
 
     Select(0, 1);
@@ -221,7 +221,7 @@ TEST_F(MarginTest, ANonNumericAggregateIsReportedByTheMarginTest) {
     f->OverallComplementarity.setText(2, 2, "n/a");
     int bestOffset = 0;
     try {
-        Check(5, bestOffset);
+        check(5, bestOffset);
         ADD_FAILURE() << "no failure";
     } catch (const plat::AppError& e) {
         EXPECT_EQ(e.source, "Quarnel.QuarnelUtilities.Check4ErrorMargin");

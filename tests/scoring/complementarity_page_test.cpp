@@ -35,10 +35,10 @@ struct BoxCase {
 plat::TextBox& Margin(frmQuarnel& w) {
     return w.txtErrorMargin;
 }
-plat::TextBox& ThreatRep(frmQuarnel& w) {
+plat::TextBox& threatRep(frmQuarnel& w) {
     return w.txtThreatRep;
 }
-plat::TextBox& StatusRep(frmQuarnel& w) {
+plat::TextBox& statusRep(frmQuarnel& w) {
     return w.txtCCSRep;
 }
 
@@ -57,12 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BoxCase{Margin, "150", "100", ""}, BoxCase{Margin, "", "0", ""}, BoxCase{Margin, "12.5", "12.5", ""},
         BoxCase{Margin, "x", "0", "Number of margin of error is invalid. Resetting value to 0."},
-        BoxCase{ThreatRep, "2", "1", ""}, BoxCase{ThreatRep, "", "0", ""},
-        BoxCase{ThreatRep, "0.25", "0.25", ""},
-        BoxCase{ThreatRep, "a", "0",
+        BoxCase{threatRep, "2", "1", ""}, BoxCase{threatRep, "", "0", ""},
+        BoxCase{threatRep, "0.25", "0.25", ""},
+        BoxCase{threatRep, "a", "0",
                 "Number of score level for threat representation is invalid. Resetting value to 0."},
-        BoxCase{StatusRep, "3", "1", ""}, BoxCase{StatusRep, "", "0", ""},
-        BoxCase{StatusRep, "a", "1", "Number of conservation status is invalid. Resetting value to 1."}));
+        BoxCase{statusRep, "3", "1", ""}, BoxCase{statusRep, "", "0", ""},
+        BoxCase{statusRep, "a", "1", "Number of conservation status is invalid. Resetting value to 1."}));
 
 // The boxes for values from 0 to 1 under both kinds of locale: a group separator before fewer
 // than three digits makes no number, so it never turns a fraction into a whole number that is
@@ -80,10 +80,10 @@ void PrintTo(const FractionCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-plat::TextBox& StatusBox(frmQuarnel& w) {
+plat::TextBox& statusBox(frmQuarnel& w) {
     return w.txtCCS;
 }
-plat::TextBox& OccupiedBox(frmQuarnel& w) {
+plat::TextBox& occupiedBox(frmQuarnel& w) {
     return w.txtPropOccupied;
 }
 
@@ -104,22 +104,22 @@ const char* const kThreatRepInvalid =
 INSTANTIATE_TEST_SUITE_P(
     Locales, FractionBox,
     ::testing::Values(
-        FractionCase{"PointThreatRepHalfWithComma", '.', ThreatRep, "0,5", "0", kThreatRepInvalid},
-        FractionCase{"PointThreatRepOneAndAHalfWithComma", '.', ThreatRep, "1,5", "0", kThreatRepInvalid},
-        FractionCase{"PointThreatRepTwoDecimalsAfterComma", '.', ThreatRep, "1,50", "0", kThreatRepInvalid},
-        FractionCase{"PointThreatRepGroupedThousand", '.', ThreatRep, "1,500", "1", ""},
-        FractionCase{"PointThreatRepThreeQuarters", '.', ThreatRep, "0.75", "0.75", ""},
-        FractionCase{"PointStatusRepHalfWithComma", '.', StatusRep, "0,5", "1",
+        FractionCase{"PointThreatRepHalfWithComma", '.', threatRep, "0,5", "0", kThreatRepInvalid},
+        FractionCase{"PointThreatRepOneAndAHalfWithComma", '.', threatRep, "1,5", "0", kThreatRepInvalid},
+        FractionCase{"PointThreatRepTwoDecimalsAfterComma", '.', threatRep, "1,50", "0", kThreatRepInvalid},
+        FractionCase{"PointThreatRepGroupedThousand", '.', threatRep, "1,500", "1", ""},
+        FractionCase{"PointThreatRepThreeQuarters", '.', threatRep, "0.75", "0.75", ""},
+        FractionCase{"PointStatusRepHalfWithComma", '.', statusRep, "0,5", "1",
                      "Number of conservation status is invalid. Resetting value to 1."},
-        FractionCase{"PointStatusHalfWithComma", '.', StatusBox, "0,5", "1",
+        FractionCase{"PointStatusHalfWithComma", '.', statusBox, "0,5", "1",
                      "Number of current conservation status is invalid. Resetting value to 1."},
-        FractionCase{"PointOccupiedHalfWithComma", '.', OccupiedBox, "0,5", "0",
+        FractionCase{"PointOccupiedHalfWithComma", '.', occupiedBox, "0,5", "0",
                      "Number of proportion occupied is invalid. Resetting value to 0."},
-        FractionCase{"CommaThreatRepHalf", ',', ThreatRep, "0,5", "0,5", ""},
-        FractionCase{"CommaStatusRepHalf", ',', StatusRep, "0,25", "0,25", ""},
-        FractionCase{"CommaOccupiedHalf", ',', OccupiedBox, "0,5", "0,5", ""},
-        FractionCase{"CommaThreatRepQuarterWithPoint", ',', ThreatRep, "0.25", "0", kThreatRepInvalid},
-        FractionCase{"CommaThreatRepGroupedThousand", ',', ThreatRep, "1.500", "1", ""}),
+        FractionCase{"CommaThreatRepHalf", ',', threatRep, "0,5", "0,5", ""},
+        FractionCase{"CommaStatusRepHalf", ',', statusRep, "0,25", "0,25", ""},
+        FractionCase{"CommaOccupiedHalf", ',', occupiedBox, "0,5", "0,5", ""},
+        FractionCase{"CommaThreatRepQuarterWithPoint", ',', threatRep, "0.25", "0", kThreatRepInvalid},
+        FractionCase{"CommaThreatRepGroupedThousand", ',', threatRep, "1.500", "1", ""}),
     [](const ::testing::TestParamInfo<FractionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ComplementarityPageTest, ThresholdBoxesTakeUnsignedDecimalsOnlyAndSelectAllOnFocus) {
@@ -225,7 +225,7 @@ TEST_F(ComplementarityPageTest, SuiteTooltipsNameItsColumns) {
 }
 
 TEST_F(ComplementarityPageTest, InitComplementarityLeavesOneNumberedBlankSuiteRowAndEmptyResults) {
-    FillLandscape(*f, HeathLandscape());
+    fillLandscape(*f, heathLandscape());
     dialogs().expectMessage("Species Omitted").expectMessage("Selection Report");
     f->cmdComplement.userClick();
     f->optCompResults[2].userClick();

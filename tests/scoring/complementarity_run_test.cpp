@@ -42,12 +42,12 @@ const Table kHeathOverall = {
 };
 
 TEST_F(SelectionRunTest, CoversEverythingInTwoSteps) {
-    Load(HeathLandscape());
+    load(heathLandscape());
     dialogs().expectMessage("Species Omitted", Omitted("Owl")).expectMessage("Selection Report", kAllCovered);
 
-    Press();
+    press();
 
-    EXPECT_EQ(OverallRows(f->OverallComplementarity), kHeathOverall);
+    EXPECT_EQ(overallRows(f->OverallComplementarity), kHeathOverall);
     EXPECT_EQ(Rows(f->flxKTSuite), (Table{{"1", "Bear", "1", "1", "1"}, {"2", "Fox", "1", "0", "1"}}));
     for (int c = 2; c <= 4; ++c) {
         EXPECT_EQ(f->flxKTSuite.cellBackColorAt(1, c), 0x0032C8u);
@@ -64,11 +64,11 @@ TEST_F(SelectionRunTest, CoversEverythingInTwoSteps) {
 }
 
 TEST_F(SelectionRunTest, LeavesThePageReadyAndTheScoresInSpeciesOrder) {
-    Load(HeathLandscape());
+    load(heathLandscape());
     dialogs().expectMessage("Species Omitted").expectMessage("Selection Report");
     f->cmdExportResults.setEnabled(false);
 
-    Press();
+    press();
 
     EXPECT_EQ(g.gErrorMargin, 5);
     EXPECT_EQ(g.gThreatRep, 0.5);
@@ -76,7 +76,7 @@ TEST_F(SelectionRunTest, LeavesThePageReadyAndTheScoresInSpeciesOrder) {
     EXPECT_EQ(g.gNumExcludedSpecies, 0);
     EXPECT_EQ(g.gExcludedSpeciesList, "");
     EXPECT_FALSE(g.gReportExcludedSpecies);
-    for (int s = 1; s <= 3; ++s) EXPECT_EQ(f->SortedNormalizedScores.text(s, 8), Str(s));
+    for (int s = 1; s <= 3; ++s) EXPECT_EQ(f->SortedNormalizedScores.text(s, 8), str(s));
     EXPECT_EQ(f->SortedNormalizedScores.text(1, 0), "Owl");
     for (const plat::OptionButton& option : f->optCompResults) EXPECT_TRUE(option.enabled());
     EXPECT_TRUE(f->optCompResults[0].value());
@@ -87,13 +87,13 @@ TEST_F(SelectionRunTest, LeavesThePageReadyAndTheScoresInSpeciesOrder) {
 }
 
 TEST_F(SelectionRunTest, DoesNothingBeforeAScoringRunHasCompleted) {
-    Load(HeathLandscape());
+    load(heathLandscape());
     g.gScoresCalculated = false;
     f->OverallComplementarity.setRows(2);
     f->OverallComplementarity.setText(1, 0, "from before");
     f->txtErrorMargin.setText("7");
 
-    Press();
+    press();
 
     EXPECT_EQ(f->OverallComplementarity.rows(), 2);
     EXPECT_EQ(f->OverallComplementarity.text(1, 0), "from before");
@@ -103,7 +103,7 @@ TEST_F(SelectionRunTest, DoesNothingBeforeAScoringRunHasCompleted) {
 }
 
 TEST_F(SelectionRunTest, ExcludesASpeciesAboveTheStatusThresholdAndKeepsOneEqualToIt) {
-    Load(HeathLandscape());
+    load(heathLandscape());
     f->txtCCSRep.setText("0.5");  // Owl 1 is above it, Fox 0.5 equal to it
     dialogs()
         .expectMessage(
@@ -111,10 +111,10 @@ TEST_F(SelectionRunTest, ExcludesASpeciesAboveTheStatusThresholdAndKeepsOneEqual
             "The following species was excluded due to its high Current Conservation Status value:\rOwl")
         .expectMessage("Selection Report", kAllCovered);
 
-    Press();
+    press();
 
     EXPECT_EQ(
-        OverallRows(f->OverallComplementarity),
+        overallRows(f->OverallComplementarity),
         (Table{R({"Bear", "1", "3.5", "1", "0.5", "1", "0.5", "0.5", "1", "1", "1", "3"}, "green", "yellow"),
                R({"Fox", "2", "2.6", "0.5", "1", "0.6", "0.25", "0.25", "1", "0", "1", "2"}, "-", "-"),
                Separator(),
@@ -136,16 +136,16 @@ struct ExclusionCase {
 class ExclusionMessage : public SelectionRunTest, public ::testing::WithParamInterface<ExclusionCase> {};
 
 TEST_P(ExclusionMessage, NamesTheExcludedSpeciesTrimmedInSpeciesOrder) {
-    Landscape l = HeathLandscape();
+    Landscape l = heathLandscape();
     l.species[0].name = "  Owl ";
     for (std::size_t i = 0; i < 3; ++i) l.species[i].status = GetParam().statuses[i];
-    Load(l);
+    load(l);
     f->txtCCSRep.setText(GetParam().threshold);
     if (!GetParam().message.empty()) dialogs().expectMessage("Excluded species", GetParam().message);
     for (int i = 0; i < GetParam().omitted; ++i) dialogs().expectMessage("Species Omitted");
     dialogs().expectMessage("Selection Report");
 
-    Press();
+    press();
 
     EXPECT_EQ(g.gExcludedSpeciesList, GetParam().names);
 }
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                       0}));
 
 TEST_F(SelectionRunTest, EveryoneExcludedEndsWithTheReportOfAllHabitatTypes) {
-    Load(HeathLandscape());
+    load(heathLandscape());
     f->txtCCSRep.setText("0");
     dialogs()
         .expectMessage("Excluded species",
@@ -184,9 +184,9 @@ TEST_F(SelectionRunTest, EveryoneExcludedEndsWithTheReportOfAllHabitatTypes) {
                        "value:\rOwl; Fox; Bear")
         .expectMessage("Selection Report", kNotCovered + "Habitat types: Forest, Meadow\r");
 
-    Press();
+    press();
 
-    EXPECT_EQ(OverallRows(f->OverallComplementarity), (Table{Separator()}));
+    EXPECT_EQ(overallRows(f->OverallComplementarity), (Table{Separator()}));
     EXPECT_EQ(Rows(f->flxKTSuite), (Table{{"1", "", "", "", ""}}));
     EXPECT_EQ(Rows(f->HabitatsCovered), (Table{{"Forest", ""}, {"Meadow", ""}}));
     EXPECT_EQ(Rows(f->ThreatsCovered), (Table{{"Logging", ""}, {"Roads", ""}}));
@@ -196,7 +196,7 @@ TEST_F(SelectionRunTest, EveryoneExcludedEndsWithTheReportOfAllHabitatTypes) {
 
 // Lynx reaches nothing: Fen and East ask for level 2, and Fire's largest score belongs to the
 // excluded Stoat.
-Landscape FenLandscape() {
+Landscape fenLandscape() {
     Landscape l;
     l.habitats = {{"Fen", "2"}};
     l.zones = {{"East", "2"}};
@@ -209,7 +209,7 @@ Landscape FenLandscape() {
 }
 
 TEST_F(SelectionRunTest, TheOnlyCandidateReachingNothingIsRemovedAndTheSuiteStaysEmpty) {
-    Load(FenLandscape());
+    load(fenLandscape());
     f->txtCCSRep.setText("0.5");
     dialogs()
         .expectMessage(
@@ -220,9 +220,9 @@ TEST_F(SelectionRunTest, TheOnlyCandidateReachingNothingIsRemovedAndTheSuiteStay
                        "additional habitats, management zones or threats.")
         .expectMessage("Selection Report", kNotCovered + "Habitat types: Fen\r");
 
-    Press();
+    press();
 
-    EXPECT_EQ(OverallRows(f->OverallComplementarity),
+    EXPECT_EQ(overallRows(f->OverallComplementarity),
               (Table{R({"Lynx", "1", "2", "1", "0.5", "0.5", "0", "0", "0", "0", "0", "1"}, "green", "red"),
                      Separator()}));
     EXPECT_EQ(Rows(f->flxKTSuite), (Table{{"1", "", "", "", ""}}));
@@ -231,12 +231,12 @@ TEST_F(SelectionRunTest, TheOnlyCandidateReachingNothingIsRemovedAndTheSuiteStay
 }
 
 TEST_F(SelectionRunTest, ASingleSpeciesWithoutThreatsNeedsNoMarginTest) {
-    Landscape l = FenLandscape();
+    Landscape l = fenLandscape();
     l.species.pop_back();
     l.threats.clear();
     l.species[0].threatScores.clear();
     l.species[0].factors.clear();
-    Load(l);
+    load(l);
     f->txtErrorMargin.setText("100");
     dialogs()
         .expectMessage("Species Omitted",
@@ -244,26 +244,26 @@ TEST_F(SelectionRunTest, ASingleSpeciesWithoutThreatsNeedsNoMarginTest) {
                        "additional habitats, management zones or threats.")
         .expectMessage("Selection Report", kNotCovered + "Habitat types: Fen\r");
 
-    Press();
+    press();
 
     EXPECT_EQ(f->OverallComplementarity.rows(), 3);
     EXPECT_EQ(f->ThreatsCovered.rows(), 1);
 }
 
 TEST_F(SelectionRunTest, AnUnreachableHabitatKeepsTheRunGoingUntilNoCandidateIsLeft) {
-    Landscape l = HeathLandscape();
+    Landscape l = heathLandscape();
     l.habitats.push_back({"Marsh", "3"});
     const char* marsh[] = {"2", "1", "0"};
     for (std::size_t i = 0; i < 3; ++i) l.species[i].habitatUse.push_back(marsh[i]);
-    Load(l);
+    load(l);
     dialogs()
         .expectMessage("Species Omitted", Omitted("Owl"))
         .expectMessage("Selection Report", kNotCovered + "Habitat types: Marsh\r");
 
-    Press();
+    press();
 
     // Owl and Fox both reach 6 over Meadow and Marsh: the equal value leaves the maximum at 6.
-    const Table overall = OverallRows(f->OverallComplementarity);
+    const Table overall = overallRows(f->OverallComplementarity);
     ASSERT_EQ(overall.size(), 7u);
     EXPECT_EQ(overall[4],
               R({"Fox", "1", "3.5", "1", "1", "1", "0.25", "0.25", "1", "0", "1", "2"}, "green", "yellow"));
@@ -274,31 +274,31 @@ TEST_F(SelectionRunTest, AnUnreachableHabitatKeepsTheRunGoingUntilNoCandidateIsL
 }
 
 TEST_F(SelectionRunTest, OnlyTheFirstIncompleteCategoryIsNamed) {
-    Landscape l = HeathLandscape();
+    Landscape l = heathLandscape();
     l.zones.push_back({"South", "3"});  // nobody reaches it
     for (SpeciesRow& s : l.species) s.zoneUse.push_back("2");
     // Owl, excluded, still sets Roads' largest score: Fox's 3 no longer reaches half of it.
     l.species[0].threatScores[1] = "8";
-    Load(l);
+    load(l);
     f->txtCCSRep.setText("0.5");
     dialogs()
         .expectMessage("Excluded species")
         .expectMessage("Selection Report", kNotCovered + "Management Zones: South\r");
 
-    Press();
+    press();
 
     EXPECT_EQ(Rows(f->JurisUnitsCovered), (Table{{"North", "1"}, {"South", ""}}));
     EXPECT_EQ(Rows(f->ThreatsCovered), (Table{{"Logging", "1"}, {"Roads", ""}}));
 }
 
 TEST_F(SelectionRunTest, ThreatRepresentationZeroLetsTheFirstMemberCoverEveryThreat) {
-    Load(HeathLandscape());
+    load(heathLandscape());
     f->txtThreatRep.setText("0");
     dialogs().expectMessage("Species Omitted", Omitted("Owl")).expectMessage("Selection Report", kAllCovered);
 
-    Press();
+    press();
 
-    const Table overall = OverallRows(f->OverallComplementarity);
+    const Table overall = overallRows(f->OverallComplementarity);
     ASSERT_EQ(overall.size(), 7u);
     EXPECT_EQ(overall[0][10], "2");
     EXPECT_EQ(overall[1][10], "2");
@@ -313,21 +313,21 @@ TEST_F(SelectionRunTest, ThreatRepresentationZeroLetsTheFirstMemberCoverEveryThr
 }
 
 TEST_F(SelectionRunTest, ARequiredLevelOfZeroIsCoveredByTheFirstMember) {
-    Landscape l = HeathLandscape();
+    Landscape l = heathLandscape();
     l.habitats.push_back({"Scree", "0"});
     for (SpeciesRow& s : l.species) s.habitatUse.push_back("");  // blank counts as 0
-    Load(l);
+    load(l);
     dialogs().expectMessage("Species Omitted").expectMessage("Selection Report", kAllCovered);
 
-    Press();
+    press();
 
     EXPECT_EQ(Rows(f->HabitatsCovered), (Table{{"Forest", "1"}, {"Meadow", "2"}, {"Scree", "1"}}));
     EXPECT_EQ(Rows(f->flxKTSuite)[0], (std::vector<std::string>{"1", "Bear", "2", "1", "1"}));
 }
 
 // Fox ties with Bear at 3.5; Fox comes first in species order and so heads the sorted block.
-Landscape TiedHeath() {
-    Landscape l = HeathLandscape();
+Landscape tiedHeath() {
+    Landscape l = heathLandscape();
     l.species[1].scores = {"3.5", "1", "1", "1", "0.25", "0.25"};
     return l;
 }
@@ -341,17 +341,17 @@ const std::string kTiePrompt =
     "      {1; 1} additional threats\r";
 
 TEST_F(SelectionRunTest, ATieAtMarginZeroAsksAndTheDefaultAnswerTakesTheEarlierSpecies) {
-    Load(TiedHeath());
+    load(tiedHeath());
     f->txtErrorMargin.setText("0");
     dialogs()
         .expectInput("Species with aggregate score within the set margin of error", "a", kTiePrompt)
         .expectMessage("Selection Report", kAllCovered);
 
-    Press();
+    press();
 
     EXPECT_EQ(dialogs().shown().front().defaultText, "a");
     EXPECT_EQ(
-        OverallRows(f->OverallComplementarity),
+        overallRows(f->OverallComplementarity),
         (Table{R({"Fox", "1", "3.5", "1", "1", "1", "0.25", "0.25", "1", "0", "1", "2"}, "green", "yellow"),
                R({"Bear", "2", "3.5", "1", "0.5", "1", "0.5", "0.5", "1", "1", "1", "3"}, "green", "-"),
                R({"Owl", "3", "2", "0.8", "0.2", "0.4", "0.3", "0.3", "1", "0", "0", "1"}, "-", "-"),
@@ -364,7 +364,7 @@ TEST_F(SelectionRunTest, ATieAtMarginZeroAsksAndTheDefaultAnswerTakesTheEarlierS
 }
 
 TEST_F(SelectionRunTest, ChoosingTheSecondTiedSpeciesByNumberMakesItTheFirstMember) {
-    Load(TiedHeath());
+    load(tiedHeath());
     f->txtErrorMargin.setText("0");
     dialogs()
         .expectInput("Species with aggregate score within the set margin of error", "e")
@@ -373,9 +373,9 @@ TEST_F(SelectionRunTest, ChoosingTheSecondTiedSpeciesByNumberMakesItTheFirstMemb
         .expectMessage("Species Omitted", Omitted("Owl"))
         .expectMessage("Selection Report", kAllCovered);
 
-    Press();
+    press();
 
-    const Table overall = OverallRows(f->OverallComplementarity);
+    const Table overall = overallRows(f->OverallComplementarity);
     ASSERT_EQ(overall.size(), 7u);
     EXPECT_EQ(overall[0][12], "green");  // the best row keeps its mark, without the chosen colour
     EXPECT_EQ(overall[0][13], "-");
@@ -385,15 +385,15 @@ TEST_F(SelectionRunTest, ChoosingTheSecondTiedSpeciesByNumberMakesItTheFirstMemb
 }
 
 TEST_F(SelectionRunTest, ASecondRunWithAnotherThresholdStartsFromScratch) {
-    Load(HeathLandscape());
+    load(heathLandscape());
     dialogs().expectMessage("Species Omitted").expectMessage("Selection Report");
-    Press();
+    press();
     f->txtCCSRep.setText("0.5");
     dialogs().expectMessage("Excluded species").expectMessage("Selection Report", kAllCovered);
 
-    Press();
+    press();
 
-    EXPECT_EQ(OverallRows(f->OverallComplementarity).size(), 5u);
+    EXPECT_EQ(overallRows(f->OverallComplementarity).size(), 5u);
     EXPECT_EQ(f->OverallComplementarity.cellBackColorAt(5, 1), plat::kDefaultCellBack);  // yellow before
     EXPECT_EQ(Rows(f->flxKTSuite).size(), 2u);
     EXPECT_EQ(g.gNumExcludedSpecies, 1);
@@ -401,28 +401,28 @@ TEST_F(SelectionRunTest, ASecondRunWithAnotherThresholdStartsFromScratch) {
 }
 
 TEST_F(SelectionRunTest, RepeatingARunGivesTheSameTables) {
-    Load(HeathLandscape());
+    load(heathLandscape());
     dialogs().expectMessage("Species Omitted").expectMessage("Selection Report");
-    Press();
+    press();
     dialogs().expectMessage("Species Omitted").expectMessage("Selection Report");
 
-    Press();
+    press();
 
-    EXPECT_EQ(OverallRows(f->OverallComplementarity), kHeathOverall);
+    EXPECT_EQ(overallRows(f->OverallComplementarity), kHeathOverall);
     EXPECT_EQ(Rows(f->ThreatsCovered), (Table{{"Logging", "1"}, {"Roads", "2"}}));
 }
 
 TEST_F(SelectionRunTest, AFactorOfACoveredThreatIsNeverReadAndABlankOneCountsAsZero) {
-    Landscape l = HeathLandscape();
+    Landscape l = heathLandscape();
     l.species[1].factors[0] = {"high", "?", ""};  // Fox and Logging, covered by Bear in step 1
     l.species[0].factors[1] = {"", "0", "1"};     // Owl and Roads: severity blank, product 0
-    Load(l);
+    load(l);
     dialogs().expectMessage("Species Omitted").expectMessage("Selection Report", kAllCovered);
 
-    Press();
+    press();
 
     // Owl's vulnerability is now 1 - 1 + 0: normalised 0.
-    EXPECT_EQ(OverallRows(f->OverallComplementarity)[5][5], "0");
+    EXPECT_EQ(overallRows(f->OverallComplementarity)[5][5], "0");
 }
 
 struct FailureCase {
@@ -437,12 +437,12 @@ struct FailureCase {
 class SelectionFailure : public SelectionRunTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(SelectionFailure, EndsTheRunThereWithTheReportOfTheFailingProcedure) {
-    Load(HeathLandscape());
+    load(heathLandscape());
     const FailureCase& c = GetParam();
-    QuietWrite(c.table(*f), [&](plat::Grid& t) { t.setText(c.row, c.col, c.text); });
+    quietWrite(c.table(*f), [&](plat::Grid& t) { t.setText(c.row, c.col, c.text); });
 
     try {
-        Press();
+        press();
         ADD_FAILURE() << "the run did not fail";
     } catch (const plat::AppError& e) {
         EXPECT_EQ(e.source, "Quarnel." + c.source);
@@ -461,7 +461,7 @@ plat::Grid& Zones(frmQuarnel& w) {
 plat::Grid& HabitatUse(frmQuarnel& w) {
     return w.HabitatHeterogeneityDetailedSummary;
 }
-plat::Grid& Factors(frmQuarnel& w) {
+plat::Grid& factors(frmQuarnel& w) {
     return w.VulnerabilityBySpeciesSummary;
 }
 
@@ -475,7 +475,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Fox and Forest, read in the first block.
         FailureCase{"level_of_use", HabitatUse, 3, 2, "two", "QuarnelUtilities.GetUnitsUsed", 5},
         // Owl and Roads, first read in the second block.
-        FailureCase{"factor_of_an_uncovered_threat", Factors, 2, 6, "many",
+        FailureCase{"factor_of_an_uncovered_threat", factors, 2, 6, "many",
                     "QuarnelUtilities.RecalcVulnerabilityScore", 8}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.what); });
 

@@ -26,7 +26,7 @@ protected:
 // ---- The five criterion scores ----------------------------------------------------------------
 
 TEST_F(CriterionScoresTest, HeterogeneityWeighsHabitatsTwiceAndCountsBlankLevelsAsZero) {
-    BuildProject({.species = 1, .habitats = 3, .zones = 2});
+    buildProject({.species = 1, .habitats = 3, .zones = 2});
     struct Case {
         const char* habitats[3];
         const char* zones[2];
@@ -37,8 +37,8 @@ TEST_F(CriterionScoresTest, HeterogeneityWeighsHabitatsTwiceAndCountsBlankLevels
         {{"0.5", "1", "0"}, {"", "2.5"}, 5.5},
     };
     for (const Case& c : cases) {
-        for (int h = 1; h <= 3; ++h) SetHabitatLevel(1, h, c.habitats[h - 1]);
-        for (int z = 1; z <= 2; ++z) SetZoneLevel(1, z, c.zones[z - 1]);
+        for (int h = 1; h <= 3; ++h) setHabitatLevel(1, h, c.habitats[h - 1]);
+        for (int z = 1; z <= 2; ++z) setZoneLevel(1, z, c.zones[z - 1]);
         EXPECT_DOUBLE_EQ(GetHeteroScore(g, 1, f->HabitatHeterogeneityDetailedSummary,
                                         f->ManagZonesHeterogeneityDetailedSummary),
                          c.h);
@@ -46,7 +46,7 @@ TEST_F(CriterionScoresTest, HeterogeneityWeighsHabitatsTwiceAndCountsBlankLevels
 }
 
 TEST_F(CriterionScoresTest, AreaAddsDispersalConnectivityHomeRangeAndLandscape) {
-    BuildProject({.species = 1});
+    buildProject({.species = 1});
     struct Case {
         const char *dispersal, *connectivity;
         double homeRange;
@@ -59,14 +59,14 @@ TEST_F(CriterionScoresTest, AreaAddsDispersalConnectivityHomeRangeAndLandscape) 
         {"N", "N", 3, "0.8333", 3.8333},
     };
     for (const Case& c : cases) {
-        SetArea(1, c.dispersal, c.connectivity, "10", c.occupied);
+        setArea(1, c.dispersal, c.connectivity, "10", c.occupied);
         EXPECT_DOUBLE_EQ(GetAreaScore(1, c.homeRange, f->AreaSummary), c.a) << c.dispersal << c.connectivity;
     }
 }
 
 TEST_F(CriterionScoresTest, VulnerabilityCountsABlankStatusAsOne) {
-    BuildProject({.species = 1, .activities = 1});
-    SetThreat(1, 1, "2", "0.5", "3", "1", "4");
+    buildProject({.species = 1, .activities = 1});
+    setThreat(1, 1, "2", "0.5", "3", "1", "4");
     CalculateVunerabilityScores(*f);
     struct Case {
         const char* status;
@@ -79,7 +79,7 @@ TEST_F(CriterionScoresTest, VulnerabilityCountsABlankStatusAsOne) {
 }
 
 TEST_F(CriterionScoresTest, FunctionAndSocioEconomicScoresSumTheirRatings) {
-    BuildProject({.species = 1, .functions = 3});
+    buildProject({.species = 1, .functions = 3});
     const char* functions[] = {"3", "0", "2"};
     for (int c = 1; c <= 3; ++c) f->FunctionalitySummary.setText(1, c, functions[c - 1]);
     const char* socio[] = {"2", "1", "0", "2", "1"};
@@ -89,7 +89,7 @@ TEST_F(CriterionScoresTest, FunctionAndSocioEconomicScoresSumTheirRatings) {
 }
 
 TEST_F(CriterionScoresTest, ANonNumberIsReportedUnderItsProcedureAndPassedOn) {
-    BuildProject({.species = 1});
+    buildProject({.species = 1});
     CalculateVunerabilityScores(*f);
     f->FunctionalitySummary.setText(1, 2, "some");
     try {
@@ -122,7 +122,7 @@ TEST_F(CriterionScoresTest, ScalesHomeRangesToThreeByType) {
         {7, {"10", "5", "2.5"}, {0, 0, 0}},
     };
     for (const Case& c : cases) {
-        BuildProject({.species = 3});
+        buildProject({.species = 3});
         g.gNumBins = 4;
         g.gUserDefBinLabels = {"1 - 2 km2", "2 - 4 km2", "4 - 8 km2", "8+ km2"};
         for (int s = 1; s <= 3; ++s) f->AreaSummary.setText(s, 3, c.homeRanges[s - 1]);
@@ -136,7 +136,7 @@ TEST_F(CriterionScoresTest, ScalesHomeRangesToThreeByType) {
 }
 
 TEST_F(CriterionScoresTest, AUserLabelListShorterThanTheBinsIsReported) {
-    BuildProject({.species = 1});
+    buildProject({.species = 1});
     g.gNumBins = 3;
     g.gUserDefBinLabels = {"1 - 2 km2", "2+ km2"};
     f->AreaSummary.setText(1, 3, "7 km2");
@@ -152,7 +152,7 @@ TEST_F(CriterionScoresTest, AUserLabelListShorterThanTheBinsIsReported) {
 // ---- Ranks ----------------------------------------------------------------------------------
 
 // Ascending bubble sort carrying the species along, swapping only on "greater".
-std::vector<int> BubbleRanks(std::vector<double> a) {
+std::vector<int> bubbleRanks(std::vector<double> a) {
     const int n = static_cast<int>(a.size());
     std::vector<int> species(a.size());
     for (int k = 0; k < n; ++k) species[static_cast<std::size_t>(k)] = k + 1;
@@ -191,7 +191,7 @@ TEST(GetRanks, AgreesWithAnAscendingBubbleSortOnManyTies) {
     for (int n : {2, 3, 17, 64, 257}) {
         std::vector<double> aggregates(static_cast<std::size_t>(n));
         for (double& a : aggregates) a = static_cast<double>(random() % 9) / 4;
-        EXPECT_EQ(GetRanks(aggregates), BubbleRanks(aggregates)) << n << " species";
+        EXPECT_EQ(GetRanks(aggregates), bubbleRanks(aggregates)) << n << " species";
     }
 }
 
@@ -201,25 +201,25 @@ class ScoringRunTest : public CriterionScoresTest {
 protected:
     // Three species whose criterion scores are H 12, 6, 3; A 3.5, 2.75, 2.85; V 18.6, 18, 2;
     // F 0 for all; S-E 5, 10, 0.
-    void BuildThreeSpecies() {
-        BuildProject({.species = 3, .habitats = 2, .zones = 2, .activities = 1, .functions = 2});
+    void buildThreeSpecies() {
+        buildProject({.species = 3, .habitats = 2, .zones = 2, .activities = 1, .functions = 2});
         const char* habitats[3][2] = {{"3", "2"}, {"1", "1"}, {"1", "0"}};
         const char* zones[3][2] = {{"1", "1"}, {"1", "1"}, {"1", "0"}};
         for (int s = 1; s <= 3; ++s) {
             for (int u = 1; u <= 2; ++u) {
-                SetHabitatLevel(s, u, habitats[s - 1][u - 1]);
-                SetZoneLevel(s, u, zones[s - 1][u - 1]);
+                setHabitatLevel(s, u, habitats[s - 1][u - 1]);
+                setZoneLevel(s, u, zones[s - 1][u - 1]);
             }
             for (int c = 1; c <= 2; ++c) f->FunctionalitySummary.setText(s, c, "0");
         }
-        SetArea(1, "N", "N", "10", "0.5");
-        SetArea(2, "Y", "N", "5", "0.25");
-        SetArea(3, "y", "y", "2.5", "0.1");
+        setArea(1, "N", "N", "10", "0.5");
+        setArea(2, "Y", "N", "5", "0.25");
+        setArea(3, "y", "y", "2.5", "0.1");
         f->VulnerabilitySummary.setText(1, 1, "0.4");
         f->VulnerabilitySummary.setText(2, 1, "");
         f->VulnerabilitySummary.setText(3, 1, "1");
-        SetThreat(1, 1, "2", "0.5", "3", "1", "4");
-        SetThreat(2, 1, "2", "0.5", "3", "1", "4");
+        setThreat(1, 1, "2", "0.5", "3", "1", "4");
+        setThreat(2, 1, "2", "0.5", "3", "1", "4");
         const char* socio[3] = {"1", "2", "0"};
         for (int s = 1; s <= 3; ++s) {
             for (int c = 1; c <= 5; ++c) f->SocioEconSummary.setText(s, c, socio[s - 1]);
@@ -228,7 +228,7 @@ protected:
 };
 
 TEST_F(ScoringRunTest, FillsBothScoreTablesRanksAndTheRankOrder) {
-    BuildThreeSpecies();
+    buildThreeSpecies();
     Score();
     const std::vector<std::vector<std::string>> original = {
         {"12", "3.5", "18.6", "0", "5"},
@@ -250,7 +250,7 @@ TEST_F(ScoringRunTest, FillsBothScoreTablesRanksAndTheRankOrder) {
 }
 
 TEST_F(ScoringRunTest, SortsTheCopiesByRankAndByHeterogeneityWithTheSpeciesRowHidden) {
-    BuildThreeSpecies();
+    buildThreeSpecies();
     for (int c = 1; c <= 5; ++c) f->SocioEconSummary.setText(1, c, "0");  // species 1 drops to rank 2
     Score();
     ASSERT_EQ(Normalized(1, 1), "2");
@@ -278,7 +278,7 @@ TEST_F(ScoringRunTest, SortsTheCopiesByRankAndByHeterogeneityWithTheSpeciesRowHi
 }
 
 TEST_F(ScoringRunTest, EqualAggregatesGiveTheLaterSpeciesTheBetterRank) {
-    BuildProject({.species = 2});
+    buildProject({.species = 2});
     Score();
     EXPECT_EQ(Normalized(1, 2), Normalized(2, 2));
     EXPECT_EQ(Normalized(1, 1), "2");
@@ -288,9 +288,9 @@ TEST_F(ScoringRunTest, EqualAggregatesGiveTheLaterSpeciesTheBetterRank) {
 }
 
 TEST_F(ScoringRunTest, NormalisesTheStoredScoreByTheUnroundedMaximum) {
-    BuildProject({.species = 2});
-    SetArea(1, "N", "N", "10", "0.8333");  // A = 0 + 0 + 3 + 0.8333
-    SetArea(2, "N", "N", "5", "0.5");      // A = 1.5 + 0.5
+    buildProject({.species = 2});
+    setArea(1, "N", "N", "10", "0.8333");  // A = 0 + 0 + 3 + 0.8333
+    setArea(2, "N", "N", "5", "0.5");      // A = 1.5 + 0.5
     Score();
     EXPECT_EQ(Original(1, 2), "3.833");
     EXPECT_EQ(Normalized(1, 4), "1");      // 3.833 / 3.8333
@@ -298,11 +298,11 @@ TEST_F(ScoringRunTest, NormalisesTheStoredScoreByTheUnroundedMaximum) {
 }
 
 TEST_F(ScoringRunTest, KeepsFunctionAndSocioEconomicScoresUnrounded) {
-    BuildProject({.species = 1});
+    buildProject({.species = 1});
     f->FunctionalitySummary.setText(1, 1, "0.1");
     f->FunctionalitySummary.setText(1, 2, "0.2");
     for (int c = 1; c <= 5; ++c) f->SocioEconSummary.setText(1, c, "0.3333");
-    SetArea(1, "N", "N", "1", "0.12345");
+    setArea(1, "N", "N", "1", "0.12345");
     Score();
     EXPECT_EQ(Original(1, 4), "0.3");
     EXPECT_EQ(Original(1, 5), "1.6665");
@@ -313,13 +313,13 @@ TEST_F(ScoringRunTest, KeepsFunctionAndSocioEconomicScoresUnrounded) {
 
 TEST_F(ScoringRunTest, ReadsAndWritesScoresInTheLocaleForm) {
     plat::LocaleScope comma(plat::Locale(',', "."));
-    BuildThreeSpecies();
+    buildThreeSpecies();
     f->VulnerabilitySummary.setText(1, 1, "0,4");
-    SetArea(2, "Y", "N", "5", "0,25");
-    SetArea(1, "N", "N", "10", "0,5");
-    SetArea(3, "y", "y", "2,5", "0,1");
-    SetThreat(1, 1, "2", "0,5", "3", "1", "4");
-    SetThreat(2, 1, "2", "0,5", "3", "1", "4");
+    setArea(2, "Y", "N", "5", "0,25");
+    setArea(1, "N", "N", "10", "0,5");
+    setArea(3, "y", "y", "2,5", "0,1");
+    setThreat(1, 1, "2", "0,5", "3", "1", "4");
+    setThreat(2, 1, "2", "0,5", "3", "1", "4");
     Score();
     EXPECT_EQ(Original(1, 3), "18,6");
     EXPECT_EQ(Original(2, 2), "2,75");
@@ -332,7 +332,7 @@ TEST_F(ScoringRunTest, AFailedCompletenessCheckEmptiesTheScoreTables) {
         bool blankHomeRange;  // else no human activities
     } cases[] = {{"blank home range", true}, {"no human activities", false}};
     for (const Case& c : cases) {
-        BuildThreeSpecies();
+        buildThreeSpecies();
         Score();
         ASSERT_TRUE(g.gScoresCalculated);
         const unsigned long refreshes = f->NormalizedScoresChart.refreshCount();
@@ -350,8 +350,8 @@ TEST_F(ScoringRunTest, AFailedCompletenessCheckEmptiesTheScoreTables) {
             for (std::size_t k = 0; k < 2; ++k) {
                 const plat::Grid& unsorted = f->flxScores[k];
                 const plat::Grid& sorted = f->flxScoresSort[k];
-                EXPECT_EQ(unsorted.text(s, 0), SpeciesName(s)) << c.name;
-                EXPECT_EQ(sorted.text(s, 0), SpeciesName(s)) << c.name;
+                EXPECT_EQ(unsorted.text(s, 0), speciesName(s)) << c.name;
+                EXPECT_EQ(sorted.text(s, 0), speciesName(s)) << c.name;
                 for (int col = 1; col < unsorted.cols(); ++col)
                     EXPECT_EQ(unsorted.text(s, col), "") << c.name;
                 for (int col = 1; col < sorted.cols(); ++col) EXPECT_EQ(sorted.text(s, col), "") << c.name;

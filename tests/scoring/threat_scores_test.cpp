@@ -21,7 +21,7 @@ TEST_F(ThreatScoresTest, LeavesTheTableAloneWithoutSpeciesOrActivities) {
         int species, activities;
     } cases[] = {{0, 2}, {2, 0}};
     for (const Case& c : cases) {
-        BuildProject({.species = 2, .activities = 2});
+        buildProject({.species = 2, .activities = 2});
         g.gNumSpecies = c.species;
         g.gNumLandUses = c.activities;
         CalculateVunerabilityScores(*f);
@@ -47,8 +47,8 @@ TEST_F(ThreatScoresTest, ScoresOnePairFromItsFiveFactors) {
         {"1", "0.004", "1", "0", "1", "0", true},
     };
     for (const Case& c : cases) {
-        BuildProject({.species = 1, .activities = 1});
-        SetThreat(1, 1, c.urgency, c.probability, c.severity, c.recovery, c.proportion);
+        buildProject({.species = 1, .activities = 1});
+        setThreat(1, 1, c.urgency, c.probability, c.severity, c.recovery, c.proportion);
         CalculateVunerabilityScores(*f);
         const std::string label = std::string("urgency '") + c.urgency + "', severity '" + c.severity + "'";
         EXPECT_EQ(scores().text(1, 3), c.shown) << label;
@@ -59,9 +59,9 @@ TEST_F(ThreatScoresTest, ScoresOnePairFromItsFiveFactors) {
 }
 
 TEST_F(ThreatScoresTest, TotalsComeFromTheUnroundedScores) {
-    BuildProject({.species = 2, .activities = 2});
+    buildProject({.species = 2, .activities = 2});
     for (int s = 1; s <= 2; ++s) {
-        for (int t = 1; t <= 2; ++t) SetThreat(s, t, "1", "0.004", "1", "0", "1");
+        for (int t = 1; t <= 2; ++t) setThreat(s, t, "1", "0.004", "1", "0", "1");
     }
     CalculateVunerabilityScores(*f);
     EXPECT_EQ(scores().text(1, 3), "0");
@@ -72,13 +72,13 @@ TEST_F(ThreatScoresTest, TotalsComeFromTheUnroundedScores) {
 }
 
 TEST_F(ThreatScoresTest, FillsTheBandOfEverySpeciesAndActivity) {
-    BuildProject({.species = 2, .activities = 3});
-    SetThreat(1, 1, "2", "0.5", "3", "1", "4");    // 18
-    SetThreat(1, 2, "3", "0.333", "3", "3", "4");  // 23.976
-    SetThreat(1, 3, "1", "1", "0", "1", "1");      // 0
-    SetThreat(2, 1, "1", "1", "1", "1", "1");      // 2
-    SetThreat(2, 2, "", "", "", "", "");           // 0
-    SetThreat(2, 3, "0", "0.5", "2", "3", "1");    // 3
+    buildProject({.species = 2, .activities = 3});
+    setThreat(1, 1, "2", "0.5", "3", "1", "4");    // 18
+    setThreat(1, 2, "3", "0.333", "3", "3", "4");  // 23.976
+    setThreat(1, 3, "1", "1", "0", "1", "1");      // 0
+    setThreat(2, 1, "1", "1", "1", "1", "1");      // 2
+    setThreat(2, 2, "", "", "", "", "");           // 0
+    setThreat(2, 3, "0", "0.5", "2", "3", "1");    // 3
     CalculateVunerabilityScores(*f);
 
     // Columns: 0 name, 1 status, 2 blank, 3..5 activities, 6 blank, 7 total, 8 count.
@@ -115,10 +115,10 @@ TEST_F(ThreatScoresTest, FillsTheBandOfEverySpeciesAndActivity) {
 }
 
 TEST_F(ThreatScoresTest, RepeatedRunsKeepOneBandWithTheLatestValues) {
-    BuildProject({.species = 2, .activities = 2});
+    buildProject({.species = 2, .activities = 2});
     CalculateVunerabilityScores(*f);
     EXPECT_EQ(scores().text(1, 6), "4");  // (1 + 1) x 1 x 1 x 1, twice
-    SetThreat(1, 1, "2", "0.5", "3", "1", "4");
+    setThreat(1, 1, "2", "0.5", "3", "1", "4");
     CalculateVunerabilityScores(*f);
     EXPECT_EQ(scores().cols(), 8);
     EXPECT_EQ(scores().rows(), 6);
@@ -129,16 +129,16 @@ TEST_F(ThreatScoresTest, RepeatedRunsKeepOneBandWithTheLatestValues) {
 }
 
 TEST_F(ThreatScoresTest, AnUnreadableFactorKeepsTheValueOfThePairBefore) {
-    BuildProject({.species = 1, .activities = 2});
-    SetThreat(1, 1, "1", "1", "3", "1", "1");  // 6
-    SetThreat(1, 2, "1", "1", "n/a", "1", "1");
+    buildProject({.species = 1, .activities = 2});
+    setThreat(1, 1, "1", "1", "3", "1", "1");  // 6
+    setThreat(1, 2, "1", "1", "n/a", "1", "1");
     CalculateVunerabilityScores(*f);
     EXPECT_EQ(scores().text(1, 3), "6");
     EXPECT_EQ(scores().text(1, 4), "6");
 }
 
 TEST_F(ThreatScoresTest, AMissingSourceRowScoresZero) {
-    BuildProject({.species = 2, .activities = 1});
+    buildProject({.species = 2, .activities = 1});
     f->VulnerabilityBySpeciesSummary.setRows(2);  // species 2's row is gone
     CalculateVunerabilityScores(*f);
     EXPECT_EQ(scores().text(1, 3), "2");
@@ -149,8 +149,8 @@ TEST_F(ThreatScoresTest, AMissingSourceRowScoresZero) {
 
 TEST_F(ThreatScoresTest, ReadsAndWritesNumbersInTheLocaleForm) {
     plat::LocaleScope comma(plat::Locale(',', "."));
-    BuildProject({.species = 1, .activities = 1});
-    SetThreat(1, 1, "3", "0,333", "3", "3", "4");
+    buildProject({.species = 1, .activities = 1});
+    setThreat(1, 1, "3", "0,333", "3", "3", "4");
     CalculateVunerabilityScores(*f);
     EXPECT_EQ(scores().text(1, 3), "23,98");
 }

@@ -23,7 +23,7 @@ TEST_F(UseTotalsTest, LeavesTheMatrixAloneWithoutSpeciesOrUnits) {
         int species, habitats;
     } cases[] = {{0, 2}, {2, 0}, {0, 0}};
     for (const Case& c : cases) {
-        BuildProject({.species = 2, .habitats = 2});
+        buildProject({.species = 2, .habitats = 2});
         g.gNumSpecies = c.species;
         g.gNumHabitatTypes = c.habitats;
         CalculateHabitatUse(*f);
@@ -34,13 +34,13 @@ TEST_F(UseTotalsTest, LeavesTheMatrixAloneWithoutSpeciesOrUnits) {
 }
 
 TEST_F(UseTotalsTest, SumsAndCountsSpeciesAndHabitats) {
-    BuildProject({.species = 3, .habitats = 2});
-    SetHabitatLevel(1, 1, "3");
-    SetHabitatLevel(2, 1, "");
-    SetHabitatLevel(3, 1, "0");
-    SetHabitatLevel(1, 2, "2");
-    SetHabitatLevel(2, 2, "");
-    SetHabitatLevel(3, 2, "1");
+    buildProject({.species = 3, .habitats = 2});
+    setHabitatLevel(1, 1, "3");
+    setHabitatLevel(2, 1, "");
+    setHabitatLevel(3, 1, "0");
+    setHabitatLevel(1, 2, "2");
+    setHabitatLevel(2, 2, "");
+    setHabitatLevel(3, 2, "1");
     CalculateHabitatUse(*f);
 
     // 2 habitats: blank column 3, totals in 4 and 5; 3 species: blank row 4, totals in 5 and 6.
@@ -80,8 +80,8 @@ TEST_F(UseTotalsTest, RoundsLevelsToWholeNumbersHalvesToEven) {
         {"2147483647", "2147483647", "1"},
     };
     for (const Case& c : cases) {
-        BuildProject({.species = 1, .habitats = 1});
-        SetHabitatLevel(1, 1, c.level);
+        buildProject({.species = 1, .habitats = 1});
+        setHabitatLevel(1, 1, c.level);
         CalculateHabitatUse(*f);
         EXPECT_EQ(habitats().text(1, 3), c.total) << "level '" << c.level << "'";
         EXPECT_EQ(habitats().text(1, 4), c.count) << "level '" << c.level << "'";
@@ -91,9 +91,9 @@ TEST_F(UseTotalsTest, RoundsLevelsToWholeNumbersHalvesToEven) {
 }
 
 TEST_F(UseTotalsTest, SumsOfLargeLevelsDoNotOverflow) {
-    BuildProject({.species = 2, .habitats = 2});
+    buildProject({.species = 2, .habitats = 2});
     for (int s = 1; s <= 2; ++s) {
-        for (int h = 1; h <= 2; ++h) SetHabitatLevel(s, h, "2000000000");
+        for (int h = 1; h <= 2; ++h) setHabitatLevel(s, h, "2000000000");
     }
     CalculateHabitatUse(*f);
     EXPECT_EQ(habitats().text(1, 4), "4000000000");
@@ -102,7 +102,7 @@ TEST_F(UseTotalsTest, SumsOfLargeLevelsDoNotOverflow) {
 
 // Checks the one band of a matrix with nS species and n units: labels, bold, colours, and the
 // blank row, blank column and corner cells left empty.
-void ExpectOneBand(const plat::Grid& m, int nS, int n, const std::string& totalRowLabel,
+void expectOneBand(const plat::Grid& m, int nS, int n, const std::string& totalRowLabel,
                    const std::string& countColLabel) {
     ASSERT_EQ(m.cols(), n + 4);
     ASSERT_EQ(m.rows(), nS + 4);
@@ -133,16 +133,16 @@ void ExpectOneBand(const plat::Grid& m, int nS, int n, const std::string& totalR
 }
 
 TEST_F(UseTotalsTest, RepeatedRunsKeepOneBandWithTheLatestValues) {
-    BuildProject({.species = 2, .habitats = 3, .zones = 2});
+    buildProject({.species = 2, .habitats = 3, .zones = 2});
     CalculateHabitatUse(*f);
     CalculateJurisUnitUse(*f);
-    SetHabitatLevel(1, 1, "3");
-    SetZoneLevel(2, 2, "0");
+    setHabitatLevel(1, 1, "3");
+    setZoneLevel(2, 2, "0");
     CalculateHabitatUse(*f);
     CalculateJurisUnitUse(*f);
 
-    ExpectOneBand(habitats(), 2, 3, "Total by habitat", "No. habitats");
-    ExpectOneBand(zones(), 2, 2, "Total by MZ", "No. Manag. zones");
+    expectOneBand(habitats(), 2, 3, "Total by habitat", "No. habitats");
+    expectOneBand(zones(), 2, 2, "Total by MZ", "No. Manag. zones");
     EXPECT_EQ(habitats().text(1, 5), "5");
     EXPECT_EQ(habitats().text(4, 1), "4");
     EXPECT_EQ(zones().text(2, 4), "1");
@@ -151,7 +151,7 @@ TEST_F(UseTotalsTest, RepeatedRunsKeepOneBandWithTheLatestValues) {
 }
 
 TEST_F(UseTotalsTest, AfterAUnitIsAddedOnlyTheColumnsOfTheBandReturn) {
-    BuildProject({.species = 2, .habitats = 2});
+    buildProject({.species = 2, .habitats = 2});
     CalculateHabitatUse(*f);
     ASSERT_EQ(habitats().cols(), 6);
     ASSERT_EQ(habitats().rows(), 6);
@@ -163,21 +163,21 @@ TEST_F(UseTotalsTest, AfterAUnitIsAddedOnlyTheColumnsOfTheBandReturn) {
     habitats().setText(2, 3, "3");
     CalculateHabitatUse(*f);
 
-    ExpectOneBand(habitats(), 2, 3, "Total by habitat", "No. habitats");
+    expectOneBand(habitats(), 2, 3, "Total by habitat", "No. habitats");
     EXPECT_EQ(habitats().text(4, 3), "5");
     EXPECT_EQ(habitats().text(5, 3), "2");
     EXPECT_EQ(habitats().text(1, 5), "4");
 }
 
 TEST_F(UseTotalsTest, AfterSpeciesAreAddedOnlyTheRowsOfTheBandReturn) {
-    BuildProject({.species = 2, .habitats = 2});
+    buildProject({.species = 2, .habitats = 2});
     CalculateHabitatUse(*f);
     g.gNumSpecies = 3;
     habitats().setRows(4);
     habitats().setText(3, 1, "2");
     CalculateHabitatUse(*f);
 
-    ExpectOneBand(habitats(), 3, 2, "Total by habitat", "No. habitats");
+    expectOneBand(habitats(), 3, 2, "Total by habitat", "No. habitats");
     EXPECT_EQ(habitats().text(3, 4), "2");
     EXPECT_EQ(habitats().text(3, 5), "1");
     EXPECT_EQ(habitats().text(5, 1), "4");
@@ -190,12 +190,12 @@ class PropOccupHintTest : public ScoringTest {
 protected:
     void SetUp() override {
         ScoringTest::SetUp();
-        BuildProject({.species = 1, .habitats = 4, .zones = 2});
-        for (int h = 1; h <= 4; ++h) SetHabitatLevel(1, h, "0");
-        for (int z = 1; z <= 2; ++z) SetZoneLevel(1, z, "0");
-        GivenAreas(false, 4, {}, false, 2, {});
+        buildProject({.species = 1, .habitats = 4, .zones = 2});
+        for (int h = 1; h <= 4; ++h) setHabitatLevel(1, h, "0");
+        for (int z = 1; z <= 2; ++z) setZoneLevel(1, z, "0");
+        givenAreas(false, 4, {}, false, 2, {});
     }
-    void GivenAreas(bool habitatGiven, double habitatTotal, std::vector<double> habitatAreas, bool zoneGiven,
+    void givenAreas(bool habitatGiven, double habitatTotal, std::vector<double> habitatAreas, bool zoneGiven,
                     double zoneTotal, std::vector<double> zoneAreas) {
         g.gHabitatAreasGiven = habitatGiven;
         g.gHabitatAreaTotal = habitatTotal;
@@ -207,10 +207,10 @@ protected:
 };
 
 TEST_F(PropOccupHintTest, WithAreasTellsTheUsedAreaAndItsShare) {
-    GivenAreas(true, 600, {100, 50, 200, 250}, true, 30, {10, 20});
-    SetHabitatLevel(1, 1, "2");
-    SetHabitatLevel(1, 2, "1");
-    SetZoneLevel(1, 2, "3");
+    givenAreas(true, 600, {100, 50, 200, 250}, true, 30, {10, 20});
+    setHabitatLevel(1, 1, "2");
+    setHabitatLevel(1, 2, "1");
+    setZoneLevel(1, 2, "3");
     EXPECT_EQ(CalculatePropOccup(*f, 1),
               "Hint: \r\nWith 2 habitat types (Area = 150) out of 4 (Area = 600) used or required the "
               "proportion of the landscape occupied according to habitats is 0.25 or less.\r\n"
@@ -235,7 +235,7 @@ TEST_F(PropOccupHintTest, WithoutAreasTellsTheShareOfUnitsUsed) {
          "landscape occupied according to habitats is 0.5 or less."},
     };
     for (const Case& c : cases) {
-        for (int h = 1; h <= 4; ++h) SetHabitatLevel(1, h, c.levels[static_cast<std::size_t>(h - 1)]);
+        for (int h = 1; h <= 4; ++h) setHabitatLevel(1, h, c.levels[static_cast<std::size_t>(h - 1)]);
         EXPECT_EQ(
             CalculatePropOccup(*f, 1),
             std::string("Hint: \r\n") + c.habitatSentence +
@@ -245,39 +245,39 @@ TEST_F(PropOccupHintTest, WithoutAreasTellsTheShareOfUnitsUsed) {
 }
 
 TEST_F(PropOccupHintTest, RoundsTheShareToThreeDecimals) {
-    BuildProject({.species = 1, .habitats = 3, .zones = 0});
-    GivenAreas(false, 3, {}, false, 0, {});
-    SetHabitatLevel(1, 1, "1");
-    SetHabitatLevel(1, 2, "0");
-    SetHabitatLevel(1, 3, "0");
+    buildProject({.species = 1, .habitats = 3, .zones = 0});
+    givenAreas(false, 3, {}, false, 0, {});
+    setHabitatLevel(1, 1, "1");
+    setHabitatLevel(1, 2, "0");
+    setHabitatLevel(1, 3, "0");
     EXPECT_EQ(CalculatePropOccup(*f, 1),
               "Hint: \r\nWith 1 habitats out of 3 used or required the proportion of the landscape occupied "
               "according to habitats is 0.333 or less.");
-    SetHabitatLevel(1, 2, "3");
+    setHabitatLevel(1, 2, "3");
     EXPECT_EQ(CalculatePropOccup(*f, 1),
               "Hint: \r\nWith 2 habitats out of 3 used or required the proportion of the landscape occupied "
               "according to habitats is 0.667 or less.");
 }
 
 TEST_F(PropOccupHintTest, NoUnitUsedWithAreasGivesZeroArea) {
-    GivenAreas(true, 600, {100, 50, 200, 250}, true, 0, {});
+    givenAreas(true, 600, {100, 50, 200, 250}, true, 0, {});
     EXPECT_EQ(CalculatePropOccup(*f, 1),
               "Hint: \r\nWith 0 habitat types (Area = 0) out of 4 (Area = 600) used or required the "
               "proportion of the landscape occupied according to habitats is 0 or less.");
 }
 
 TEST_F(PropOccupHintTest, AreasGivenButTotalZeroDropsOnlyThatSentence) {
-    GivenAreas(true, 0, {0, 0, 0, 0}, false, 2, {});
-    SetZoneLevel(1, 1, "1");
+    givenAreas(true, 0, {0, 0, 0, 0}, false, 2, {});
+    setZoneLevel(1, 1, "1");
     EXPECT_EQ(CalculatePropOccup(*f, 1),
               "Hint: \r\n With 1 management zones out of 2 used or required the proportion of the landscape "
               "occupied according to management zone is 0.5 or less.");
 }
 
 TEST_F(PropOccupHintTest, AUsedUnitBeyondTheStoredAreasAddsNoArea) {
-    GivenAreas(true, 600, {100, 50}, false, 2, {});
-    SetHabitatLevel(1, 2, "1");
-    SetHabitatLevel(1, 4, "1");
+    givenAreas(true, 600, {100, 50}, false, 2, {});
+    setHabitatLevel(1, 2, "1");
+    setHabitatLevel(1, 4, "1");
     const std::string hint = CalculatePropOccup(*f, 1);
     EXPECT_NE(hint.find("With 2 habitat types (Area = 50) out of 4 (Area = 600)"), std::string::npos) << hint;
     EXPECT_NE(hint.find("is 0.083 or less."), std::string::npos) << hint;
@@ -291,8 +291,8 @@ TEST_F(PropOccupHintTest, WithoutUnitsTheHintIsItsLeadAlone) {
 
 TEST_F(PropOccupHintTest, WritesNumbersInTheLocaleForm) {
     plat::LocaleScope comma(plat::Locale(',', "."));
-    GivenAreas(true, 600, {100.5, 50, 200, 250}, true, 0, {});
-    SetHabitatLevel(1, 1, "1");
+    givenAreas(true, 600, {100.5, 50, 200, 250}, true, 0, {});
+    setHabitatLevel(1, 1, "1");
     EXPECT_EQ(CalculatePropOccup(*f, 1),
               "Hint: \r\nWith 1 habitat types (Area = 100,5) out of 4 (Area = 600) used or required the "
               "proportion of the landscape occupied according to habitats is 0,168 or less.");

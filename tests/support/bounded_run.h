@@ -16,7 +16,7 @@ inline constexpr unsigned kBoundSeconds = 10;
 // `step` returns whether everything it checked held; the child ends with 0 only then. A child
 // stopped by its deadline or by running out of memory ends otherwise and fails the expectation.
 template <class Step>
-void ExpectEndsInTime(Step&& step) {
+void expectEndsInTime(Step&& step) {
     EXPECT_EXIT(
         {
             ::alarm(kBoundSeconds);

@@ -24,10 +24,10 @@ protected:
         kComplementarity
     };
 
-    static std::string SpeciesName(int s) { return "Species " + std::to_string(s); }
+    static std::string speciesName(int s) { return "Species " + std::to_string(s); }
     static std::string HabitatName(int h) { return "Habitat " + std::to_string(h); }
     static std::string ZoneName(int z) { return "Zone " + std::to_string(z); }
-    static std::string ActivityName(int t) { return "Activity " + std::to_string(t); }
+    static std::string activityName(int t) { return "Activity " + std::to_string(t); }
 
     static void Add(plat::TextBox& count, plat::CommandButton& update, int n) {
         if (n <= 0) return;
@@ -38,12 +38,12 @@ protected:
     void AddSpecies(int n) {
         const int first = f->g.gNumSpecies + 1;
         Add(f->txtTotalSpecies, f->cmdUpdateSpecies, n);
-        for (int s = first; s <= f->g.gNumSpecies; ++s) f->flxCandidateSpecies.setText(s, 1, SpeciesName(s));
+        for (int s = first; s <= f->g.gNumSpecies; ++s) f->flxCandidateSpecies.setText(s, 1, speciesName(s));
     }
 
     // Species, habitat types (area 10 each, level 2), zones (area 5, level 1) and human
     // activities (urgency 2, probability 0.5).
-    void BuildProject(int nS, int nH, int nZ, int nT) {
+    void buildProject(int nS, int nH, int nZ, int nT) {
         AddSpecies(nS);
         Add(f->txtTotalHabitatTypes, f->cmdUpdateHabitatTypes, nH);
         for (int h = 1; h <= nH; ++h) {
@@ -59,7 +59,7 @@ protected:
         }
         Add(f->txtTotalLandUses, f->cmdUpdateLandUses, nT);
         for (int t = 1; t <= nT; ++t) {
-            f->flxLandUses.setText(t, 1, ActivityName(t));
+            f->flxLandUses.setText(t, 1, activityName(t));
             f->flxLandUses.setText(t, 2, "2");
             f->flxLandUses.setText(t, 3, "0.5");
         }
@@ -67,7 +67,7 @@ protected:
 
     // Complete ratings for species s, written into the summary tables; `level` is its level of
     // use of every habitat type and zone.
-    void RateSpecies(int s, const std::string& level = "2") {
+    void rateSpecies(int s, const std::string& level = "2") {
         frmQuarnel& w = *f;
         const ProjectState& p = w.g;
         for (int h = 1; h <= p.gNumHabitatTypes; ++h) {
@@ -96,14 +96,14 @@ protected:
         for (int c = 1; c <= 5; ++c) w.SocioEconSummary.setText(s, c, "1");
     }
 
-    void RateAllSpecies() {
-        for (int s = 1; s <= f->g.gNumSpecies; ++s) RateSpecies(s);
+    void rateAllSpecies() {
+        for (int s = 1; s <= f->g.gNumSpecies; ++s) rateSpecies(s);
     }
 
-    void GoTo(int page) { f->tabQuarnel.userSelect(page); }
+    void goTo(int page) { f->tabQuarnel.userSelect(page); }
 
     // A fresh window and project, for tables of cases that each need one.
-    void Restart() {
+    void restart() {
         TearDown();
         f.reset();
         g = ProjectState{};

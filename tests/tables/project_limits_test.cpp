@@ -45,14 +45,14 @@ TEST(ProjectLimits, ListsAndBlockTablesUpToTheLimitsFitOneMoreDoesNot) {
          "With 2001 species and 1000 human activities a table of the project would need 2001000 rows; a "
          "project holds at most 2000000."},
     };
-    for (const LimitCase& c : cases) EXPECT_EQ(SizeLimitPassed(c.sizes), c.problem) << c.name;
+    for (const LimitCase& c : cases) EXPECT_EQ(sizeLimitPassed(c.sizes), c.problem) << c.name;
 }
 
 TEST(ProjectLimits, AnEmptyListCountsAsOneItemOfItsBlockTable) {
-    EXPECT_EQ(BlockRows(0, 0), 0);
-    EXPECT_EQ(BlockRows(0, 7), 7);
-    EXPECT_EQ(BlockRows(5, 0), 5);
-    EXPECT_EQ(BlockRows(5, 7), 35);
+    EXPECT_EQ(blockRows(0, 0), 0);
+    EXPECT_EQ(blockRows(0, 7), 7);
+    EXPECT_EQ(blockRows(5, 0), 5);
+    EXPECT_EQ(blockRows(5, 7), 35);
 }
 
 }  // namespace

@@ -14,13 +14,13 @@ namespace quarnel {
 namespace {
 
 // Cell texts that name their own place, so a copy from the wrong cell shows.
-void FillWithAddresses(plat::Grid& grid) {
+void fillWithAddresses(plat::Grid& grid) {
     for (int r = 1; r < grid.rows(); ++r) {
         for (int c = 1; c < grid.cols(); ++c) grid.setText(r, c, std::to_string(r) + ":" + std::to_string(c));
     }
 }
 
-int SourceErrorNumber(const std::function<void()>& f, std::string& source) {
+int sourceErrorNumber(const std::function<void()>& f, std::string& source) {
     try {
         f();
     } catch (const plat::AppError& e) {
@@ -34,7 +34,7 @@ TEST(GetHeteroValsTest, CopiesTheSpeciesBlockIntoTheView) {
     plat::Grid detailed(nullptr, "detailed");
     detailed.setCols(3);
     detailed.setRows(1 + 4 * 4);
-    FillWithAddresses(detailed);
+    fillWithAddresses(detailed);
     plat::Grid view(nullptr, "view");
     view.setCols(2);
     view.setRows(5);
@@ -48,7 +48,7 @@ TEST(GetHeteroValsTest, WithoutASpeciesChangesNothing) {
     plat::Grid detailed(nullptr, "detailed");
     detailed.setCols(3);
     detailed.setRows(5);
-    FillWithAddresses(detailed);
+    fillWithAddresses(detailed);
     plat::Grid view(nullptr, "view");
     view.setCols(2);
     view.setRows(3);
@@ -64,7 +64,7 @@ TEST(GetVulnValsTest, CopiesSeverityRecoveryAndProportionOfTheSpeciesBlock) {
     plat::Grid bySpecies(nullptr, "bySpecies");
     bySpecies.setCols(7);
     bySpecies.setRows(1 + 2 * 3);
-    FillWithAddresses(bySpecies);
+    fillWithAddresses(bySpecies);
     plat::Grid view(nullptr, "view");
     view.setCols(4);
     view.setRows(4);
@@ -83,7 +83,7 @@ TEST(GetFuncSEValsTest, CopiesTheSpeciesRowIntoTheViewColumn) {
     plat::Grid ratings(nullptr, "ratings");
     ratings.setCols(6);
     ratings.setRows(4);
-    FillWithAddresses(ratings);
+    fillWithAddresses(ratings);
     plat::Grid view(nullptr, "view");
     view.setCols(2);
     view.setRows(6);
@@ -101,7 +101,7 @@ TEST(LoaderFailureTest, ATableTooShortForTheBlockIsReportedUnderTheLoadersName) 
     view.setCols(2);
     view.setRows(3);
     std::string source;
-    EXPECT_EQ(SourceErrorNumber([&] { GetHeteroVals(2, 2, detailed, view); }, source),
+    EXPECT_EQ(sourceErrorNumber([&] { GetHeteroVals(2, 2, detailed, view); }, source),
               plat::kObjectErrorBase + 9999);
     EXPECT_EQ(source, "Quarnel.FlexGridUtilities.GetHeteroVals");
 }
@@ -125,7 +125,7 @@ protected:
         }
     }
 
-    void Load(int s, int type) {
+    void load(int s, int type) {
         GetAreaVals(g, s, area, dispersal, connectivity, type, defaultBins, userBins, continuous, occupied,
                     hint, "HINT: computed");
     }
@@ -156,7 +156,7 @@ TEST_F(GetAreaValsTest, YesNoTextsSelectTheirItemLetterCaseAside) {
         connectivity.setListIndex(c.before);
         area.setText(1, 1, c.stored);
         area.setText(1, 2, c.stored);
-        Load(1, 0);
+        load(1, 0);
         EXPECT_EQ(dispersal.listIndex(), c.after) << '"' << c.stored << '"';
         EXPECT_EQ(connectivity.listIndex(), c.after) << '"' << c.stored << '"';
     }
@@ -164,16 +164,16 @@ TEST_F(GetAreaValsTest, YesNoTextsSelectTheirItemLetterCaseAside) {
 
 TEST_F(GetAreaValsTest, OccupiedTextAndHintAreShownUnchanged) {
     area.setText(2, 4, " 0.25 ");
-    Load(2, 0);
+    load(2, 0);
     EXPECT_EQ(occupied.text(), " 0.25 ");
     EXPECT_EQ(hint.caption(), "HINT: computed");
 }
 
 TEST_F(GetAreaValsTest, ContinuousHomeRangeShowsZeroForAnEmptyCell) {
-    Load(1, 0);
+    load(1, 0);
     EXPECT_EQ(continuous.text(), "0");
     area.setText(1, 3, "12.5");
-    Load(1, 0);
+    load(1, 0);
     EXPECT_EQ(continuous.text(), "12.5");
 }
 
@@ -188,7 +188,7 @@ TEST_F(GetAreaValsTest, DefaultBinsSelectTheMatchingLabelOrNothing) {
     for (const Case& c : cases) {
         defaultBins.setListIndex(3);
         area.setText(1, 3, c.stored);
-        Load(1, 1);
+        load(1, 1);
         EXPECT_EQ(defaultBins.listIndex(), c.position) << '"' << c.stored << '"';
     }
     EXPECT_EQ(userBins.listIndex(), -1);
@@ -211,7 +211,7 @@ TEST_F(GetAreaValsTest, UserBinsMatchOnlyTheLabelsOfTheCurrentBreakpoints) {
         g.gNumBins = c.numBins;
         userBins.setListIndex(0);
         area.setText(1, 3, c.stored);
-        Load(1, 2);
+        load(1, 2);
         EXPECT_EQ(userBins.listIndex(), c.position) << '"' << c.stored << '"';
     }
 }
@@ -220,20 +220,20 @@ TEST_F(GetAreaValsTest, UserBinsWithoutBreakpointsKeepTheirSelection) {
     g.gNumBins = 0;
     userBins.setListIndex(1);
     area.setText(1, 3, "0 - 5 km2");
-    Load(1, 2);
+    load(1, 2);
     EXPECT_EQ(userBins.listIndex(), 1);
 }
 
 TEST_F(GetAreaValsTest, MoreBreakpointsThanLabelsCountAsNoMatchInsteadOfFailing) {
     g.gNumBins = 5;  // breakpoints added since the labels were built
     area.setText(1, 3, "never built");
-    Load(1, 2);
+    load(1, 2);
     EXPECT_EQ(userBins.listIndex(), -1);
 }
 
 TEST_F(GetAreaValsTest, WithoutASpeciesNoControlChanges) {
     area.setText(1, 1, "Y");
-    Load(0, 1);
+    load(0, 1);
     EXPECT_TRUE(clicks.empty());
     EXPECT_EQ(occupied.text(), "0");
     EXPECT_EQ(hint.caption(), "HINT:");
@@ -247,7 +247,7 @@ TEST_F(GetAreaValsTest, ControlsAreWrittenInTheirOrderEachRaisingItsClickAtOnce)
     std::vector<std::string> occupiedSeen;
     occupied.onChange = [&] { occupiedSeen.push_back(hint.caption()); };
     area.setText(1, 4, "0.5");
-    Load(1, 1);
+    load(1, 1);
     EXPECT_EQ(clicks, (std::vector<std::string>{"cbxDispersalYN", "cbxConnectivity", "cbxDefaultBinsHR"}));
     // The occupied box comes before the hint.
     EXPECT_EQ(occupiedSeen, (std::vector<std::string>{"HINT:"}));

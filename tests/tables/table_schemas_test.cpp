@@ -91,7 +91,7 @@ const std::vector<ExpectedTable>& expectedTables() {
 }
 
 TEST(TableSchemas, ThereAreThirtyOneTablesInConstructionOrder) {
-    const std::vector<TableSchema>& schemas = AllTableSchemas();
+    const std::vector<TableSchema>& schemas = allTableSchemas();
     ASSERT_EQ(schemas.size(), 31u);
     ASSERT_EQ(expectedTables().size(), 31u);
     for (std::size_t i = 0; i < schemas.size(); ++i) {
@@ -101,7 +101,7 @@ TEST(TableSchemas, ThereAreThirtyOneTablesInConstructionOrder) {
 
 TEST(TableSchemas, NamesAreUnique) {
     std::set<std::string> names;
-    for (const TableSchema& schema : AllTableSchemas())
+    for (const TableSchema& schema : allTableSchemas())
         EXPECT_TRUE(names.insert(schema.name).second) << schema.name;
 }
 
@@ -109,7 +109,7 @@ class TableSchemaCase : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(TableSchemaCase, HeadersEditModeAndHiddenColumnsAreAsDesigned) {
     const ExpectedTable& expected = expectedTables()[GetParam()];
-    const TableSchema& schema = TableSchemaByName(expected.name);
+    const TableSchema& schema = tableSchemaByName(expected.name);
     EXPECT_EQ(schema.headers, expected.headers);
     EXPECT_EQ(schema.editable, expected.editable);
     EXPECT_EQ(schema.hiddenCols, expected.hidden);
@@ -120,7 +120,7 @@ TEST_P(TableSchemaCase, HeadersEditModeAndHiddenColumnsAreAsDesigned) {
 }
 
 TEST_P(TableSchemaCase, InitFlexGridBuildsTheTableWithOnlyItsHeaderRow) {
-    const TableSchema& schema = AllTableSchemas()[GetParam()];
+    const TableSchema& schema = allTableSchemas()[GetParam()];
     plat::Grid grid(nullptr, schema.name);
     // A table that held data before is emptied by the set-up.
     grid.setRows(4);
@@ -143,18 +143,18 @@ INSTANTIATE_TEST_SUITE_P(EveryTable, TableSchemaCase, ::testing::Range<std::size
                          });
 
 TEST(TableSchemas, SortedCopiesStartWithTheHeadersOfTheTablesTheyCopy) {
-    const TableSchema& sortedNormalized = TableSchemaByName("SortedNormalizedScores");
-    const TableSchema& normalized = TableSchemaByName("NormalizedScores");
+    const TableSchema& sortedNormalized = tableSchemaByName("SortedNormalizedScores");
+    const TableSchema& normalized = tableSchemaByName("NormalizedScores");
     EXPECT_TRUE(
         std::equal(normalized.headers.begin(), normalized.headers.end(), sortedNormalized.headers.begin()));
-    const TableSchema& sortedOriginal = TableSchemaByName("SortedOriginalScores");
-    const TableSchema& original = TableSchemaByName("OriginalScores");
+    const TableSchema& sortedOriginal = tableSchemaByName("SortedOriginalScores");
+    const TableSchema& original = tableSchemaByName("OriginalScores");
     EXPECT_TRUE(std::equal(original.headers.begin(), original.headers.end(), sortedOriginal.headers.begin()));
 }
 
 TEST(TableSchemas, UnknownNameIsASubscriptError) {
     try {
-        TableSchemaByName("flxNoSuchTable");
+        tableSchemaByName("flxNoSuchTable");
         FAIL() << "no error raised";
     } catch (const plat::AppError& e) {
         EXPECT_EQ(e.number, plat::kSubscript);
