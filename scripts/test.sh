@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Quarnel and runs every test: the unit tests, the offscreen
-# GUI tests and the layering check, a short smoke run of the benchmarks, then the two fuzz targets for half a minute each (with clang),
+# Installs what is missing, checks that the sources are laid out as .clang-format says, builds
+# Quarnel and runs every test: the unit tests, the offscreen GUI tests and the layering check, a
+# short smoke run of the benchmarks, then the two fuzz targets for half a minute each (with clang),
 # then the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/setup.sh"
 export QT_QPA_PLATFORM=offscreen
+"$here/scripts/check-format.sh"
 
 "$here/scripts/build.sh" "$here/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARNEL_BUILD_BENCH=ON
 (cd "$here/build-test" && ctest --output-on-failure -j"$(nproc)")

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "entry/home_range.h"
 #include "common/error_report.h"
 #include "common/general_utilities.h"
+#include "entry/home_range.h"
 #include "tables/flex_grid_utilities.h"
 #include "tables/table_schemas.h"
 

@@ -36,8 +36,10 @@ plat::Picture drawSplashPicture() {
                 c = mix(0x1F3B73, 0xF2B36B, y / horizon);  // evening sky
                 const double dx = x - W * 0.72, dy = y - horizon * 0.78;
                 const double d = std::sqrt(dx * dx + dy * dy);
-                if (d < 34) c = mix(0xFFF1C4, 0xFFD27A, d / 34);
-                else if (d < 90) c = mix(c, 0xFFD9A0, (90 - d) / 180);
+                if (d < 34)
+                    c = mix(0xFFF1C4, 0xFFD27A, d / 34);
+                else if (d < 90)
+                    c = mix(c, 0xFFD9A0, (90 - d) / 180);
             } else {
                 c = mix(0x5E7F8F, 0x203844, (y - horizon) / (H - horizon));  // open water
                 if ((y / 3) % 5 == 0 && std::sin(x * 0.08 + y) > 0.6) c = mix(c, 0xFFE2B0, 0.35);
@@ -49,8 +51,10 @@ plat::Picture drawSplashPicture() {
     for (int x = 0; x < W; ++x) {
         const int far = static_cast<int>(ridge(x, horizon - 46, 26, 0.4));
         const int near = static_cast<int>(ridge(x + 300, horizon - 12, 16, 1.7));
-        for (int y = std::max(0, far); y < horizon; ++y) pic.set(x, y, mix(0x4A5A7A, 0x38475F, (y - far) / 60.0));
-        for (int y = std::max(0, near); y < horizon; ++y) pic.set(x, y, mix(0x2F4A3A, 0x24392D, (y - near) / 30.0));
+        for (int y = std::max(0, far); y < horizon; ++y)
+            pic.set(x, y, mix(0x4A5A7A, 0x38475F, (y - far) / 60.0));
+        for (int y = std::max(0, near); y < horizon; ++y)
+            pic.set(x, y, mix(0x2F4A3A, 0x24392D, (y - near) / 30.0));
         const int bank = static_cast<int>(ridge(x * 1.7, H - 40, 10, 2.3));
         for (int y = std::max(0, bank); y < H; ++y) pic.set(x, y, 0x1C2B1E);
         if (x % 7 == 0) {
@@ -69,7 +73,8 @@ plat::Picture drawMakerLogo() {
             const double dx = x - 31.5, dy = y - 31.5;
             const double d = std::sqrt(dx * dx + dy * dy);
             if (d > 31) continue;
-            std::uint32_t c = y < 40 ? mix(0x2E7D6B, 0x7CC6A4, y / 40.0) : mix(0x1D4E7A, 0x123552, (y - 40) / 24.0);
+            std::uint32_t c =
+                y < 40 ? mix(0x2E7D6B, 0x7CC6A4, y / 40.0) : mix(0x1D4E7A, 0x123552, (y - 40) / 24.0);
             if (d > 28) c = 0x12332B;
             pic.set(x, y, c);
         }

@@ -37,12 +37,8 @@ void frmSplash::Form_Load() {
     autoRedraw_ = false;
 
     // From here on a failing statement is skipped, so the splash always shows.
-    plat::resumeNext([&] {
-        window.setWidth(imgSplash.width() > 10000 ? imgSplash.width() - 100 : 10000);
-    });
-    plat::resumeNext([&] {
-        window.setHeight(imgSplash.height() > 6000 ? imgSplash.height() - 100 : 6000);
-    });
+    plat::resumeNext([&] { window.setWidth(imgSplash.width() > 10000 ? imgSplash.width() - 100 : 10000); });
+    plat::resumeNext([&] { window.setHeight(imgSplash.height() > 6000 ? imgSplash.height() - 100 : 6000); });
     plat::resumeNext([&] {
         picZMVLogo.setLeft(100);
         picZMVLogo.setTop(window.height() - picZMVLogo.height() - 150);
@@ -62,13 +58,21 @@ void frmSplash::Form_Load() {
     autoRedraw_ = true;
 }
 
-void frmSplash::Form_Click() { handOver(); }
+void frmSplash::Form_Click() {
+    handOver();
+}
 
-void frmSplash::Form_KeyPress(int& /*keyAscii*/) { handOver(); }
+void frmSplash::Form_KeyPress(int& /*keyAscii*/) {
+    handOver();
+}
 
-void frmSplash::SplashTimer_Timer() { handOver(); }
+void frmSplash::SplashTimer_Timer() {
+    handOver();
+}
 
-void frmSplash::Form_Unload(int& /*cancel*/) { program_.system.setDefaultMousePointer(); }
+void frmSplash::Form_Unload(int& /*cancel*/) {
+    program_.system.setDefaultMousePointer();
+}
 
 void frmSplash::handOver() {
     // A timer tick or a key can arrive while the pending events run below; by then the main

@@ -16,7 +16,8 @@ int ValidateSimpleNumber(plat::System& system, int keyAscii);
 int ValidatePositiveNumber(plat::System& system, int keyAscii);
 int ValidateNumber(plat::System& system, int keyAscii);
 std::string ExtraNumericKeys();
-int ValidateKey(plat::System& system, int keyAscii, const std::string& allowed, bool allowBackspace, bool beep);
+int ValidateKey(plat::System& system, int keyAscii, const std::string& allowed, bool allowBackspace,
+                bool beep);
 void CheckTotal(plat::System& system, plat::TextBox& box, const std::string& what, const std::string& minimum,
                 const std::string& maximum, const std::string& defaultValue);
 

@@ -24,8 +24,7 @@ constexpr const char* kDefaultLevelOfUse = "2";
 
 // A panel's number box keeps a whole number from 0 to `maximum`, written without leading zeros.
 // The write-back raises the change once more, which then finds nothing to change.
-void numberBoxChange(frmQuarnel& f, plat::TextBox& box, const std::string& word,
-                      const std::string& maximum) {
+void numberBoxChange(frmQuarnel& f, plat::TextBox& box, const std::string& word, const std::string& maximum) {
     CheckTotal(f.sys, box, word, "0", maximum, "0");
     box.setText(std::to_string(plat::toLong(box.text())));
 }
@@ -81,7 +80,7 @@ void frmQuarnel::cmdUpdateSpecies_Click() {
 void frmQuarnel::txtRemoveSpeciesIndex_Change() {
     reportErrors("Quarnel.txtRemoveSpeciesIndex_Change", [&] {
         numberBoxChange(*this, txtRemoveSpeciesIndex, "remove species index",
-                         lastRowNumber(flxCandidateSpecies));
+                        lastRowNumber(flxCandidateSpecies));
     });
 }
 void frmQuarnel::txtRemoveSpeciesIndex_GotFocus() {
@@ -128,8 +127,7 @@ void frmQuarnel::cmdUpdateHabitatTypes_Click() {
 
 void frmQuarnel::txtRemoveHabitatIndex_Change() {
     reportErrors("Quarnel.txtRemoveHabitatIndex_Change", [&] {
-        numberBoxChange(*this, txtRemoveHabitatIndex, "remove habitat index",
-                         lastRowNumber(flxHabitatTypes));
+        numberBoxChange(*this, txtRemoveHabitatIndex, "remove habitat index", lastRowNumber(flxHabitatTypes));
     });
 }
 void frmQuarnel::txtRemoveHabitatIndex_GotFocus() {
@@ -177,7 +175,7 @@ void frmQuarnel::cmdUpdateJurisUnits_Click() {
 void frmQuarnel::txtRemoveJurisUnitIndex_Change() {
     reportErrors("Quarnel.txtRemoveJurisUnitIndex_Change", [&] {
         numberBoxChange(*this, txtRemoveJurisUnitIndex, "remove management zone index",
-                         lastRowNumber(flxJurisUnits));
+                        lastRowNumber(flxJurisUnits));
     });
 }
 void frmQuarnel::txtRemoveJurisUnitIndex_GotFocus() {
@@ -226,7 +224,7 @@ void frmQuarnel::cmdUpdateLandUses_Click() {
 void frmQuarnel::txtRemoveLandUseIndex_Change() {
     reportErrors("Quarnel.txtRemoveLandUseIndex_Change", [&] {
         numberBoxChange(*this, txtRemoveLandUseIndex, "remove human activity index",
-                         lastRowNumber(flxLandUses));
+                        lastRowNumber(flxLandUses));
     });
 }
 void frmQuarnel::txtRemoveLandUseIndex_GotFocus() {

@@ -23,17 +23,17 @@ void UpdateHRInfo(MainWindowForm& f, int hrType) {
 }
 
 void showHomeRangeEntry(MainWindowForm& f, int hrType) {
-    const std::initializer_list<plat::Control*> entryControls = {
-        &f.lblContinuousHR,  &f.txtContinuousHR,  &f.lblDefaultBinsHR,
-        &f.cbxDefaultBinsHR, &f.lblUserDefBinsHR, &f.cbxUserDefBinsHR};
+    const std::initializer_list<plat::Control*> entryControls = {&f.lblContinuousHR,  &f.txtContinuousHR,
+                                                                 &f.lblDefaultBinsHR, &f.cbxDefaultBinsHR,
+                                                                 &f.lblUserDefBinsHR, &f.cbxUserDefBinsHR};
     int k = 0;
     for (plat::Control* c : entryControls) c->setVisible(k++ / 2 == hrType);
 }
 
 void enableBreakpointPanel(MainWindowForm& f, bool enabled) {
-    for (plat::Control* c : std::initializer_list<plat::Control*>{
-             &f.lblAddBins, &f.lblNewBins, &f.txtTotalBins, &f.cmdUpdateBins, &f.cmdRemoveBin,
-             &f.txtRemoveBinIndex}) {
+    for (plat::Control* c :
+         std::initializer_list<plat::Control*>{&f.lblAddBins, &f.lblNewBins, &f.txtTotalBins,
+                                               &f.cmdUpdateBins, &f.cmdRemoveBin, &f.txtRemoveBinIndex}) {
         c->setEnabled(enabled);
     }
 }

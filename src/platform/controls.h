@@ -30,8 +30,19 @@ public:
 };
 
 enum class ControlKind {
-    Window, Frame, Label, PictureBox, CommandButton, TextBox, ComboBox, OptionButton, CheckBox,
-    TabStrip, Grid, Chart, Timer
+    Window,
+    Frame,
+    Label,
+    PictureBox,
+    CommandButton,
+    TextBox,
+    ComboBox,
+    OptionButton,
+    CheckBox,
+    TabStrip,
+    Grid,
+    Chart,
+    Timer
 };
 
 class Control {
@@ -293,7 +304,8 @@ private:
 
 class MenuItem {
 public:
-    MenuItem(std::string caption, std::string shortcut) : caption(std::move(caption)), shortcut(std::move(shortcut)) {}
+    MenuItem(std::string caption, std::string shortcut)
+        : caption(std::move(caption)), shortcut(std::move(shortcut)) {}
     std::string caption, shortcut;  // shortcut such as "Ctrl+N"
     bool enabled = true;
     Handler<> onClick;

@@ -120,8 +120,8 @@ public:
     // A user's actions, in the order the events come: BeforeEdit, KeyPressEdit per key,
     // ValidateEdit, the text committed with CellChanged, AfterEdit.
     bool userBeginEdit(int r, int c, int firstKey = 0);  // false when refused or not editable
-    int userFilterKey(int keyAscii);                      // KeyPressEdit; the key that survives
-    void userKey(int keyAscii);                           // filter, then apply to the edit text
+    int userFilterKey(int keyAscii);                     // KeyPressEdit; the key that survives
+    void userKey(int keyAscii);                          // filter, then apply to the edit text
     void userSetEditText(std::string text);
     bool userCommitEdit();  // false when ValidateEdit cancelled; the cell keeps its text
     void userCancelEdit();

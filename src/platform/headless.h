@@ -14,11 +14,11 @@ namespace plat {
 struct ExpectedBox {
     enum class Kind { Message, Input, File } kind = Kind::Message;
     std::string title;
-    std::string prompt;          // compared only when not empty
+    std::string prompt;  // compared only when not empty
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::Exclamation;
     MsgResult answer = MsgResult::Ok;
-    std::string text;            // input answer, or the chosen file ("" = Cancel)
+    std::string text;  // input answer, or the chosen file ("" = Cancel)
     bool checkIcon = true;
 };
 
@@ -26,8 +26,7 @@ struct ExpectedBox {
 class ScriptedDialogs : public Dialogs {
 public:
     ScriptedDialogs& expectMessage(std::string title, std::string prompt = {},
-                                   MsgResult answer = MsgResult::Ok,
-                                   MsgButtons buttons = MsgButtons::Ok,
+                                   MsgResult answer = MsgResult::Ok, MsgButtons buttons = MsgButtons::Ok,
                                    MsgIcon icon = MsgIcon::Exclamation);
     ScriptedDialogs& expectQuestion(std::string title, std::string prompt, bool yes);
     ScriptedDialogs& expectInput(std::string title, std::string answer, std::string prompt = {});

@@ -55,9 +55,9 @@ double toDouble(std::string_view text);
 std::int32_t toLong(std::string_view text);
 std::string formatNumber(double value);
 
-std::int32_t toLong(double value);   // halves to even; overflow outside 32 bits
+std::int32_t toLong(double value);  // halves to even; overflow outside 32 bits
 std::string formatLong(long long value);
-double val(std::string_view text);   // leading number read with a full stop; none gives 0
+double val(std::string_view text);  // leading number read with a full stop; none gives 0
 // Rounds to `decimals` decimals, halves to even, judged on the 15-digit text of the number.
 double roundHalfEven(double value, int decimals);
 double checkedDiv(double a, double b);  // division by zero raises
@@ -68,6 +68,6 @@ bool equalsNoCase(std::string_view a, std::string_view b);
 bool containsNoCase(std::string_view haystack, std::string_view needle);
 std::vector<std::string> split(std::string_view text, char sep);  // keeps empty fields
 std::string leftChars(std::string_view text, std::size_t n);      // first n characters (UTF-8)
-std::size_t charCount(std::string_view text);                      // characters (UTF-8)
+std::size_t charCount(std::string_view text);                     // characters (UTF-8)
 
 }  // namespace plat

@@ -23,11 +23,13 @@ struct Picture {
     void fillRect(int x, int y, int w, int h, std::uint32_t rgb);
     void drawRect(int x, int y, int w, int h, std::uint32_t rgb);
 
-    std::string toBmp() const;                  // 24-bit uncompressed BMP bytes
-    void saveBmp(const std::string& path) const;  // raises AppError on failure
+    std::string toBmp() const;                         // 24-bit uncompressed BMP bytes
+    void saveBmp(const std::string& path) const;       // raises AppError on failure
     static Picture fromBmp(const std::string& bytes);  // 24-bit BMP; raises on anything else
 };
 
-inline std::uint32_t rgbValue(Rgb c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
+inline std::uint32_t rgbValue(Rgb c) {
+    return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+}
 
 }  // namespace plat

@@ -127,7 +127,9 @@ void checkName(const std::string& path) {
 
 }  // namespace
 
-void appendUtf8(std::string& out, char32_t c) { encodeUtf8(out, c); }
+void appendUtf8(std::string& out, char32_t c) {
+    encodeUtf8(out, c);
+}
 
 std::size_t utf8CharLength(std::string_view s, std::size_t i) {
     std::size_t next = i;

@@ -140,7 +140,9 @@ void MainWindowForm::InitComplementarity() {
 }
 
 // The results report is written elsewhere.
-void frmQuarnel::cmdExportResults_Click() { exportResults(*this); }
+void frmQuarnel::cmdExportResults_Click() {
+    exportResults(*this);
+}
 
 void frmQuarnel::optCompResults_Click(int Index) {
     reportErrors("Quarnel.optCompResults_Click", [&] {

@@ -7,7 +7,7 @@
 namespace quarnel {
 
 struct TableSchema {
-    std::string name;                  // the table's name in the program ("flxCandidateSpecies", "AreaSummary" ...)
+    std::string name;  // the table's name in the program ("flxCandidateSpecies", "AreaSummary" ...)
     std::vector<std::string> headers;  // column 0, 1, 2 ... in order; the column count is their number
     bool editable = false;
     std::vector<int> hiddenCols;

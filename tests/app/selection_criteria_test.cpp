@@ -150,11 +150,12 @@ TEST_F(SelectionCriteriaTest, TheAreaPageHintFollowsLevelsRatedOnTheHeterogeneit
 
     Criterion(2);
 
-    EXPECT_EQ(f->lblPropOccupHint.caption(),
-              "Hint: \r\nWith 1 habitat types (Area = 10) out of 2 (Area = 20) used or required the proportion "
-              "of the landscape occupied according to habitats is 0.5 or less.\r\n With 0 management zones "
-              "(Area = 0) out of 1 (Area = 5) used or required the proportion of the landscape occupied "
-              "according to management zone is 0 or less.");
+    EXPECT_EQ(
+        f->lblPropOccupHint.caption(),
+        "Hint: \r\nWith 1 habitat types (Area = 10) out of 2 (Area = 20) used or required the proportion "
+        "of the landscape occupied according to habitats is 0.5 or less.\r\n With 0 management zones "
+        "(Area = 0) out of 1 (Area = 5) used or required the proportion of the landscape occupied "
+        "according to management zone is 0 or less.");
 }
 
 TEST_F(SelectionCriteriaTest, ShowingASpeciesStoresNothingItDidNotLoad) {

@@ -103,10 +103,18 @@ TEST_P(HandOverTest, EachTriggerShowsTheMainWindowAndUnloadsTheSplash) {
         EXPECT_TRUE(s.window.loaded());
     };
     switch (GetParam()) {
-        case Trigger::Timer: s.SplashTimer.elapse(); break;
-        case Trigger::Click: s.window.userClick(); break;
-        case Trigger::Key: s.window.userKey(13); break;
-        case Trigger::OtherKey: s.window.userKey('z'); break;
+        case Trigger::Timer:
+            s.SplashTimer.elapse();
+            break;
+        case Trigger::Click:
+            s.window.userClick();
+            break;
+        case Trigger::Key:
+            s.window.userKey(13);
+            break;
+        case Trigger::OtherKey:
+            s.window.userKey('z');
+            break;
     }
     EXPECT_EQ(pumped, 1);
     ASSERT_NE(program.mainWindow(), nullptr);

@@ -381,9 +381,10 @@ TEST(ImportFields, OnlyAFieldThatStartsAndEndsWithAQuoteIsQuotedAndNoFieldJoinsT
 TEST_F(ImportTest, AnOpeningQuoteWithoutItsCloseGivesOneSpeciesPerLine) {
     showPage(1);
     // The quote that a later line opens does not close the first line's.
-    Import(writeFile("species.txt",
-                     "\"Red fox\tVulpes vulpes\r\nOtter\tLutra lutra\r\n\"Badger, European\"\tMeles meles\r\n"),
-           false);
+    Import(
+        writeFile("species.txt",
+                  "\"Red fox\tVulpes vulpes\r\nOtter\tLutra lutra\r\n\"Badger, European\"\tMeles meles\r\n"),
+        false);
     ASSERT_EQ(g.gNumSpecies, 3);
     EXPECT_EQ(f->flxCandidateSpecies.text(1, 1), "\"Red fox");
     EXPECT_EQ(f->flxCandidateSpecies.text(1, 2), "Vulpes vulpes");

@@ -124,11 +124,11 @@ TEST(ProjectReaderKeys, ColumnLinesNeverResizeThePerSpeciesTables) {
 
 TEST(ProjectReaderKeys, EmptyFunctionsLineMeansNoFunctionsOnlyInACurrentFile) {
     EXPECT_EQ(parse("Functions =\r\nCommon Name = A\r\n").numFunctions(), 6);
-    const StagedProject p =
-        parse(replaced(replaced(replaced(replaced(goldenText("filled_project.qrl"), "Functions", "Functions ="),
-                                         "Function1", ""),
-                                "Function2", ""),
-                       "Function3", ""));
+    const StagedProject p = parse(replaced(
+        replaced(
+            replaced(replaced(goldenText("filled_project.qrl"), "Functions", "Functions ="), "Function1", ""),
+            "Function2", ""),
+        "Function3", ""));
     EXPECT_TRUE(p.functionsRead);
     EXPECT_EQ(p.numFunctions(), 0);
 }
@@ -394,9 +394,9 @@ TEST(ProjectReaderDoubtful, ACutFileKeepsWhatItHoldsAndNamesTheLinesItLacks) {
     EXPECT_TRUE(testing::contains(text, "\"Function3\"\r\n\"Socio-Econ1\""));
 
     // Many lines missing: the first twenty are named.
-    EXPECT_TRUE(testing::contains(describeReadNotes(parse(golden.substr(0, golden.find("Habitat Area")))
-                                                        .notes),
-                                  "\"VulnerabilitybySpecies Proportion\"\r\n... and 16 more."));
+    EXPECT_TRUE(
+        testing::contains(describeReadNotes(parse(golden.substr(0, golden.find("Habitat Area"))).notes),
+                          "\"VulnerabilitybySpecies Proportion\"\r\n... and 16 more."));
 
     const std::size_t inHomeRanges = golden.find("Home ranges = ") + 20;
     p = parse(golden.substr(0, inHomeRanges));

@@ -278,14 +278,14 @@ struct Utf8Case {
 TEST(Utf8, CharacterLengthsAndValidity) {
     const Utf8Case cases[] = {
         {"a", 1, true},
-        {"\xC3\xA9t\xC3\xA9", 2, true},           // été
-        {"\xE2\x82\xAC", 3, true},                 // euro sign
-        {"\xF0\x9F\x90\xA6", 4, true},            // a bird, beyond the basic plane
-        {"\xE9t\xE9", 0, false},                    // Windows-1252 bytes, not UTF-8
-        {"\xC3", 0, false},                          // cut short
-        {"\xC0\xAF", 0, false},                     // overlong
-        {"\xED\xA0\x80", 0, false},                // a surrogate half
-        {"\x80", 0, false},                          // a stray continuation byte
+        {"\xC3\xA9t\xC3\xA9", 2, true},  // été
+        {"\xE2\x82\xAC", 3, true},       // euro sign
+        {"\xF0\x9F\x90\xA6", 4, true},   // a bird, beyond the basic plane
+        {"\xE9t\xE9", 0, false},         // Windows-1252 bytes, not UTF-8
+        {"\xC3", 0, false},              // cut short
+        {"\xC0\xAF", 0, false},          // overlong
+        {"\xED\xA0\x80", 0, false},      // a surrogate half
+        {"\x80", 0, false},              // a stray continuation byte
     };
     for (const Utf8Case& c : cases) {
         EXPECT_EQ(plat::utf8CharLength(c.text, 0), c.firstLength) << c.text;
