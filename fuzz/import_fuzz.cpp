@@ -131,7 +131,7 @@ std::string reloadAndWrite(quarnel::frmQuarnel& w, const std::string& written) {
 
 }  // namespace
 
-extern "C" int llvmFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     if (!smallEnough(bytes)) return 0;
     Harness& h = harness();
@@ -187,7 +187,7 @@ extern "C" int llvmFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 namespace {
 
 void run(const std::string& bytes) {
-    llvmFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 // The damaged copies of one file: cut short, bytes replaced by ones the import reads specially,

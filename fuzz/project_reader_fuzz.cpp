@@ -115,7 +115,7 @@ const quarnel::ReaderSettings& settings() {
 // Inputs that were accepted and loaded, for the smoke run's report.
 long gProjectReaderFuzzLoads = 0;
 
-extern "C" int llvmFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     std::optional<quarnel::StagedProject> project;
     try {

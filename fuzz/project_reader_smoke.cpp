@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-extern "C" int llvmFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 extern long gProjectReaderFuzzLoads;
 
 namespace {
 
 void run(const std::string& bytes) {
-    llvmFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
