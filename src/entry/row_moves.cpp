@@ -22,6 +22,17 @@ void swapRowCells(plat::Grid& table, int r1, int r2, std::initializer_list<int> 
     for (int c : cols) swapCells(table, r1, c, r2, c);
 }
 
+// One species-activity pair's three ratings change places with another's, in the by-species rows
+// s1 and s2 and the by-threat rows t1 and t2 that hold the same pairs.
+void swapVulnerabilityRatings(MainWindowForm& f, int s1, int s2, int t1, int t2) {
+    swapRowCells(f.VulnerabilityBySpeciesSummary, s1, s2,
+                 {VulnerabilityBySpeciesSummaryCol::Severity, VulnerabilityBySpeciesSummaryCol::Recovery,
+                  VulnerabilityBySpeciesSummaryCol::ProportionAffected});
+    swapRowCells(f.VulnerabilityByThreatSummary, t1, t2,
+                 {VulnerabilityByThreatSummaryCol::Severity, VulnerabilityByThreatSummaryCol::Recovery,
+                  VulnerabilityByThreatSummaryCol::ProportionAffected});
+}
+
 // Every column but the name column 0.
 void swapRowValues(plat::Grid& table, int r1, int r2) {
     for (int c = kLabelCol + 1; c < table.cols(); ++c) swapCells(table, r1, c, r2, c);
@@ -69,14 +80,9 @@ void exchangeSpecies(MainWindowForm& f, int a, int b) {
             swapCells(*table, BlockRow(a, u, n), DetailedSummaryCol::LevelOfUse, BlockRow(b, u, n),
                       DetailedSummaryCol::LevelOfUse);
     }
-    for (int t = 1; t <= nT; ++t) {
-        swapRowCells(f.VulnerabilityBySpeciesSummary, BlockRow(a, t, nT), BlockRow(b, t, nT),
-                     {VulnerabilityBySpeciesSummaryCol::Severity, VulnerabilityBySpeciesSummaryCol::Recovery,
-                      VulnerabilityBySpeciesSummaryCol::ProportionAffected});
-        swapRowCells(f.VulnerabilityByThreatSummary, BlockRow(t, a, nS), BlockRow(t, b, nS),
-                     {VulnerabilityByThreatSummaryCol::Severity, VulnerabilityByThreatSummaryCol::Recovery,
-                      VulnerabilityByThreatSummaryCol::ProportionAffected});
-    }
+    for (int t = 1; t <= nT; ++t)
+        swapVulnerabilityRatings(f, BlockRow(a, t, nT), BlockRow(b, t, nT), BlockRow(t, a, nS),
+                                 BlockRow(t, b, nS));
 }
 
 // Units a and b change places in every species' values.
@@ -92,14 +98,9 @@ void exchangeUnits(MainWindowForm& f, const UnitTables& u, int a, int b) {
 void exchangeLandUses(MainWindowForm& f, int a, int b) {
     const int nS = f.g.gNumSpecies, nT = f.g.gNumLandUses;
     if (nS == 0) return;
-    for (int s = 1; s <= nS; ++s) {
-        swapRowCells(f.VulnerabilityBySpeciesSummary, BlockRow(s, a, nT), BlockRow(s, b, nT),
-                     {VulnerabilityBySpeciesSummaryCol::Severity, VulnerabilityBySpeciesSummaryCol::Recovery,
-                      VulnerabilityBySpeciesSummaryCol::ProportionAffected});
-        swapRowCells(f.VulnerabilityByThreatSummary, BlockRow(a, s, nS), BlockRow(b, s, nS),
-                     {VulnerabilityByThreatSummaryCol::Severity, VulnerabilityByThreatSummaryCol::Recovery,
-                      VulnerabilityByThreatSummaryCol::ProportionAffected});
-    }
+    for (int s = 1; s <= nS; ++s)
+        swapVulnerabilityRatings(f, BlockRow(s, a, nT), BlockRow(s, b, nT), BlockRow(a, s, nS),
+                                 BlockRow(b, s, nS));
     // The threat scores, rewritten by the next calculation anyway.
     swapColumns(f.VulnerabilitySummary, VulnerabilitySummaryCol::Separator + a,
                 VulnerabilitySummaryCol::Separator + b);
