@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "platform/services.h"
 
 namespace quarnel {
+
+struct SelectionInputs;
 
 namespace detail {
 
@@ -326,6 +329,9 @@ public:
         int homeRangeType = 0;
         unsigned long totalsGeneration = 0;  // the sum when use totals and threat scores last ran
     } mScoredData;
+    // The numbers the last selection run read from the summary tables; the next run uses them
+    // while the tables stay unchanged (a run repeated with another margin of error).
+    std::shared_ptr<SelectionInputs> mSelectionInputs;
     // Tooltip memory of the summary tables' mouse handler: lives as long as the window.
     struct SummaryTipMemory {
         int TipIndex = 0;
