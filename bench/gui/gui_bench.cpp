@@ -200,7 +200,8 @@ void BM_Gui_SelectionRun(benchmark::State& state) {
 }
 BENCHMARK(BM_Gui_SelectionRun)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Data > Import of a file of n species lines (common and scientific name) into a new project.
+// Data > Import of a file of n species lines (common and scientific name) into a new project. The
+// larger size is the most one list of a project may hold, so the growth from 40,000 lines can be read.
 void BM_Gui_ImportSpecies(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     const std::string file = (std::filesystem::temp_directory_path() /
@@ -224,7 +225,7 @@ void BM_Gui_ImportSpecies(benchmark::State& state) {
     if (s->g.gNumSpecies != lines) state.SkipWithError("the import did not add every line");
     state.counters["peak_MiB"] = peakMiB();
 }
-BENCHMARK(BM_Gui_ImportSpecies)->Arg(40000)->Arg(160000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Gui_ImportSpecies)->Arg(40000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "platform/services.h"
 
 namespace quarnel {
+
+struct SelectionInputs;
 
 namespace detail {
 
@@ -326,6 +330,20 @@ public:
         int homeRangeType = 0;
         unsigned long totalsGeneration = 0;  // the sum when use totals and threat scores last ran
     } mScoredData;
+    // The numbers the last selection run read from the summary tables; the next run uses them
+    // while the tables stay unchanged (a run repeated with another margin of error).
+    std::shared_ptr<SelectionInputs> mSelectionInputs;
+    // What the last completeness check that passed read: the generations of its tables, the counts,
+    // the home range type and the locale. The same inputs pass again without a look at every cell.
+    struct CompletenessRecord {
+        std::array<unsigned long, 9> generations{};
+        std::array<int, 5> counts{};
+        int homeRangeType = 0;
+        char decimalSep = 0;
+        std::string groupSep;
+        bool operator==(const CompletenessRecord&) const = default;
+    };
+    std::optional<CompletenessRecord> mCompleteData;
     // Tooltip memory of the summary tables' mouse handler: lives as long as the window.
     struct SummaryTipMemory {
         int TipIndex = 0;

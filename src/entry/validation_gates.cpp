@@ -284,7 +284,48 @@ bool ValidateLandChar(MainWindowForm& f, int option) {
     });
 }
 
+namespace {
+
+MainWindowForm::CompletenessRecord completenessInputs(const MainWindowForm& f) {
+    MainWindowForm::CompletenessRecord record;
+    const plat::Grid* tables[] = {&f.flxHabitatTypes,
+                                  &f.flxJurisUnits,
+                                  &f.HabitatHeterogeneityDetailedSummary,
+                                  &f.ManagZonesHeterogeneityDetailedSummary,
+                                  &f.AreaSummary,
+                                  &f.VulnerabilitySummary,
+                                  &f.VulnerabilityBySpeciesSummary,
+                                  &f.FunctionalitySummary,
+                                  &f.SocioEconSummary};
+    static_assert(std::size(tables) == std::tuple_size_v<decltype(record.generations)>);
+    for (std::size_t i = 0; i < std::size(tables); ++i)
+        record.generations[i] = tables[i]->contentGeneration();
+    record.counts = {f.g.gNumSpecies, f.g.gNumHabitatTypes, f.g.gNumJurisUnits, f.g.gNumLandUses,
+                     f.g.gNumFunctions};
+    record.homeRangeType = f.mHomeRangeType;
+    record.decimalSep = plat::Locale::current().decimalSep();
+    record.groupSep = plat::Locale::current().groupSep();
+    return record;
+}
+
+bool checkScoreValues(MainWindowForm& f);
+
+}  // namespace
+
 bool ValidateScoreValues(MainWindowForm& f) {
+    // A passed check shows nothing, so passing again on the same inputs needs no second look; a
+    // failed one is always repeated, for its message.
+    MainWindowForm::CompletenessRecord inputs = completenessInputs(f);
+    if (f.mCompleteData == inputs) return true;
+    f.mCompleteData.reset();
+    const bool complete = checkScoreValues(f);
+    if (complete) f.mCompleteData = std::move(inputs);
+    return complete;
+}
+
+namespace {
+
+bool checkScoreValues(MainWindowForm& f) {
     return reportErrors("Quarnel.ValidateScoreValues", [&]() -> bool {
         const int nS = f.g.gNumSpecies, nH = f.g.gNumHabitatTypes, nZ = f.g.gNumJurisUnits;
         if (nS < 1 || nH < 1 || nZ < 1 || f.g.gNumLandUses < 1) return false;
@@ -382,5 +423,7 @@ bool ValidateScoreValues(MainWindowForm& f) {
         return true;
     });
 }
+
+}  // namespace
 
 }  // namespace quarnel

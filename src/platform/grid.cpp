@@ -46,10 +46,27 @@ Grid::~Grid() = default;
 // ---------------------------------------------------------------------------------------------
 // Structure
 
-std::unique_ptr<Grid::Row> Grid::newRow() const {
-    auto row = std::make_unique<Row>();
+std::unique_ptr<Grid::Row> Grid::newRow() {
+    if (spareRows_.empty()) {
+        auto row = std::make_unique<Row>();
+        row->text.resize(static_cast<std::size_t>(cols_));
+        return row;
+    }
+    std::unique_ptr<Row> row = std::move(spareRows_.back());
+    spareRows_.pop_back();
+    for (std::string& text : row->text) text.clear();
     row->text.resize(static_cast<std::size_t>(cols_));
+    row->style.clear();
     return row;
+}
+
+void Grid::dropRowsFrom(int n) {
+    // Kept for the rows added next: a table emptied and filled again (a selection run's results)
+    // would otherwise free and allocate every row and its cells each time.
+    spareRows_.reserve(spareRows_.size() + rows_.size() - static_cast<std::size_t>(n));
+    for (std::size_t i = static_cast<std::size_t>(n); i < rows_.size(); ++i)
+        spareRows_.push_back(std::move(rows_[i]));
+    rows_.resize(static_cast<std::size_t>(n));
 }
 
 void Grid::checkCell(int r, int c) const {
@@ -90,17 +107,17 @@ void Grid::setRows(int n) {
     } else {
         if (old - n <= kForgetRowsLimit) {
             for (int i = n; i < old; ++i) forgetRow(*rows_[static_cast<std::size_t>(i)]);
-            rows_.resize(static_cast<std::size_t>(n));
+            dropRowsFrom(n);
         } else if (n <= kForgetRowsLimit) {
             // A table cut to its head rows before it is filled again (a selection run's
             // results): measuring the few rows left keeps the widths up to date through the
             // refill, so the AutoSize after it has nothing left to measure.
-            rows_.resize(static_cast<std::size_t>(n));
+            dropRowsFrom(n);
             widthsTracked();
             for (int c = 0; c < cols_; ++c) recomputeWidest(c);
         } else {
             markAllStale();
-            rows_.resize(static_cast<std::size_t>(n));
+            dropRowsFrom(n);
         }
     }
     fixedRows_ = std::min(fixedRows_, n);

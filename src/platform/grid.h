@@ -165,7 +165,8 @@ private:
 
     void checkCell(int r, int c) const;
     void checkCol(int c) const;
-    std::unique_ptr<Row> newRow() const;
+    std::unique_ptr<Row> newRow();
+    void dropRowsFrom(int n);  // rows n and later become spare rows
     void growRowCapacity(std::size_t needed);
     const CellStyle* styleOrNull(int r, int c) const;
     CellStyle& styleAt(int r, int c);
@@ -185,6 +186,7 @@ private:
     void recomputeWidest(int c);
 
     std::vector<std::unique_ptr<Row>> rows_;
+    std::vector<std::unique_ptr<Row>> spareRows_;  // dropped rows, reused before new ones
     std::vector<Column> columns_;
     int cols_ = 0;
     int fixedRows_ = 1, fixedCols_ = 1;

@@ -1,6 +1,7 @@
 #include "scoring/complementarity.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "app/main_window_form.h"
@@ -34,6 +35,17 @@ void setUpCoverageTable(plat::Grid& coverage, const plat::Grid& names, int n) {
     coverage.autoSize(CoverageCol::UnitName, CoverageCol::FirstCoveredBy);
 }
 
+// The numbers of the last run while its tables are unchanged, else a fresh set.
+SelectionInputs& keptInputs(MainWindowForm& f) {
+    if (!f.mSelectionInputs || !f.mSelectionInputs->current()) {
+        f.mSelectionInputs.reset();  // before the new set is read: never two sets at once
+        f.mSelectionInputs = std::make_shared<SelectionInputs>(
+            f.HabitatHeterogeneityDetailedSummary, f.ManagZonesHeterogeneityDetailedSummary,
+            f.VulnerabilitySummary, f.VulnerabilityBySpeciesSummary);
+    }
+    return *f.mSelectionInputs;
+}
+
 struct Additions {
     std::int32_t habitats = 0, zones = 0, threats = 0;
 };
@@ -51,8 +63,7 @@ public:
           nH_(f.g.gNumHabitatTypes),
           nZ_(f.g.gNumJurisUnits),
           nT_(f.g.gNumLandUses),
-          inputs_(f.HabitatHeterogeneityDetailedSummary, f.ManagZonesHeterogeneityDetailedSummary,
-                  f.VulnerabilitySummary, f.VulnerabilityBySpeciesSummary),
+          inputs_(keptInputs(f)),
           state_{unavailable, habitatLevels, zoneLevels, {}, {}, {}, {}, 0, 0} {}
 
     void run() {
@@ -267,7 +278,7 @@ private:
     plat::Grid& table_;
     const double errorMargin_, threatRep_;
     const int nS_, nH_, nZ_, nT_;
-    SelectionInputs inputs_;
+    SelectionInputs& inputs_;
     SelectionState state_;
     int unavailableCount_ = 0;
     std::int32_t suiteNumber_ = 0;

@@ -33,6 +33,17 @@ CellNumbers::CellNumbers(const plat::Grid& table)
       values_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_),
               std::bit_cast<double>(kUnreadBits)) {}
 
+std::array<unsigned long, 4> SelectionInputs::tableGenerations() const {
+    return {habitatUse.table().contentGeneration(), zoneUse.table().contentGeneration(),
+            vulnerability.table().contentGeneration(), vulnerabilityBySpecies.table().contentGeneration()};
+}
+
+bool SelectionInputs::current() const {
+    const plat::Locale& locale = plat::Locale::current();
+    return generations_ == tableGenerations() && decimalSep_ == locale.decimalSep() &&
+           groupSep_ == locale.groupSep();
+}
+
 std::int32_t wholeCellNumber(const std::string& text) {
     const double value = cellNumber(text);
     if (value >= -2147483648.0 && value <= 2147483647.0 && std::trunc(value) == value) {

@@ -2,12 +2,14 @@
 // and its heterogeneity and vulnerability recounted over the units not yet covered.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/numbers.h"
 #include "tables/table_schemas.h"
 
 namespace plat {
@@ -70,9 +72,15 @@ struct SelectionInputs {
         : habitatUse(HabitatHeterogeneityDetailedSummary),
           zoneUse(ManagZonesHeterogeneityDetailedSummary),
           vulnerability(VulnerabilitySummary),
-          vulnerabilityBySpecies(VulnerabilityBySpeciesSummary) {}
+          vulnerabilityBySpecies(VulnerabilityBySpeciesSummary),
+          generations_(tableGenerations()),
+          decimalSep_(plat::Locale::current().decimalSep()),
+          groupSep_(plat::Locale::current().groupSep()) {}
 
     CellNumbers habitatUse, zoneUse, vulnerability, vulnerabilityBySpecies;
+    // True while the four tables and the locale are as they were when these numbers were read, so
+    // the next run may use them.
+    bool current() const;
     // Each threat's product of factors in the recounted vulnerability, per row of
     // vulnerabilityBySpecies (NaN until formed); filled by scoreSelectionBlock.
     std::vector<double> threatProducts;
@@ -84,6 +92,12 @@ struct SelectionInputs {
         std::vector<bool> ready;     // index s - 1
     };
     UnitLevels habitatLevels, zoneLevels;
+
+private:
+    std::array<unsigned long, 4> tableGenerations() const;
+    std::array<unsigned long, 4> generations_;
+    char decimalSep_;
+    std::string groupSep_;
 };
 
 // What a selection run knows besides its tables; discarded when the run ends.

@@ -479,5 +479,75 @@ INSTANTIATE_TEST_SUITE_P(
                     "QuarnelUtilities.RecalcVulnerabilityScore", 8}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.what); });
 
+// A summary table changed after a run: the next run reads the new numbers, as a first run would.
+struct EditBetweenRuns {
+    const char* what;
+    plat::Grid& (*table)(frmQuarnel&);
+    int row, col;
+    const char* text;
+    std::vector<const char*> boxes;  // titles of the boxes of a run on the edited tables
+};
+
+class SelectionAfterAnEdit : public SelectionRunTest, public ::testing::WithParamInterface<EditBetweenRuns> {
+protected:
+    void edit() {
+        const EditBetweenRuns& e = GetParam();
+        quietWrite(e.table(*f), [&](plat::Grid& t) { t.setText(e.row, e.col, e.text); });
+    }
+    // Every box of one press, answered Ok.
+    std::vector<std::string> pressNoting() {
+        const std::size_t before = dialogs().shown().size();
+        press();
+        std::vector<std::string> boxes;
+        for (std::size_t i = before; i < dialogs().shown().size(); ++i)
+            boxes.push_back(dialogs().shown()[i].title + ": " + dialogs().shown()[i].prompt);
+        return boxes;
+    }
+};
+
+TEST_P(SelectionAfterAnEdit, ReadsTheNewNumbers) {
+    load(heathLandscape());
+    dialogs().expectMessage("Species Omitted").expectMessage("Selection Report");
+    press();
+    edit();
+    for (const char* title : GetParam().boxes) dialogs().expectMessage(title);
+    const std::vector<std::string> boxes = pressNoting();
+    const Table overall = overallRows(f->OverallComplementarity);
+    const Table suite = Rows(f->flxKTSuite);
+
+    // The same run with nothing kept from earlier runs.
+    f->mSelectionInputs.reset();
+    for (const char* title : GetParam().boxes) dialogs().expectMessage(title);
+
+    EXPECT_EQ(pressNoting(), boxes);
+    EXPECT_EQ(overallRows(f->OverallComplementarity), overall);
+    EXPECT_EQ(Rows(f->flxKTSuite), suite);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, SelectionAfterAnEdit,
+    ::testing::Values(
+        EditBetweenRuns{
+            "OwlsMeadowLevel", HabitatUse, 2, DetailedSummaryCol::LevelOfUse, "3", {"Selection Report"}},
+        EditBetweenRuns{"OwlsRoadsSeverity",
+                        factors,
+                        2,
+                        VulnerabilityBySpeciesSummaryCol::Severity,
+                        "4",
+                        {"Species Omitted", "Selection Report"}},
+        EditBetweenRuns{"OwlsRoadsScore",
+                        Vulnerability,
+                        1,
+                        VulnerabilitySummaryCol::Separator + 2,
+                        "9",
+                        {"Selection Report"}},
+        EditBetweenRuns{"FoxsStatus",
+                        Vulnerability,
+                        2,
+                        VulnerabilitySummaryCol::CCS,
+                        "0.9",
+                        {"Species Omitted", "Selection Report"}}),
+    [](const ::testing::TestParamInfo<EditBetweenRuns>& info) { return std::string(info.param.what); });
+
 }  // namespace
 }  // namespace quarnel::testing

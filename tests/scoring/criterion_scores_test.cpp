@@ -9,6 +9,7 @@
 #include "platform/numbers.h"
 #include "scoring/criterion_scores.h"
 #include "scoring/scoring_fixture.h"
+#include "tables/table_schemas.h"
 
 namespace quarnel::testing {
 namespace {
@@ -358,6 +359,54 @@ TEST_F(ScoringRunTest, AFailedCompletenessCheckEmptiesTheScoreTables) {
             }
         }
         EXPECT_EQ(f->NormalizedScoresChart.refreshCount(), refreshes) << c.name;
+    }
+}
+
+// A check that passed is not looked at again while nothing it reads changed; a change in any table it
+// reads, or in the home range type, brings its message back.
+TEST_F(ScoringRunTest, ACheckThatPassedLooksAgainAfterAnyChangeItReads) {
+    struct Case {
+        const char* name;
+        plat::Grid& (*table)(frmQuarnel&);
+        int row, col;
+        const char* text;
+    } cases[] = {
+        {"habitat level", [](frmQuarnel& w) -> plat::Grid& { return w.flxHabitatTypes; }, 1,
+         UnitListCol::LevelOfUse, ""},
+        {"zone level", [](frmQuarnel& w) -> plat::Grid& { return w.flxJurisUnits; }, 1,
+         UnitListCol::LevelOfUse, "x"},
+        {"habitat use", [](frmQuarnel& w) -> plat::Grid& { return w.HabitatHeterogeneityDetailedSummary; }, 1,
+         DetailedSummaryCol::LevelOfUse, "x"},
+        {"zone use", [](frmQuarnel& w) -> plat::Grid& { return w.ManagZonesHeterogeneityDetailedSummary; }, 1,
+         DetailedSummaryCol::LevelOfUse, "9"},
+        {"dispersal", [](frmQuarnel& w) -> plat::Grid& { return w.AreaSummary; }, 1,
+         AreaSummaryCol::Dispersal, ""},
+        {"status", [](frmQuarnel& w) -> plat::Grid& { return w.VulnerabilitySummary; }, 1,
+         VulnerabilitySummaryCol::CCS, "2"},
+        {"severity", [](frmQuarnel& w) -> plat::Grid& { return w.VulnerabilityBySpeciesSummary; }, 1,
+         VulnerabilityBySpeciesSummaryCol::Severity, ""},
+        {"function", [](frmQuarnel& w) -> plat::Grid& { return w.FunctionalitySummary; }, 1,
+         SummaryCol::FirstUnit, ""},
+        {"socio-economics", [](frmQuarnel& w) -> plat::Grid& { return w.SocioEconSummary; }, 1,
+         SocioEconSummaryCol::FirstCriterion, "x"},
+    };
+    for (const Case& c : cases) {
+        buildThreeSpecies();
+        Score();
+        ASSERT_TRUE(g.gScoresCalculated) << c.name;
+        CalculateScores(*f);  // passes again, with no box
+        ASSERT_TRUE(g.gScoresCalculated) << c.name;
+
+        plat::Grid& table = c.table(*f);
+        auto handler = std::move(table.onCellChanged);
+        table.onCellChanged = nullptr;
+        table.setText(c.row, c.col, c.text);
+        table.onCellChanged = std::move(handler);
+        dialogs().expectMessage("Invalid value");
+        CalculateScores(*f);
+
+        EXPECT_FALSE(g.gScoresCalculated) << c.name;
+        EXPECT_TRUE(dialogs().allAnswered()) << c.name;
     }
 }
 
