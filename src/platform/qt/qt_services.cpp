@@ -180,8 +180,53 @@ QtTextMetrics::Measured& QtTextMetrics::measured(const Font& font) const {
         cache_.clear();
         last_ = nullptr;
     }
-    cache_.push_back(std::make_unique<Measured>(Measured{font, QFontMetricsF(toQFont(font)), {}}));
+    auto m = std::make_unique<Measured>(Measured{font, QFontMetricsF(toQFont(font)), {}, {}, {}, true});
+    m->advances.fill(-1);
+    cache_.push_back(std::move(m));
     return *(last_ = cache_.back().get());
+}
+
+std::int32_t QtTextMetrics::advance64(Measured& m, int c) const {
+    std::int32_t& a = m.advances[static_cast<std::size_t>(c - kFirstBoundChar)];
+    if (a < 0) {
+        const double px = m.metrics.horizontalAdvance(QString(QChar(c)));
+        const double in64ths = px * 64;
+        if (in64ths != std::floor(in64ths) || in64ths < 0) m.boundWorks = false;
+        a = static_cast<std::int32_t>(std::max(0.0, in64ths));
+    }
+    return a;
+}
+
+std::int32_t QtTextMetrics::kerning64(Measured& m, int a, int b) const {
+    if (m.kerning.empty()) m.kerning.assign(static_cast<std::size_t>(kBoundChars * kBoundChars), -1);
+    std::int32_t& k =
+        m.kerning[static_cast<std::size_t>((a - kFirstBoundChar) * kBoundChars + b - kFirstBoundChar)];
+    if (k < 0) {
+        QString pair;
+        pair += QChar(a);
+        pair += QChar(b);
+        const double in64ths = m.metrics.horizontalAdvance(pair) * 64;
+        if (in64ths != std::floor(in64ths)) m.boundWorks = false;
+        k = static_cast<std::int32_t>(std::max(0.0, in64ths - advance64(m, a) - advance64(m, b)));
+    }
+    return k;
+}
+
+Twips QtTextMetrics::textWidthBound(const Font& font, std::string_view line) const {
+    Measured& m = measured(font);
+    std::int64_t sum = 0;
+    int previous = -1;
+    for (char ch : line) {
+        const int c = static_cast<unsigned char>(ch);
+        if (c < kFirstBoundChar || c >= kFirstBoundChar + kBoundChars || c == 'f' || !m.boundWorks)
+            return textWidth(font, line);
+        sum += advance64(m, c);
+        if (previous >= 0) sum += kerning64(m, previous, c);
+        previous = c;
+    }
+    if (!m.boundWorks) return textWidth(font, line);
+    // Whole pixels upwards, as textWidth rounds.
+    return toTwips(static_cast<int>((sum + 63) / 64));
 }
 
 Twips QtTextMetrics::textWidth(const Font& font, std::string_view line) const {
