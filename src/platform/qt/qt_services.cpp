@@ -198,7 +198,6 @@ std::int32_t QtTextMetrics::advance64(Measured& m, int c) const {
 }
 
 std::int32_t QtTextMetrics::kerning64(Measured& m, int a, int b) const {
-    if (m.kerning.empty()) m.kerning.assign(static_cast<std::size_t>(kBoundChars * kBoundChars), -1);
     std::int32_t& k =
         m.kerning[static_cast<std::size_t>((a - kFirstBoundChar) * kBoundChars + b - kFirstBoundChar)];
     if (k < 0) {
@@ -214,14 +213,22 @@ std::int32_t QtTextMetrics::kerning64(Measured& m, int a, int b) const {
 
 Twips QtTextMetrics::textWidthBound(const Font& font, std::string_view line) const {
     Measured& m = measured(font);
+    if (m.kerning.empty()) {
+        // The advances at once (a few dozen measurements); the pairs as they occur.
+        for (int c = kFirstBoundChar; c < kFirstBoundChar + kBoundChars; ++c) advance64(m, c);
+        m.kerning.assign(static_cast<std::size_t>(kBoundChars * kBoundChars), -1);
+    }
+    if (!m.boundWorks) return textWidth(font, line);
     std::int64_t sum = 0;
     int previous = -1;
     for (char ch : line) {
-        const int c = static_cast<unsigned char>(ch);
-        if (c < kFirstBoundChar || c >= kFirstBoundChar + kBoundChars || c == 'f' || !m.boundWorks)
-            return textWidth(font, line);
-        sum += advance64(m, c);
-        if (previous >= 0) sum += kerning64(m, previous, c);
+        const int c = static_cast<unsigned char>(ch) - kFirstBoundChar;
+        if (c < 0 || c >= kBoundChars || ch == 'f') return textWidth(font, line);
+        sum += m.advances[static_cast<std::size_t>(c)];
+        if (previous >= 0) {
+            const std::int32_t k = m.kerning[static_cast<std::size_t>(previous * kBoundChars + c)];
+            sum += k >= 0 ? k : kerning64(m, previous + kFirstBoundChar, c + kFirstBoundChar);
+        }
         previous = c;
     }
     if (!m.boundWorks) return textWidth(font, line);
