@@ -180,7 +180,7 @@ QtTextMetrics::Measured& QtTextMetrics::measured(const Font& font) const {
         cache_.clear();
         last_ = nullptr;
     }
-    auto m = std::make_unique<Measured>(Measured{font, QFontMetricsF(toQFont(font)), {}, {}, {}, true});
+    auto m = std::make_unique<Measured>(Measured{font, QFontMetricsF(toQFont(font)), {}, {}, {}, true, 0});
     m->advances.fill(-1);
     cache_.push_back(std::move(m));
     return *(last_ = cache_.back().get());
@@ -217,6 +217,7 @@ Twips QtTextMetrics::textWidthBound(const Font& font, std::string_view line) con
         // The advances at once (a few dozen measurements); the pairs as they occur.
         for (int c = kFirstBoundChar; c < kFirstBoundChar + kBoundChars; ++c) advance64(m, c);
         m.kerning.assign(static_cast<std::size_t>(kBoundChars * kBoundChars), -1);
+        m.dpi = logicalDpi();
     }
     if (!m.boundWorks) return textWidth(font, line);
     std::int64_t sum = 0;
@@ -232,8 +233,9 @@ Twips QtTextMetrics::textWidthBound(const Font& font, std::string_view line) con
         previous = c;
     }
     if (!m.boundWorks) return textWidth(font, line);
-    // Whole pixels upwards, as textWidth rounds.
-    return toTwips(static_cast<int>((sum + 63) / 64));
+    // Whole pixels upwards, as textWidth rounds, and converted as toTwips does, without asking the
+    // screen for every text.
+    return static_cast<Twips>(std::lround(static_cast<double>((sum + 63) / 64) * 1440.0 / m.dpi));
 }
 
 Twips QtTextMetrics::textWidth(const Font& font, std::string_view line) const {
@@ -241,6 +243,8 @@ Twips QtTextMetrics::textWidth(const Font& font, std::string_view line) const {
     if (auto found = m.widths.find(line); found != m.widths.end()) return found->second;
     // Whole pixels upwards, so a control sized to the text never clips its last pixel.
     const double px = m.metrics.horizontalAdvance(qstr(line));
+    // The bounds were converted at the screen's resolution of then; a new one stops them.
+    if (m.dpi != 0 && logicalDpi() != m.dpi) m.boundWorks = false;
     const Twips width = toTwips(static_cast<int>(std::ceil(px)));
     // Bounded: a session that writes ever new texts (scores, say) starts the memo over.
     constexpr std::size_t kRemembered = 1u << 18;

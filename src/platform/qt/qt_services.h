@@ -79,6 +79,7 @@ private:
         std::array<std::int32_t, kBoundChars> advances;
         std::vector<std::int32_t> kerning;
         bool boundWorks = true;  // false when the font's advances are not whole 64ths
+        double dpi = 0;          // the screen's when the bound tables were started
     };
     std::int32_t advance64(Measured& m, int c) const;
     std::int32_t kerning64(Measured& m, int a, int b) const;
