@@ -61,6 +61,13 @@ bool SelectionInputs::current() const {
 }
 
 std::int32_t wholeCellNumber(const std::string& text) {
+    // Species numbers and counts: a few plain digits, read as cellNumber would read them.
+    if (!text.empty() && text.size() <= 9 &&
+        std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
+        std::int32_t value = 0;
+        for (char ch : text) value = value * 10 + (ch - '0');
+        return value;
+    }
     const double value = cellNumber(text);
     if (value >= -2147483648.0 && value <= 2147483647.0 && std::trunc(value) == value) {
         return static_cast<std::int32_t>(value);
