@@ -185,6 +185,8 @@ void BM_Large_SelectionRun(benchmark::State& state) {
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["steps"] = steps;
+    // The rows a run writes: the block listings shrink more slowly on a larger project.
+    state.counters["rows"] = overall.rows();
     state.counters["suite"] = p.f->flxKTSuite.rows() - 1;
     state.counters["boxes_per_run"] = static_cast<double>(p.sys.dialogs.boxes() - boxesBefore) / runs;
     state.counters["omitted_boxes_per_run"] =

@@ -189,6 +189,11 @@ void Control::detachView(View* view) {
 
 void Control::notify() {
     if (views_.empty() || viewsSuspended()) return;
+    // Mostly one view, told without copying the list: nothing is read after it is told.
+    if (views_.size() == 1) {
+        views_.front()->changed(*this);
+        return;
+    }
     // A view may detach itself while it is told.
     auto views = views_;
     for (View* v : views) {

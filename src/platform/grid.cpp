@@ -254,9 +254,24 @@ void Grid::setText(int r, int c, std::string text) {
     checkCell(r, c);
     std::string& cell = rows_[static_cast<std::size_t>(r)]->text[static_cast<std::size_t>(c)];
     if (cell == text) return;
-    if (!columns_[static_cast<std::size_t>(c)].widestStale && widthsTracked()) {
-        bool bold = cellBoldAt(r, c);
-        trackWrite(c, measure(cell, bold), measure(text, bold));
+    Column& col = columns_[static_cast<std::size_t>(c)];
+    if (!col.widestStale && widthsTracked()) {
+        const bool bold = cellBoldAt(r, c);
+        // Only a text whose bound reaches the widest could be (or become) the widest; the others
+        // are not measured. Their bound is below the widest, as their width is, and stands in for it.
+        const Twips oldWidth = widthUnless(cell, bold, col.widest);
+        Twips newWidth = bound(text, bold);
+        if (!boundIsWidth_) {
+            const bool lastWidest = oldWidth == col.widest && col.widestCount == 1;
+            if (lastWidest ? newWidth >= col.widest : newWidth > col.widest) {
+                newWidth = measure(text, bold);
+            } else if (newWidth == col.widest) {
+                // Possibly as wide as the widest, never wider: left uncounted, so the count stays
+                // a lower bound and the column is measured again once it reaches 0.
+                newWidth = col.widest - 1;
+            }
+        }
+        trackWrite(c, oldWidth, newWidth);
     }
     cell = std::move(text);
     ++contentGeneration_;
@@ -534,6 +549,7 @@ bool Grid::widthsTracked() {
     if (metrics == measuredBy_ && font == measuredFont_) return true;
     markAllStale();
     measuredBy_ = metrics;
+    boundIsWidth_ = metrics->boundIsWidth();
     measuredFont_ = font;
     measuredBoldFont_ = font;
     measuredBoldFont_.bold = true;
@@ -542,6 +558,18 @@ bool Grid::widthsTracked() {
 
 void Grid::markAllStale() {
     for (Column& col : columns_) col.widestStale = true;
+}
+
+Twips Grid::bound(const std::string& text, bool bold) const {
+    if (text.empty()) return 0;
+    if (text.find('\n') != std::string::npos || text.find('\r') != std::string::npos)
+        return measure(text, bold);
+    return measuredBy_->textWidthBound(bold ? measuredBoldFont_ : measuredFont_, text);
+}
+
+Twips Grid::widthUnless(const std::string& text, bool bold, Twips widest) const {
+    const Twips b = bound(text, bold);
+    return boundIsWidth_ || b < widest ? b : measure(text, bold);
 }
 
 Twips Grid::measure(const std::string& text, bool bold) const {
@@ -585,7 +613,8 @@ void Grid::forgetRow(const Row& row) {
         Column& col = columns_[c];
         if (col.widestStale) continue;
         bool bold = c < row.style.size() && row.style[c].bold;
-        if (measure(row.text[c], bold) == col.widest && --col.widestCount == 0) col.widestStale = true;
+        if (widthUnless(row.text[c], bold, col.widest) == col.widest && --col.widestCount == 0)
+            col.widestStale = true;
     }
 }
 
@@ -602,6 +631,7 @@ void Grid::recomputeWidest(int c) {
     // A column of a block table repeats a few texts (levels, unit names, species names) thousands
     // of times: each is measured once, which counts when the window system measures the text. The
     // memo stops growing at kMeasuredTexts texts, so a column of distinct texts costs a lookup a cell.
+    // A text whose bound stays below the widest so far is not measured at all.
     constexpr std::size_t kMeasuredTexts = 4096;
     std::unordered_map<std::string_view, Twips> measured[2];
     for (const auto& row : rows_) {
@@ -609,7 +639,7 @@ void Grid::recomputeWidest(int c) {
         bool bold = ci < row->style.size() && row->style[ci].bold;
         const std::string& text = row->text[ci];
         Twips w = 0;
-        if (!text.empty()) {
+        if (!text.empty() && (w = bound(text, bold)) >= widest && !boundIsWidth_) {
             auto& memo = measured[bold ? 1 : 0];
             auto it = memo.find(text);
             if (it != memo.end()) {

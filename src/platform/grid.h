@@ -156,8 +156,9 @@ private:
         Twips width = 1000;
         bool hidden = false;
         int alignment = 0;
-        // Widest measured text of the column and how many cells have that width, kept up to
-        // date as cells change so that AutoSize of an unchanged column costs nothing.
+        // Widest measured text of the column and how many cells are known to have that width (at
+        // most as many as do), kept up to date as cells change so that AutoSize of an unchanged
+        // column costs nothing.
         Twips widest = 0;
         int widestCount = 0;
         bool widestStale = true;
@@ -180,6 +181,9 @@ private:
     bool widthsTracked();
     void markAllStale();
     Twips measure(const std::string& text, bool bold) const;
+    Twips bound(const std::string& text, bool bold) const;  // never below measure; cheap
+    // The width, or the bound when that is below `widest` (the text is narrower anyway).
+    Twips widthUnless(const std::string& text, bool bold, Twips widest) const;
     void trackWrite(int c, Twips oldWidth, Twips newWidth);
     void forgetRow(const Row& row);
     void addEmptyCells(int count);
@@ -201,6 +205,7 @@ private:
     unsigned long layoutGeneration_ = 0;
     unsigned long contentGeneration_ = 0;
     const TextMetrics* measuredBy_ = nullptr;
+    bool boundIsWidth_ = true;
     Font measuredFont_, measuredBoldFont_;
 };
 

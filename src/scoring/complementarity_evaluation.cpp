@@ -1,6 +1,7 @@
 #include "scoring/complementarity_evaluation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -24,6 +25,21 @@ double numberAt(const plat::Grid& table, int r, int c) {
     return cellNumber(table.text(r, c));
 }
 
+// The Area, Function and SocioEcon scores of block row r (species s), read once per species and run.
+std::array<double, 3> otherScores(const plat::Grid& table, int r, int s, SelectionState& state) {
+    constexpr int kCols[] = {OverallComplementarityCol::Area, OverallComplementarityCol::Function,
+                             OverallComplementarityCol::SocioEcon};
+    const auto i = static_cast<std::size_t>(s);
+    if (s < 0 || i >= state.otherScoresRead.size()) {
+        return {numberAt(table, r, kCols[0]), numberAt(table, r, kCols[1]), numberAt(table, r, kCols[2])};
+    }
+    if (!state.otherScoresRead[i]) {
+        for (std::size_t j = 0; j < 3; ++j) state.otherScores[3 * i + j] = numberAt(table, r, kCols[j]);
+        state.otherScoresRead[i] = true;
+    }
+    return {state.otherScores[3 * i], state.otherScores[3 * i + 1], state.otherScores[3 * i + 2]};
+}
+
 }  // namespace
 
 CellNumbers::CellNumbers(const plat::Grid& table)
@@ -45,6 +61,13 @@ bool SelectionInputs::current() const {
 }
 
 std::int32_t wholeCellNumber(const std::string& text) {
+    // Species numbers and counts: a few plain digits, read as cellNumber would read them.
+    if (!text.empty() && text.size() <= 9 &&
+        std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
+        std::int32_t value = 0;
+        for (char ch : text) value = value * 10 + (ch - '0');
+        return value;
+    }
     const double value = cellNumber(text);
     if (value >= -2147483648.0 && value <= 2147483647.0 && std::trunc(value) == value) {
         return static_cast<std::int32_t>(value);
@@ -235,14 +258,20 @@ void scoreSelectionBlock(plat::Grid& OverallComplementarity, int blockStart, int
     // The rounded values, kept as numbers until the normalised ones are written: each is the number
     // its text would read back as.
     std::vector<double> hetero(k), vulnerability(k);
+    std::vector<int> speciesOf(k);
 
     const int speciesRows = inputs.vulnerability.table().rows();
+    if (state.otherScoresRead.empty()) {
+        state.otherScoresRead.assign(static_cast<std::size_t>(speciesRows), false);
+        state.otherScores.assign(3 * static_cast<std::size_t>(speciesRows), 0.0);
+    }
     prepareLevels(inputs.habitatLevels, speciesRows, state.habitatsCovered);
     prepareLevels(inputs.zoneLevels, speciesRows, state.zonesCovered);
 
     for (std::size_t i = 0; i < k; ++i) {
         const int r = blockStart + static_cast<int>(i);
         const int s = wholeCellNumber(table.text(r, OverallComplementarityCol::Species));
+        speciesOf[i] = s;
         table.setText(r, OverallComplementarityCol::AddedHabitats,
                       plat::formatLong(unitsUsed(inputs.habitatUse, inputs.habitatLevels, state.habitatLevels,
                                                  s, DetailedSummaryCol::LevelOfUse, state.habitatsCovered)));
@@ -288,10 +317,7 @@ void scoreSelectionBlock(plat::Grid& OverallComplementarity, int blockStart, int
         table.setText(r, OverallComplementarityCol::Hetero, formatCellNumber(h));
         table.setText(r, OverallComplementarityCol::Vuln, formatCellNumber(v));
         double aggregate = h + v;
-        for (int c : {OverallComplementarityCol::Area, OverallComplementarityCol::Function,
-                      OverallComplementarityCol::SocioEcon}) {
-            aggregate += numberAt(table, r, c);
-        }
+        for (double score : otherScores(table, r, speciesOf[i], state)) aggregate += score;
         table.setText(r, OverallComplementarityCol::Aggregate, formatCellNumber(roundScore(aggregate)));
     }
 }

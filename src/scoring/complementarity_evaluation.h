@@ -110,6 +110,10 @@ struct SelectionState {
     std::vector<int> habitatsCovered, zonesCovered, threatsCovered;
     // Largest recalculated heterogeneity and vulnerability met so far in the run; never lowered.
     double heteroMax = 0, vulnerabilityMax = 0;
+    // A species' Area, Function and SocioEcon scores as its block rows read them: the same texts
+    // in every block of a run. Three per row of the species tables; filled by scoreSelectionBlock.
+    std::vector<double> otherScores = {};
+    std::vector<bool> otherScoresRead = {};
 };
 
 // Units of a detailed use table (numUnits per species block) that `species` reaches at their

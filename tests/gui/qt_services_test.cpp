@@ -10,7 +10,9 @@
 #include <QTimer>
 
 #include <functional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "gui/gui_fixture.h"
 #include "platform/qt/qt_services.h"
@@ -123,6 +125,29 @@ TEST(QtTextMetrics, RememberedWidthsAreQtsWidthsPerFont) {
     }
     EXPECT_NE(metrics.textWidth(plain, "Candidate species 17"),
               metrics.textWidth(big, "Candidate species 17"));
+}
+
+// The bound a table asks before measuring is never below the width, whatever the text: kerned
+// pairs, ligatures, digits, blanks, non-ASCII letters.
+TEST(QtTextMetrics, BoundIsNeverBelowTheWidth) {
+    QtTextMetrics metrics;
+    Font plain, bold, big;
+    bold.bold = true;
+    big.points = 14;
+    std::vector<std::string> texts = {"AVAVAVTeTe", "office ffi fl",     "0.666666666666667", "1E-05", "T.",
+                                      "  ",         "Genus species7999", "Dr\xC3\xBCse",      "r,y.Y:"};
+    std::mt19937 rng(7);
+    for (int i = 0; i < 3000; ++i) {
+        std::string t;
+        for (std::size_t n = 1 + rng() % 20; n > 0; --n) t += static_cast<char>(32 + rng() % 95);
+        texts.push_back(t);
+    }
+    for (const Font* f : {&plain, &bold, &big}) {
+        for (const std::string& t : texts)
+            ASSERT_GE(metrics.textWidthBound(*f, t), metrics.textWidth(*f, t)) << t;
+    }
+    // Digits carry no kerning: their bound is their width, so number columns are not measured.
+    EXPECT_EQ(metrics.textWidthBound(plain, "0.6667"), metrics.textWidth(plain, "0.6667"));
 }
 
 TEST(QtClipboard, PictureRoundTrip) {

@@ -18,13 +18,23 @@ namespace plat {
 namespace {
 
 // Deterministic widths that also count how often they are asked: 100 twips per byte,
-// 150 in bold.
+// 150 in bold. With boundSlack >= 0 the bound is not the width: texts of odd length get that much
+// more, as a window system's bound would for some texts.
 struct CountingMetrics : TextMetrics {
     mutable int calls = 0;
-    Twips textWidth(const Font& font, std::string_view line) const override {
-        ++calls;
+    int boundSlack = -1;
+    Twips width(const Font& font, std::string_view line) const {
         return static_cast<Twips>(line.size()) * (font.bold ? 150 : 100);
     }
+    Twips textWidth(const Font& font, std::string_view line) const override {
+        ++calls;
+        return width(font, line);
+    }
+    Twips textWidthBound(const Font& font, std::string_view line) const override {
+        if (boundSlack < 0) return textWidth(font, line);
+        return width(font, line) + (line.size() % 2 == 1 ? boundSlack : 0);
+    }
+    bool boundIsWidth() const override { return boundSlack < 0; }
     Twips lineHeight(const Font&) const override { return 200; }
 };
 
@@ -417,6 +427,7 @@ protected:
         g.autoSize(c);
         return g.colWidth(c);
     }
+    void checkTrackedWidthsAgainstFullMeasure(Grid& grid);
 };
 
 TEST_F(GridAutoSizeTest, WidthIsTheWidestTextPlusPaddingHeaderIncluded) {
@@ -468,50 +479,79 @@ TEST_F(GridAutoSizeTest, StaysRightAfterTheWidestCellShrinksOrLeaves) {
 }
 
 TEST_F(GridAutoSizeTest, TrackedWidthsMatchAFullMeasureAfterAnyMixOfChanges) {
+    for (int slack : {-1, 0, 100, 250}) {
+        SCOPED_TRACE(slack);
+        metrics.boundSlack = slack;
+        Grid grid{nullptr, "flx"};  // a table holds on to what the metrics it measured with are
+        checkTrackedWidthsAgainstFullMeasure(grid);
+    }
+}
+
+// A text whose bound stays below the widest text is never measured: only the widest few are.
+TEST_F(GridAutoSizeTest, TextsBoundedBelowTheWidestAreNotMeasured) {
+    metrics.boundSlack = 100;
+    g.setCols(2);
+    g.setRows(1);
+    g.setText(0, 1, "header text");
+    g.autoSize(1);
+    metrics.calls = 0;
+    for (int r = 1; r <= 500; ++r) {
+        g.addItem();
+        g.setText(r, 1, std::string(static_cast<std::size_t>(r % 9 + 1), 'x'));
+    }
+    g.setText(250, 1, "the one longest text");
+    EXPECT_LE(metrics.calls, 2);
+    EXPECT_EQ(fitted(1), 2000 + Grid::kCellPadding);
+    g.setText(250, 1, "");  // the widest goes: measured again, still exactly
+    EXPECT_EQ(fitted(1), 1100 + Grid::kCellPadding);
+}
+
+void GridAutoSizeTest::checkTrackedWidthsAgainstFullMeasure(Grid& grid) {
     std::mt19937 rng(12345);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-    g.setCols(3);
-    g.setRows(6);
+    grid.setCols(3);
+    grid.setRows(6);
     auto brute = [&](int c) {
         Twips widest = 0;
-        for (int r = 0; r < g.rows(); ++r) {
-            Font f = g.font;
-            f.bold = g.cellBoldAt(r, c);
-            for (std::string_view line : splitLines(g.text(r, c))) {
-                widest = std::max(widest, line.empty() ? 0 : metrics.textWidth(f, line));
+        for (int r = 0; r < grid.rows(); ++r) {
+            Font f = grid.font;
+            f.bold = grid.cellBoldAt(r, c);
+            for (std::string_view line : splitLines(grid.text(r, c))) {
+                widest = std::max(widest, line.empty() ? 0 : metrics.width(f, line));
             }
         }
         return widest + Grid::kCellPadding;
     };
     for (int step = 0; step < 3000; ++step) {
-        int r = pick(g.rows()), c = pick(g.cols());
+        int r = pick(grid.rows()), c = pick(grid.cols());
         switch (pick(8)) {
             case 0:
             case 1:
             case 2:
-                g.setText(r, c, std::string(static_cast<std::size_t>(pick(9)), 'w'));
+                grid.setText(r, c, std::string(static_cast<std::size_t>(pick(9)), 'w'));
                 break;
             case 3:
-                g.addItem(1 + pick(g.rows()));
+                grid.addItem(1 + pick(grid.rows()));
                 break;
             case 4:
-                if (g.rows() > 2) g.removeItem(1 + pick(g.rows() - 1));
+                if (grid.rows() > 2) grid.removeItem(1 + pick(grid.rows() - 1));
                 break;
             case 5:
-                g.select(r, c);
-                g.setCellFontBold(pick(2) == 1);
+                grid.select(r, c);
+                grid.setCellFontBold(pick(2) == 1);
                 break;
             case 6:
-                g.setRows(std::max(1, g.rows() + pick(5) - 2));
+                grid.setRows(std::max(1, grid.rows() + pick(5) - 2));
                 break;
             case 7:
-                g.select(0, c);
-                g.sort(SortMode::GenericDescending);
+                grid.select(0, c);
+                grid.sort(SortMode::GenericDescending);
                 break;
         }
         if (step % 3 == 0) {
-            int col = pick(g.cols());
-            ASSERT_EQ(fitted(col), brute(col)) << "step " << step;
+            int col = pick(grid.cols());
+            grid.autoSize(col);
+            ASSERT_EQ(grid.colWidth(col), brute(col)) << "step " << step;
         }
     }
 }

@@ -53,6 +53,24 @@ protected:
 
 constexpr int kOwl = 1, kFox = 2, kBear = 3;
 
+// Plain digits take a short way; every other form is read as a cell number.
+TEST(wholeCellNumber, ReadsPlainDigitsAsEveryOtherNumberText) {
+    const struct {
+        const char* text;
+        std::int32_t value;
+    } cases[] = {{"0", 0},
+                 {"7", 7},
+                 {"007", 7},
+                 {"123456789", 123456789},
+                 {"1234567890", 1234567890},
+                 {"12.0", 12},
+                 {" 5 ", 5},
+                 {"-3", -3},
+                 {"2.5", 2},
+                 {"3.5", 4}};
+    for (const auto& c : cases) EXPECT_EQ(wholeCellNumber(c.text), c.value) << c.text;
+}
+
 TEST_F(EvaluationTest, UnitsUsedCountsReachedUnitsNotYetCovered) {
     SelectionInputs in = Inputs();
     EXPECT_EQ(GetUnitsUsed(in.habitatUse, 2, forestMeadow, kBear, 2, {0, 0}), 1);  // Forest 3

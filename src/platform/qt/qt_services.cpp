@@ -180,8 +180,62 @@ QtTextMetrics::Measured& QtTextMetrics::measured(const Font& font) const {
         cache_.clear();
         last_ = nullptr;
     }
-    cache_.push_back(std::make_unique<Measured>(Measured{font, QFontMetricsF(toQFont(font)), {}}));
+    auto m = std::make_unique<Measured>(Measured{font, QFontMetricsF(toQFont(font)), {}, {}, {}, true, 0});
+    m->advances.fill(-1);
+    cache_.push_back(std::move(m));
     return *(last_ = cache_.back().get());
+}
+
+std::int32_t QtTextMetrics::advance64(Measured& m, int c) const {
+    std::int32_t& a = m.advances[static_cast<std::size_t>(c - kFirstBoundChar)];
+    if (a < 0) {
+        const double px = m.metrics.horizontalAdvance(QString(QChar(c)));
+        const double in64ths = px * 64;
+        if (in64ths != std::floor(in64ths) || in64ths < 0) m.boundWorks = false;
+        a = static_cast<std::int32_t>(std::max(0.0, in64ths));
+    }
+    return a;
+}
+
+std::int32_t QtTextMetrics::kerning64(Measured& m, int a, int b) const {
+    std::int32_t& k =
+        m.kerning[static_cast<std::size_t>((a - kFirstBoundChar) * kBoundChars + b - kFirstBoundChar)];
+    if (k < 0) {
+        QString pair;
+        pair += QChar(a);
+        pair += QChar(b);
+        const double in64ths = m.metrics.horizontalAdvance(pair) * 64;
+        if (in64ths != std::floor(in64ths)) m.boundWorks = false;
+        k = static_cast<std::int32_t>(std::max(0.0, in64ths - advance64(m, a) - advance64(m, b)));
+    }
+    return k;
+}
+
+Twips QtTextMetrics::textWidthBound(const Font& font, std::string_view line) const {
+    Measured& m = measured(font);
+    if (m.kerning.empty()) {
+        // The advances at once (a few dozen measurements); the pairs as they occur.
+        for (int c = kFirstBoundChar; c < kFirstBoundChar + kBoundChars; ++c) advance64(m, c);
+        m.kerning.assign(static_cast<std::size_t>(kBoundChars * kBoundChars), -1);
+        m.dpi = logicalDpi();
+    }
+    if (!m.boundWorks) return textWidth(font, line);
+    std::int64_t sum = 0;
+    int previous = -1;
+    for (char ch : line) {
+        const int c = static_cast<unsigned char>(ch) - kFirstBoundChar;
+        if (c < 0 || c >= kBoundChars || ch == 'f') return textWidth(font, line);
+        sum += m.advances[static_cast<std::size_t>(c)];
+        if (previous >= 0) {
+            const std::int32_t k = m.kerning[static_cast<std::size_t>(previous * kBoundChars + c)];
+            sum += k >= 0 ? k : kerning64(m, previous + kFirstBoundChar, c + kFirstBoundChar);
+        }
+        previous = c;
+    }
+    if (!m.boundWorks) return textWidth(font, line);
+    // Whole pixels upwards, as textWidth rounds, and converted as toTwips does, without asking the
+    // screen for every text.
+    return static_cast<Twips>(std::lround(static_cast<double>((sum + 63) / 64) * 1440.0 / m.dpi));
 }
 
 Twips QtTextMetrics::textWidth(const Font& font, std::string_view line) const {
@@ -189,6 +243,8 @@ Twips QtTextMetrics::textWidth(const Font& font, std::string_view line) const {
     if (auto found = m.widths.find(line); found != m.widths.end()) return found->second;
     // Whole pixels upwards, so a control sized to the text never clips its last pixel.
     const double px = m.metrics.horizontalAdvance(qstr(line));
+    // The bounds were converted at the screen's resolution of then; a new one stops them.
+    if (m.dpi != 0 && logicalDpi() != m.dpi) m.boundWorks = false;
     const Twips width = toTwips(static_cast<int>(std::ceil(px)));
     // Bounded: a session that writes ever new texts (scores, say) starts the memo over.
     constexpr std::size_t kRemembered = 1u << 18;

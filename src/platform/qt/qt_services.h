@@ -5,6 +5,8 @@
 
 #include <QFontMetricsF>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,6 +50,10 @@ private:
 class QtTextMetrics : public TextMetrics {
 public:
     Twips textWidth(const Font& font, std::string_view line) const override;
+    // For printable ASCII without 'f' (the start of the ligatures): the sum of the characters'
+    // advances and of the pairs' positive kerning, which shaping never exceeds; otherwise the width.
+    Twips textWidthBound(const Font& font, std::string_view line) const override;
+    bool boundIsWidth() const override { return false; }
     Twips lineHeight(const Font& font) const override;
     // Forgets what was measured, as in a program just started.
     void clearCache() {
@@ -63,11 +69,20 @@ private:
     // The program uses a handful of fonts and its tables repeat a few texts thousands of times
     // (levels, names, scores); laying out and filling them measures the same texts again and
     // again, and shaping a text costs far more than looking its width up.
+    static constexpr int kFirstBoundChar = 32, kBoundChars = 95;
     struct Measured {
         Font font;
         QFontMetricsF metrics;
         std::unordered_map<std::string, Twips, TextHash, std::equal_to<>> widths;
+        // In 64ths of a pixel, measured on first use; -1 until then. kerning: the positive part of
+        // what a pair adds to its two advances.
+        std::array<std::int32_t, kBoundChars> advances;
+        std::vector<std::int32_t> kerning;
+        bool boundWorks = true;  // false when the font's advances are not whole 64ths
+        double dpi = 0;          // the screen's when the bound tables were started
     };
+    std::int32_t advance64(Measured& m, int c) const;
+    std::int32_t kerning64(Measured& m, int a, int b) const;
     Measured& measured(const Font& font) const;
     mutable std::vector<std::unique_ptr<Measured>> cache_;
     mutable Measured* last_ = nullptr;
