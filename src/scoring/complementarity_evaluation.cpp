@@ -198,6 +198,8 @@ void prepareLevels(SelectionInputs::UnitLevels& kept, int speciesRows, const std
     kept.units = n;
     kept.ready.assign(static_cast<std::size_t>(std::max(speciesRows, 0)), false);
     kept.levels.assign(kept.ready.size() * covered.size(), 0.0);
+    kept.isSmall.assign(kept.ready.size(), false);
+    kept.small.assign(kept.levels.size(), 0);
 }
 
 const double* keptLevels(const SelectionInputs::UnitLevels& kept, int species) {
@@ -251,6 +253,16 @@ std::int32_t unitsUsed(CellNumbers& detailedSummary, SelectionInputs::UnitLevels
             for (int u = 1; u <= n; ++u)
                 row[u - 1] = detailedSummary.numberOr((species - 1) * n + u, levelCol, 0.0);
             kept.ready[s] = true;
+            // Whole levels of a few bits (the usual ones) are kept as bytes too: their sums are
+            // exact in any form, and a step reads an eighth of the memory.
+            const bool small = std::all_of(row, row + n, [](double level) {
+                return level >= -128 && level <= 127 && std::trunc(level) == level;
+            });
+            kept.isSmall[s] = small;
+            if (small) {
+                std::int8_t* bytes = kept.small.data() + s * static_cast<std::size_t>(n);
+                for (int u = 0; u < n; ++u) bytes[u] = static_cast<std::int8_t>(row[u]);
+            }
         }
         return used;
     }
@@ -308,6 +320,20 @@ double uncoveredSum(const double* levels, const std::vector<int>& covered) {
     return sum;
 }
 
+// The same sum for a species whose levels are kept as bytes: every partial sum of whole numbers
+// this small is exact, so the order and form of the additions cannot change it.
+double uncoveredSum(const SelectionInputs::UnitLevels& kept, int species, const double* levels,
+                    const std::vector<int>& covered) {
+    const auto s = static_cast<std::size_t>(species - 1);
+    if (!kept.isSmall[s]) return uncoveredSum(levels, covered);
+    const std::int8_t* bytes = kept.small.data() + s * static_cast<std::size_t>(kept.units);
+    int sum = 0;
+    for (std::size_t u = 0; u < covered.size(); ++u) {
+        if (covered[u] == 0) sum += bytes[u];
+    }
+    return sum;
+}
+
 }  // namespace
 
 double RecalcVulnerabilityScore(int species, CellNumbers& VulnerabilityBySpeciesSummary,
@@ -358,11 +384,12 @@ void scoreSelectionBlock(plat::Grid& OverallComplementarity, int blockStart, int
 
         const double* habitatLevels = keptLevels(inputs.habitatLevels, s);
         const double* zoneLevels = keptLevels(inputs.zoneLevels, s);
-        const double x = habitatLevels && zoneLevels
-                             ? 2 * uncoveredSum(habitatLevels, state.habitatsCovered) +
-                                   uncoveredSum(zoneLevels, state.zonesCovered)
-                             : RecalcHeteroScore(s, inputs.habitatUse, inputs.zoneUse, state.habitatsCovered,
-                                                 state.zonesCovered);
+        const double x =
+            habitatLevels && zoneLevels
+                ? 2 * uncoveredSum(inputs.habitatLevels, s, habitatLevels, state.habitatsCovered) +
+                      uncoveredSum(inputs.zoneLevels, s, zoneLevels, state.zonesCovered)
+                : RecalcHeteroScore(s, inputs.habitatUse, inputs.zoneUse, state.habitatsCovered,
+                                    state.zonesCovered);
         hetero[i] = roundScore(x);
         if (x > state.heteroMax) state.heteroMax = hetero[i];
 

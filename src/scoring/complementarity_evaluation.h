@@ -90,6 +90,9 @@ struct SelectionInputs {
         int units = -1;
         std::vector<double> levels;  // `units` per species
         std::vector<bool> ready;     // index s - 1
+        // The same levels as small whole numbers, where every level of the species is one.
+        std::vector<std::int8_t> small;
+        std::vector<bool> isSmall;  // index s - 1
     };
     UnitLevels habitatLevels, zoneLevels;
 
