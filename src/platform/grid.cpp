@@ -73,10 +73,16 @@ void Grid::dropRowsFrom(int n) {
     // spares are taken from the back), a refill writes its rows one after another instead of
     // missing the cache on every one of a large table.
     if (spareRows_.size() - first > static_cast<std::size_t>(kForgetRowsLimit)) {
-        std::sort(spareRows_.begin() + static_cast<std::ptrdiff_t>(first), spareRows_.end(),
-                  [](const std::unique_ptr<Row>& a, const std::unique_ptr<Row>& b) {
-                      return std::greater<const Row*>{}(a.get(), b.get());
-                  });
+        const auto begin = spareRows_.begin() + static_cast<std::ptrdiff_t>(first);
+        auto lower = [](const std::unique_ptr<Row>& a, const std::unique_ptr<Row>& b) {
+            return std::less<const Row*>{}(a.get(), b.get());
+        };
+        // A table never sorted lies in address order already: reversing it is enough.
+        if (std::is_sorted(begin, spareRows_.end(), lower)) {
+            std::reverse(begin, spareRows_.end());
+        } else {
+            std::sort(begin, spareRows_.end(), [&](const auto& a, const auto& b) { return lower(b, a); });
+        }
     }
 }
 
