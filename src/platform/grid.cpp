@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <string_view>
 #include <unordered_map>
@@ -63,10 +64,26 @@ std::unique_ptr<Grid::Row> Grid::newRow() {
 void Grid::dropRowsFrom(int n) {
     // Kept for the rows added next: a table emptied and filled again (a selection run's results)
     // would otherwise free and allocate every row and its cells each time.
-    spareRows_.reserve(spareRows_.size() + rows_.size() - static_cast<std::size_t>(n));
+    const std::size_t first = spareRows_.size();
+    spareRows_.reserve(first + rows_.size() - static_cast<std::size_t>(n));
     for (std::size_t i = static_cast<std::size_t>(n); i < rows_.size(); ++i)
         spareRows_.push_back(std::move(rows_[i]));
     rows_.resize(static_cast<std::size_t>(n));
+    // Sorting moved the rows far from the order they lie in memory. Reused in address order (the
+    // spares are taken from the back), a refill writes its rows one after another instead of
+    // missing the cache on every one of a large table.
+    if (spareRows_.size() - first > static_cast<std::size_t>(kForgetRowsLimit)) {
+        const auto begin = spareRows_.begin() + static_cast<std::ptrdiff_t>(first);
+        auto lower = [](const std::unique_ptr<Row>& a, const std::unique_ptr<Row>& b) {
+            return std::less<const Row*>{}(a.get(), b.get());
+        };
+        // A table never sorted lies in address order already: reversing it is enough.
+        if (std::is_sorted(begin, spareRows_.end(), lower)) {
+            std::reverse(begin, spareRows_.end());
+        } else {
+            std::sort(begin, spareRows_.end(), [&](const auto& a, const auto& b) { return lower(b, a); });
+        }
+    }
 }
 
 void Grid::checkCell(int r, int c) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -197,6 +198,8 @@ void prepareLevels(SelectionInputs::UnitLevels& kept, int speciesRows, const std
     kept.units = n;
     kept.ready.assign(static_cast<std::size_t>(std::max(speciesRows, 0)), false);
     kept.levels.assign(kept.ready.size() * covered.size(), 0.0);
+    kept.isSmall.assign(kept.ready.size(), false);
+    kept.small.assign(kept.levels.size(), 0);
 }
 
 const double* keptLevels(const SelectionInputs::UnitLevels& kept, int species) {
@@ -205,12 +208,40 @@ const double* keptLevels(const SelectionInputs::UnitLevels& kept, int species) {
     return kept.levels.data() + s * static_cast<std::size_t>(kept.units);
 }
 
+constexpr std::size_t kReachBits = 64;
+
+// Bit i set where covered[i] is 0; meaningful only with at most kReachBits units.
+std::uint64_t uncoveredBits(const std::vector<int>& covered) {
+    std::uint64_t bits = 0;
+    for (std::size_t i = 0; i < covered.size() && i < kReachBits; ++i) {
+        if (covered[i] == 0) bits |= std::uint64_t{1} << i;
+    }
+    return bits;
+}
+
+// The reach bits of `species`, or null when they are not known (yet).
+std::uint64_t* reachOf(SelectionState::Reach& reach, int species, std::size_t units) {
+    const auto s = static_cast<std::size_t>(species - 1);
+    if (units > kReachBits || species < 1 || s >= reach.bits.size()) return nullptr;
+    return &reach.bits[s];
+}
+
+void sizeReach(SelectionState::Reach& reach, int speciesRows) {
+    if (!reach.ready.empty()) return;
+    reach.ready.assign(static_cast<std::size_t>(std::max(speciesRows, 0)), false);
+    reach.bits.assign(reach.ready.size(), 0);
+}
+
 // GetUnitsUsed for a block's candidate. Its first count for a species reads the cells; the levels
 // are then kept side by side, and later counts (and the species' recounted heterogeneity) use them.
+// Which units the kept levels reach is kept as bits for the run, as the required levels are its own.
 std::int32_t unitsUsed(CellNumbers& detailedSummary, SelectionInputs::UnitLevels& kept,
-                       const std::vector<int>& requiredLevels, int species, int levelCol,
-                       const std::vector<int>& covered) {
+                       SelectionState::Reach& reach, const std::vector<int>& requiredLevels, int species,
+                       int levelCol, const std::vector<int>& covered, std::uint64_t uncovered) {
     const int n = count(covered);
+    std::uint64_t* bits = reachOf(reach, species, covered.size());
+    if (bits && reach.ready[static_cast<std::size_t>(species - 1)])
+        return static_cast<std::int32_t>(std::popcount(*bits & uncovered));
     const double* levels = keptLevels(kept, species);
     if (!levels || kept.units != n || requiredLevels.size() < covered.size()) {
         const std::int32_t used =
@@ -222,14 +253,62 @@ std::int32_t unitsUsed(CellNumbers& detailedSummary, SelectionInputs::UnitLevels
             for (int u = 1; u <= n; ++u)
                 row[u - 1] = detailedSummary.numberOr((species - 1) * n + u, levelCol, 0.0);
             kept.ready[s] = true;
+            // Whole levels of a few bits (the usual ones) are kept as bytes too: their sums are
+            // exact in any form, and a step reads an eighth of the memory.
+            const bool small = std::all_of(row, row + n, [](double level) {
+                return level >= -128 && level <= 127 && std::trunc(level) == level;
+            });
+            kept.isSmall[s] = small;
+            if (small) {
+                std::int8_t* bytes = kept.small.data() + s * static_cast<std::size_t>(n);
+                for (int u = 0; u < n; ++u) bytes[u] = static_cast<std::int8_t>(row[u]);
+            }
         }
         return used;
     }
     std::int32_t used = 0;
+    std::uint64_t reached = 0;
     for (std::size_t i = 0; i < covered.size(); ++i) {
-        if (levels[i] >= requiredLevels[i] && covered[i] == 0) ++used;
+        if (levels[i] >= requiredLevels[i]) {
+            if (covered[i] == 0) ++used;
+            if (i < kReachBits) reached |= std::uint64_t{1} << i;
+        }
+    }
+    if (bits) {
+        *bits = reached;
+        reach.ready[static_cast<std::size_t>(species - 1)] = true;
     }
     return used;
+}
+
+// GetThreatImpact for a block's candidate. Once its first count has read every score of the species
+// without fault, which threats reach their threshold is kept as bits; the thresholds are fixed for
+// the run (and threatRep, which the bits are kept for).
+std::int32_t threatImpact(CellNumbers& summary, double threatRep, SelectionState& state, int species,
+                          std::uint64_t uncovered) {
+    SelectionState::Reach& reach = state.threatsMet;
+    const std::size_t nT = state.threatsCovered.size();
+    if (state.threatsMetRep != threatRep) {
+        std::fill(reach.ready.begin(), reach.ready.end(), false);
+        state.threatsMetRep = threatRep;
+    }
+    std::uint64_t* bits = state.largestThreatScores.size() == nT ? reachOf(reach, species, nT) : nullptr;
+    if (bits && reach.ready[static_cast<std::size_t>(species - 1)])
+        return static_cast<std::int32_t>(std::popcount(*bits & uncovered));
+    const std::int32_t met =
+        GetThreatImpact(summary, threatRep, state.largestThreatScores, species, state.threatsCovered);
+    if (bits) {
+        // Every score was just read without fault: these reads find kept numbers.
+        std::uint64_t reached = 0;
+        for (std::size_t i = 0; i < nT; ++i) {
+            if (meetsThreatThreshold(summary.number(species, static_cast<int>(i) + 3), threatRep,
+                                     state.largestThreatScores[i]))
+                reached |= std::uint64_t{1} << i;
+        }
+        *bits = reached;
+        reach.ready[static_cast<std::size_t>(species - 1)] = true;
+    }
+    return met;
 }
 
 // The sum of RecalcHeteroScore over kept levels: the same values added in the same order.
@@ -237,6 +316,20 @@ double uncoveredSum(const double* levels, const std::vector<int>& covered) {
     double sum = 0;
     for (std::size_t u = 0; u < covered.size(); ++u) {
         if (covered[u] == 0) sum += levels[u];
+    }
+    return sum;
+}
+
+// The same sum for a species whose levels are kept as bytes: every partial sum of whole numbers
+// this small is exact, so the order and form of the additions cannot change it.
+double uncoveredSum(const SelectionInputs::UnitLevels& kept, int species, const double* levels,
+                    const std::vector<int>& covered) {
+    const auto s = static_cast<std::size_t>(species - 1);
+    if (!kept.isSmall[s]) return uncoveredSum(levels, covered);
+    const std::int8_t* bytes = kept.small.data() + s * static_cast<std::size_t>(kept.units);
+    int sum = 0;
+    for (std::size_t u = 0; u < covered.size(); ++u) {
+        if (covered[u] == 0) sum += bytes[u];
     }
     return sum;
 }
@@ -267,28 +360,36 @@ void scoreSelectionBlock(plat::Grid& OverallComplementarity, int blockStart, int
     }
     prepareLevels(inputs.habitatLevels, speciesRows, state.habitatsCovered);
     prepareLevels(inputs.zoneLevels, speciesRows, state.zonesCovered);
+    sizeReach(state.habitatsReached, speciesRows);
+    sizeReach(state.zonesReached, speciesRows);
+    sizeReach(state.threatsMet, speciesRows);
+    const std::uint64_t habitatsLeft = uncoveredBits(state.habitatsCovered);
+    const std::uint64_t zonesLeft = uncoveredBits(state.zonesCovered);
+    const std::uint64_t threatsLeft = uncoveredBits(state.threatsCovered);
 
     for (std::size_t i = 0; i < k; ++i) {
         const int r = blockStart + static_cast<int>(i);
         const int s = wholeCellNumber(table.text(r, OverallComplementarityCol::Species));
         speciesOf[i] = s;
         table.setText(r, OverallComplementarityCol::AddedHabitats,
-                      plat::formatLong(unitsUsed(inputs.habitatUse, inputs.habitatLevels, state.habitatLevels,
-                                                 s, DetailedSummaryCol::LevelOfUse, state.habitatsCovered)));
+                      plat::formatLong(unitsUsed(
+                          inputs.habitatUse, inputs.habitatLevels, state.habitatsReached, state.habitatLevels,
+                          s, DetailedSummaryCol::LevelOfUse, state.habitatsCovered, habitatsLeft)));
         table.setText(r, OverallComplementarityCol::AddedZones,
-                      plat::formatLong(unitsUsed(inputs.zoneUse, inputs.zoneLevels, state.zoneLevels, s,
-                                                 DetailedSummaryCol::LevelOfUse, state.zonesCovered)));
+                      plat::formatLong(unitsUsed(inputs.zoneUse, inputs.zoneLevels, state.zonesReached,
+                                                 state.zoneLevels, s, DetailedSummaryCol::LevelOfUse,
+                                                 state.zonesCovered, zonesLeft)));
         table.setText(r, OverallComplementarityCol::AddedThreats,
-                      plat::formatLong(GetThreatImpact(inputs.vulnerability, threatRep,
-                                                       state.largestThreatScores, s, state.threatsCovered)));
+                      plat::formatLong(threatImpact(inputs.vulnerability, threatRep, state, s, threatsLeft)));
 
         const double* habitatLevels = keptLevels(inputs.habitatLevels, s);
         const double* zoneLevels = keptLevels(inputs.zoneLevels, s);
-        const double x = habitatLevels && zoneLevels
-                             ? 2 * uncoveredSum(habitatLevels, state.habitatsCovered) +
-                                   uncoveredSum(zoneLevels, state.zonesCovered)
-                             : RecalcHeteroScore(s, inputs.habitatUse, inputs.zoneUse, state.habitatsCovered,
-                                                 state.zonesCovered);
+        const double x =
+            habitatLevels && zoneLevels
+                ? 2 * uncoveredSum(inputs.habitatLevels, s, habitatLevels, state.habitatsCovered) +
+                      uncoveredSum(inputs.zoneLevels, s, zoneLevels, state.zonesCovered)
+                : RecalcHeteroScore(s, inputs.habitatUse, inputs.zoneUse, state.habitatsCovered,
+                                    state.zonesCovered);
         hetero[i] = roundScore(x);
         if (x > state.heteroMax) state.heteroMax = hetero[i];
 

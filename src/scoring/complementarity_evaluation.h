@@ -90,6 +90,9 @@ struct SelectionInputs {
         int units = -1;
         std::vector<double> levels;  // `units` per species
         std::vector<bool> ready;     // index s - 1
+        // The same levels as small whole numbers, where every level of the species is one.
+        std::vector<std::int8_t> small;
+        std::vector<bool> isSmall;  // index s - 1
     };
     UnitLevels habitatLevels, zoneLevels;
 
@@ -114,6 +117,16 @@ struct SelectionState {
     // in every block of a run. Three per row of the species tables; filled by scoreSelectionBlock.
     std::vector<double> otherScores = {};
     std::vector<bool> otherScoresRead = {};
+    // Per species (index s - 1), once its cells were all read without fault: bit u - 1 set where
+    // it reaches the required level of unit u, or where its score reaches threat t's threshold
+    // (bit t - 1, for threatsMetRep). The required levels and the largest threat scores are fixed
+    // for a run; kept only while there are at most 64 units. Filled by scoreSelectionBlock.
+    struct Reach {
+        std::vector<std::uint64_t> bits = {};
+        std::vector<bool> ready = {};
+    };
+    Reach habitatsReached = {}, zonesReached = {}, threatsMet = {};
+    double threatsMetRep = 0;
 };
 
 // Units of a detailed use table (numUnits per species block) that `species` reaches at their

@@ -256,6 +256,33 @@ TEST_F(GridTest, NewRowsAndColumnsAreUnformatted) {
     EXPECT_EQ(g.cellBackColorAt(1, 1), 0xFFFFFFu);
 }
 
+TEST_F(GridTest, RowsOfASortedTableCutAndGrownAgainAreEmptyAndUnformatted) {
+    // Many rows, so the dropped rows are kept and handed out again in their own order.
+    constexpr int kRows = 300;
+    g.setCols(3);
+    g.setRows(kRows);
+    for (int r = 1; r < kRows; ++r) g.setText(r, 1, std::to_string((r * 37) % kRows));
+    g.select(5, 0, 200, 2);
+    g.setCellBackColor(0xFFFFFF);
+    g.setCellFontBold(true);
+    g.setCellAlignment(7);
+    g.select(0, 1);
+    g.sort(SortMode::GenericAscending);
+    g.setRows(1);
+    g.setCols(4);
+    for (int r = 1; r < kRows; ++r) g.addItem();
+    g.setRows(kRows + 20);
+    for (int r = 1; r < g.rows(); ++r) {
+        for (int c = 0; c < 4; ++c) {
+            ASSERT_EQ(g.text(r, c), "") << r << "," << c;
+            ASSERT_EQ(g.cellBackColorAt(r, c), kDefaultCellBack) << r << "," << c;
+            ASSERT_FALSE(g.cellBoldAt(r, c)) << r << "," << c;
+            ASSERT_EQ(g.cellAlignmentAt(r, c), g.colAlignment(c)) << r << "," << c;
+        }
+    }
+    g.setText(kRows + 19, 3, "last");
+    EXPECT_EQ(g.text(kRows + 19, 3), "last");
+}
 // ---------------------------------------------------------------------------------------------
 // Sorting
 

@@ -236,6 +236,50 @@ TEST_F(BlockScoring, TheMaximumKeepsTheRoundedValue) {
     EXPECT_EQ(Column(5)[1], "1");
 }
 
+TEST_F(BlockScoring, LaterBlocksOfARunCountTheAdditionsAsTheCountingProceduresDo) {
+    // The same block scored again and again in one run, as coverage grows and with another threat
+    // representation: the counts kept from earlier blocks must agree with a fresh count.
+    struct Step {
+        std::vector<int> habitats, zones, threats;
+        double threatRep;
+    };
+    const std::vector<Step> steps = {
+        {{0, 0}, {0}, {0, 0}, 0.5}, {{1, 0}, {0}, {0, 0}, 0.5}, {{1, 0}, {1}, {1, 0}, 0.5},
+        {{0, 1}, {0}, {0, 1}, 0.5}, {{0, 0}, {0}, {0, 0}, 0.9}, {{0, 0}, {0}, {1, 0}, 0.1},
+        {{1, 1}, {1}, {1, 1}, 0.1},
+    };
+    // Fox's Meadow level is no whole number and Owl's North level is too large for a byte: their
+    // recounted heterogeneity must come out as a plain sum of the levels does.
+    quietWrite(f->HabitatHeterogeneityDetailedSummary, [](plat::Grid& t) { t.setText(4, 2, "2.25"); });
+    quietWrite(f->ManagZonesHeterogeneityDetailedSummary, [](plat::Grid& t) { t.setText(1, 2, "300"); });
+    SelectionInputs in = Inputs();
+    SelectionInputs fresh = Inputs();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        state.habitatsCovered = step.habitats;
+        state.zonesCovered = step.zones;
+        state.threatsCovered = step.threats;
+        state.heteroMax = 0;
+        scoreSelectionBlock(f->OverallComplementarity, 1, 2, in, state, step.threatRep);
+        double heteroMax = 0;
+        for (int s : {kOwl, kFox}) {
+            const double x = RecalcHeteroScore(s, fresh.habitatUse, fresh.zoneUse, step.habitats, step.zones);
+            if (x > heteroMax) heteroMax = roundScore(x);
+        }
+        EXPECT_EQ(state.heteroMax, heteroMax) << "step " << i;
+        for (int s : {kOwl, kFox}) {
+            const int r = s;  // Owl in row 1, Fox in row 2
+            SCOPED_TRACE("step " + std::to_string(i) + ", species " + std::to_string(s));
+            EXPECT_EQ(f->OverallComplementarity.text(r, 8),
+                      str(GetUnitsUsed(fresh.habitatUse, 2, habitatLevels, s, 2, step.habitats)));
+            EXPECT_EQ(f->OverallComplementarity.text(r, 9),
+                      str(GetUnitsUsed(fresh.zoneUse, 1, zoneLevels, s, 2, step.zones)));
+            EXPECT_EQ(f->OverallComplementarity.text(r, 10),
+                      str(GetThreatImpact(fresh.vulnerability, step.threatRep, largest, s, step.threats)));
+        }
+    }
+}
+
 TEST_F(EvaluationTest, HighlightMarksCoverageAndKeepsTheFirstMember) {
     plat::Grid& covered = f->HabitatsCovered;
     covered.setRows(3);
