@@ -131,7 +131,8 @@ void Grid::setRows(int n) {
             // refill, so the AutoSize after it has nothing left to measure.
             dropRowsFrom(n);
             widthsTracked();
-            for (int c = 0; c < cols_; ++c) recomputeWidest(c);
+            markAllStale();
+            if (cols_ > 0) recomputeWidest(0, cols_ - 1);
         } else {
             markAllStale();
             dropRowsFrom(n);
@@ -641,41 +642,56 @@ void Grid::addEmptyCells(int count) {
     }
 }
 
-void Grid::recomputeWidest(int c) {
-    Column& col = columns_[static_cast<std::size_t>(c)];
-    Twips widest = 0;
-    int count = 0;
+void Grid::recomputeWidest(int c1, int c2) {
+    std::vector<int> stale;
+    for (int c = c1; c <= c2; ++c) {
+        if (columns_[static_cast<std::size_t>(c)].widestStale) stale.push_back(c);
+    }
+    if (stale.empty()) return;
+    // One pass over the rows for all the columns: rows lie apart in memory, and a pass per column
+    // would fetch every row once for each column of a wide table.
     // A column of a block table repeats a few texts (levels, unit names, species names) thousands
     // of times: each is measured once, which counts when the window system measures the text. The
     // memo stops growing at kMeasuredTexts texts, so a column of distinct texts costs a lookup a cell.
     // A text whose bound stays below the widest so far is not measured at all.
     constexpr std::size_t kMeasuredTexts = 4096;
-    std::unordered_map<std::string_view, Twips> measured[2];
+    struct Scan {
+        Twips widest = 0;
+        int count = 0;
+        std::unordered_map<std::string_view, Twips> measured[2];
+    };
+    std::vector<Scan> scans(stale.size());
     for (const auto& row : rows_) {
-        auto ci = static_cast<std::size_t>(c);
-        bool bold = ci < row->style.size() && row->style[ci].bold;
-        const std::string& text = row->text[ci];
-        Twips w = 0;
-        if (!text.empty() && (w = bound(text, bold)) >= widest && !boundIsWidth_) {
-            auto& memo = measured[bold ? 1 : 0];
-            auto it = memo.find(text);
-            if (it != memo.end()) {
-                w = it->second;
-            } else {
-                w = measure(text, bold);
-                if (memo.size() < kMeasuredTexts) memo.emplace(text, w);
+        for (std::size_t i = 0; i < stale.size(); ++i) {
+            Scan& scan = scans[i];
+            const auto ci = static_cast<std::size_t>(stale[i]);
+            const bool bold = ci < row->style.size() && row->style[ci].bold;
+            const std::string& text = row->text[ci];
+            Twips w = 0;
+            if (!text.empty() && (w = bound(text, bold)) >= scan.widest && !boundIsWidth_) {
+                auto& memo = scan.measured[bold ? 1 : 0];
+                auto it = memo.find(text);
+                if (it != memo.end()) {
+                    w = it->second;
+                } else {
+                    w = measure(text, bold);
+                    if (memo.size() < kMeasuredTexts) memo.emplace(text, w);
+                }
+            }
+            if (w > scan.widest) {
+                scan.widest = w;
+                scan.count = 1;
+            } else if (w == scan.widest) {
+                ++scan.count;
             }
         }
-        if (w > widest) {
-            widest = w;
-            count = 1;
-        } else if (w == widest) {
-            ++count;
-        }
     }
-    col.widest = widest;
-    col.widestCount = count;
-    col.widestStale = false;
+    for (std::size_t i = 0; i < stale.size(); ++i) {
+        Column& col = columns_[static_cast<std::size_t>(stale[i])];
+        col.widest = scans[i].widest;
+        col.widestCount = scans[i].count;
+        col.widestStale = false;
+    }
 }
 
 void Grid::autoSize(int c1, int c2) {
@@ -684,10 +700,10 @@ void Grid::autoSize(int c1, int c2) {
     checkCol(c2);
     if (c1 > c2) std::swap(c1, c2);
     widthsTracked();
+    recomputeWidest(c1, c2);
     bool changed = false;
     for (int c = c1; c <= c2; ++c) {
         Column& col = columns_[static_cast<std::size_t>(c)];
-        if (col.widestStale) recomputeWidest(c);
         Twips w = col.widest + kCellPadding;
         if (col.width != w) {
             col.width = w;

@@ -187,7 +187,8 @@ private:
     void trackWrite(int c, Twips oldWidth, Twips newWidth);
     void forgetRow(const Row& row);
     void addEmptyCells(int count);
-    void recomputeWidest(int c);
+    // Measures the stale columns of c1..c2 again.
+    void recomputeWidest(int c1, int c2);
 
     std::vector<std::unique_ptr<Row>> rows_;
     std::vector<std::unique_ptr<Row>> spareRows_;  // dropped rows, reused before new ones

@@ -124,7 +124,7 @@ int CheckMissingVals(plat::System& system, const plat::Grid& grid, int col, cons
 void ResizeGrid(plat::Grid& grid, bool fitLast, int numLast) {
     reportErrors("FlexGridUtilities.ResizeGrid", [&] {
         const int cols = grid.cols();
-        for (int c = 0; c < cols; ++c) grid.autoSize(c);
+        if (cols > 0) grid.autoSize(0, cols - 1);
 
         long long fitted = 0;
         for (int c = 0; c < cols; ++c) fitted += grid.colWidth(c);

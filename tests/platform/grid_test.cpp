@@ -580,6 +580,11 @@ void GridAutoSizeTest::checkTrackedWidthsAgainstFullMeasure(Grid& grid) {
             grid.autoSize(col);
             ASSERT_EQ(grid.colWidth(col), brute(col)) << "step " << step;
         }
+        if (step % 5 == 0) {  // every column at once, some of them fitted and some not
+            grid.autoSize(0, grid.cols() - 1);
+            for (int col = 0; col < grid.cols(); ++col)
+                ASSERT_EQ(grid.colWidth(col), brute(col)) << "step " << step << ", column " << col;
+        }
     }
 }
 
