@@ -344,6 +344,35 @@ public:
         bool operator==(const CompletenessRecord&) const = default;
     };
     std::optional<CompletenessRecord> mCompleteData;
+    // What each sorted score table was last made from: the generations of the score table and of
+    // the copy just made, and the locale its sort read numbers in. While they stay, the copy stands.
+    struct SortedCopyRecord {
+        unsigned long scoresGeneration = 0, copyGeneration = 0;
+        char decimalSep = 0;
+        std::string groupSep;
+        bool operator==(const SortedCopyRecord&) const = default;
+    };
+    std::array<std::optional<SortedCopyRecord>, 2> mSortedCopies;
+    // What each score chart's data were last made from: the species count, the generations of the
+    // tables giving the names and the values, and the chart's own after the data were set. While
+    // they stay, the data do.
+    struct ScoreChartRecord {
+        int species = 0;
+        unsigned long namesGeneration = 0, valuesGeneration = 0, chartGeneration = 0;
+        bool operator==(const ScoreChartRecord&) const = default;
+    };
+    std::array<std::optional<ScoreChartRecord>, 3> mScoreCharts;
+    // Each species' sum of its levels of use in a detailed use table (habitat types, management
+    // zones) as the last scoring run added them up; they stand while the table, its unit count and
+    // the locale do.
+    struct LevelSums {
+        unsigned long generation = 0;
+        int units = -1;
+        char decimalSep = 0;
+        std::string groupSep;
+        std::vector<double> sums;  // index species - 1; NaN until added up without fault
+    };
+    std::array<LevelSums, 2> mLevelSums;
     // Tooltip memory of the summary tables' mouse handler: lives as long as the window.
     struct SummaryTipMemory {
         int TipIndex = 0;

@@ -29,6 +29,7 @@ Chart::Chart(Control* container, std::string name)
 
 void Chart::setData(std::vector<std::vector<std::string>> rows) {
     data_ = std::move(rows);
+    ++dataGeneration_;
     notify();
 }
 

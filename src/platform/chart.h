@@ -22,6 +22,8 @@ public:
     // rows[i][0] is the label of category i, rows[i][1..] one value text per series.
     void setData(std::vector<std::vector<std::string>> rows);
     const std::vector<std::vector<std::string>>& data() const { return data_; }
+    // Grows with every setData, so a caller can tell whether the data are still the ones it set.
+    unsigned long dataGeneration() const { return dataGeneration_; }
     int categoryCount() const { return static_cast<int>(data_.size()); }
     int seriesCount() const;
     const std::string& label(int category) const;
@@ -75,6 +77,7 @@ private:
     Picture renderPlain() const;
 
     std::vector<std::vector<std::string>> data_;
+    unsigned long dataGeneration_ = 0;
     std::vector<SeriesStyle> series_;
     bool showLegend_ = false;
     std::string title_;

@@ -417,21 +417,18 @@ int Grid::colAlignment(int c) const {
 // ---------------------------------------------------------------------------------------------
 // Sorting
 
-void Grid::sort(SortMode mode) {
-    if (mode != SortMode::GenericAscending && mode != SortMode::GenericDescending &&
-        mode != SortMode::TextNoCaseAscending && mode != SortMode::TextNoCaseDescending) {
-        raiseInvalidProperty();
-    }
-    checkCell(row_, col_);
-    int lo = std::min(row_, rowSel_), hi = std::max(row_, rowSel_);
-    // A selection inside the fixed rows (the header clicked) sorts every data row; fixed rows
-    // never move.
-    if (hi < fixedRows_) hi = rows() - 1;
-    lo = std::max(lo, fixedRows_);
-    if (hi - lo < 1) return;
+namespace {
 
-    auto n = static_cast<std::size_t>(hi - lo + 1);
-    auto c = static_cast<std::size_t>(col_);
+bool knownSortMode(SortMode mode) {
+    return mode == SortMode::GenericAscending || mode == SortMode::GenericDescending ||
+           mode == SortMode::TextNoCaseAscending || mode == SortMode::TextNoCaseDescending;
+}
+
+}  // namespace
+
+std::vector<std::size_t> Grid::sortOrder(SortMode mode, int c, int lo, int hi) const {
+    const auto n = static_cast<std::size_t>(hi - lo + 1);
+    const auto col = static_cast<std::size_t>(c);
     struct Key {
         int kind;  // 0 empty, 1 number, 2 other text
         double number;
@@ -441,7 +438,7 @@ void Grid::sort(SortMode mode) {
     const bool textMode = mode == SortMode::TextNoCaseAscending || mode == SortMode::TextNoCaseDescending;
     std::vector<Key> keys(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const std::string& t = rows_[static_cast<std::size_t>(lo) + i]->text[c];
+        const std::string& t = rows_[static_cast<std::size_t>(lo) + i]->text[col];
         Key& k = keys[i];
         k.text = &t;
         k.number = 0;
@@ -481,11 +478,38 @@ void Grid::sort(SortMode mode) {
             });
             break;
     }
+    return order;
+}
+
+void Grid::sort(SortMode mode) {
+    if (!knownSortMode(mode)) raiseInvalidProperty();
+    checkCell(row_, col_);
+    int lo = std::min(row_, rowSel_), hi = std::max(row_, rowSel_);
+    // A selection inside the fixed rows (the header clicked) sorts every data row; fixed rows
+    // never move.
+    if (hi < fixedRows_) hi = rows() - 1;
+    lo = std::max(lo, fixedRows_);
+    if (hi - lo < 1) return;
+
+    const std::vector<std::size_t> order = sortOrder(mode, col_, lo, hi);
+    const std::size_t n = order.size();
     std::vector<std::unique_ptr<Row>> sorted(n);
     for (std::size_t i = 0; i < n; ++i) sorted[i] = std::move(rows_[static_cast<std::size_t>(lo) + order[i]]);
     std::move(sorted.begin(), sorted.end(), rows_.begin() + lo);
     ++contentGeneration_;
     structureChanged();
+}
+
+std::vector<int> Grid::sortedRows(int c, SortMode mode) const {
+    if (!knownSortMode(mode)) raiseInvalidProperty();
+    checkCol(c);
+    const int lo = fixedRows_, hi = rows() - 1;
+    std::vector<int> rows;
+    if (hi < lo) return rows;
+    const std::vector<std::size_t> order = sortOrder(mode, c, lo, hi);
+    rows.reserve(order.size());
+    for (std::size_t i : order) rows.push_back(lo + static_cast<int>(i));
+    return rows;
 }
 
 // ---------------------------------------------------------------------------------------------

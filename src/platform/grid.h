@@ -81,6 +81,8 @@ public:
     // Sorts rows Row..RowSel by column Col, whole rows moving; row 0 alone sorts all data rows.
     // Stable for equal keys.
     void sort(SortMode mode);
+    // The data rows in the order a sort of all of them by column c would put them, nothing moved.
+    std::vector<int> sortedRows(int c, SortMode mode) const;
 
     bool colHidden(int c) const;
     void setColHidden(int c, bool hidden);
@@ -165,6 +167,8 @@ private:
     };
 
     void checkCell(int r, int c) const;
+    // Positions 0..hi-lo of rows lo..hi in their sorted order; stable.
+    std::vector<std::size_t> sortOrder(SortMode mode, int c, int lo, int hi) const;
     void checkCol(int c) const;
     std::unique_ptr<Row> newRow();
     void dropRowsFrom(int n);  // rows n and later become spare rows

@@ -2,6 +2,7 @@
 #include "presentation/score_graphs.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,20 +33,34 @@ constexpr plat::Rgb kSeriesEdge{50, 50, 50};
 
 using ChartData = std::vector<std::vector<std::string>>;
 
-// Rows of species names (column 0 of `table`, not shortened) followed by columns first..last.
-ChartData scoreRows(const plat::Grid& table, int nS, int first, int last) {
+// Rows of species names (column 0 of `names`, not shortened) followed by columns first..last of
+// `values`.
+ChartData scoreRows(const plat::Grid& names, const plat::Grid& values, int nS, int first, int last) {
     ChartData data(static_cast<std::size_t>(nS));
     for (int i = 1; i <= nS; ++i) {
         std::vector<std::string>& row = data[static_cast<std::size_t>(i - 1)];
-        row.push_back(table.text(i, kLabelCol));
-        for (int c = first; c <= last; ++c) row.push_back(table.text(i, c));
+        row.reserve(static_cast<std::size_t>(last - first + 2));
+        row.push_back(names.text(i, kLabelCol));
+        for (int c = first; c <= last; ++c) row.push_back(values.text(i, c));
     }
     return data;
 }
 
-// Data first; colours, legend and labels after it, as the data replaces the series.
-void showScores(plat::Chart& chart, ChartData data, std::size_t firstSeries) {
-    chart.setData(std::move(data));
+MainWindowForm::ScoreChartRecord scoreChartRecord(const plat::Chart& chart, const plat::Grid& names,
+                                                  const plat::Grid& values, int nS) {
+    return {nS, names.contentGeneration(), values.contentGeneration(), chart.dataGeneration()};
+}
+
+// Data first, made again only when the tables or the chart changed since they were made; colours,
+// legend and labels after them, as the data replace the series.
+void showScores(plat::Chart& chart, std::optional<MainWindowForm::ScoreChartRecord>& made,
+                const plat::Grid& names, const plat::Grid& values, int nS, int first, int last,
+                std::size_t firstSeries) {
+    if (!made || *made != scoreChartRecord(chart, names, values, nS)) {
+        made.reset();
+        chart.setData(scoreRows(names, values, nS, first, last));
+        made = scoreChartRecord(chart, names, values, nS);
+    }
     for (std::size_t k = firstSeries; k < kScoreSeries.size(); ++k) {
         const int series = static_cast<int>(k - firstSeries) + 1;
         chart.setSeriesEdge(series, kSeriesEdge);
@@ -63,21 +78,15 @@ void showScores(plat::Chart& chart, ChartData data, std::size_t firstSeries) {
 void UpdateScoreGraphs(MainWindowForm& f) {
     reportErrors("Quarnel.UpdateScoreGraphs", [&] {
         const int nS = f.g.gNumSpecies;
-        showScores(f.NormalizedScoresChart,
-                   scoreRows(f.NormalizedScores, nS, NormalizedScoresCol::Aggregate, NormalizedScoresCol::SE),
-                   0);
-
-        ChartData criteria =
-            scoreRows(f.NormalizedScores, nS, NormalizedScoresCol::H, NormalizedScoresCol::SE);
-        showScores(f.NormalizedCriterionScoresChart, criteria, 1);
-
+        const plat::Grid& normalized = f.NormalizedScores;
+        auto& made = f.mScoreCharts;
+        showScores(f.NormalizedScoresChart, made[0], normalized, normalized, nS,
+                   NormalizedScoresCol::Aggregate, NormalizedScoresCol::SE, 0);
+        showScores(f.NormalizedCriterionScoresChart, made[1], normalized, normalized, nS,
+                   NormalizedScoresCol::H, NormalizedScoresCol::SE, 1);
         // Both score tables list the species in the same order, so the names stay.
-        for (int i = 1; i <= nS; ++i) {
-            std::vector<std::string>& row = criteria[static_cast<std::size_t>(i - 1)];
-            for (int c = OriginalScoresCol::H; c <= OriginalScoresCol::SE; ++c)
-                row[static_cast<std::size_t>(c)] = f.OriginalScores.text(i, c);
-        }
-        showScores(f.OriginalScoresChart, std::move(criteria), 1);
+        showScores(f.OriginalScoresChart, made[2], normalized, f.OriginalScores, nS, OriginalScoresCol::H,
+                   OriginalScoresCol::SE, 1);
     });
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,47 @@ double sumLevels(const plat::Grid& detail, int species, int n) {
     return sum;
 }
 
+// The kept sums of a detailed use table, emptied unless they were added up from the table as it is.
+void prepareLevelSums(MainWindowForm::LevelSums& kept, const plat::Grid& detail, int units, int species) {
+    const plat::Locale& locale = plat::Locale::current();
+    const auto count = static_cast<std::size_t>(std::max(species, 0));
+    if (kept.generation == detail.contentGeneration() && kept.units == units &&
+        kept.decimalSep == locale.decimalSep() && kept.groupSep == locale.groupSep() &&
+        kept.sums.size() == count) {
+        return;
+    }
+    kept.generation = detail.contentGeneration();
+    kept.units = units;
+    kept.decimalSep = locale.decimalSep();
+    kept.groupSep = locale.groupSep();
+    kept.sums.assign(count, std::numeric_limits<double>::quiet_NaN());
+}
+
+// A detailed table is the largest the scores read (a row per species and unit); a run on unchanged
+// data takes each species' sum from the last run instead of reading its rows again.
+struct KeptLevelSums {
+    MainWindowForm::LevelSums& kept;
+    const plat::Grid& detail;
+};
+
+double sumLevels(const KeptLevelSums& use, int species, int n) {
+    std::vector<double>& sums = use.kept.sums;
+    const auto s = static_cast<std::size_t>(species - 1);
+    const bool keepable = species >= 1 && s < sums.size();
+    if (keepable && sums[s] == sums[s]) return sums[s];
+    const double sum = sumLevels(use.detail, species, n);
+    if (keepable) sums[s] = sum;
+    return sum;
+}
+
+double heteroScore(const ProjectState& g, int species, const auto& habitatUse, const auto& zoneUse) {
+    return reportErrors("QuarnelUtilities.GetHeteroScore", [&] {
+        const double habitats = sumLevels(habitatUse, species, g.gNumHabitatTypes);
+        const double zones = sumLevels(zoneUse, species, g.gNumJurisUnits);
+        return 2 * habitats + zones;
+    });
+}
+
 double roundedScore(double score) {
     return roundCellNumber(score, 3);
 }
@@ -58,16 +100,41 @@ void clearScoreTables(MainWindowForm& f) {
     }
 }
 
-// Copies a score table into its sorted copy with each species' row in `rowCol`, then orders the
-// copy ascending on column 1.
+// Copies a score table into its sorted copy (one column more, `rowCol`, for each species' row),
+// ordered ascending on column 1 as the copy's own sort would order it. Each row is written where
+// the sort puts it, so a copy that is already so costs only the comparisons.
 void copySorted(const plat::Grid& unsorted, plat::Grid& sorted, int rowCol) {
     sorted.setRows(unsorted.rows());
-    for (int r = unsorted.fixedRows(); r < unsorted.rows(); ++r) {
-        for (int c = 0; c < unsorted.cols(); ++c) sorted.setText(r, c, unsorted.text(r, c));
-        sorted.setText(r, rowCol, plat::formatLong(r));
+    const std::vector<int> order = unsorted.sortedRows(kLabelCol + 1, plat::SortMode::GenericAscending);
+    int r = unsorted.fixedRows();
+    for (const int from : order) {
+        for (int c = 0; c < unsorted.cols(); ++c) {
+            const std::string& text = unsorted.text(from, c);
+            if (sorted.text(r, c) != text) sorted.setText(r, c, text);
+        }
+        sorted.setText(r, rowCol, plat::formatLong(from));
+        ++r;
     }
     sorted.select(0, kLabelCol + 1);
-    sorted.sort(plat::SortMode::GenericAscending);
+}
+
+MainWindowForm::SortedCopyRecord sortedCopyRecord(const plat::Grid& unsorted, const plat::Grid& sorted) {
+    const plat::Locale& locale = plat::Locale::current();
+    return {unsorted.contentGeneration(), sorted.contentGeneration(), locale.decimalSep(), locale.groupSep()};
+}
+
+// The copy again only when the score table, the copy or the locale changed since it was made.
+void updateSortedCopy(MainWindowForm& f, std::size_t k, int rowCol) {
+    const plat::Grid& unsorted = f.flxScores.at(k);
+    plat::Grid& sorted = f.flxScoresSort.at(k);
+    std::optional<MainWindowForm::SortedCopyRecord>& made = f.mSortedCopies.at(k);
+    if (made && *made == sortedCopyRecord(unsorted, sorted)) {
+        sorted.select(0, kLabelCol + 1);
+        return;
+    }
+    made.reset();
+    copySorted(unsorted, sorted, rowCol);
+    made = sortedCopyRecord(unsorted, sorted);
 }
 
 }  // namespace
@@ -75,11 +142,8 @@ void copySorted(const plat::Grid& unsorted, plat::Grid& sorted, int rowCol) {
 double GetHeteroScore(const ProjectState& g, int species,
                       const plat::Grid& HabitatHeterogeneityDetailedSummary,
                       const plat::Grid& ManagZonesHeterogeneityDetailedSummary) {
-    return reportErrors("QuarnelUtilities.GetHeteroScore", [&] {
-        const double habitats = sumLevels(HabitatHeterogeneityDetailedSummary, species, g.gNumHabitatTypes);
-        const double zones = sumLevels(ManagZonesHeterogeneityDetailedSummary, species, g.gNumJurisUnits);
-        return 2 * habitats + zones;
-    });
+    return heteroScore(g, species, HabitatHeterogeneityDetailedSummary,
+                       ManagZonesHeterogeneityDetailedSummary);
 }
 
 double GetAreaScore(int species, double homeRangeScore, const plat::Grid& AreaSummary) {
@@ -193,12 +257,13 @@ void ScaleHomeRanges(const ProjectState& g, std::vector<double>& homeRangeScores
     });
 }
 
-void UpdateScores(ProjectState& g, const std::vector<double>& homeRangeScores,
-                  const plat::Grid& HabitatHeterogeneityDetailedSummary,
-                  const plat::Grid& ManagZonesHeterogeneityDetailedSummary, const plat::Grid& AreaSummary,
-                  const plat::Grid& VulnerabilitySummary, const plat::Grid& FunctionalitySummary,
-                  const plat::Grid& SocioEconSummary, plat::Grid& NormalizedScores,
-                  plat::Grid& OriginalScores) {
+namespace {
+
+// UpdateScores, with the detailed use tables read as grids or as kept numbers.
+void updateScores(ProjectState& g, const std::vector<double>& homeRangeScores, const auto& habitatUse,
+                  const auto& zoneUse, const plat::Grid& AreaSummary, const plat::Grid& VulnerabilitySummary,
+                  const plat::Grid& FunctionalitySummary, const plat::Grid& SocioEconSummary,
+                  plat::Grid& NormalizedScores, plat::Grid& OriginalScores) {
     reportErrors("QuarnelUtilities.UpdateScores", [&] {
         const int nS = g.gNumSpecies;
         std::array<double, kNumCriteria> maximum{};
@@ -206,8 +271,7 @@ void UpdateScores(ProjectState& g, const std::vector<double>& homeRangeScores,
         // Pass 1: the scores before normalisation; H, A and V are kept to 3 decimals.
         for (int i = 1; i <= nS; ++i) {
             const std::array<double, kNumCriteria> score = {
-                GetHeteroScore(g, i, HabitatHeterogeneityDetailedSummary,
-                               ManagZonesHeterogeneityDetailedSummary),
+                heteroScore(g, i, habitatUse, zoneUse),
                 GetAreaScore(i, homeRangeScores.at(static_cast<std::size_t>(i - 1)), AreaSummary),
                 GetVulnerabilityScore(i, VulnerabilitySummary),
                 GetFunctionScore(g, i, FunctionalitySummary),
@@ -255,6 +319,19 @@ void UpdateScores(ProjectState& g, const std::vector<double>& homeRangeScores,
     });
 }
 
+}  // namespace
+
+void UpdateScores(ProjectState& g, const std::vector<double>& homeRangeScores,
+                  const plat::Grid& HabitatHeterogeneityDetailedSummary,
+                  const plat::Grid& ManagZonesHeterogeneityDetailedSummary, const plat::Grid& AreaSummary,
+                  const plat::Grid& VulnerabilitySummary, const plat::Grid& FunctionalitySummary,
+                  const plat::Grid& SocioEconSummary, plat::Grid& NormalizedScores,
+                  plat::Grid& OriginalScores) {
+    updateScores(g, homeRangeScores, HabitatHeterogeneityDetailedSummary,
+                 ManagZonesHeterogeneityDetailedSummary, AreaSummary, VulnerabilitySummary,
+                 FunctionalitySummary, SocioEconSummary, NormalizedScores, OriginalScores);
+}
+
 void CalculateScores(MainWindowForm& f) {
     reportErrors("Quarnel.CalculateScores", [&] {
         ProjectState& g = f.g;
@@ -267,12 +344,18 @@ void CalculateScores(MainWindowForm& f) {
 
         std::vector<double> homeRangeScores;
         ScaleHomeRanges(g, homeRangeScores, f.AreaSummary, f.mHomeRangeType);
-        UpdateScores(g, homeRangeScores, f.HabitatHeterogeneityDetailedSummary,
-                     f.ManagZonesHeterogeneityDetailedSummary, f.AreaSummary, f.VulnerabilitySummary,
-                     f.FunctionalitySummary, f.SocioEconSummary, f.NormalizedScores, f.OriginalScores);
+        MainWindowForm::LevelSums& habitatSums = f.mLevelSums[0];
+        MainWindowForm::LevelSums& zoneSums = f.mLevelSums[1];
+        prepareLevelSums(habitatSums, f.HabitatHeterogeneityDetailedSummary, g.gNumHabitatTypes,
+                         g.gNumSpecies);
+        prepareLevelSums(zoneSums, f.ManagZonesHeterogeneityDetailedSummary, g.gNumJurisUnits, g.gNumSpecies);
+        updateScores(g, homeRangeScores, KeptLevelSums{habitatSums, f.HabitatHeterogeneityDetailedSummary},
+                     KeptLevelSums{zoneSums, f.ManagZonesHeterogeneityDetailedSummary}, f.AreaSummary,
+                     f.VulnerabilitySummary, f.FunctionalitySummary, f.SocioEconSummary, f.NormalizedScores,
+                     f.OriginalScores);
 
-        copySorted(f.NormalizedScores, f.SortedNormalizedScores, SortedNormalizedScoresCol::SpeciesRow);
-        copySorted(f.OriginalScores, f.SortedOriginalScores, SortedOriginalScoresCol::SpeciesRow);
+        updateSortedCopy(f, 0, SortedNormalizedScoresCol::SpeciesRow);
+        updateSortedCopy(f, 1, SortedOriginalScoresCol::SpeciesRow);
         UpdateScoreGraphs(f);
     });
 }

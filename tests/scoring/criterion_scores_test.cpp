@@ -1,6 +1,7 @@
 // Criterion scores, normalisation, aggregate scores and ranks.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -359,6 +360,60 @@ TEST_F(ScoringRunTest, AFailedCompletenessCheckEmptiesTheScoreTables) {
             }
         }
         EXPECT_EQ(f->NormalizedScoresChart.refreshCount(), refreshes) << c.name;
+    }
+}
+
+// A run on unchanged scores leaves the sorted copies and the charts alone; after any change the
+// run reads or makes, its tables and charts are those a run without anything kept gives.
+TEST_F(ScoringRunTest, ARepeatedRunGivesWhatARunFromNothingGives) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"habitat use", [this] { setHabitatLevel(3, 1, "3"); }},
+        {"zone use", [this] { setZoneLevel(1, 2, ""); }},
+        {"species name", [this] { setSpeciesName(2, "Aardvark"); }},
+        {"copy sorted by the user",
+         [this] {
+             f->SortedOriginalScores.select(0, 0);
+             f->SortedOriginalScores.sort(plat::SortMode::TextNoCaseDescending);
+         }},
+        {"chart emptied", [this] { f->OriginalScoresChart.setData({}); }},
+    };
+    auto outputs = [&] {
+        std::vector<std::vector<std::string>> all;
+        for (const plat::Grid* table : {&f->NormalizedScores, &f->OriginalScores, &f->SortedNormalizedScores,
+                                        &f->SortedOriginalScores}) {
+            for (int r = 0; r < table->rows(); ++r) {
+                all.emplace_back();
+                for (int c = 0; c < table->cols(); ++c) all.back().push_back(table->text(r, c));
+            }
+        }
+        for (const plat::Chart* chart :
+             {&f->NormalizedScoresChart, &f->NormalizedCriterionScoresChart, &f->OriginalScoresChart}) {
+            all.insert(all.end(), chart->data().begin(), chart->data().end());
+        }
+        return all;
+    };
+    for (const Case& c : cases) {
+        buildThreeSpecies();
+        Score();
+        const unsigned long copyGeneration = f->SortedNormalizedScores.contentGeneration();
+        const unsigned long chartGeneration = f->NormalizedScoresChart.dataGeneration();
+        Score();
+        EXPECT_EQ(f->SortedNormalizedScores.contentGeneration(), copyGeneration) << c.name;
+        EXPECT_EQ(f->NormalizedScoresChart.dataGeneration(), chartGeneration) << c.name;
+
+        c.change();
+        Score();
+        ASSERT_TRUE(g.gScoresCalculated) << c.name;
+        const auto kept = outputs();
+        f->mSortedCopies = {};
+        f->mScoreCharts = {};
+        f->mLevelSums = {};
+        Score();
+        EXPECT_EQ(kept, outputs()) << c.name;
     }
 }
 
