@@ -27,8 +27,10 @@ std::unique_ptr<plat::Grid> bigGrid(int rows, int cols) {
     return g;
 }
 
+// Blocks in the heap's arena and the large ones it maps apart.
 std::size_t heapInUse() {
-    return mallinfo2().uordblks;
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 void BM_SetTextInLargeGrid(benchmark::State& state) {

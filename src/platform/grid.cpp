@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numeric>
 #include <string_view>
 #include <unordered_map>
@@ -39,7 +38,8 @@ Grid::Grid(Control* container, std::string name) : Control(ControlKind::Grid, co
     // One fixed row and one fixed column until the program sets the table up.
     cols_ = 1;
     columns_.resize(1);
-    rows_.push_back(newRow());
+    cells_.resize(1);
+    styles_.resize(1);
 }
 
 Grid::~Grid() = default;
@@ -47,43 +47,22 @@ Grid::~Grid() = default;
 // ---------------------------------------------------------------------------------------------
 // Structure
 
-std::unique_ptr<Grid::Row> Grid::newRow() {
-    if (spareRows_.empty()) {
-        auto row = std::make_unique<Row>();
-        row->text.resize(static_cast<std::size_t>(cols_));
-        return row;
-    }
-    std::unique_ptr<Row> row = std::move(spareRows_.back());
-    spareRows_.pop_back();
-    for (std::string& text : row->text) text.clear();
-    row->text.resize(static_cast<std::size_t>(cols_));
-    row->style.clear();
-    return row;
+void Grid::moveRow(std::size_t to, std::size_t from) {
+    if (to == from) return;
+    std::move(rowCells(from), rowCells(from) + cols_, rowCells(to));
+    styles_[to] = std::move(styles_[from]);
 }
 
-void Grid::dropRowsFrom(int n) {
-    // Kept for the rows added next: a table emptied and filled again (a selection run's results)
-    // would otherwise free and allocate every row and its cells each time.
-    const std::size_t first = spareRows_.size();
-    spareRows_.reserve(first + rows_.size() - static_cast<std::size_t>(n));
-    for (std::size_t i = static_cast<std::size_t>(n); i < rows_.size(); ++i)
-        spareRows_.push_back(std::move(rows_[i]));
-    rows_.resize(static_cast<std::size_t>(n));
-    // Sorting moved the rows far from the order they lie in memory. Reused in address order (the
-    // spares are taken from the back), a refill writes its rows one after another instead of
-    // missing the cache on every one of a large table.
-    if (spareRows_.size() - first > static_cast<std::size_t>(kForgetRowsLimit)) {
-        const auto begin = spareRows_.begin() + static_cast<std::ptrdiff_t>(first);
-        auto lower = [](const std::unique_ptr<Row>& a, const std::unique_ptr<Row>& b) {
-            return std::less<const Row*>{}(a.get(), b.get());
-        };
-        // A table never sorted lies in address order already: reversing it is enough.
-        if (std::is_sorted(begin, spareRows_.end(), lower)) {
-            std::reverse(begin, spareRows_.end());
-        } else {
-            std::sort(begin, spareRows_.end(), [&](const auto& a, const auto& b) { return lower(b, a); });
-        }
-    }
+void Grid::clearRow(std::size_t r) {
+    std::for_each(rowCells(r), rowCells(r) + cols_, [](std::string& text) { text.clear(); });
+    styles_[r].clear();
+}
+
+void Grid::keepRows(std::size_t n) {
+    // The block keeps its room: a table emptied and filled again (a selection run's results)
+    // does not allocate its rows again.
+    cells_.resize(n * static_cast<std::size_t>(cols_));
+    styles_.resize(n);
 }
 
 void Grid::checkCell(int r, int c) const {
@@ -115,7 +94,8 @@ void Grid::setRows(int n) {
         // Geometric growth: a table grown a row at a time (an import) must not copy its row
         // list on every row.
         growRowCapacity(static_cast<std::size_t>(n));
-        for (int i = old; i < n; ++i) rows_.push_back(newRow());
+        cells_.resize(static_cast<std::size_t>(n) * static_cast<std::size_t>(cols_));
+        styles_.resize(static_cast<std::size_t>(n));
         if (n - old <= kForgetRowsLimit) {
             addEmptyCells(n - old);
         } else {
@@ -123,19 +103,19 @@ void Grid::setRows(int n) {
         }
     } else {
         if (old - n <= kForgetRowsLimit) {
-            for (int i = n; i < old; ++i) forgetRow(*rows_[static_cast<std::size_t>(i)]);
-            dropRowsFrom(n);
+            for (int i = n; i < old; ++i) forgetRow(static_cast<std::size_t>(i));
+            keepRows(static_cast<std::size_t>(n));
         } else if (n <= kForgetRowsLimit) {
             // A table cut to its head rows before it is filled again (a selection run's
             // results): measuring the few rows left keeps the widths up to date through the
             // refill, so the AutoSize after it has nothing left to measure.
-            dropRowsFrom(n);
+            keepRows(static_cast<std::size_t>(n));
             widthsTracked();
             markAllStale();
             if (cols_ > 0) recomputeWidest(0, cols_ - 1);
         } else {
             markAllStale();
-            dropRowsFrom(n);
+            keepRows(static_cast<std::size_t>(n));
         }
     }
     fixedRows_ = std::min(fixedRows_, n);
@@ -147,12 +127,14 @@ void Grid::setRows(int n) {
 void Grid::setCols(int n) {
     if (n < 0) raiseInvalidProperty();
     if (n == cols_) return;
-    auto size = static_cast<std::size_t>(n);
-    for (auto& row : rows_) {
-        if (n > cols_) row->text.reserve(size);
-        row->text.resize(size);
-        if (row->style.size() > size) row->style.resize(size);
+    const auto size = static_cast<std::size_t>(n);
+    const auto kept = static_cast<std::size_t>(std::min(n, cols_));
+    std::vector<std::string> cells(styles_.size() * size);
+    for (std::size_t r = 0; r < styles_.size(); ++r) {
+        std::move(rowCells(r), rowCells(r) + kept, cells.begin() + static_cast<std::ptrdiff_t>(r * size));
+        if (styles_[r].size() > size) styles_[r].resize(size);
     }
+    cells_.swap(cells);
     Column fresh;
     fresh.widestCount = rows();  // every new cell is empty: width 0
     fresh.widestStale = false;
@@ -181,13 +163,18 @@ void Grid::setFixedCols(int n) {
 }
 
 void Grid::growRowCapacity(std::size_t needed) {
-    if (needed > rows_.capacity()) rows_.reserve(std::max(needed, rows_.capacity() * 2));
+    if (needed > styles_.capacity()) styles_.reserve(std::max(needed, styles_.capacity() * 2));
+    const std::size_t cells = needed * static_cast<std::size_t>(cols_);
+    if (cells > cells_.capacity()) cells_.reserve(std::max(cells, cells_.capacity() * 2));
 }
 
 void Grid::addItem(int at) {
     if (at == -1) at = rows();
     if (at < 1 || at > rows()) raiseGridIndex();
-    rows_.insert(rows_.begin() + at, newRow());
+    growRowCapacity(static_cast<std::size_t>(rows()) + 1);
+    cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(at) * cols_, static_cast<std::size_t>(cols_),
+                  std::string());
+    styles_.insert(styles_.begin() + at, std::vector<CellStyle>());
     addEmptyCells(1);
     ++contentGeneration_;
     structureChanged();
@@ -195,8 +182,10 @@ void Grid::addItem(int at) {
 
 void Grid::removeItem(int r) {
     if (r < std::max(1, fixedRows_) || r >= rows()) raiseGridIndex();
-    forgetRow(*rows_[static_cast<std::size_t>(r)]);
-    rows_.erase(rows_.begin() + r);
+    forgetRow(static_cast<std::size_t>(r));
+    const auto first = cells_.begin() + static_cast<std::ptrdiff_t>(r) * cols_;
+    cells_.erase(first, first + cols_);
+    styles_.erase(styles_.begin() + r);
     clampCursor();
     ++contentGeneration_;
     structureChanged();
@@ -211,17 +200,18 @@ void Grid::insertRows(const std::vector<int>& at) {
     }
     // In place, from the end: only the rows after the first new one move, so rows appended to a
     // long table cost nothing for the rows before them.
-    const std::size_t oldCount = rows_.size();
+    const std::size_t oldCount = styles_.size();
     growRowCapacity(static_cast<std::size_t>(total));
-    rows_.resize(static_cast<std::size_t>(total));
+    cells_.resize(static_cast<std::size_t>(total) * static_cast<std::size_t>(cols_));
+    styles_.resize(static_cast<std::size_t>(total));
     std::size_t from = oldCount;
     std::size_t next = at.size();
     for (std::size_t r = static_cast<std::size_t>(total); r-- > static_cast<std::size_t>(at.front());) {
         if (next > 0 && static_cast<std::size_t>(at[next - 1]) == r) {
-            rows_[r] = newRow();
+            clearRow(r);
             --next;
         } else {
-            rows_[r] = std::move(rows_[--from]);
+            moveRow(r, --from);
         }
     }
     if (static_cast<int>(at.size()) <= kForgetRowsLimit) {
@@ -240,21 +230,21 @@ void Grid::removeRows(const std::vector<int>& which) {
         if (which[i] < std::max(1, fixedRows_) || which[i] >= rows() || !ascending) raiseGridIndex();
     }
     if (static_cast<int>(which.size()) <= kForgetRowsLimit) {
-        for (int r : which) forgetRow(*rows_[static_cast<std::size_t>(r)]);
+        for (int r : which) forgetRow(static_cast<std::size_t>(r));
     } else {
         markAllStale();
     }
     // The rows before the first removed one stay where they are.
     std::size_t next = 0, kept = static_cast<std::size_t>(which.front());
-    for (std::size_t r = kept; r < rows_.size(); ++r) {
+    for (std::size_t r = kept; r < styles_.size(); ++r) {
         if (next < which.size() && static_cast<std::size_t>(which[next]) == r) {
             ++next;
             continue;
         }
-        if (kept != r) rows_[kept] = std::move(rows_[r]);
+        moveRow(kept, r);
         ++kept;
     }
-    rows_.resize(kept);
+    keepRows(kept);
     clampCursor();
     ++contentGeneration_;
     structureChanged();
@@ -265,12 +255,12 @@ void Grid::removeRows(const std::vector<int>& which) {
 
 const std::string& Grid::text(int r, int c) const {
     checkCell(r, c);
-    return rows_[static_cast<std::size_t>(r)]->text[static_cast<std::size_t>(c)];
+    return rowCells(static_cast<std::size_t>(r))[c];
 }
 
 void Grid::setText(int r, int c, std::string text) {
     checkCell(r, c);
-    std::string& cell = rows_[static_cast<std::size_t>(r)]->text[static_cast<std::size_t>(c)];
+    std::string& cell = rowCells(static_cast<std::size_t>(r))[c];
     if (cell == text) return;
     Column& col = columns_[static_cast<std::size_t>(c)];
     if (!col.widestStale && widthsTracked()) {
@@ -325,12 +315,12 @@ void Grid::select(int r1, int c1, int r2, int c2) {
 // Cell styles
 
 const Grid::CellStyle* Grid::styleOrNull(int r, int c) const {
-    const auto& style = rows_[static_cast<std::size_t>(r)]->style;
+    const auto& style = styles_[static_cast<std::size_t>(r)];
     return static_cast<std::size_t>(c) < style.size() ? &style[static_cast<std::size_t>(c)] : nullptr;
 }
 
 Grid::CellStyle& Grid::styleAt(int r, int c) {
-    auto& style = rows_[static_cast<std::size_t>(r)]->style;
+    auto& style = styles_[static_cast<std::size_t>(r)];
     if (style.size() < static_cast<std::size_t>(cols_)) {
         style.reserve(static_cast<std::size_t>(cols_));
         style.resize(static_cast<std::size_t>(cols_));
@@ -438,7 +428,7 @@ std::vector<std::size_t> Grid::sortOrder(SortMode mode, int c, int lo, int hi) c
     const bool textMode = mode == SortMode::TextNoCaseAscending || mode == SortMode::TextNoCaseDescending;
     std::vector<Key> keys(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const std::string& t = rows_[static_cast<std::size_t>(lo) + i]->text[col];
+        const std::string& t = rowCells(static_cast<std::size_t>(lo) + i)[col];
         Key& k = keys[i];
         k.text = &t;
         k.number = 0;
@@ -493,9 +483,27 @@ void Grid::sort(SortMode mode) {
 
     const std::vector<std::size_t> order = sortOrder(mode, col_, lo, hi);
     const std::size_t n = order.size();
-    std::vector<std::unique_ptr<Row>> sorted(n);
-    for (std::size_t i = 0; i < n; ++i) sorted[i] = std::move(rows_[static_cast<std::size_t>(lo) + order[i]]);
-    std::move(sorted.begin(), sorted.end(), rows_.begin() + lo);
+    // Row i of the range takes row order[i]: each cycle of the permutation is followed with one
+    // row held aside, so every cell moves once.
+    const auto first = static_cast<std::size_t>(lo);
+    const auto width = static_cast<std::size_t>(cols_);
+    std::vector<bool> placed(n, false);
+    std::vector<std::string> heldCells(width);
+    std::vector<CellStyle> heldStyle;
+    for (std::size_t start = 0; start < n; ++start) {
+        if (placed[start] || order[start] == start) continue;
+        std::move(rowCells(first + start), rowCells(first + start) + width, heldCells.begin());
+        heldStyle = std::move(styles_[first + start]);
+        std::size_t to = start;
+        for (std::size_t from = order[to]; from != start; from = order[to]) {
+            moveRow(first + to, first + from);
+            placed[to] = true;
+            to = from;
+        }
+        std::move(heldCells.begin(), heldCells.end(), rowCells(first + to));
+        styles_[first + to] = std::move(heldStyle);
+        placed[to] = true;
+    }
     ++contentGeneration_;
     structureChanged();
 }
@@ -573,10 +581,11 @@ void Grid::setRedraw(bool on) {
 
 void Grid::saveTabText(const std::string& path) const {
     std::string text;
-    for (const auto& row : rows_) {
-        for (std::size_t c = 0; c < row->text.size(); ++c) {
+    for (std::size_t r = 0; r < styles_.size(); ++r) {
+        const std::string* row = rowCells(r);
+        for (int c = 0; c < cols_; ++c) {
             if (c) text += '\t';
-            text += row->text[c];
+            text += row[c];
         }
         text += "\r\n";
     }
@@ -647,15 +656,16 @@ void Grid::trackWrite(int c, Twips oldWidth, Twips newWidth) {
     }
 }
 
-void Grid::forgetRow(const Row& row) {
+void Grid::forgetRow(std::size_t r) {
     bool anyTracked =
         std::any_of(columns_.begin(), columns_.end(), [](const Column& c) { return !c.widestStale; });
     if (!anyTracked || !widthsTracked()) return;
     for (std::size_t c = 0; c < columns_.size(); ++c) {
         Column& col = columns_[c];
         if (col.widestStale) continue;
-        bool bold = c < row.style.size() && row.style[c].bold;
-        if (widthUnless(row.text[c], bold, col.widest) == col.widest && --col.widestCount == 0)
+        const std::vector<CellStyle>& style = styles_[r];
+        const bool bold = c < style.size() && style[c].bold;
+        if (widthUnless(rowCells(r)[c], bold, col.widest) == col.widest && --col.widestCount == 0)
             col.widestStale = true;
     }
 }
@@ -672,8 +682,8 @@ void Grid::recomputeWidest(int c1, int c2) {
         if (columns_[static_cast<std::size_t>(c)].widestStale) stale.push_back(c);
     }
     if (stale.empty()) return;
-    // One pass over the rows for all the columns: rows lie apart in memory, and a pass per column
-    // would fetch every row once for each column of a wide table.
+    // One pass over the rows for all the columns, in memory order: a pass per column would fetch
+    // every row once for each column of a wide table.
     // A column of a block table repeats a few texts (levels, unit names, species names) thousands
     // of times: each is measured once, which counts when the window system measures the text. The
     // memo stops growing at kMeasuredTexts texts, so a column of distinct texts costs a lookup a cell.
@@ -685,12 +695,14 @@ void Grid::recomputeWidest(int c1, int c2) {
         std::unordered_map<std::string_view, Twips> measured[2];
     };
     std::vector<Scan> scans(stale.size());
-    for (const auto& row : rows_) {
+    for (std::size_t r = 0; r < styles_.size(); ++r) {
+        const std::string* row = rowCells(r);
+        const std::vector<CellStyle>& style = styles_[r];
         for (std::size_t i = 0; i < stale.size(); ++i) {
             Scan& scan = scans[i];
             const auto ci = static_cast<std::size_t>(stale[i]);
-            const bool bold = ci < row->style.size() && row->style[ci].bold;
-            const std::string& text = row->text[ci];
+            const bool bold = ci < style.size() && style[ci].bold;
+            const std::string& text = row[ci];
             Twips w = 0;
             if (!text.empty() && (w = bound(text, bold)) >= scan.widest && !boundIsWidth_) {
                 auto& memo = scan.measured[bold ? 1 : 0];

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,7 +29,7 @@ public:
     ~Grid() override;
 
     // Counts include the fixed row 0 and column 0. Writing them raises no event.
-    int rows() const { return static_cast<int>(rows_.size()); }
+    int rows() const { return static_cast<int>(styles_.size()); }
     int cols() const { return cols_; }
     void setRows(int n);
     void setCols(int n);
@@ -150,10 +149,6 @@ private:
         bool bold = false;
         std::int8_t alignment = -1;  // -1: the column's alignment
     };
-    struct Row {
-        std::vector<std::string> text;
-        std::vector<CellStyle> style;  // empty until a cell of the row is styled
-    };
     struct Column {
         Twips width = 1000;
         bool hidden = false;
@@ -170,8 +165,13 @@ private:
     // Positions 0..hi-lo of rows lo..hi in their sorted order; stable.
     std::vector<std::size_t> sortOrder(SortMode mode, int c, int lo, int hi) const;
     void checkCol(int c) const;
-    std::unique_ptr<Row> newRow();
-    void dropRowsFrom(int n);  // rows n and later become spare rows
+    std::string* rowCells(std::size_t r) { return cells_.data() + r * static_cast<std::size_t>(cols_); }
+    const std::string* rowCells(std::size_t r) const {
+        return cells_.data() + r * static_cast<std::size_t>(cols_);
+    }
+    void moveRow(std::size_t to, std::size_t from);
+    void clearRow(std::size_t r);
+    void keepRows(std::size_t n);  // drops the rows from n on
     void growRowCapacity(std::size_t needed);
     const CellStyle* styleOrNull(int r, int c) const;
     CellStyle& styleAt(int r, int c);
@@ -189,13 +189,16 @@ private:
     // The width, or the bound when that is below `widest` (the text is narrower anyway).
     Twips widthUnless(const std::string& text, bool bold, Twips widest) const;
     void trackWrite(int c, Twips oldWidth, Twips newWidth);
-    void forgetRow(const Row& row);
+    void forgetRow(std::size_t r);
     void addEmptyCells(int count);
     // Measures the stale columns of c1..c2 again.
     void recomputeWidest(int c1, int c2);
 
-    std::vector<std::unique_ptr<Row>> rows_;
-    std::vector<std::unique_ptr<Row>> spareRows_;  // dropped rows, reused before new ones
+    // The cells row by row in one block, rows() times cols(): a pass down a column reads memory at
+    // one stride, and a table cut and filled again reuses the block. Each row's styles apart,
+    // empty until a cell of the row is styled.
+    std::vector<std::string> cells_;
+    std::vector<std::vector<CellStyle>> styles_;
     std::vector<Column> columns_;
     int cols_ = 0;
     int fixedRows_ = 1, fixedCols_ = 1;
