@@ -613,7 +613,8 @@ void Grid::markAllStale() {
 
 Twips Grid::bound(const std::string& text, bool bold) const {
     if (text.empty()) return 0;
-    if (text.find('\n') != std::string::npos || text.find('\r') != std::string::npos)
+    // A bound that is not the width takes line breaks in; the width itself is one line's.
+    if (boundIsWidth_ && (text.find('\n') != std::string::npos || text.find('\r') != std::string::npos))
         return measure(text, bold);
     return measuredBy_->textWidthBound(bold ? measuredBoldFont_ : measuredFont_, text);
 }

@@ -45,12 +45,13 @@ class TextMetrics {
 public:
     virtual ~TextMetrics() = default;
     virtual Twips textWidth(const Font& font, std::string_view line) const = 0;
-    // A width the line is never narrower than textWidth of, got without measuring when it can be:
-    // a table that only needs to know whether a text could widen a column asks this first.
+    // A width the text is never narrower than textWidth of (of its widest line, when the bound is
+    // not the width itself), got without measuring when it can be: a table that only needs to know
+    // whether a text could widen a column asks this first.
     virtual Twips textWidthBound(const Font& font, std::string_view line) const {
         return textWidth(font, line);
     }
-    // True when textWidthBound is the width itself.
+    // True when textWidthBound is textWidth itself, line breaks and all.
     virtual bool boundIsWidth() const { return true; }
     virtual Twips lineHeight(const Font& font) const = 0;
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "gui/gui_fixture.h"
+#include "platform/grid.h"
 #include "platform/qt/qt_services.h"
 
 namespace plat::qt::test {
@@ -148,6 +149,33 @@ TEST(QtTextMetrics, BoundIsNeverBelowTheWidth) {
     }
     // Digits carry no kerning: their bound is their width, so number columns are not measured.
     EXPECT_EQ(metrics.textWidthBound(plain, "0.6667"), metrics.textWidth(plain, "0.6667"));
+}
+
+// A cell of several lines is as wide as its widest line: the bound and the column's width say so.
+TEST(QtTextMetrics, ATextWithLineBreaksIsBoundedByItsWidestLine) {
+    QtTextMetrics metrics;
+    TextMetrics::setCurrent(&metrics);
+    Font plain;
+    struct Case {
+        const char* text;
+        const char* widestLine;
+    } cases[] = {
+        {"short\na much longer line", "a much longer line"},
+        {"a much longer line\r\nshort", "a much longer line"},
+        {"Tab\there\rWWW", "Tab\there"},
+        {"office\nVA", "office"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_GE(metrics.textWidthBound(plain, c.text), metrics.textWidth(plain, c.widestLine)) << c.text;
+        Grid g(nullptr, "flx");
+        g.setCols(2);
+        g.setRows(3);
+        g.setText(1, 1, c.text);
+        g.setText(2, 1, "x");
+        g.autoSize(1);
+        EXPECT_EQ(g.colWidth(1), metrics.textWidth(plain, c.widestLine) + Grid::kCellPadding) << c.text;
+    }
+    TextMetrics::setCurrent(nullptr);
 }
 
 TEST(QtClipboard, PictureRoundTrip) {

@@ -14,8 +14,10 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/controls.h"
 #include "platform/qt/conversions.h"
 
 namespace plat::qt {
@@ -180,7 +182,8 @@ QtTextMetrics::Measured& QtTextMetrics::measured(const Font& font) const {
         cache_.clear();
         last_ = nullptr;
     }
-    auto m = std::make_unique<Measured>(Measured{font, QFontMetricsF(toQFont(font)), {}, {}, {}, true, 0});
+    auto m =
+        std::make_unique<Measured>(Measured{font, QFontMetricsF(toQFont(font)), {}, {}, {}, true, 0, {}});
     m->advances.fill(-1);
     cache_.push_back(std::move(m));
     return *(last_ = cache_.back().get());
@@ -211,20 +214,33 @@ std::int32_t QtTextMetrics::kerning64(Measured& m, int a, int b) const {
     return k;
 }
 
-Twips QtTextMetrics::textWidthBound(const Font& font, std::string_view line) const {
+Twips QtTextMetrics::widestLine(const Font& font, std::string_view text) const {
+    if (text.find('\n') == std::string_view::npos && text.find('\r') == std::string_view::npos)
+        return textWidth(font, text);
+    Twips widest = 0;
+    for (std::string_view line : splitLines(text)) widest = std::max(widest, textWidth(font, line));
+    return widest;
+}
+
+Twips QtTextMetrics::textWidthBound(const Font& font, std::string_view text) const {
     Measured& m = measured(font);
     if (m.kerning.empty()) {
         // The advances at once (a few dozen measurements); the pairs as they occur.
         for (int c = kFirstBoundChar; c < kFirstBoundChar + kBoundChars; ++c) advance64(m, c);
         m.kerning.assign(static_cast<std::size_t>(kBoundChars * kBoundChars), -1);
         m.dpi = logicalDpi();
+        // Whole pixels to twips as toTwips converts them, for the widths a table column takes.
+        m.twipsOfPixels.resize(4096);
+        for (std::size_t px = 0; px < m.twipsOfPixels.size(); ++px)
+            m.twipsOfPixels[px] = static_cast<Twips>(std::lround(static_cast<double>(px) * 1440.0 / m.dpi));
     }
-    if (!m.boundWorks) return textWidth(font, line);
+    if (!m.boundWorks) return widestLine(font, text);
     std::int64_t sum = 0;
     int previous = -1;
-    for (char ch : line) {
+    for (char ch : text) {
+        // Line breaks and other controls are below the first bound character.
         const int c = static_cast<unsigned char>(ch) - kFirstBoundChar;
-        if (c < 0 || c >= kBoundChars || ch == 'f') return textWidth(font, line);
+        if (c < 0 || c >= kBoundChars || ch == 'f') return widestLine(font, text);
         sum += m.advances[static_cast<std::size_t>(c)];
         if (previous >= 0) {
             const std::int32_t k = m.kerning[static_cast<std::size_t>(previous * kBoundChars + c)];
@@ -232,10 +248,12 @@ Twips QtTextMetrics::textWidthBound(const Font& font, std::string_view line) con
         }
         previous = c;
     }
-    if (!m.boundWorks) return textWidth(font, line);
+    if (!m.boundWorks) return widestLine(font, text);
     // Whole pixels upwards, as textWidth rounds, and converted as toTwips does, without asking the
     // screen for every text.
-    return static_cast<Twips>(std::lround(static_cast<double>((sum + 63) / 64) * 1440.0 / m.dpi));
+    const auto px = static_cast<std::size_t>((sum + 63) / 64);
+    if (px < m.twipsOfPixels.size()) return m.twipsOfPixels[px];
+    return static_cast<Twips>(std::lround(static_cast<double>(px) * 1440.0 / m.dpi));
 }
 
 Twips QtTextMetrics::textWidth(const Font& font, std::string_view line) const {

@@ -51,8 +51,9 @@ class QtTextMetrics : public TextMetrics {
 public:
     Twips textWidth(const Font& font, std::string_view line) const override;
     // For printable ASCII without 'f' (the start of the ligatures): the sum of the characters'
-    // advances and of the pairs' positive kerning, which shaping never exceeds; otherwise the width.
-    Twips textWidthBound(const Font& font, std::string_view line) const override;
+    // advances and of the pairs' positive kerning, which shaping never exceeds; otherwise the width
+    // of the widest line.
+    Twips textWidthBound(const Font& font, std::string_view text) const override;
     bool boundIsWidth() const override { return false; }
     Twips lineHeight(const Font& font) const override;
     // Forgets what was measured, as in a program just started.
@@ -78,11 +79,13 @@ private:
         // what a pair adds to its two advances.
         std::array<std::int32_t, kBoundChars> advances;
         std::vector<std::int32_t> kerning;
-        bool boundWorks = true;  // false when the font's advances are not whole 64ths
-        double dpi = 0;          // the screen's when the bound tables were started
+        bool boundWorks = true;            // false when the font's advances are not whole 64ths
+        double dpi = 0;                    // the screen's when the bound tables were started
+        std::vector<Twips> twipsOfPixels;  // at that resolution
     };
     std::int32_t advance64(Measured& m, int c) const;
     std::int32_t kerning64(Measured& m, int a, int b) const;
+    Twips widestLine(const Font& font, std::string_view text) const;
     Measured& measured(const Font& font) const;
     mutable std::vector<std::unique_ptr<Measured>> cache_;
     mutable Measured* last_ = nullptr;
