@@ -1,6 +1,7 @@
 #include "platform/grid.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <string_view>
@@ -696,6 +697,10 @@ void Grid::recomputeWidest(int c1, int c2) {
         std::unordered_map<std::string_view, Twips> measured[2];
     };
     std::vector<Scan> scans(stale.size());
+    // One-character texts (levels, Y and N) fill most cells of a large project: their bounds are
+    // looked up.
+    std::array<std::array<Twips, 256>, 2> oneCharBound;
+    for (auto& bounds : oneCharBound) bounds.fill(-1);
     for (std::size_t r = 0; r < styles_.size(); ++r) {
         const std::string* row = rowCells(r);
         const std::vector<CellStyle>& style = styles_[r];
@@ -705,7 +710,14 @@ void Grid::recomputeWidest(int c1, int c2) {
             const bool bold = ci < style.size() && style[ci].bold;
             const std::string& text = row[ci];
             Twips w = 0;
-            if (!text.empty() && (w = bound(text, bold)) >= scan.widest && !boundIsWidth_) {
+            if (text.size() == 1) {
+                Twips& known = oneCharBound[bold ? 1 : 0][static_cast<unsigned char>(text[0])];
+                if (known < 0) known = bound(text, bold);
+                w = known;
+            } else if (!text.empty()) {
+                w = bound(text, bold);
+            }
+            if (w > 0 && w >= scan.widest && !boundIsWidth_) {
                 auto& memo = scan.measured[bold ? 1 : 0];
                 auto it = memo.find(text);
                 if (it != memo.end()) {
