@@ -595,6 +595,24 @@ void GridAutoSizeTest::checkTrackedWidthsAgainstFullMeasure(Grid& grid) {
     }
 }
 
+// A column of one-character texts, plain and bold, is fitted to the widest of them and bounds each
+// character once per weight, not once per cell.
+TEST_F(GridAutoSizeTest, OneCharacterTextsAreBoundedOncePerCharacterAndWeight) {
+    g.setCols(3);
+    g.setRows(401);
+    for (int r = 1; r <= 400; ++r) {
+        g.setText(r, 1, r % 2 ? "1" : "2");
+        g.setText(r, 2, r % 2 ? "Y" : "N");
+    }
+    g.select(300, 1);
+    g.setCellFontBold(true);  // 100 twips plain, 150 bold
+    metrics.calls = 0;
+    g.autoSize(1, 2);
+    EXPECT_EQ(g.colWidth(1), 150 + Grid::kCellPadding);
+    EXPECT_EQ(g.colWidth(2), 100 + Grid::kCellPadding);
+    EXPECT_LE(metrics.calls, 5);  // "1", "2", bold "2", "Y", "N"
+}
+
 TEST_F(GridAutoSizeTest, UnchangedTableIsNotMeasuredAgain) {
     g.setCols(4);
     g.setRows(200);
