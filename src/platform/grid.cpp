@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <string_view>
 #include <unordered_map>
@@ -39,8 +40,7 @@ Grid::Grid(Control* container, std::string name) : Control(ControlKind::Grid, co
     // One fixed row and one fixed column until the program sets the table up.
     cols_ = 1;
     columns_.resize(1);
-    cells_.resize(1);
-    styles_.resize(1);
+    slots_.push_back(newSlot());
 }
 
 Grid::~Grid() = default;
@@ -48,22 +48,41 @@ Grid::~Grid() = default;
 // ---------------------------------------------------------------------------------------------
 // Structure
 
-void Grid::moveRow(std::size_t to, std::size_t from) {
-    if (to == from) return;
-    std::move(rowCells(from), rowCells(from) + cols_, rowCells(to));
-    styles_[to] = std::move(styles_[from]);
+std::uint32_t Grid::newSlot() {
+    const auto width = static_cast<std::size_t>(cols_);
+    if (freeSlots_.empty()) {
+        const auto slot = static_cast<std::uint32_t>(styles_.size());
+        cells_.resize(cells_.size() + width);
+        styles_.emplace_back();
+        return slot;
+    }
+    const std::uint32_t slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    std::string* cells = cells_.data() + static_cast<std::size_t>(slot) * width;
+    std::for_each(cells, cells + width, [](std::string& text) { text.clear(); });
+    styles_[slot].clear();
+    return slot;
 }
 
-void Grid::clearRow(std::size_t r) {
-    std::for_each(rowCells(r), rowCells(r) + cols_, [](std::string& text) { text.clear(); });
-    styles_[r].clear();
+void Grid::dropRowsFrom(std::size_t n) {
+    // Kept for the rows added next: a table emptied and filled again (a selection run's results)
+    // would otherwise allocate the room of its texts each time.
+    const std::size_t first = freeSlots_.size();
+    freeSlots_.insert(freeSlots_.end(), slots_.begin() + static_cast<std::ptrdiff_t>(n), slots_.end());
+    slots_.resize(n);
+    // Sorting moved the rows far from the order their slots lie in. Reused lowest first, a refill
+    // writes its rows one after another through the block.
+    if (freeSlots_.size() - first > static_cast<std::size_t>(kForgetRowsLimit)) orderFreeSlots(first);
 }
 
-void Grid::keepRows(std::size_t n) {
-    // The block keeps its room: a table emptied and filled again (a selection run's results)
-    // does not allocate its rows again.
-    cells_.resize(n * static_cast<std::size_t>(cols_));
-    styles_.resize(n);
+void Grid::orderFreeSlots(std::size_t first) {
+    const auto begin = freeSlots_.begin() + static_cast<std::ptrdiff_t>(first);
+    // The rows of a table never sorted free their slots in ascending order: reversing is enough.
+    if (std::is_sorted(begin, freeSlots_.end())) {
+        std::reverse(begin, freeSlots_.end());
+    } else {
+        std::sort(begin, freeSlots_.end(), std::greater<>());
+    }
 }
 
 void Grid::checkCell(int r, int c) const {
@@ -95,8 +114,7 @@ void Grid::setRows(int n) {
         // Geometric growth: a table grown a row at a time (an import) must not copy its row
         // list on every row.
         growRowCapacity(static_cast<std::size_t>(n));
-        cells_.resize(static_cast<std::size_t>(n) * static_cast<std::size_t>(cols_));
-        styles_.resize(static_cast<std::size_t>(n));
+        for (int i = old; i < n; ++i) slots_.push_back(newSlot());
         if (n - old <= kForgetRowsLimit) {
             addEmptyCells(n - old);
         } else {
@@ -105,18 +123,18 @@ void Grid::setRows(int n) {
     } else {
         if (old - n <= kForgetRowsLimit) {
             for (int i = n; i < old; ++i) forgetRow(static_cast<std::size_t>(i));
-            keepRows(static_cast<std::size_t>(n));
+            dropRowsFrom(static_cast<std::size_t>(n));
         } else if (n <= kForgetRowsLimit) {
             // A table cut to its head rows before it is filled again (a selection run's
             // results): measuring the few rows left keeps the widths up to date through the
             // refill, so the AutoSize after it has nothing left to measure.
-            keepRows(static_cast<std::size_t>(n));
+            dropRowsFrom(static_cast<std::size_t>(n));
             widthsTracked();
             markAllStale();
             if (cols_ > 0) recomputeWidest(0, cols_ - 1);
         } else {
             markAllStale();
-            keepRows(static_cast<std::size_t>(n));
+            dropRowsFrom(static_cast<std::size_t>(n));
         }
     }
     fixedRows_ = std::min(fixedRows_, n);
@@ -128,14 +146,20 @@ void Grid::setRows(int n) {
 void Grid::setCols(int n) {
     if (n < 0) raiseInvalidProperty();
     if (n == cols_) return;
+    // The slots are laid out again, one per row in row order.
     const auto size = static_cast<std::size_t>(n);
     const auto kept = static_cast<std::size_t>(std::min(n, cols_));
-    std::vector<std::string> cells(styles_.size() * size);
-    for (std::size_t r = 0; r < styles_.size(); ++r) {
+    std::vector<std::string> cells(slots_.size() * size);
+    std::vector<std::vector<CellStyle>> styles(slots_.size());
+    for (std::size_t r = 0; r < slots_.size(); ++r) {
         std::move(rowCells(r), rowCells(r) + kept, cells.begin() + static_cast<std::ptrdiff_t>(r * size));
-        if (styles_[r].size() > size) styles_[r].resize(size);
+        styles[r] = std::move(rowStyle(r));
+        if (styles[r].size() > size) styles[r].resize(size);
+        slots_[r] = static_cast<std::uint32_t>(r);
     }
     cells_.swap(cells);
+    styles_.swap(styles);
+    freeSlots_.clear();
     Column fresh;
     fresh.widestCount = rows();  // every new cell is empty: width 0
     fresh.widestStale = false;
@@ -164,8 +188,13 @@ void Grid::setFixedCols(int n) {
 }
 
 void Grid::growRowCapacity(std::size_t needed) {
-    if (needed > styles_.capacity()) styles_.reserve(std::max(needed, styles_.capacity() * 2));
-    const std::size_t cells = needed * static_cast<std::size_t>(cols_);
+    if (needed > slots_.capacity()) slots_.reserve(std::max(needed, slots_.capacity() * 2));
+    // The slots a growth to `needed` rows adds beyond the free ones.
+    const std::size_t slots =
+        styles_.size() +
+        (needed > slots_.size() + freeSlots_.size() ? needed - slots_.size() - freeSlots_.size() : 0);
+    if (slots > styles_.capacity()) styles_.reserve(std::max(slots, styles_.capacity() * 2));
+    const std::size_t cells = slots * static_cast<std::size_t>(cols_);
     if (cells > cells_.capacity()) cells_.reserve(std::max(cells, cells_.capacity() * 2));
 }
 
@@ -173,9 +202,7 @@ void Grid::addItem(int at) {
     if (at == -1) at = rows();
     if (at < 1 || at > rows()) raiseGridIndex();
     growRowCapacity(static_cast<std::size_t>(rows()) + 1);
-    cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(at) * cols_, static_cast<std::size_t>(cols_),
-                  std::string());
-    styles_.insert(styles_.begin() + at, std::vector<CellStyle>());
+    slots_.insert(slots_.begin() + at, newSlot());
     addEmptyCells(1);
     ++contentGeneration_;
     structureChanged();
@@ -184,9 +211,8 @@ void Grid::addItem(int at) {
 void Grid::removeItem(int r) {
     if (r < std::max(1, fixedRows_) || r >= rows()) raiseGridIndex();
     forgetRow(static_cast<std::size_t>(r));
-    const auto first = cells_.begin() + static_cast<std::ptrdiff_t>(r) * cols_;
-    cells_.erase(first, first + cols_);
-    styles_.erase(styles_.begin() + r);
+    freeSlots_.push_back(slots_[static_cast<std::size_t>(r)]);
+    slots_.erase(slots_.begin() + r);
     clampCursor();
     ++contentGeneration_;
     structureChanged();
@@ -201,18 +227,17 @@ void Grid::insertRows(const std::vector<int>& at) {
     }
     // In place, from the end: only the rows after the first new one move, so rows appended to a
     // long table cost nothing for the rows before them.
-    const std::size_t oldCount = styles_.size();
+    const std::size_t oldCount = slots_.size();
     growRowCapacity(static_cast<std::size_t>(total));
-    cells_.resize(static_cast<std::size_t>(total) * static_cast<std::size_t>(cols_));
-    styles_.resize(static_cast<std::size_t>(total));
+    slots_.resize(static_cast<std::size_t>(total));
     std::size_t from = oldCount;
     std::size_t next = at.size();
     for (std::size_t r = static_cast<std::size_t>(total); r-- > static_cast<std::size_t>(at.front());) {
         if (next > 0 && static_cast<std::size_t>(at[next - 1]) == r) {
-            clearRow(r);
+            slots_[r] = newSlot();
             --next;
         } else {
-            moveRow(r, --from);
+            slots_[r] = slots_[--from];
         }
     }
     if (static_cast<int>(at.size()) <= kForgetRowsLimit) {
@@ -237,15 +262,17 @@ void Grid::removeRows(const std::vector<int>& which) {
     }
     // The rows before the first removed one stay where they are.
     std::size_t next = 0, kept = static_cast<std::size_t>(which.front());
-    for (std::size_t r = kept; r < styles_.size(); ++r) {
+    for (std::size_t r = kept; r < slots_.size(); ++r) {
         if (next < which.size() && static_cast<std::size_t>(which[next]) == r) {
+            freeSlots_.push_back(slots_[r]);
             ++next;
             continue;
         }
-        moveRow(kept, r);
-        ++kept;
+        slots_[kept++] = slots_[r];
     }
-    keepRows(kept);
+    slots_.resize(kept);
+    if (which.size() > static_cast<std::size_t>(kForgetRowsLimit))
+        orderFreeSlots(freeSlots_.size() - which.size());
     clampCursor();
     ++contentGeneration_;
     structureChanged();
@@ -316,12 +343,12 @@ void Grid::select(int r1, int c1, int r2, int c2) {
 // Cell styles
 
 const Grid::CellStyle* Grid::styleOrNull(int r, int c) const {
-    const auto& style = styles_[static_cast<std::size_t>(r)];
+    const auto& style = rowStyle(static_cast<std::size_t>(r));
     return static_cast<std::size_t>(c) < style.size() ? &style[static_cast<std::size_t>(c)] : nullptr;
 }
 
 Grid::CellStyle& Grid::styleAt(int r, int c) {
-    auto& style = styles_[static_cast<std::size_t>(r)];
+    auto& style = rowStyle(static_cast<std::size_t>(r));
     if (style.size() < static_cast<std::size_t>(cols_)) {
         style.reserve(static_cast<std::size_t>(cols_));
         style.resize(static_cast<std::size_t>(cols_));
@@ -484,41 +511,11 @@ void Grid::sort(SortMode mode) {
 
     const std::vector<std::size_t> order = sortOrder(mode, col_, lo, hi);
     const std::size_t n = order.size();
-    // Row i of the range takes row order[i]: each cycle of the permutation is followed with one
-    // row held aside, so every cell moves once.
-    const auto first = static_cast<std::size_t>(lo);
-    const auto width = static_cast<std::size_t>(cols_);
-    std::vector<bool> placed(n, false);
-    std::vector<std::string> heldCells(width);
-    std::vector<CellStyle> heldStyle;
-    for (std::size_t start = 0; start < n; ++start) {
-        if (placed[start] || order[start] == start) continue;
-        std::move(rowCells(first + start), rowCells(first + start) + width, heldCells.begin());
-        heldStyle = std::move(styles_[first + start]);
-        std::size_t to = start;
-        for (std::size_t from = order[to]; from != start; from = order[to]) {
-            moveRow(first + to, first + from);
-            placed[to] = true;
-            to = from;
-        }
-        std::move(heldCells.begin(), heldCells.end(), rowCells(first + to));
-        styles_[first + to] = std::move(heldStyle);
-        placed[to] = true;
-    }
+    std::vector<std::uint32_t> sorted(n);
+    for (std::size_t i = 0; i < n; ++i) sorted[i] = slots_[static_cast<std::size_t>(lo) + order[i]];
+    std::copy(sorted.begin(), sorted.end(), slots_.begin() + lo);
     ++contentGeneration_;
     structureChanged();
-}
-
-std::vector<int> Grid::sortedRows(int c, SortMode mode) const {
-    if (!knownSortMode(mode)) raiseInvalidProperty();
-    checkCol(c);
-    const int lo = fixedRows_, hi = rows() - 1;
-    std::vector<int> rows;
-    if (hi < lo) return rows;
-    const std::vector<std::size_t> order = sortOrder(mode, c, lo, hi);
-    rows.reserve(order.size());
-    for (std::size_t i : order) rows.push_back(lo + static_cast<int>(i));
-    return rows;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -582,7 +579,7 @@ void Grid::setRedraw(bool on) {
 
 void Grid::saveTabText(const std::string& path) const {
     std::string text;
-    for (std::size_t r = 0; r < styles_.size(); ++r) {
+    for (std::size_t r = 0; r < slots_.size(); ++r) {
         const std::string* row = rowCells(r);
         for (int c = 0; c < cols_; ++c) {
             if (c) text += '\t';
@@ -665,7 +662,7 @@ void Grid::forgetRow(std::size_t r) {
     for (std::size_t c = 0; c < columns_.size(); ++c) {
         Column& col = columns_[c];
         if (col.widestStale) continue;
-        const std::vector<CellStyle>& style = styles_[r];
+        const std::vector<CellStyle>& style = rowStyle(r);
         const bool bold = c < style.size() && style[c].bold;
         if (widthUnless(rowCells(r)[c], bold, col.widest) == col.widest && --col.widestCount == 0)
             col.widestStale = true;
@@ -701,9 +698,9 @@ void Grid::recomputeWidest(int c1, int c2) {
     // looked up.
     std::array<std::array<Twips, 256>, 2> oneCharBound;
     for (auto& bounds : oneCharBound) bounds.fill(-1);
-    for (std::size_t r = 0; r < styles_.size(); ++r) {
+    for (std::size_t r = 0; r < slots_.size(); ++r) {
         const std::string* row = rowCells(r);
-        const std::vector<CellStyle>& style = styles_[r];
+        const std::vector<CellStyle>& style = rowStyle(r);
         for (std::size_t i = 0; i < stale.size(); ++i) {
             Scan& scan = scans[i];
             const auto ci = static_cast<std::size_t>(stale[i]);

@@ -29,7 +29,7 @@ public:
     ~Grid() override;
 
     // Counts include the fixed row 0 and column 0. Writing them raises no event.
-    int rows() const { return static_cast<int>(styles_.size()); }
+    int rows() const { return static_cast<int>(slots_.size()); }
     int cols() const { return cols_; }
     void setRows(int n);
     void setCols(int n);
@@ -80,8 +80,6 @@ public:
     // Sorts rows Row..RowSel by column Col, whole rows moving; row 0 alone sorts all data rows.
     // Stable for equal keys.
     void sort(SortMode mode);
-    // The data rows in the order a sort of all of them by column c would put them, nothing moved.
-    std::vector<int> sortedRows(int c, SortMode mode) const;
 
     bool colHidden(int c) const;
     void setColHidden(int c, bool hidden);
@@ -165,13 +163,17 @@ private:
     // Positions 0..hi-lo of rows lo..hi in their sorted order; stable.
     std::vector<std::size_t> sortOrder(SortMode mode, int c, int lo, int hi) const;
     void checkCol(int c) const;
-    std::string* rowCells(std::size_t r) { return cells_.data() + r * static_cast<std::size_t>(cols_); }
-    const std::string* rowCells(std::size_t r) const {
-        return cells_.data() + r * static_cast<std::size_t>(cols_);
+    std::string* rowCells(std::size_t r) {
+        return cells_.data() + static_cast<std::size_t>(slots_[r]) * static_cast<std::size_t>(cols_);
     }
-    void moveRow(std::size_t to, std::size_t from);
-    void clearRow(std::size_t r);
-    void keepRows(std::size_t n);  // drops the rows from n on
+    const std::string* rowCells(std::size_t r) const {
+        return cells_.data() + static_cast<std::size_t>(slots_[r]) * static_cast<std::size_t>(cols_);
+    }
+    std::vector<CellStyle>& rowStyle(std::size_t r) { return styles_[slots_[r]]; }
+    const std::vector<CellStyle>& rowStyle(std::size_t r) const { return styles_[slots_[r]]; }
+    std::uint32_t newSlot();                 // an empty slot: a free one, the lowest first, or a new one
+    void dropRowsFrom(std::size_t n);        // the rows from n on free their slots
+    void orderFreeSlots(std::size_t first);  // the slots freed from `first` on, lowest last
     void growRowCapacity(std::size_t needed);
     const CellStyle* styleOrNull(int r, int c) const;
     CellStyle& styleAt(int r, int c);
@@ -194,11 +196,14 @@ private:
     // Measures the stale columns of c1..c2 again.
     void recomputeWidest(int c1, int c2);
 
-    // The cells row by row in one block, rows() times cols(): a pass down a column reads memory at
-    // one stride, and a table cut and filled again reuses the block. Each row's styles apart,
-    // empty until a cell of the row is styled.
+    // The cells in one block of slots, a slot of cols() cells per row, and each slot's styles
+    // (empty until a cell of its row is styled). A row names its slot, so that inserting, removing
+    // and sorting rows moves slot numbers only, while a pass down a column reads the block in
+    // order. Slots of dropped rows keep their texts' room for the rows added next.
     std::vector<std::string> cells_;
     std::vector<std::vector<CellStyle>> styles_;
+    std::vector<std::uint32_t> slots_;      // per row
+    std::vector<std::uint32_t> freeSlots_;  // the lowest last
     std::vector<Column> columns_;
     int cols_ = 0;
     int fixedRows_ = 1, fixedCols_ = 1;

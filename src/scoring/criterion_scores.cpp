@@ -100,22 +100,17 @@ void clearScoreTables(MainWindowForm& f) {
     }
 }
 
-// Copies a score table into its sorted copy (one column more, `rowCol`, for each species' row),
-// ordered ascending on column 1 as the copy's own sort would order it. Each row is written where
-// the sort puts it, so a copy that is already so costs only the comparisons.
+// Copies a score table into its sorted copy with each species' row in `rowCol`, then orders the
+// copy ascending on column 1. Written in species order first, each row lies where the selection
+// run, which sorts the copy back into species order, reads it in turn.
 void copySorted(const plat::Grid& unsorted, plat::Grid& sorted, int rowCol) {
     sorted.setRows(unsorted.rows());
-    const std::vector<int> order = unsorted.sortedRows(kLabelCol + 1, plat::SortMode::GenericAscending);
-    int r = unsorted.fixedRows();
-    for (const int from : order) {
-        for (int c = 0; c < unsorted.cols(); ++c) {
-            const std::string& text = unsorted.text(from, c);
-            if (sorted.text(r, c) != text) sorted.setText(r, c, text);
-        }
-        sorted.setText(r, rowCol, plat::formatLong(from));
-        ++r;
+    for (int r = unsorted.fixedRows(); r < unsorted.rows(); ++r) {
+        for (int c = 0; c < unsorted.cols(); ++c) sorted.setText(r, c, unsorted.text(r, c));
+        sorted.setText(r, rowCol, plat::formatLong(r));
     }
     sorted.select(0, kLabelCol + 1);
+    sorted.sort(plat::SortMode::GenericAscending);
 }
 
 MainWindowForm::SortedCopyRecord sortedCopyRecord(const plat::Grid& unsorted, const plat::Grid& sorted) {

@@ -308,15 +308,8 @@ TEST_P(GridSortTest, SortsTheSelectedRowsByTheCurrentColumn) {
     }
     int changes = 0;
     g.onCellChanged = [&](int, int) { ++changes; };
-    const std::vector<int> order = g.sortedRows(1, s.mode);
     g.select(s.r1, 1, s.r2, 1);
     g.sort(s.mode);
-    if (s.r1 == 0 && s.r2 == 0) {
-        // Sorting them all puts the rows where sortedRows said, without moving anything itself.
-        ASSERT_EQ(order.size(), s.keys.size());
-        for (int r = 1; r < g.rows(); ++r)
-            EXPECT_EQ(g.text(r, 2), "row" + std::to_string(order[static_cast<std::size_t>(r - 1)])) << r;
-    }
     std::vector<std::string> got;
     for (int r = 1; r < g.rows(); ++r) got.push_back(g.text(r, 1));
     EXPECT_EQ(got, s.expected);
