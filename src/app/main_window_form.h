@@ -13,6 +13,7 @@
 #include "platform/chart.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
+#include "platform/numbers.h"
 #include "platform/services.h"
 
 namespace quarnel {
@@ -339,8 +340,7 @@ public:
         std::array<unsigned long, 9> generations{};
         std::array<int, 5> counts{};
         int homeRangeType = 0;
-        char decimalSep = 0;
-        std::string groupSep;
+        plat::Locale locale;
         bool operator==(const CompletenessRecord&) const = default;
     };
     std::optional<CompletenessRecord> mCompleteData;
@@ -348,8 +348,7 @@ public:
     // the copy just made, and the locale its sort read numbers in. While they stay, the copy stands.
     struct SortedCopyRecord {
         unsigned long scoresGeneration = 0, copyGeneration = 0;
-        char decimalSep = 0;
-        std::string groupSep;
+        plat::Locale locale;
         bool operator==(const SortedCopyRecord&) const = default;
     };
     std::array<std::optional<SortedCopyRecord>, 2> mSortedCopies;
@@ -368,8 +367,7 @@ public:
     struct LevelSums {
         unsigned long generation = 0;
         int units = -1;
-        char decimalSep = 0;
-        std::string groupSep;
+        plat::Locale locale;
         std::vector<double> sums;  // index species - 1; NaN until added up without fault
     };
     std::array<LevelSums, 2> mLevelSums;

@@ -303,8 +303,7 @@ MainWindowForm::CompletenessRecord completenessInputs(const MainWindowForm& f) {
     record.counts = {f.g.gNumSpecies, f.g.gNumHabitatTypes, f.g.gNumJurisUnits, f.g.gNumLandUses,
                      f.g.gNumFunctions};
     record.homeRangeType = f.mHomeRangeType;
-    record.decimalSep = plat::Locale::current().decimalSep();
-    record.groupSep = plat::Locale::current().groupSep();
+    record.locale = plat::Locale::current();
     return record;
 }
 

@@ -18,6 +18,8 @@ public:
 
     char decimalSep() const { return decimal_; }
     const std::string& groupSep() const { return group_; }
+    // The same separators: numbers read and written alike.
+    bool operator==(const Locale&) const = default;
 
     // A number: blanks around it, an optional sign, digits with the group separator allowed
     // between groups of three digits of the whole part, the decimal separator, an optional

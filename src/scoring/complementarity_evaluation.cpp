@@ -56,9 +56,7 @@ std::array<unsigned long, 4> SelectionInputs::tableGenerations() const {
 }
 
 bool SelectionInputs::current() const {
-    const plat::Locale& locale = plat::Locale::current();
-    return generations_ == tableGenerations() && decimalSep_ == locale.decimalSep() &&
-           groupSep_ == locale.groupSep();
+    return generations_ == tableGenerations() && locale_ == plat::Locale::current();
 }
 
 std::int32_t wholeCellNumber(const std::string& text) {

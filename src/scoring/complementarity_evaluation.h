@@ -74,8 +74,7 @@ struct SelectionInputs {
           vulnerability(VulnerabilitySummary),
           vulnerabilityBySpecies(VulnerabilityBySpeciesSummary),
           generations_(tableGenerations()),
-          decimalSep_(plat::Locale::current().decimalSep()),
-          groupSep_(plat::Locale::current().groupSep()) {}
+          locale_(plat::Locale::current()) {}
 
     CellNumbers habitatUse, zoneUse, vulnerability, vulnerabilityBySpecies;
     // True while the four tables and the locale are as they were when these numbers were read, so
@@ -99,8 +98,7 @@ struct SelectionInputs {
 private:
     std::array<unsigned long, 4> tableGenerations() const;
     std::array<unsigned long, 4> generations_;
-    char decimalSep_;
-    std::string groupSep_;
+    plat::Locale locale_;
 };
 
 // What a selection run knows besides its tables; discarded when the run ends.

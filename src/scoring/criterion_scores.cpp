@@ -40,15 +40,13 @@ double sumLevels(const plat::Grid& detail, int species, int n) {
 void prepareLevelSums(MainWindowForm::LevelSums& kept, const plat::Grid& detail, int units, int species) {
     const plat::Locale& locale = plat::Locale::current();
     const auto count = static_cast<std::size_t>(std::max(species, 0));
-    if (kept.generation == detail.contentGeneration() && kept.units == units &&
-        kept.decimalSep == locale.decimalSep() && kept.groupSep == locale.groupSep() &&
+    if (kept.generation == detail.contentGeneration() && kept.units == units && kept.locale == locale &&
         kept.sums.size() == count) {
         return;
     }
     kept.generation = detail.contentGeneration();
     kept.units = units;
-    kept.decimalSep = locale.decimalSep();
-    kept.groupSep = locale.groupSep();
+    kept.locale = locale;
     kept.sums.assign(count, std::numeric_limits<double>::quiet_NaN());
 }
 
@@ -114,8 +112,7 @@ void copySorted(const plat::Grid& unsorted, plat::Grid& sorted, int rowCol) {
 }
 
 MainWindowForm::SortedCopyRecord sortedCopyRecord(const plat::Grid& unsorted, const plat::Grid& sorted) {
-    const plat::Locale& locale = plat::Locale::current();
-    return {unsorted.contentGeneration(), sorted.contentGeneration(), locale.decimalSep(), locale.groupSep()};
+    return {unsorted.contentGeneration(), sorted.contentGeneration(), plat::Locale::current()};
 }
 
 // The copy again only when the score table, the copy or the locale changed since it was made.
@@ -254,7 +251,7 @@ void ScaleHomeRanges(const ProjectState& g, std::vector<double>& homeRangeScores
 
 namespace {
 
-// UpdateScores, with the detailed use tables read as grids or as kept numbers.
+// UpdateScores, with the detailed use tables read as grids or through their kept sums.
 void updateScores(ProjectState& g, const std::vector<double>& homeRangeScores, const auto& habitatUse,
                   const auto& zoneUse, const plat::Grid& AreaSummary, const plat::Grid& VulnerabilitySummary,
                   const plat::Grid& FunctionalitySummary, const plat::Grid& SocioEconSummary,
