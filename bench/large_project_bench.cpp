@@ -23,6 +23,7 @@
 #include "scoring/criterion_scores.h"
 #include "scoring/threat_scores.h"
 #include "scoring/use_totals.h"
+#include "tables/table_schemas.h"
 
 namespace {
 
@@ -148,7 +149,28 @@ void BM_Large_CalculateScores(benchmark::State& state) {
     if (!p.g.gScoresCalculated) state.SkipWithError("the scoring run did not complete");
     reportMemory(state);
 }
-BENCHMARK(BM_Large_CalculateScores)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Large_CalculateScores)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+
+// A scoring run after one rating changed (a species' share of the landscape, between two values),
+// as when the user comes back to the scores after an edit.
+void BM_Large_CalculateScoresAfterOneEdit(benchmark::State& state) {
+    const int species = static_cast<int>(state.range(0));
+    LargeProject p(species);
+    quarnel::CalculateHabitatUse(*p.f);
+    quarnel::CalculateJurisUnitUse(*p.f);
+    quarnel::CalculateVunerabilityScores(*p.f);
+    quarnel::CalculateScores(*p.f);
+    bool high = false;
+    for (auto _ : state) {
+        high = !high;
+        p.f->AreaSummary.setText(species / 2, quarnel::AreaSummaryCol::LandscapeOccupied,
+                                 high ? "0.95" : "0.05");
+        quarnel::CalculateScores(*p.f);
+    }
+    if (!p.g.gScoresCalculated) state.SkipWithError("the scoring run did not complete");
+    reportMemory(state);
+}
+BENCHMARK(BM_Large_CalculateScoresAfterOneEdit)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 void BM_Large_UseTotalsThreatScoresAndScores(benchmark::State& state) {
     const int species = static_cast<int>(state.range(0));
@@ -164,20 +186,12 @@ void BM_Large_UseTotalsThreatScoresAndScores(benchmark::State& state) {
 }
 BENCHMARK(BM_Large_UseTotalsThreatScoresAndScores)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
-// "Select Tarvel" with a margin of error of 0; every box is answered at once.
-void BM_Large_SelectionRun(benchmark::State& state) {
-    const int species = static_cast<int>(state.range(0));
-    LargeProject p(species);
-    readyForSelection(p);
-    if (!p.f->cmdComplement.enabled()) {
-        state.SkipWithError("Select Tarvel is not enabled");
-        return;
-    }
-    const long boxesBefore = p.sys.dialogs.boxes();
-    const long omittedBefore = p.sys.dialogs.speciesOmitted;
-    for (auto _ : state) p.Do([&] { p.f->cmdComplement.userClick(); });
-    if (!alive(state, p)) return;
+void clickSelectTarvel(LargeProject& p) {
+    p.Do([&] { p.f->cmdComplement.userClick(); });
+}
 
+// What the last run wrote, and the boxes a run raised (all of them, and the "Species Omitted" ones).
+void selectionCounters(benchmark::State& state, const LargeProject& p, long boxes, long omitted) {
     const plat::Grid& overall = p.f->OverallComplementarity;
     int steps = 0;
     for (int r = 1; r < overall.rows(); ++r) {
@@ -188,12 +202,53 @@ void BM_Large_SelectionRun(benchmark::State& state) {
     // The rows a run writes: the block listings shrink more slowly on a larger project.
     state.counters["rows"] = overall.rows();
     state.counters["suite"] = p.f->flxKTSuite.rows() - 1;
-    state.counters["boxes_per_run"] = static_cast<double>(p.sys.dialogs.boxes() - boxesBefore) / runs;
-    state.counters["omitted_boxes_per_run"] =
-        static_cast<double>(p.sys.dialogs.speciesOmitted - omittedBefore) / runs;
+    state.counters["boxes_per_run"] = static_cast<double>(boxes) / runs;
+    state.counters["omitted_boxes_per_run"] = static_cast<double>(omitted) / runs;
     reportMemory(state);
 }
+
+// "Select Tarvel" again, with a margin of error of 0; every box is answered at once. The first run
+// (below) also makes room for the results; timed alone, a run is the same on every size.
+void BM_Large_SelectionRun(benchmark::State& state) {
+    const int species = static_cast<int>(state.range(0));
+    LargeProject p(species);
+    readyForSelection(p);
+    if (!p.f->cmdComplement.enabled()) {
+        state.SkipWithError("Select Tarvel is not enabled");
+        return;
+    }
+    clickSelectTarvel(p);
+    const long boxesBefore = p.sys.dialogs.boxes();
+    const long omittedBefore = p.sys.dialogs.speciesOmitted;
+    for (auto _ : state) clickSelectTarvel(p);
+    if (!alive(state, p)) return;
+    selectionCounters(state, p, p.sys.dialogs.boxes() - boxesBefore,
+                      p.sys.dialogs.speciesOmitted - omittedBefore);
+}
 BENCHMARK(BM_Large_SelectionRun)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// The first "Select Tarvel" of a project, margin of error 0: its results tables grow from empty.
+void BM_Large_FirstSelectionRun(benchmark::State& state) {
+    const int species = static_cast<int>(state.range(0));
+    std::unique_ptr<LargeProject> p;
+    long boxes = 0, omitted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.reset();
+        p = std::make_unique<LargeProject>(species);
+        readyForSelection(*p);
+        const long boxesBefore = p->sys.dialogs.boxes();
+        const long omittedBefore = p->sys.dialogs.speciesOmitted;
+        state.ResumeTiming();
+        clickSelectTarvel(*p);
+        boxes += p->sys.dialogs.boxes() - boxesBefore;
+        omitted += p->sys.dialogs.speciesOmitted - omittedBefore;
+    }
+    if (!alive(state, *p)) return;
+    if (!p->f->cmdComplement.enabled()) state.SkipWithError("Select Tarvel is not enabled");
+    selectionCounters(state, *p, boxes, omitted);
+}
+BENCHMARK(BM_Large_FirstSelectionRun)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Project > Save to a file chosen in the dialog.
 void BM_Large_SaveProject(benchmark::State& state) {

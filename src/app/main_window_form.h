@@ -371,6 +371,19 @@ public:
         std::vector<double> sums;  // index species - 1; NaN until added up without fault
     };
     std::array<LevelSums, 2> mLevelSums;
+    // What the last completed scoring run read and left: the generations of the tables it read and
+    // of the two score tables after it wrote them, the counts, the home range type and bin labels,
+    // the locale and the rank order. While all of them stand, a run would write what is there.
+    struct ScoresRecord {
+        std::array<unsigned long, 8> generations{};
+        std::array<int, 6> counts{};
+        int homeRangeType = 0;
+        std::vector<std::string> defaultBinLabels, userBinLabels;
+        plat::Locale locale;
+        std::vector<int> rankOrder;
+        bool operator==(const ScoresRecord&) const = default;
+    };
+    std::optional<ScoresRecord> mScoresMade;
     // Tooltip memory of the summary tables' mouse handler: lives as long as the window.
     struct SummaryTipMemory {
         int TipIndex = 0;

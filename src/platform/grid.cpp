@@ -52,13 +52,15 @@ std::uint32_t Grid::newSlot() {
     const auto width = static_cast<std::size_t>(cols_);
     if (freeSlots_.empty()) {
         const auto slot = static_cast<std::uint32_t>(styles_.size());
-        cells_.resize(cells_.size() + width);
+        const SlotPlace place = placeOf(slot);
+        if (place.offset == 0)
+            cellChunks_.push_back(std::make_unique<std::string[]>(chunkSlots(place.chunk) * width));
         styles_.emplace_back();
         return slot;
     }
     const std::uint32_t slot = freeSlots_.back();
     freeSlots_.pop_back();
-    std::string* cells = cells_.data() + static_cast<std::size_t>(slot) * width;
+    std::string* cells = slotCells(cellChunks_, slot, cols_);
     std::for_each(cells, cells + width, [](std::string& text) { text.clear(); });
     styles_[slot].clear();
     return slot;
@@ -149,22 +151,27 @@ void Grid::setCols(int n) {
     // The slots are laid out again, one per row in row order.
     const auto size = static_cast<std::size_t>(n);
     const auto kept = static_cast<std::size_t>(std::min(n, cols_));
-    std::vector<std::string> cells(slots_.size() * size);
-    std::vector<std::vector<CellStyle>> styles(slots_.size());
-    for (std::size_t r = 0; r < slots_.size(); ++r) {
-        std::move(rowCells(r), rowCells(r) + kept, cells.begin() + static_cast<std::ptrdiff_t>(r * size));
-        styles[r] = std::move(rowStyle(r));
-        if (styles[r].size() > size) styles[r].resize(size);
-        slots_[r] = static_cast<std::uint32_t>(r);
-    }
-    cells_.swap(cells);
-    styles_.swap(styles);
+    const int oldCols = cols_;
+    std::vector<std::unique_ptr<std::string[]>> oldChunks;
+    std::vector<std::vector<CellStyle>> oldStyles;
+    oldChunks.swap(cellChunks_);
+    oldStyles.swap(styles_);
     freeSlots_.clear();
+    cols_ = n;
+    styles_.reserve(slots_.size());
+    for (std::uint32_t& slot : slots_) {
+        const std::uint32_t old = slot;
+        slot = newSlot();
+        std::string* from = slotCells(oldChunks, old, oldCols);
+        std::move(from, from + kept, slotCells(cellChunks_, slot, cols_));
+        std::vector<CellStyle>& style = styles_[slot];
+        style = std::move(oldStyles[old]);
+        if (style.size() > size) style.resize(size);
+    }
     Column fresh;
     fresh.widestCount = rows();  // every new cell is empty: width 0
     fresh.widestStale = false;
     columns_.resize(size, fresh);
-    cols_ = n;
     fixedCols_ = std::min(fixedCols_, n);
     clampCursor();
     ++contentGeneration_;
@@ -194,8 +201,6 @@ void Grid::growRowCapacity(std::size_t needed) {
         styles_.size() +
         (needed > slots_.size() + freeSlots_.size() ? needed - slots_.size() - freeSlots_.size() : 0);
     if (slots > styles_.capacity()) styles_.reserve(std::max(slots, styles_.capacity() * 2));
-    const std::size_t cells = slots * static_cast<std::size_t>(cols_);
-    if (cells > cells_.capacity()) cells_.reserve(std::max(cells, cells_.capacity() * 2));
 }
 
 void Grid::addItem(int at) {

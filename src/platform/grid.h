@@ -2,7 +2,9 @@
 // bold, sorting, editing with pick lists, and the events the program relies on.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -163,12 +165,33 @@ private:
     // Positions 0..hi-lo of rows lo..hi in their sorted order; stable.
     std::vector<std::size_t> sortOrder(SortMode mode, int c, int lo, int hi) const;
     void checkCol(int c) const;
-    std::string* rowCells(std::size_t r) {
-        return cells_.data() + static_cast<std::size_t>(slots_[r]) * static_cast<std::size_t>(cols_);
+    // Slots lie in chunks of 16, 16, 32, 64, ... up to kChunkSlots slots, then kChunkSlots each: a
+    // table that grows never moves its cells, and a small one keeps little room spare.
+    static constexpr unsigned kFirstChunkBits = 4, kLastChunkBits = 10;
+    static constexpr std::size_t kChunkSlots = std::size_t{1} << kLastChunkBits;
+    struct SlotPlace {
+        std::size_t chunk, offset;
+    };
+    static SlotPlace placeOf(std::size_t slot) {
+        if (slot < (std::size_t{1} << kFirstChunkBits)) return {0, slot};
+        if (slot < kChunkSlots) {
+            const auto bits = static_cast<unsigned>(std::bit_width(slot));
+            return {bits - kFirstChunkBits, slot - (std::size_t{1} << (bits - 1))};
+        }
+        return {(slot >> kLastChunkBits) + (kLastChunkBits - kFirstChunkBits), slot & (kChunkSlots - 1)};
     }
-    const std::string* rowCells(std::size_t r) const {
-        return cells_.data() + static_cast<std::size_t>(slots_[r]) * static_cast<std::size_t>(cols_);
+    static std::size_t chunkSlots(std::size_t chunk) {
+        if (chunk == 0) return std::size_t{1} << kFirstChunkBits;
+        return chunk <= kLastChunkBits - kFirstChunkBits ? std::size_t{1} << (chunk + kFirstChunkBits - 1)
+                                                         : kChunkSlots;
     }
+    static std::string* slotCells(const std::vector<std::unique_ptr<std::string[]>>& chunks, std::size_t slot,
+                                  int cols) {
+        const SlotPlace place = placeOf(slot);
+        return chunks[place.chunk].get() + place.offset * static_cast<std::size_t>(cols);
+    }
+    std::string* rowCells(std::size_t r) { return slotCells(cellChunks_, slots_[r], cols_); }
+    const std::string* rowCells(std::size_t r) const { return slotCells(cellChunks_, slots_[r], cols_); }
     std::vector<CellStyle>& rowStyle(std::size_t r) { return styles_[slots_[r]]; }
     const std::vector<CellStyle>& rowStyle(std::size_t r) const { return styles_[slots_[r]]; }
     std::uint32_t newSlot();                 // an empty slot: a free one, the lowest first, or a new one
@@ -196,11 +219,11 @@ private:
     // Measures the stale columns of c1..c2 again.
     void recomputeWidest(int c1, int c2);
 
-    // The cells in one block of slots, a slot of cols() cells per row, and each slot's styles
-    // (empty until a cell of its row is styled). A row names its slot, so that inserting, removing
-    // and sorting rows moves slot numbers only, while a pass down a column reads the block in
-    // order. Slots of dropped rows keep their texts' room for the rows added next.
-    std::vector<std::string> cells_;
+    // The cells in slots of cols() cells, a slot per row, and each slot's styles (empty until a
+    // cell of its row is styled). A row names its slot, so that inserting, removing and sorting
+    // rows moves slot numbers only, while a pass down a column reads the slots in order. Slots of
+    // dropped rows keep their texts' room for the rows added next.
+    std::vector<std::unique_ptr<std::string[]>> cellChunks_;
     std::vector<std::vector<CellStyle>> styles_;
     std::vector<std::uint32_t> slots_;      // per row
     std::vector<std::uint32_t> freeSlots_;  // the lowest last

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -311,6 +312,53 @@ void updateScores(ProjectState& g, const std::vector<double>& homeRangeScores, c
     });
 }
 
+MainWindowForm::ScoresRecord scoresRecord(const MainWindowForm& f) {
+    MainWindowForm::ScoresRecord record;
+    const plat::Grid* tables[] = {&f.HabitatHeterogeneityDetailedSummary,
+                                  &f.ManagZonesHeterogeneityDetailedSummary,
+                                  &f.AreaSummary,
+                                  &f.VulnerabilitySummary,
+                                  &f.FunctionalitySummary,
+                                  &f.SocioEconSummary,
+                                  &f.NormalizedScores,
+                                  &f.OriginalScores};
+    static_assert(std::size(tables) == std::tuple_size_v<decltype(record.generations)>);
+    for (std::size_t i = 0; i < std::size(tables); ++i)
+        record.generations[i] = tables[i]->contentGeneration();
+    const ProjectState& g = f.g;
+    record.counts = {g.gNumSpecies,  g.gNumHabitatTypes, g.gNumJurisUnits,
+                     g.gNumLandUses, g.gNumFunctions,    g.gNumBins};
+    record.homeRangeType = f.mHomeRangeType;
+    record.defaultBinLabels = g.gDefaultBinLabels;
+    record.userBinLabels = g.gUserDefBinLabels;
+    record.locale = plat::Locale::current();
+    record.rankOrder = g.gSpeciesRankOrder;
+    return record;
+}
+
+// The scores of every species, unless the last completed run read the same and left everything as
+// it is now: then a run would write each cell's own text again.
+void updateScoresUnlessMade(MainWindowForm& f) {
+    ProjectState& g = f.g;
+    if (f.mScoresMade && *f.mScoresMade == scoresRecord(f)) {
+        g.gScoresCalculated = true;
+        return;
+    }
+    f.mScoresMade.reset();
+
+    std::vector<double> homeRangeScores;
+    ScaleHomeRanges(g, homeRangeScores, f.AreaSummary, f.mHomeRangeType);
+    MainWindowForm::LevelSums& habitatSums = f.mLevelSums[0];
+    MainWindowForm::LevelSums& zoneSums = f.mLevelSums[1];
+    prepareLevelSums(habitatSums, f.HabitatHeterogeneityDetailedSummary, g.gNumHabitatTypes, g.gNumSpecies);
+    prepareLevelSums(zoneSums, f.ManagZonesHeterogeneityDetailedSummary, g.gNumJurisUnits, g.gNumSpecies);
+    updateScores(g, homeRangeScores, KeptLevelSums{habitatSums, f.HabitatHeterogeneityDetailedSummary},
+                 KeptLevelSums{zoneSums, f.ManagZonesHeterogeneityDetailedSummary}, f.AreaSummary,
+                 f.VulnerabilitySummary, f.FunctionalitySummary, f.SocioEconSummary, f.NormalizedScores,
+                 f.OriginalScores);
+    f.mScoresMade = scoresRecord(f);
+}
+
 }  // namespace
 
 void UpdateScores(ProjectState& g, const std::vector<double>& homeRangeScores,
@@ -334,18 +382,7 @@ void CalculateScores(MainWindowForm& f) {
         }
         if (g.gNumSpecies < 1 || g.gNumHabitatTypes < 1 || g.gNumJurisUnits < 1 || g.gNumLandUses < 1) return;
 
-        std::vector<double> homeRangeScores;
-        ScaleHomeRanges(g, homeRangeScores, f.AreaSummary, f.mHomeRangeType);
-        MainWindowForm::LevelSums& habitatSums = f.mLevelSums[0];
-        MainWindowForm::LevelSums& zoneSums = f.mLevelSums[1];
-        prepareLevelSums(habitatSums, f.HabitatHeterogeneityDetailedSummary, g.gNumHabitatTypes,
-                         g.gNumSpecies);
-        prepareLevelSums(zoneSums, f.ManagZonesHeterogeneityDetailedSummary, g.gNumJurisUnits, g.gNumSpecies);
-        updateScores(g, homeRangeScores, KeptLevelSums{habitatSums, f.HabitatHeterogeneityDetailedSummary},
-                     KeptLevelSums{zoneSums, f.ManagZonesHeterogeneityDetailedSummary}, f.AreaSummary,
-                     f.VulnerabilitySummary, f.FunctionalitySummary, f.SocioEconSummary, f.NormalizedScores,
-                     f.OriginalScores);
-
+        updateScoresUnlessMade(f);
         updateSortedCopy(f, 0, SortedNormalizedScoresCol::SpeciesRow);
         updateSortedCopy(f, 1, SortedOriginalScoresCol::SpeciesRow);
         UpdateScoreGraphs(f);

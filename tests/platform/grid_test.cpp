@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -283,6 +284,52 @@ TEST_F(GridTest, RowsOfASortedTableCutAndGrownAgainAreEmptyAndUnformatted) {
     g.setText(kRows + 19, 3, "last");
     EXPECT_EQ(g.text(kRows + 19, 3), "last");
 }
+// A table far larger than its first rooms of cells, changed in every way that moves rows or
+// columns, holds what a plain table of texts changed the same way holds.
+TEST_F(GridTest, ALargeTableHoldsEveryCellThroughGrowthColumnChangesAndSorts) {
+    std::vector<std::vector<std::string>> model;
+    auto check = [&](const char* step) {
+        ASSERT_EQ(g.rows(), static_cast<int>(model.size())) << step;
+        for (int r = 0; r < g.rows(); ++r) {
+            ASSERT_EQ(g.cols(), static_cast<int>(model[static_cast<std::size_t>(r)].size())) << step;
+            for (int c = 0; c < g.cols(); ++c)
+                ASSERT_EQ(g.text(r, c), model[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
+                    << step << " " << r << "," << c;
+        }
+    };
+    g.setCols(3);
+    model.assign(1, std::vector<std::string>(3));
+    for (int r = 1; r < 3000; ++r) {  // one row at a time, past rooms of every size
+        g.addItem();
+        model.emplace_back(3);
+        for (int c = 0; c < 3; ++c) {
+            std::string text =
+                std::to_string((r * 7919 + c) % 3001) + (c == 2 ? " a longer text of a cell" : "");
+            g.setText(r, c, text);
+            model.back()[static_cast<std::size_t>(c)] = text;
+        }
+    }
+    check("grown");
+    g.setCols(5);
+    for (auto& row : model) row.resize(5);
+    g.setText(2999, 4, "end");
+    model[2999][4] = "end";
+    check("widened");
+    g.select(0, 0);
+    g.sort(SortMode::GenericDescending);
+    std::stable_sort(model.begin() + 1, model.end(),
+                     [](const auto& a, const auto& b) { return std::stoi(a[0]) > std::stoi(b[0]); });
+    check("sorted");
+    g.setRows(1700);
+    model.resize(1700);
+    g.setCols(2);
+    for (auto& row : model) row.resize(2);
+    check("cut and narrowed");
+    g.setRows(2500);
+    model.resize(2500, std::vector<std::string>(2));
+    check("grown again");
+}
+
 // ---------------------------------------------------------------------------------------------
 // Sorting
 

@@ -380,6 +380,35 @@ TEST_F(ScoringRunTest, ARepeatedRunGivesWhatARunFromNothingGives) {
              f->SortedOriginalScores.sort(plat::SortMode::TextNoCaseDescending);
          }},
         {"chart emptied", [this] { f->OriginalScoresChart.setData({}); }},
+        {"area", [this] { setArea(2, "N", "Y", "7", "0.3"); }},
+        {"status", [this] { f->VulnerabilitySummary.setText(3, VulnerabilitySummaryCol::CCS, "0.2"); }},
+        {"function", [this] { f->FunctionalitySummary.setText(1, 2, "0.5"); }},
+        {"socio-economics", [this] { f->SocioEconSummary.setText(3, 4, "2"); }},
+        {"function count",
+         [this] {
+             f->FunctionalitySummary.setText(1, 2, "0.5");
+             Score();
+             g.gNumFunctions = 1;
+         }},
+        {"home range type",
+         [this] {
+             g.gDefaultBinLabels.at(1) = "10";  // species 1's home range, read as a bin
+             Score();
+             f->mHomeRangeType = 1;
+         }},
+        {"bin labels",
+         [this] {
+             f->mHomeRangeType = 1;
+             for (int s = 1; s <= 3; ++s)
+                 f->AreaSummary.setText(s, AreaSummaryCol::HomeRange, g.gDefaultBinLabels.at(s));
+             Score();
+             std::swap(g.gDefaultBinLabels.at(1), g.gDefaultBinLabels.at(3));
+         }},
+        {"score edited", [this] { f->NormalizedScores.setText(1, NormalizedScoresCol::H, "9"); }},
+        {"rank order",
+         [this] {
+             g.gSpeciesRankOrder = {3, 2, 1};
+         }},
     };
     auto outputs = [&] {
         std::vector<std::vector<std::string>> all;
@@ -394,6 +423,8 @@ TEST_F(ScoringRunTest, ARepeatedRunGivesWhatARunFromNothingGives) {
              {&f->NormalizedScoresChart, &f->NormalizedCriterionScoresChart, &f->OriginalScoresChart}) {
             all.insert(all.end(), chart->data().begin(), chart->data().end());
         }
+        all.emplace_back();
+        for (int species : g.gSpeciesRankOrder) all.back().push_back(std::to_string(species));
         return all;
     };
     for (const Case& c : cases) {
@@ -412,6 +443,7 @@ TEST_F(ScoringRunTest, ARepeatedRunGivesWhatARunFromNothingGives) {
         f->mSortedCopies = {};
         f->mScoreCharts = {};
         f->mLevelSums = {};
+        f->mScoresMade.reset();
         Score();
         EXPECT_EQ(kept, outputs()) << c.name;
     }
