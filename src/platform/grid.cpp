@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <numeric>
@@ -82,8 +83,19 @@ void Grid::orderFreeSlots(std::size_t first) {
     // The rows of a table never sorted free their slots in ascending order: reversing is enough.
     if (std::is_sorted(begin, freeSlots_.end())) {
         std::reverse(begin, freeSlots_.end());
-    } else {
-        std::sort(begin, freeSlots_.end(), std::greater<>());
+        return;
+    }
+    // Else a mark per slot, read from the top: linear in the slots, where a sort of the hundreds of
+    // thousands of rows a selection run drops is not.
+    std::vector<std::uint64_t> freed((styles_.size() + 63) / 64);
+    for (auto it = begin; it != freeSlots_.end(); ++it) freed[*it / 64] |= std::uint64_t{1} << (*it % 64);
+    auto out = begin;
+    for (std::size_t word = freed.size(); word-- > 0;) {
+        for (std::uint64_t bits = freed[word]; bits != 0;) {
+            const int bit = 63 - std::countl_zero(bits);
+            *out++ = static_cast<std::uint32_t>(word * 64 + static_cast<std::size_t>(bit));
+            bits &= ~(std::uint64_t{1} << bit);
+        }
     }
 }
 
@@ -291,7 +303,8 @@ const std::string& Grid::text(int r, int c) const {
     return rowCells(static_cast<std::size_t>(r))[c];
 }
 
-void Grid::setText(int r, int c, std::string text) {
+template <class Text>
+void Grid::storeText(int r, int c, Text&& text) {
     checkCell(r, c);
     std::string& cell = rowCells(static_cast<std::size_t>(r))[c];
     if (cell == text) return;
@@ -314,10 +327,18 @@ void Grid::setText(int r, int c, std::string text) {
         }
         trackWrite(c, oldWidth, newWidth);
     }
-    cell = std::move(text);
+    cell = std::forward<Text>(text);
     ++contentGeneration_;
     notify();
     if (onCellChanged) onCellChanged(r, c);
+}
+
+void Grid::setText(int r, int c, const std::string& text) {
+    storeText(r, c, text);
+}
+
+void Grid::setText(int r, int c, std::string&& text) {
+    storeText(r, c, std::move(text));
 }
 
 void Grid::setRow(int r) {

@@ -42,8 +42,10 @@ public:
 
     // TextMatrix. Outside the table raises the grid-index error.
     const std::string& text(int r, int c) const;
-    // Raises CellChanged before it returns when the text really changes.
-    void setText(int r, int c, std::string text);
+    // Raises CellChanged before it returns when the text really changes. A copied text goes into
+    // the room the cell has, a moved one brings its own.
+    void setText(int r, int c, const std::string& text);
+    void setText(int r, int c, std::string&& text);
 
     void addItem(int at = -1);  // inserts an empty row at `at` (1..rows); -1 appends; no event
     void removeItem(int r);     // later rows move up; no event
@@ -162,6 +164,8 @@ private:
     };
 
     void checkCell(int r, int c) const;
+    template <class Text>
+    void storeText(int r, int c, Text&& text);
     // Positions 0..hi-lo of rows lo..hi in their sorted order; stable.
     std::vector<std::size_t> sortOrder(SortMode mode, int c, int lo, int hi) const;
     void checkCol(int c) const;
