@@ -1,6 +1,7 @@
 #include "entry/validation_gates.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -23,6 +24,23 @@ namespace quarnel {
 namespace {
 
 using Removal = void (*)(MainWindowForm&, int);
+
+// The tables the completeness check reads, in the order its record keeps their generations.
+enum CheckedTable : std::size_t {
+    kHabitatList,
+    kZoneList,
+    kHabitatUse,
+    kZoneUse,
+    kArea,
+    kVulnerability,
+    kBySpecies,
+    kFunctions,
+    kSocioEcon,
+    kCheckedTables
+};
+// Which of them changed since a check that passed; each part of the check reads only its own
+// tables, so a part whose tables are unchanged passes again.
+using ChangedTables = std::array<bool, kCheckedTables>;
 
 // One blank check of a gate: true when the way is free (no blank cell, or the user had the
 // incomplete rows deleted), false for No.
@@ -124,15 +142,18 @@ std::optional<std::string> findUnusable(const plat::Grid& table, const char* tab
     return std::nullopt;
 }
 
+std::optional<std::string> findUnusableThreatValue(const plat::Grid& bySpecies);
+
 // The checks the completeness check makes beyond blanks, so that scoring and selection never meet
 // a text they cannot read as a number, nor a number outside its scale. The first failure's
 // message, or nothing.
-std::optional<std::string> findUnreadableValue(MainWindowForm& f) {
+std::optional<std::string> findUnreadableValue(MainWindowForm& f, const ChangedTables& changed) {
     // Required levels of use, which the selection reads as whole numbers.
     for (auto [list, count, kind] :
          {std::tuple<plat::Grid*, int, const char*>{&f.flxHabitatTypes, f.g.gNumHabitatTypes, "habitat type"},
           std::tuple<plat::Grid*, int, const char*>{&f.flxJurisUnits, f.g.gNumJurisUnits,
                                                     "management zone"}}) {
+        if (!changed[list == &f.flxHabitatTypes ? kHabitatList : kZoneList]) continue;
         for (int r = 1; r <= count; ++r) {
             const std::optional<std::int32_t> level = readWholeNumber(list->text(r, UnitListCol::LevelOfUse));
             if (!level || *level < kLevelScale.min || *level > kLevelScale.max) {
@@ -142,31 +163,57 @@ std::optional<std::string> findUnreadableValue(MainWindowForm& f) {
         }
     }
 
-    const std::pair<const plat::Grid*, const char*> levels[] = {
-        {&f.HabitatHeterogeneityDetailedSummary, "'Heterogeneity by species' (habitat types)"},
-        {&f.ManagZonesHeterogeneityDetailedSummary, "'Heterogeneity by species' (management zones)"}};
-    for (auto [table, name] : levels) {
+    const std::tuple<const plat::Grid*, const char*, CheckedTable> levels[] = {
+        {&f.HabitatHeterogeneityDetailedSummary, "'Heterogeneity by species' (habitat types)", kHabitatUse},
+        {&f.ManagZonesHeterogeneityDetailedSummary, "'Heterogeneity by species' (management zones)",
+         kZoneUse}};
+    for (auto [table, name, which] : levels) {
+        if (!changed[which]) continue;
         if (auto message = findUnusable(*table, name, DetailedSummaryCol::LevelOfUse,
                                         DetailedSummaryCol::LevelOfUse, kLevelScale))
             return message;
     }
 
     // Continuous home ranges are numbers; bins are labels.
-    if (f.mHomeRangeType == 0) {
-        if (auto message = findUnusable(f.AreaSummary, "'Area'", AreaSummaryCol::HomeRange,
-                                        AreaSummaryCol::HomeRange, kHomeRangeScale))
+    if (changed[kArea]) {
+        if (f.mHomeRangeType == 0) {
+            if (auto message = findUnusable(f.AreaSummary, "'Area'", AreaSummaryCol::HomeRange,
+                                            AreaSummaryCol::HomeRange, kHomeRangeScale))
+                return message;
+        }
+        if (auto message = findUnusable(f.AreaSummary, "'Area'", AreaSummaryCol::LandscapeOccupied,
+                                        AreaSummaryCol::LandscapeOccupied, kShareScale))
             return message;
     }
-    if (auto message = findUnusable(f.AreaSummary, "'Area'", AreaSummaryCol::LandscapeOccupied,
-                                    AreaSummaryCol::LandscapeOccupied, kShareScale))
-        return message;
-    if (auto message = findUnusable(f.VulnerabilitySummary, "'Vulnerability'", VulnerabilitySummaryCol::CCS,
-                                    VulnerabilitySummaryCol::CCS, kShareScale)) {
-        return message;
+    if (changed[kVulnerability]) {
+        if (auto message =
+                findUnusable(f.VulnerabilitySummary, "'Vulnerability'", VulnerabilitySummaryCol::CCS,
+                             VulnerabilitySummaryCol::CCS, kShareScale)) {
+            return message;
+        }
     }
+    if (changed[kBySpecies]) {
+        if (auto message = findUnusableThreatValue(f.VulnerabilityBySpeciesSummary)) return message;
+    }
+    if (changed[kFunctions]) {
+        if (auto message = findUnusable(f.FunctionalitySummary, "'Functionality'", SummaryCol::FirstUnit,
+                                        f.g.gNumFunctions, kLevelScale)) {
+            return message;
+        }
+    }
+    if (changed[kSocioEcon]) {
+        if (auto message =
+                findUnusable(f.SocioEconSummary, "'Socio-economics'", SocioEconSummaryCol::FirstCriterion,
+                             SocioEconSummaryCol::LastCriterion, kSocioEconScale)) {
+            return message;
+        }
+    }
+    return std::nullopt;
+}
 
-    // Urgency and probability are read as numbers by the selection, blank ones too.
-    const plat::Grid& bySpecies = f.VulnerabilityBySpeciesSummary;
+// The by-species threat factors: urgency and probability are read as numbers by the selection,
+// blank ones too.
+std::optional<std::string> findUnusableThreatValue(const plat::Grid& bySpecies) {
     if (firstRowWhere(bySpecies, VulnerabilityBySpeciesSummaryCol::Urgency, isBlank) != 0) {
         return std::string("Enter an urgency value for each human activity before proceeding.");
     }
@@ -185,16 +232,6 @@ std::optional<std::string> findUnreadableValue(MainWindowForm& f) {
                 return unusableMessage(bySpecies, "'Vulnerability by species'", r, col, *why);
             }
         }
-    }
-
-    if (auto message = findUnusable(f.FunctionalitySummary, "'Functionality'", SummaryCol::FirstUnit,
-                                    f.g.gNumFunctions, kLevelScale)) {
-        return message;
-    }
-    if (auto message =
-            findUnusable(f.SocioEconSummary, "'Socio-economics'", SocioEconSummaryCol::FirstCriterion,
-                         SocioEconSummaryCol::LastCriterion, kSocioEconScale)) {
-        return message;
     }
     return std::nullopt;
 }
@@ -298,6 +335,7 @@ MainWindowForm::CompletenessRecord completenessInputs(const MainWindowForm& f) {
                                   &f.FunctionalitySummary,
                                   &f.SocioEconSummary};
     static_assert(std::size(tables) == std::tuple_size_v<decltype(record.generations)>);
+    static_assert(std::size(tables) == kCheckedTables);
     for (std::size_t i = 0; i < std::size(tables); ++i)
         record.generations[i] = tables[i]->contentGeneration();
     record.counts = {f.g.gNumSpecies, f.g.gNumHabitatTypes, f.g.gNumJurisUnits, f.g.gNumLandUses,
@@ -307,7 +345,7 @@ MainWindowForm::CompletenessRecord completenessInputs(const MainWindowForm& f) {
     return record;
 }
 
-bool checkScoreValues(MainWindowForm& f);
+bool checkScoreValues(MainWindowForm& f, const ChangedTables& changed);
 
 }  // namespace
 
@@ -316,26 +354,36 @@ bool ValidateScoreValues(MainWindowForm& f) {
     // failed one is always repeated, for its message.
     MainWindowForm::CompletenessRecord inputs = completenessInputs(f);
     if (f.mCompleteData == inputs) return true;
+    ChangedTables changed;
+    changed.fill(true);
+    const std::optional<MainWindowForm::CompletenessRecord>& passed = f.mCompleteData;
+    if (passed && passed->counts == inputs.counts && passed->homeRangeType == inputs.homeRangeType &&
+        passed->locale == inputs.locale) {
+        for (std::size_t i = 0; i < changed.size(); ++i)
+            changed[i] = passed->generations[i] != inputs.generations[i];
+    }
     f.mCompleteData.reset();
-    const bool complete = checkScoreValues(f);
+    const bool complete = checkScoreValues(f, changed);
     if (complete) f.mCompleteData = std::move(inputs);
     return complete;
 }
 
 namespace {
 
-bool checkScoreValues(MainWindowForm& f) {
+bool checkScoreValues(MainWindowForm& f, const ChangedTables& changed) {
     return reportErrors("Quarnel.ValidateScoreValues", [&]() -> bool {
         const int nS = f.g.gNumSpecies, nH = f.g.gNumHabitatTypes, nZ = f.g.gNumJurisUnits;
         if (nS < 1 || nH < 1 || nZ < 1 || f.g.gNumLandUses < 1) return false;
 
-        if (const int h = firstUnusedUnit(f.HabitatHeterogeneityDetailedSummary, nS, nH)) {
+        if (const int h =
+                changed[kHabitatUse] ? firstUnusedUnit(f.HabitatHeterogeneityDetailedSummary, nS, nH) : 0) {
             tell(f, "The '" + f.flxHabitatTypes.text(h, HabitatTypesCol::HabitatName) +
                         "' habitat type is not used by any candidate species. Either select or remove this "
                         "habitat type.");
             return false;
         }
-        if (const int z = firstUnusedUnit(f.ManagZonesHeterogeneityDetailedSummary, nS, nZ)) {
+        if (const int z =
+                changed[kZoneUse] ? firstUnusedUnit(f.ManagZonesHeterogeneityDetailedSummary, nS, nZ) : 0) {
             tell(f,
                  "The '" + f.flxJurisUnits.text(z, JurisUnitsCol::MZName) +
                      "' management zone is not used by any candidate species. Either select or remove this "
@@ -368,7 +416,7 @@ bool checkScoreValues(MainWindowForm& f) {
              "Enter propotion of the landscape occupied by each species before proceeding."},
         };
         for (const auto& check : areaChecks) {
-            if (firstRowWhere(area, check.col, check.bad) != 0) {
+            if (changed[kArea] && firstRowWhere(area, check.col, check.bad) != 0) {
                 tell(f, check.message);
                 return false;
             }
@@ -386,7 +434,7 @@ bool checkScoreValues(MainWindowForm& f) {
         // activity); the message is that of the first column holding a blank, as column by column.
         const plat::Grid& bySpecies = f.VulnerabilityBySpeciesSummary;
         bool blank[3] = {false, false, false};
-        for (int r = 1; r < bySpecies.rows() && !blank[0]; ++r) {
+        for (int r = 1; changed[kBySpecies] && r < bySpecies.rows() && !blank[0]; ++r) {
             for (int k = 0; k < 3; ++k) {
                 if (!blank[k]) blank[k] = isBlank(bySpecies.text(r, vulnerabilityChecks[k].first));
             }
@@ -398,15 +446,17 @@ bool checkScoreValues(MainWindowForm& f) {
             }
         }
 
-        const std::pair<const plat::Grid*, int> ratings[] = {
-            {&f.FunctionalitySummary, f.g.gNumFunctions},
-            {&f.SocioEconSummary, SocioEconSummaryCol::LastCriterion}};
+        const std::tuple<const plat::Grid*, int, CheckedTable> ratings[] = {
+            {&f.FunctionalitySummary, f.g.gNumFunctions, kFunctions},
+            {&f.SocioEconSummary, SocioEconSummaryCol::LastCriterion, kSocioEcon}};
         const char* ratingMessages[] = {"Enter function values for each species before proceeding.",
                                         "Enter socio-economic values for each species before proceeding."};
         for (std::size_t k = 0; k < 2; ++k) {
-            const plat::Grid& table = *ratings[k].first;
+            const auto [rated, lastCol, which] = ratings[k];
+            if (!changed[which]) continue;
+            const plat::Grid& table = *rated;
             for (int r = 1; r < table.rows(); ++r) {
-                for (int c = SummaryCol::FirstUnit; c <= ratings[k].second; ++c) {
+                for (int c = SummaryCol::FirstUnit; c <= lastCol; ++c) {
                     if (isBlank(table.text(r, c))) {
                         tell(f, ratingMessages[k]);
                         return false;
@@ -415,7 +465,7 @@ bool checkScoreValues(MainWindowForm& f) {
             }
         }
 
-        if (std::optional<std::string> message = findUnreadableValue(f)) {
+        if (std::optional<std::string> message = findUnreadableValue(f, changed)) {
             tell(f, *message);
             return false;
         }

@@ -497,5 +497,28 @@ TEST_F(ScoringRunTest, ACheckThatPassedLooksAgainAfterAnyChangeItReads) {
     }
 }
 
+// After a check that passed, a unit no species rates any more is named, whichever table lost it.
+TEST_F(ScoringRunTest, AUnitLeftUnusedAfterAPassedCheckIsNamed) {
+    struct Case {
+        bool habitat;  // else a management zone
+        const char* kind;
+    } cases[] = {{true, "habitat type"}, {false, "management zone"}};
+    for (const Case& c : cases) {
+        buildThreeSpecies();
+        Score();
+        ASSERT_TRUE(g.gScoresCalculated) << c.kind;
+        for (int s = 1; s <= 3; ++s) c.habitat ? setHabitatLevel(s, 2, "") : setZoneLevel(s, 2, "");
+        const plat::Grid& list = c.habitat ? f->flxHabitatTypes : f->flxJurisUnits;
+        dialogs().expectMessage("Invalid value",
+                                "The '" + list.text(2, 1) + "' " + c.kind +
+                                    " is not used by any candidate species. Either select or "
+                                    "remove this " +
+                                    c.kind + ".");
+        CalculateScores(*f);
+        EXPECT_FALSE(g.gScoresCalculated) << c.kind;
+        EXPECT_TRUE(dialogs().allAnswered()) << c.kind;
+    }
+}
+
 }  // namespace
 }  // namespace quarnel::testing
