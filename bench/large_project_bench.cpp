@@ -139,12 +139,17 @@ void BM_Large_NavigationRound(benchmark::State& state) {
 }
 BENCHMARK(BM_Large_NavigationRound)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
-void BM_Large_CalculateScores(benchmark::State& state) {
-    const int species = static_cast<int>(state.range(0));
-    LargeProject p(species);
+// What a scoring run reads, made: the use totals and the threat scores.
+void totalsAndThreatScores(LargeProject& p) {
     quarnel::CalculateHabitatUse(*p.f);
     quarnel::CalculateJurisUnitUse(*p.f);
     quarnel::CalculateVunerabilityScores(*p.f);
+}
+
+void BM_Large_CalculateScores(benchmark::State& state) {
+    const int species = static_cast<int>(state.range(0));
+    LargeProject p(species);
+    totalsAndThreatScores(p);
     for (auto _ : state) quarnel::CalculateScores(*p.f);
     if (!p.g.gScoresCalculated) state.SkipWithError("the scoring run did not complete");
     reportMemory(state);
@@ -156,9 +161,7 @@ BENCHMARK(BM_Large_CalculateScores)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicr
 void BM_Large_CalculateScoresAfterOneEdit(benchmark::State& state) {
     const int species = static_cast<int>(state.range(0));
     LargeProject p(species);
-    quarnel::CalculateHabitatUse(*p.f);
-    quarnel::CalculateJurisUnitUse(*p.f);
-    quarnel::CalculateVunerabilityScores(*p.f);
+    totalsAndThreatScores(p);
     quarnel::CalculateScores(*p.f);
     bool high = false;
     for (auto _ : state) {
@@ -176,9 +179,7 @@ void BM_Large_UseTotalsThreatScoresAndScores(benchmark::State& state) {
     const int species = static_cast<int>(state.range(0));
     LargeProject p(species);
     for (auto _ : state) {
-        quarnel::CalculateHabitatUse(*p.f);
-        quarnel::CalculateJurisUnitUse(*p.f);
-        quarnel::CalculateVunerabilityScores(*p.f);
+        totalsAndThreatScores(p);
         quarnel::CalculateScores(*p.f);
     }
     if (!p.g.gScoresCalculated) state.SkipWithError("the scoring run did not complete");

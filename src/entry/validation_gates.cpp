@@ -149,11 +149,12 @@ std::optional<std::string> findUnusableThreatValue(const plat::Grid& bySpecies);
 // message, or nothing.
 std::optional<std::string> findUnreadableValue(MainWindowForm& f, const ChangedTables& changed) {
     // Required levels of use, which the selection reads as whole numbers.
-    for (auto [list, count, kind] :
-         {std::tuple<plat::Grid*, int, const char*>{&f.flxHabitatTypes, f.g.gNumHabitatTypes, "habitat type"},
-          std::tuple<plat::Grid*, int, const char*>{&f.flxJurisUnits, f.g.gNumJurisUnits,
-                                                    "management zone"}}) {
-        if (!changed[list == &f.flxHabitatTypes ? kHabitatList : kZoneList]) continue;
+    for (auto [list, count, kind, which] :
+         {std::tuple<plat::Grid*, int, const char*, CheckedTable>{&f.flxHabitatTypes, f.g.gNumHabitatTypes,
+                                                                  "habitat type", kHabitatList},
+          std::tuple<plat::Grid*, int, const char*, CheckedTable>{&f.flxJurisUnits, f.g.gNumJurisUnits,
+                                                                  "management zone", kZoneList}}) {
+        if (!changed[which]) continue;
         for (int r = 1; r <= count; ++r) {
             const std::optional<std::int32_t> level = readWholeNumber(list->text(r, UnitListCol::LevelOfUse));
             if (!level || *level < kLevelScale.min || *level > kLevelScale.max) {
@@ -167,47 +168,40 @@ std::optional<std::string> findUnreadableValue(MainWindowForm& f, const ChangedT
         {&f.HabitatHeterogeneityDetailedSummary, "'Heterogeneity by species' (habitat types)", kHabitatUse},
         {&f.ManagZonesHeterogeneityDetailedSummary, "'Heterogeneity by species' (management zones)",
          kZoneUse}};
+    // findUnusable on a table that changed; a table that did not passes as it did.
+    auto unusableIn = [&](CheckedTable which, const plat::Grid& table, const char* name, int c1, int c2,
+                          const Scale& scale) -> std::optional<std::string> {
+        if (!changed[which]) return std::nullopt;
+        return findUnusable(table, name, c1, c2, scale);
+    };
     for (auto [table, name, which] : levels) {
-        if (!changed[which]) continue;
-        if (auto message = findUnusable(*table, name, DetailedSummaryCol::LevelOfUse,
-                                        DetailedSummaryCol::LevelOfUse, kLevelScale))
+        if (auto message = unusableIn(which, *table, name, DetailedSummaryCol::LevelOfUse,
+                                      DetailedSummaryCol::LevelOfUse, kLevelScale))
             return message;
     }
 
     // Continuous home ranges are numbers; bins are labels.
-    if (changed[kArea]) {
-        if (f.mHomeRangeType == 0) {
-            if (auto message = findUnusable(f.AreaSummary, "'Area'", AreaSummaryCol::HomeRange,
-                                            AreaSummaryCol::HomeRange, kHomeRangeScale))
-                return message;
-        }
-        if (auto message = findUnusable(f.AreaSummary, "'Area'", AreaSummaryCol::LandscapeOccupied,
-                                        AreaSummaryCol::LandscapeOccupied, kShareScale))
+    if (f.mHomeRangeType == 0) {
+        if (auto message = unusableIn(kArea, f.AreaSummary, "'Area'", AreaSummaryCol::HomeRange,
+                                      AreaSummaryCol::HomeRange, kHomeRangeScale))
             return message;
     }
-    if (changed[kVulnerability]) {
-        if (auto message =
-                findUnusable(f.VulnerabilitySummary, "'Vulnerability'", VulnerabilitySummaryCol::CCS,
-                             VulnerabilitySummaryCol::CCS, kShareScale)) {
-            return message;
-        }
-    }
+    if (auto message = unusableIn(kArea, f.AreaSummary, "'Area'", AreaSummaryCol::LandscapeOccupied,
+                                  AreaSummaryCol::LandscapeOccupied, kShareScale))
+        return message;
+    if (auto message = unusableIn(kVulnerability, f.VulnerabilitySummary, "'Vulnerability'",
+                                  VulnerabilitySummaryCol::CCS, VulnerabilitySummaryCol::CCS, kShareScale))
+        return message;
     if (changed[kBySpecies]) {
         if (auto message = findUnusableThreatValue(f.VulnerabilityBySpeciesSummary)) return message;
     }
-    if (changed[kFunctions]) {
-        if (auto message = findUnusable(f.FunctionalitySummary, "'Functionality'", SummaryCol::FirstUnit,
-                                        f.g.gNumFunctions, kLevelScale)) {
-            return message;
-        }
-    }
-    if (changed[kSocioEcon]) {
-        if (auto message =
-                findUnusable(f.SocioEconSummary, "'Socio-economics'", SocioEconSummaryCol::FirstCriterion,
-                             SocioEconSummaryCol::LastCriterion, kSocioEconScale)) {
-            return message;
-        }
-    }
+    if (auto message = unusableIn(kFunctions, f.FunctionalitySummary, "'Functionality'",
+                                  SummaryCol::FirstUnit, f.g.gNumFunctions, kLevelScale))
+        return message;
+    if (auto message = unusableIn(kSocioEcon, f.SocioEconSummary, "'Socio-economics'",
+                                  SocioEconSummaryCol::FirstCriterion, SocioEconSummaryCol::LastCriterion,
+                                  kSocioEconScale))
+        return message;
     return std::nullopt;
 }
 
@@ -325,19 +319,12 @@ namespace {
 
 MainWindowForm::CompletenessRecord completenessInputs(const MainWindowForm& f) {
     MainWindowForm::CompletenessRecord record;
-    const plat::Grid* tables[] = {&f.flxHabitatTypes,
-                                  &f.flxJurisUnits,
-                                  &f.HabitatHeterogeneityDetailedSummary,
-                                  &f.ManagZonesHeterogeneityDetailedSummary,
-                                  &f.AreaSummary,
-                                  &f.VulnerabilitySummary,
-                                  &f.VulnerabilityBySpeciesSummary,
-                                  &f.FunctionalitySummary,
-                                  &f.SocioEconSummary};
-    static_assert(std::size(tables) == std::tuple_size_v<decltype(record.generations)>);
-    static_assert(std::size(tables) == kCheckedTables);
-    for (std::size_t i = 0; i < std::size(tables); ++i)
-        record.generations[i] = tables[i]->contentGeneration();
+    // In the order of CheckedTable.
+    record.generations = plat::contentGenerations(std::to_array<const plat::Grid*>(
+        {&f.flxHabitatTypes, &f.flxJurisUnits, &f.HabitatHeterogeneityDetailedSummary,
+         &f.ManagZonesHeterogeneityDetailedSummary, &f.AreaSummary, &f.VulnerabilitySummary,
+         &f.VulnerabilityBySpeciesSummary, &f.FunctionalitySummary, &f.SocioEconSummary}));
+    static_assert(std::tuple_size_v<decltype(record.generations)> == kCheckedTables);
     record.counts = {f.g.gNumSpecies, f.g.gNumHabitatTypes, f.g.gNumJurisUnits, f.g.gNumLandUses,
                      f.g.gNumFunctions};
     record.homeRangeType = f.mHomeRangeType;

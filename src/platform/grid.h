@@ -2,6 +2,7 @@
 // bold, sorting, editing with pick lists, and the events the program relies on.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -248,5 +249,14 @@ private:
     bool boundIsWidth_ = true;
     Font measuredFont_, measuredBoldFont_;
 };
+
+// The content generations of several grids, in their order: what a kept result compares to see
+// whether any of the tables it was made from changed.
+template <std::size_t N>
+std::array<unsigned long, N> contentGenerations(const std::array<const Grid*, N>& grids) {
+    std::array<unsigned long, N> generations{};
+    for (std::size_t i = 0; i < N; ++i) generations[i] = grids[i]->contentGeneration();
+    return generations;
+}
 
 }  // namespace plat

@@ -51,8 +51,8 @@ CellNumbers::CellNumbers(const plat::Grid& table)
               std::bit_cast<double>(kUnreadBits)) {}
 
 std::array<unsigned long, 4> SelectionInputs::tableGenerations() const {
-    return {habitatUse.table().contentGeneration(), zoneUse.table().contentGeneration(),
-            vulnerability.table().contentGeneration(), vulnerabilityBySpecies.table().contentGeneration()};
+    return plat::contentGenerations(std::to_array<const plat::Grid*>(
+        {&habitatUse.table(), &zoneUse.table(), &vulnerability.table(), &vulnerabilityBySpecies.table()}));
 }
 
 bool SelectionInputs::current() const {

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -314,17 +313,10 @@ void updateScores(ProjectState& g, const std::vector<double>& homeRangeScores, c
 
 MainWindowForm::ScoresRecord scoresRecord(const MainWindowForm& f) {
     MainWindowForm::ScoresRecord record;
-    const plat::Grid* tables[] = {&f.HabitatHeterogeneityDetailedSummary,
-                                  &f.ManagZonesHeterogeneityDetailedSummary,
-                                  &f.AreaSummary,
-                                  &f.VulnerabilitySummary,
-                                  &f.FunctionalitySummary,
-                                  &f.SocioEconSummary,
-                                  &f.NormalizedScores,
-                                  &f.OriginalScores};
-    static_assert(std::size(tables) == std::tuple_size_v<decltype(record.generations)>);
-    for (std::size_t i = 0; i < std::size(tables); ++i)
-        record.generations[i] = tables[i]->contentGeneration();
+    record.generations = plat::contentGenerations(std::to_array<const plat::Grid*>(
+        {&f.HabitatHeterogeneityDetailedSummary, &f.ManagZonesHeterogeneityDetailedSummary, &f.AreaSummary,
+         &f.VulnerabilitySummary, &f.FunctionalitySummary, &f.SocioEconSummary, &f.NormalizedScores,
+         &f.OriginalScores}));
     const ProjectState& g = f.g;
     record.counts = {g.gNumSpecies,  g.gNumHabitatTypes, g.gNumJurisUnits,
                      g.gNumLandUses, g.gNumFunctions,    g.gNumBins};
