@@ -2,15 +2,21 @@
 # Installs what is missing, checks that the sources are laid out as .clang-format says, builds
 # Quarnel and runs every test: the unit tests, the offscreen GUI tests and the layering check, a
 # short smoke run of the benchmarks, then the two fuzz targets for half a minute each (with clang),
-# then the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# then every test again under AddressSanitizer and UndefinedBehaviorSanitizer, leaks included.
+# These builds treat warnings as errors; the user's build (scripts/run.sh) does not.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 "$here/scripts/check-format.sh"
 
-"$here/scripts/build.sh" "$here/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARNEL_BUILD_BENCH=ON
-(cd "$here/build-test" && ctest --output-on-failure -j"$(nproc)")
+# Every test registers its own time limit; this one stands for any test that comes without, so
+# that a hang fails the run instead of stalling it.
+timeout=300
+
+"$here/scripts/build.sh" "$here/build-test" -DQUARNEL_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUARNEL_BUILD_BENCH=ON
+(cd "$here/build-test" && ctest --output-on-failure --timeout "$timeout" -j"$(nproc)")
 
 # The benchmarks, briefly and at the smaller sizes: that they still run and find what they expect
 # (a failed check marks a benchmark as an error), not how fast. Their figures are read by hand.
@@ -51,7 +57,9 @@ else
   echo "clang++ not found: the fuzz targets were not run"
 fi
 
-# Last, so that the run closes on the test runner's summary.
-"$here/scripts/build.sh" "$here/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQUARNEL_SANITIZE=ON -DQUARNEL_BUILD_GUI=OFF
-(cd "$here/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --output-on-failure -j"$(nproc)" -L unit)
+# Last, so that the run closes on the test runner's summary. The offscreen GUI tests run here too,
+# with the Qt binding and the real widgets under the sanitizers, and a leak fails its test.
+"$here/scripts/build.sh" "$here/build-asan" -DQUARNEL_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DQUARNEL_SANITIZE=ON \
+  -DQUARNEL_BUILD_GUI=ON
+(cd "$here/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --output-on-failure --timeout "$timeout" -j"$(nproc)")

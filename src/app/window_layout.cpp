@@ -6,6 +6,7 @@
 
 #include "app/main_window_form.h"
 #include "common/error_report.h"
+#include "platform/error.h"
 #include "tables/flex_grid_utilities.h"
 #include "tables/table_schemas.h"
 
@@ -263,7 +264,8 @@ void ArrangeFrameContents(plat::Grid& table, plat::Label& addLabel, plat::TextBo
         const plat::Twips moveTop = removeIndexBox.bottom() + 200;
         downButton.move(removeIndexBox.left() + 225, moveTop, 400, 400);
         upButton.move(downButton.left() - 50 - 400, moveTop, 400, 400);
-    } catch (...) {
+    } catch (const plat::AppError&) {
+        // A control that cannot be placed; anything else (out of memory) is no layout matter.
     }
 }
 

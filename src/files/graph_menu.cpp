@@ -69,7 +69,7 @@ void MenuSelectionGraph(MainWindowForm& f, std::string command) {
                                    plat::MsgIcon::Exclamation, "Graph error");
             return;
         }
-    } catch (...) {
+    } catch (const plat::AppError&) {
         return;  // nothing is said before the command is known
     }
 
@@ -78,14 +78,14 @@ void MenuSelectionGraph(MainWindowForm& f, std::string command) {
     } else if (plat::equalsNoCase(command, "Copy")) {
         try {
             chart->copyToClipboard(f.sys.clipboard());
-        } catch (...) {
+        } catch (const plat::AppError&) {
             // Copy fails without a word.
         }
     } else if (plat::equalsNoCase(command, "Print")) {
         // Printing hands the picture to the clipboard, exactly as Copy; nothing goes to a printer.
         try {
             chart->copyToClipboard(f.sys.clipboard());
-        } catch (...) {
+        } catch (const plat::AppError&) {
             f.sys.dialogs().msgBox("Unable to print the graph!", plat::MsgButtons::Ok,
                                    plat::MsgIcon::Exclamation, "Printing error");
         }

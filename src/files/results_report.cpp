@@ -66,7 +66,9 @@ std::string resultsReportText(MainWindowForm& f) {
 
     lines.emplace_back("Tarvel by Rank with Aggregate Score:");
     for (int r = 1; r <= g.gNumSpecies; ++r) {
-        const int row = g.gSpeciesRankOrder.at(static_cast<std::size_t>(r - 1));
+        const auto rank = static_cast<std::size_t>(r - 1);
+        if (rank >= g.gSpeciesRankOrder.size()) plat::raiseSubscript();
+        const int row = g.gSpeciesRankOrder[rank];
         lines.push_back(std::to_string(r) + ". " +
                         f.flxCandidateSpecies.text(row, CandidateSpeciesCol::CommonName) + "  (" +
                         f.NormalizedScores.text(row, NormalizedScoresCol::Aggregate) + ")");
@@ -142,8 +144,8 @@ void exportResults(MainWindowForm& f) {
         } catch (const plat::AppError& e) {
             showFileError(f, path, true, e.description);
         }
-    } catch (...) {
-        // A Cancel in the dialog and a failing table read end the command without a word.
+    } catch (const plat::AppError&) {
+        // A Cancel in the dialog and a failing table or list read end the command without a word.
     }
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -507,6 +508,12 @@ struct LocaleCase {
     const char* group;
     const char* threatText;
 };
+
+// Printed by its fields: gtest's fallback prints the object's bytes, the padding after `decimal`
+// among them, which no one has written.
+void PrintTo(const LocaleCase& c, std::ostream* os) {
+    *os << c.name << " (decimal '" << c.decimal << "', group \"" << c.group << "\")";
+}
 
 class NewProjectLocaleTest : public ::testing::TestWithParam<LocaleCase> {};
 

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <map>
+#include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/main_window.h"
@@ -433,6 +435,53 @@ TEST(ListPanelTest, ArrangingAPanelOutsideAFrameEndsSilentlyAndMovesNothing) {
                                          p.down, 100.0f, 0.0f, 0.0f));
     EXPECT_EQ(rectOf(p.update), (Rect{1, 2, 3, 4}));
     EXPECT_EQ(rectOf(p.table), (Rect{0, 0, 0, 0}));
+}
+
+// Measuring a caption fails with `thrown`; the panel's table is placed before the first caption is
+// measured, its labels and buttons after.
+template <class Thrown>
+class FailingMetrics : public plat::FixedTextMetrics {
+public:
+    explicit FailingMetrics(Thrown thrown) : thrown_(std::move(thrown)) {}
+    plat::Twips textWidth(const plat::Font&, std::string_view) const override { throw thrown_; }
+
+private:
+    Thrown thrown_;
+};
+
+struct FramedPanel {
+    FramedPanel() {
+        frame.move(0, 0, 9000, 6000);
+        update.move(1, 2, 3, 4);
+    }
+    void arrange() {
+        ArrangeFrameContents(table, add, count, added, update, remove, index, up, down, 6950.0f, 0.0f,
+                             100.0f);
+    }
+    plat::Frame frame{nullptr, "frame"};
+    plat::Grid table{&frame, "table"};
+    plat::Label add{&frame, "add"}, added{&frame, "added"};
+    plat::TextBox count{&frame, "count"}, index{&frame, "index"};
+    plat::CommandButton update{&frame, "update"}, remove{&frame, "remove"}, up{&frame, "up"},
+        down{&frame, "down"};
+};
+
+TEST(ListPanelTest, AControlThatCannotBePlacedEndsThePanelSilently) {
+    FramedPanel p;
+    FailingMetrics metrics(plat::AppError(plat::kInternal, plat::kPlatformSource, "Internal error"));
+    plat::TextMetrics::setCurrent(&metrics);
+    EXPECT_NO_THROW(p.arrange());
+    plat::TextMetrics::setCurrent(nullptr);
+    EXPECT_EQ(rectOf(p.table), (Rect{50, 250, 9000 - 2000 - 300, 6000 - 200 - 100}));
+    EXPECT_EQ(rectOf(p.update), (Rect{1, 2, 3, 4})) << "the rest of the panel keeps its place";
+}
+
+TEST(ListPanelTest, RunningOutOfMemoryIsNotTakenForALayoutFailure) {
+    FramedPanel p;
+    FailingMetrics metrics{std::bad_alloc()};
+    plat::TextMetrics::setCurrent(&metrics);
+    EXPECT_THROW(p.arrange(), std::bad_alloc);
+    plat::TextMetrics::setCurrent(nullptr);
 }
 
 TEST(ListPanelTest, ArrangingTheBreakpointPanelOutsideAFrameIsReported) {

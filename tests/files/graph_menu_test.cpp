@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,28 @@ TEST_F(GraphMenuTest, AChartThatCannotBeDrawnFailsEachCommandItsOwnWay) {
                             plat::MsgIcon::None);
     Click(f->mnuSaveGraph);
     EXPECT_FALSE(std::filesystem::exists(path("chart.bmp")));
+}
+
+// Out of memory while the chart is drawn is no failure of the copy: Copy and Print end the program
+// with its fatal report, as any other command would, instead of passing it over or calling it a
+// failed print.
+TEST(GraphMenuOutOfMemory, CopyAndPrintReportItAsFatal) {
+    for (const char* word : {"Copy", "Print"}) {
+        plat::HeadlessSystem sys;
+        ProjectState g;
+        frmQuarnel f(sys, g);
+        f.window.show();
+        for (plat::Chart& chart : f.chtSummary) chart.setVisible(false);
+        f.chtSummary[0].setVisible(true);
+        f.mCurrentMainTab = 5;
+        f.chtSummary[0].renderer = [](const plat::Chart&) -> plat::Picture { throw std::bad_alloc(); };
+
+        sys.dispatch([&] { MenuSelectionGraph(f, word); });
+
+        EXPECT_TRUE(sys.terminated()) << word;
+        EXPECT_EQ(sys.fatalDescription(), std::bad_alloc().what()) << word;
+        EXPECT_TRUE(sys.dialogs.shown().empty()) << word << ": no box of its own";
+    }
 }
 
 }  // namespace

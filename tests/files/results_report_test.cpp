@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -303,6 +305,30 @@ TEST_F(ResultsReportTest, AFileThatCannotBeWrittenIsNamedAndTheProgramGoesOn) {
                                               "Reason: A file cannot be created in the folder \"" +
                                               path("missing folder") + "\": No such file or directory.");
     sys.dispatch([&] { exportResults(*f); });
+}
+
+// Out of memory is none of the failures the command passes over: it reaches the program's fatal
+// report, as it would from any other command, rather than ending the export as if cancelled.
+TEST(ResultsReportOutOfMemory, IsReportedAsFatalNotPassedOverSilently) {
+    class OutOfMemoryDialogs : public plat::ScriptedDialogs {
+    public:
+        std::optional<std::string> chooseFile(const plat::FileRequest&) override { throw std::bad_alloc(); }
+    };
+    class Sys : public plat::System {
+    public:
+        Sys() : System(dialogs, clipboard) {}
+        void showFatal(std::int32_t, const std::string&) override {}
+        OutOfMemoryDialogs dialogs;
+        plat::MemoryClipboard clipboard;
+    } sys;
+    ProjectState g;
+    frmQuarnel f(sys, g);
+    f.window.show();
+
+    sys.dispatch([&] { exportResults(f); });
+
+    EXPECT_TRUE(sys.terminated());
+    EXPECT_EQ(sys.fatalDescription(), std::bad_alloc().what());
 }
 
 }  // namespace
