@@ -247,6 +247,23 @@ TEST_F(GridWidgetTest, HeaderClickIsMouseDownWithoutACursorMove) {
     EXPECT_EQ(grid.row(), 2);
 }
 
+// A press in the empty width right of the last column, or below the last row, is on no cell: the
+// handler reads -1 there (a score table must not sort by its last column), and the cursor stays.
+TEST_F(GridWidgetTest, APressOutsideTheCellsReadsMinusOneAndLeavesTheCursor) {
+    std::vector<std::pair<int, int>> downs;
+    grid.onMouseDown = [&](int, int, Twips, Twips) { downs.emplace_back(grid.mouseRow(), grid.mouseCol()); };
+    grid.select(1, 1);
+    const QPoint presses[] = {
+        {3 * kColPx + 5, kRowPx / 2},                // right of the last header cell
+        {3 * kColPx + 40, 2 * kRowPx + kRowPx / 2},  // right of the last cell of row 2
+        {kColPx + kColPx / 2, 4 * kRowPx + 5},       // below the last row
+    };
+    for (const QPoint& at : presses) QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(downs, (std::vector<std::pair<int, int>>{{0, -1}, {2, -1}, {-1, 1}}));
+    EXPECT_EQ(grid.row(), 1);
+    EXPECT_EQ(grid.col(), 1);
+}
+
 TEST_F(GridWidgetTest, ArrowKeysMoveTheCursorThroughBeforeRowColChange) {
     std::vector<std::vector<int>> moves;
     grid.onBeforeRowColChange = [&](int r0, int c0, int r1, int c1, bool&) {

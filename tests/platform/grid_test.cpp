@@ -887,7 +887,10 @@ TEST_F(GridEditTest, MouseSetsTheCellUnderItMinusOneOutside) {
     g.userMouseMove(3, 1);
     g.userMouseMove(1, -1);
     g.userMouseDown(0, 2);
-    EXPECT_EQ(seen, (std::vector<std::string>{"move 0 2,1", "move 0 -1,1", "move 0 1,-1", "down 1 0,2"}));
+    g.userMouseDown(1, 3);  // right of the last column
+    g.userMouseDown(3, 0);  // below the last row
+    EXPECT_EQ(seen, (std::vector<std::string>{"move 0 2,1", "move 0 -1,1", "move 0 1,-1", "down 1 0,2",
+                                              "down 1 1,-1", "down 1 -1,0"}));
 }
 
 // ---------------------------------------------------------------------------------------------

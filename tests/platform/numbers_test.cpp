@@ -152,6 +152,31 @@ TEST(LocaleToDouble, TooLargeOverflows) {
     EXPECT_EQ(errorNumberOf([] { kEnglish.toDouble("1E308"); }), 0);
 }
 
+// Past the largest double and below 1E309 a text has the exponent of a double but no value: it is
+// no number, so that a cell or box that holds it is refused instead of failing when it is read.
+TEST(LocaleIsNumeric, TextsBeyondTheLargestDoubleAreNoNumbers) {
+    struct Case {
+        const Locale* locale;
+        const char* text;
+        bool numeric;
+    };
+    const Case cases[] = {
+        {&kEnglish, "1E308", true},     {&kEnglish, "1.7976931348623157E308", true},  // the largest double
+        {&kEnglish, "1.8E308", false},  {&kEnglish, "2E308", false},
+        {&kEnglish, "5e+308", false},   {&kEnglish, "9.9E308", false},
+        {&kEnglish, "-2E308", false},   {&kEnglish, "200E306", false},
+        {&kEnglish, "0.02E310", false}, {&kEnglish, "1E309", false},
+        {&kFrench, "2,5E308", false},   {&kFrench, "1,5E308", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.locale->isNumeric(c.text), c.numeric) << c.text;
+        double value = 0;
+        EXPECT_EQ(c.locale->readNumber(c.text, value), c.numeric) << c.text;
+        EXPECT_EQ(errorNumberOf([&] { c.locale->toDouble(c.text); }), c.numeric ? 0 : plat::kOverflow)
+            << c.text;
+    }
+}
+
 TEST(LocaleToDouble, TypeMismatchCarriesThePlatformTexts) {
     try {
         kEnglish.toDouble("abc");
