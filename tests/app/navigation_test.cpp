@@ -227,6 +227,30 @@ TEST_F(NavigationTest, LeavingParameterSpecificationsWithUserBinsBuildsTheInterv
     EXPECT_EQ(f->mBreakpoints, (std::vector<std::string>{"0", "10"}));
 }
 
+// One breakpoint opens one interval, "5+ km2"; leaving the page builds it like any larger set.
+TEST_F(NavigationTest, LeavingParameterSpecificationsWithOneBreakpointBuildsItsInterval) {
+    AddSpecies(1);
+    goTo(kParameterSpecifications);
+    f->optLandChar[3].userClick();
+    f->optHomeRangeType[2].userClick();
+    Add(f->txtTotalBins, f->cmdUpdateBins, 1);
+    ASSERT_TRUE(f->flxBins.userBeginEdit(1, 1));
+    f->flxBins.userSetEditText("5");
+    ASSERT_TRUE(f->flxBins.userCommitEdit());
+    ASSERT_EQ(f->g.gNumBins, 1);
+
+    goTo(kSelectionCriteria);
+
+    EXPECT_EQ(f->mBreakpoints, std::vector<std::string>{"5"});
+    EXPECT_EQ(f->g.gUserDefBinLabels, std::vector<std::string>{"5+ km2"});
+    ASSERT_EQ(f->cbxUserDefBinsHR.listCount(), 1);
+    EXPECT_EQ(f->cbxUserDefBinsHR.item(0), "5+ km2");
+    f->tabCriteria.userSelect(2);
+    ASSERT_TRUE(f->cbxUserDefBinsHR.visible());
+    f->cbxUserDefBinsHR.userSelect(0);
+    EXPECT_EQ(f->AreaSummary.text(1, 3), "5+ km2");
+}
+
 TEST_F(NavigationTest, IntervalsStayWithoutBreakpointsOrWithAnotherHomeRangeType) {
     struct Case {
         int type;

@@ -139,6 +139,32 @@ TEST_F(SelectionCriteriaTest, ShowingASpeciesFillsEveryViewAndControlFromTheStor
     EXPECT_NE(f->lblPropOccupHint.caption(), "HINT:") << "the hint is computed for the species";
 }
 
+// The first species is the one shown when the page is entered: its own function and socio-economic
+// ratings fill the two views, not those of another species or none.
+TEST_F(SelectionCriteriaTest, TheFirstSpeciesShowsItsFunctionAndSocioEconomicRatings) {
+    buildProject(3, 2, 2, 2);
+    rateAllSpecies();
+    const std::vector<std::string> functions = {"3", "0", "2", "1", "3", "2"};
+    const std::vector<std::string> socioEcon = {"2", "0", "1", "2", "0"};
+    ASSERT_EQ(f->g.gNumFunctions, static_cast<int>(functions.size()));
+    for (int k = 1; k <= 6; ++k) f->FunctionalitySummary.setText(1, k, functions[k - 1]);
+    for (int k = 1; k <= 5; ++k) f->SocioEconSummary.setText(1, k, socioEcon[k - 1]);
+    auto expectFirstSpecies = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_EQ(f->mCurrentSpeciesIndex, 1);
+        for (int k = 1; k <= 6; ++k) EXPECT_EQ(f->flxFunctionality.text(k, 1), functions[k - 1]) << k;
+        for (int k = 1; k <= 5; ++k) EXPECT_EQ(f->flxSocioEcon.text(k, 1), socioEcon[k - 1]) << k;
+    };
+
+    goTo(kSelectionCriteria);
+    expectFirstSpecies("entering the page");
+    Show(2);
+    EXPECT_EQ(f->flxFunctionality.text(1, 1), "1");
+    EXPECT_EQ(f->flxSocioEcon.text(1, 1), "1");
+    Show(1);
+    expectFirstSpecies("picking it again");
+}
+
 TEST_F(SelectionCriteriaTest, TheAreaPageHintFollowsLevelsRatedOnTheHeterogeneityPage) {
     buildProject(2, 2, 1, 1);
     goTo(kParameterSpecifications);  // areas 10 and 10 taken in when the page is left
@@ -247,6 +273,39 @@ TEST_F(SelectionCriteriaTest, ASpeciesWithoutStatusShowsOneAndKeepsItsEmptyCellU
 
     f->txtCCS.userSetText("0.5");
     EXPECT_EQ(f->VulnerabilitySummary.text(2, 1), "0.5");
+}
+
+// Leaving the page itself from the Vulnerability sub-page stores the status the box shows, as
+// leaving the sub-page does: the default 1 of a species that had none becomes its stored status.
+TEST_F(SelectionCriteriaTest, LeavingThePageFromTheVulnerabilitySubPageStoresTheStatusShown) {
+    for (int page : {kSummaryTables, kCandidateSpecies, kComplementarity}) {
+        SCOPED_TRACE(page);
+        restart();
+        openPage();
+        f->VulnerabilitySummary.setText(2, 1, "");
+        f->VulnerabilitySummary.setText(3, 1, "");
+        Show(2);
+        Criterion(3);
+        ASSERT_EQ(f->txtCCS.text(), "1");
+        ASSERT_EQ(f->VulnerabilitySummary.text(2, 1), "");
+
+        goTo(page);
+
+        EXPECT_EQ(f->mCurrentMainTab, page);
+        EXPECT_EQ(f->VulnerabilitySummary.text(2, 1), "1");
+        EXPECT_EQ(f->VulnerabilitySummary.text(3, 1), "") << "only the species shown";
+        EXPECT_EQ(f->VulnerabilitySummary.text(1, 1), "0.5");
+    }
+}
+
+TEST_F(SelectionCriteriaTest, LeavingAnotherSubPageStoresNoStatus) {
+    openPage();
+    f->VulnerabilitySummary.setText(2, 1, "");
+    Show(2);
+    Criterion(2);
+    Criterion(4);
+    goTo(kSummaryTables);
+    EXPECT_EQ(f->VulnerabilitySummary.text(2, 1), "");
 }
 
 TEST_F(SelectionCriteriaTest, TheSuppressionFlagKeepsAStatusChangeFromBeingStored) {

@@ -88,9 +88,12 @@ TEST(GetFuncSEValsTest, CopiesTheSpeciesRowIntoTheViewColumn) {
     view.setCols(2);
     view.setRows(6);
 
-    GetFuncSEVals(3, 5, ratings, view);
-
-    for (int k = 1; k <= 5; ++k) EXPECT_EQ(view.text(k, 1), "3:" + std::to_string(k));
+    // The first species too: its row is the first data row, right below the header.
+    for (int s : {3, 1}) {
+        GetFuncSEVals(s, 5, ratings, view);
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(view.text(k, 1), std::to_string(s) + ":" + std::to_string(k)) << "species " << s;
+    }
 }
 
 TEST(LoaderFailureTest, ATableTooShortForTheBlockIsReportedUnderTheLoadersName) {
