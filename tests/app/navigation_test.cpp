@@ -411,6 +411,46 @@ TEST_F(NavigationTest, ASummaryTableEditAfterScoringIsScoredBeforeTheSelectionPa
     EXPECT_TRUE(f->cmdComplement.enabled());
 }
 
+// Two kinds of edit after a scoring run, an area retyped on Parameter Specifications (an entry
+// list) and a level of use edited on Summary Tables (the store), each change tables of their own;
+// together they are a change, and the way from Summary Tables to Complementarity scores again.
+TEST_F(NavigationTest, AnAreaRetypedAndALevelEditedAfterScoringAreScoredBeforeTheSelection) {
+    ratedProject();
+    goTo(kAggregateScores);
+    ASSERT_TRUE(f->g.gScoresCalculated);
+    // Heterogeneity: twice the habitat levels plus the zone levels, 2 each.
+    ASSERT_EQ(f->OriginalScores.text(1, 1), "12");
+
+    goTo(kParameterSpecifications);
+    ASSERT_TRUE(f->flxHabitatTypes.userBeginEdit(1, 2));
+    f->flxHabitatTypes.userSetEditText("30");
+    ASSERT_TRUE(f->flxHabitatTypes.userCommitEdit());
+    goTo(kSummaryTables);
+    f->chkAllowSummaryEdit.userClick();
+    ASSERT_TRUE(f->HabitatHeterogeneitySummary.userBeginEdit(1, 1));
+    f->HabitatHeterogeneitySummary.userSetEditText("3");
+    ASSERT_TRUE(f->HabitatHeterogeneitySummary.userCommitEdit());
+    plantSentinels();
+
+    goTo(kComplementarity);
+
+    EXPECT_TRUE(observe().scores);
+    EXPECT_EQ(f->OriginalScores.text(1, 1), "14");
+    EXPECT_EQ(f->OriginalScores.text(2, 1), "12");
+    EXPECT_TRUE(f->cmdComplement.enabled());
+}
+
+// The same two kinds of change, one cell of each: a record that weighed the entry lists against
+// the summary tables would see them cancel out.
+TEST_F(NavigationTest, TheScoredDataRecordNoticesAnEntryListAndASummaryTableChangedTogether) {
+    ratedProject();
+    goTo(kAggregateScores);
+    ASSERT_FALSE(scoredDataChanged(*f));
+    f->flxHabitatTypes.setText(1, 2, "30");
+    f->HabitatHeterogeneityDetailedSummary.setText(1, 2, "3");
+    EXPECT_TRUE(scoredDataChanged(*f));
+}
+
 TEST_F(NavigationTest, ThreatEditsScoredOnlyWithStaleThreatScoresAreScoredAgainBeforeSelection) {
     ratedProject();
     goTo(kComplementarity);
