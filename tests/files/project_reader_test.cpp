@@ -500,6 +500,35 @@ TEST_F(ProjectOpenTest, FilledProjectReachesEveryTable) {
     EXPECT_FALSE(f->mProjectChanged);
 }
 
+// A file edited by hand: blanks before a comma and a TAB at the end of a line. The reader keeps
+// every item as it stands; each is still the number it reads as, for the reader's notes, the totals
+// of Summary Tables and the scores alike.
+TEST_F(ProjectOpenTest, BlanksBeforeACommaAndATabAtTheLineEndStillGiveNumbers) {
+    std::string text = "\r\n" + goldenText("filled_project.qrl");
+    text = replaced(text, "HeteroHabitat Population", "HeteroHabitat Population = 3 ,1,2  ,0,1,2\t");
+    text = replaced(text, "Landscape Occupied", "Landscape Occupied = 0.75 ,0.2,0.05\t");
+    text = replaced(text, "Area Connectivity", "Area Connectivity = N,Y,Y");  // complete, to score
+    const std::string path = scratch.file("edited.qrl");
+    testing::writeBytes(path, text.substr(2));
+
+    Open(path);  // no box: no value is doubtful
+
+    EXPECT_EQ(f->HabitatHeterogeneityDetailedSummary.text(1, 2), "3 ");
+    EXPECT_EQ(f->HabitatHeterogeneityDetailedSummary.text(6, 2), "2\t");
+    f->tabQuarnel.userSelect(4);
+    const plat::Grid& use = f->HabitatHeterogeneitySummary;
+    const int total = use.cols() - 2;
+    const char* totals[] = {"4", "2", "3"};
+    for (int s = 1; s <= 3; ++s) EXPECT_EQ(use.text(s, total), totals[s - 1]) << "species " << s;
+    EXPECT_EQ(use.text(use.rows() - 2, 1), "6") << "Forest, all species";
+
+    f->tabQuarnel.userSelect(6);
+    ASSERT_TRUE(g.gScoresCalculated);
+    // Heterogeneity: twice the habitat levels plus the zone levels.
+    const char* hetero[] = {"12", "5", "9"};
+    for (int s = 1; s <= 3; ++s) EXPECT_EQ(f->OriginalScores.text(s, 1), hetero[s - 1]) << "species " << s;
+}
+
 TEST_F(ProjectOpenTest, UserDefinedBinsComeBackWithTheirIntervals) {
     Open(scratch.copyOf("user_bins_project.qrl"));
     EXPECT_TRUE(f->optHomeRangeType[2].value());
