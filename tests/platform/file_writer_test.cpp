@@ -2,6 +2,7 @@
 // writable files are refused, and temporary files of writes cut short do not pile up.
 #include "platform/file_writer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -9,14 +10,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/error.h"
 #include "platform/text_file.h"
+#include "support/close_watch.h"
 #include "support/file_size_limit.h"
 
 namespace {
@@ -130,6 +134,51 @@ TEST_F(FileWriter, ANewFileIsCreatedAndAnOldOneKeepsItsPermissions) {
     ASSERT_EQ(::stat(path("new.txt").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0604u);
     EXPECT_EQ(entries(), std::vector<std::string>{"new.txt"});
+}
+
+// The writer closes its temporary file and its folder, each once, and nothing else: a second close
+// of a number it gave back could end a descriptor that another part of the program opened since.
+TEST_F(FileWriter, ClosesOnlyTheDescriptorsItOpenedEachOnce) {
+    int pipeEnds[2] = {-1, -1};
+    ASSERT_EQ(::pipe(pipeEnds), 0);  // descriptors of someone else, open across the writes
+    write("old.txt", "old");
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        std::size_t closes;  // the temporary file, and the folder after a rename
+    };
+    const Case cases[] = {
+        {"a new file", [&] { plat::replaceFile(path("new.txt"), "first"); }, 2},
+        {"a file replaced", [&] { plat::replaceFile(path("old.txt"), "second"); }, 2},
+        {"a write that fails part-way",
+         [&] {
+             const quarnel::testing::FileSizeLimit limit(8);
+             EXPECT_NE(refusal([&] { plat::replaceFile(path("old.txt"), std::string(64, 'x')); }), "");
+         },
+         1},
+        {"a folder that cannot be created in",
+         [&] { EXPECT_NE(refusal([&] { plat::replaceFile(path("missing/new.txt"), "x"); }), ""); }, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<int> before = quarnel::testing::openDescriptors();
+        std::vector<quarnel::testing::ClosedDescriptor> closes;
+        {
+            const quarnel::testing::CloseWatch watch;
+            c.write();
+            closes = watch.closes();
+        }
+        EXPECT_EQ(closes.size(), c.closes);
+        for (const quarnel::testing::ClosedDescriptor& closed : closes) {
+            EXPECT_EQ(closed.result, 0) << "descriptor " << closed.fd << ": " << std::strerror(closed.error);
+            EXPECT_EQ(std::count(before.begin(), before.end(), closed.fd), 0)
+                << "descriptor " << closed.fd << " was open before the write";
+        }
+        EXPECT_EQ(quarnel::testing::openDescriptors(), before) << "every descriptor it opened is closed";
+    }
+    for (int fd : pipeEnds) {
+        EXPECT_NE(::fcntl(fd, F_GETFD), -1) << "descriptor " << fd << " is still open";
+        ::close(fd);
+    }
 }
 
 // ---- The bytes of a text file -------------------------------------------------------------------
