@@ -1,7 +1,9 @@
 // Whole selection runs, pressed through "Select Tarvel", on landscapes small enough to follow by hand.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/error.h"
@@ -61,6 +63,73 @@ TEST_F(SelectionRunTest, CoversEverythingInTwoSteps) {
     EXPECT_EQ(f->HabitatsCovered.cellBackColorAt(2, 1), 0x0096FFu);
     EXPECT_EQ(f->ThreatsCovered.cellBackColorAt(2, 1), 0x0096FFu);
     EXPECT_EQ(f->HabitatsCovered.cellBackColorAt(1, 0), plat::kDefaultCellBack);
+}
+
+// Five species over five habitat types and two zones, no threats, every status 0 (so every
+// recounted vulnerability is 1): a run of four steps with two to five candidates each, worked out
+// by hand below. From the second step on the choice turns on the recounted heterogeneity, so a
+// step that summed a candidate's levels (or counted its additions) from another species' rows
+// would choose another species, tie, or remove one.
+Landscape valleyLandscape() {
+    Landscape l;
+    l.habitats = {{"Bog", "3"}, {"Heath", "2"}, {"Reeds", "2"}, {"Meadow", "2"}, {"Stream", "1"}};
+    l.zones = {{"North", "2"}, {"South", "1"}};
+    auto species = [](const char* name, std::vector<std::string> habitats, std::vector<std::string> zones,
+                      std::array<std::string, 6> scores) {
+        return SpeciesRow{name, std::move(habitats), std::move(zones), "0", {}, {}, std::move(scores)};
+    };
+    l.species = {
+        species("Otter", {"2", "1", "0", "1", "0"}, {"2", "2"}, {"3.65", "0.5", "0.4", "1", "0.75", "1"}),
+        species("Vole", {"0", "0", "0", "0", "2"}, {"0", "1"}, {"3.35", "0.6", "1", "1", "0.5", "0.25"}),
+        species("Heron", {"1", "2", "3", "3", "0"}, {"0", "1"}, {"3.95", "1", "0.2", "1", "0.75", "1"}),
+        species("Newt", {"0", "0", "2", "2", "1"}, {"0", "1"}, {"3.3", "0.3", "0.5", "1", "0.5", "1"}),
+        species("Beaver", {"3", "1", "0", "1", "0"}, {"0", "1"}, {"3.5", "0.5", "1", "1", "0.75", "0.25"}),
+    };
+    return l;
+}
+
+TEST_F(SelectionRunTest, FiveSpeciesInFourStepsEachRecountedOverWhatIsLeft) {
+    load(valleyLandscape());
+    f->txtErrorMargin.setText("0");  // no step asks: no two candidates of a block tie
+    dialogs().expectMessage("Selection Report", kAllCovered);
+
+    press();
+
+    EXPECT_EQ(
+        overallRows(f->OverallComplementarity),
+        (Table{
+            // Step 1, the scores as they stand: Heron reaches Heath, Reeds, Meadow and South.
+            R({"Heron", "1", "3.95", "1", "0.2", "1", "0.75", "1", "3", "1", "0", "3"}, "green", "yellow"),
+            R({"Otter", "2", "3.65", "0.5", "0.4", "1", "0.75", "1", "0", "2", "0", "1"}, "-", "-"),
+            R({"Beaver", "3", "3.5", "0.5", "1", "1", "0.75", "0.25", "1", "1", "0", "5"}, "-", "-"),
+            R({"Vole", "4", "3.35", "0.6", "1", "1", "0.5", "0.25", "1", "1", "0", "2"}, "-", "-"),
+            R({"Newt", "5", "3.3", "0.3", "0.5", "1", "0.5", "1", "3", "1", "0", "4"}, "-", "-"),
+            Separator(),
+            // Step 2, over Bog, Stream and North: twice the habitat levels plus the zone level,
+            // Otter 2 x 2 + 2 = 6, Vole 2 x 2 = 4, Newt 2 x 1 = 2, Beaver 2 x 3 = 6; divided by 6.
+            R({"Otter", "1", "4.15", "1", "0.4", "1", "0.75", "1", "0", "1", "0", "1"}, "green", "yellow"),
+            R({"Beaver", "2", "4", "1", "1", "1", "0.75", "0.25", "1", "0", "0", "5"}, "-", "-"),
+            R({"Vole", "3", "3.417", "0.667", "1", "1", "0.5", "0.25", "1", "0", "0", "2"}, "-", "-"),
+            R({"Newt", "4", "3.333", "0.333", "0.5", "1", "0.5", "1", "1", "0", "0", "4"}, "-", "-"),
+            Separator(),
+            // Step 3, over Bog and Stream: Vole 4, Newt 2, Beaver 6; still divided by 6.
+            R({"Beaver", "1", "4", "1", "1", "1", "0.75", "0.25", "1", "0", "0", "5"}, "green", "yellow"),
+            R({"Vole", "2", "3.417", "0.667", "1", "1", "0.5", "0.25", "1", "0", "0", "2"}, "-", "-"),
+            R({"Newt", "3", "3.333", "0.333", "0.5", "1", "0.5", "1", "1", "0", "0", "4"}, "-", "-"),
+            Separator(),
+            // Step 4, over Stream alone: Vole 4, Newt 2.
+            R({"Vole", "1", "3.417", "0.667", "1", "1", "0.5", "0.25", "1", "0", "0", "2"}, "green",
+              "yellow"),
+            R({"Newt", "2", "3.333", "0.333", "0.5", "1", "0.5", "1", "1", "0", "0", "4"}, "-", "-"),
+            Separator(),
+        }));
+    EXPECT_EQ(Rows(f->flxKTSuite), (Table{{"1", "Heron", "3", "1", "0"},
+                                          {"2", "Otter", "0", "1", "0"},
+                                          {"3", "Beaver", "1", "0", "0"},
+                                          {"4", "Vole", "1", "0", "0"}}));
+    EXPECT_EQ(Rows(f->HabitatsCovered),
+              (Table{{"Bog", "3"}, {"Heath", "1"}, {"Reeds", "1"}, {"Meadow", "1"}, {"Stream", "4"}}));
+    EXPECT_EQ(Rows(f->JurisUnitsCovered), (Table{{"North", "2"}, {"South", "1"}}));
 }
 
 TEST_F(SelectionRunTest, LeavesThePageReadyAndTheScoresInSpeciesOrder) {
