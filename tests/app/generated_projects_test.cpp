@@ -1,8 +1,10 @@
 // Generated projects: many random projects, built through the program's own controls, run through
 // every page and the selection, then saved and reopened; then a copy of the file with values the
 // program would not write (no numbers, numbers outside their scale, blanks, lost lines) is opened
-// and run the same way. Whatever the data, the program must never end with its fatal report, and a
-// reopened project must save to the bytes it was read from.
+// and run the same way. Whatever the data, the program must never end with its fatal report, a
+// reopened project must save to the bytes it was read from, and every selection run must give a
+// suite whose members each add something and that covers every habitat type and zone a species
+// left in the run reaches at its required level.
 //
 // Every project has its own seed (kBaseSeed + its number), so a failing one can be rerun alone:
 // QUARNEL_GENERATED_PROJECTS sets how many are built (500 unless said otherwise) and
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -335,10 +338,17 @@ private:
     template <class Body>
     bool Step(const char* what, Body&& body) {
         body();
-        if (!p_->sys.terminated()) return true;
-        problem_ = std::string("the program ended while it was asked to ") + what + ":\n" +
-                   p_->sys.fatalDescription() + trail();
-        return false;
+        if (p_->sys.terminated()) {
+            problem_ = std::string("the program ended while it was asked to ") + what + ":\n" +
+                       p_->sys.fatalDescription() + trail();
+            return false;
+        }
+        if (!wrongResults_.empty()) {
+            problem_ = std::string("a selection run gave wrong results while it was asked to ") + what +
+                       ":\n" + wrongResults_ + trail();
+            return false;
+        }
+        return true;
     }
 
     // The boxes shown so far, for a failure's message.
@@ -669,12 +679,64 @@ private:
         Do([&] { w.txtCCSRep.userSetText(status); });
     }
 
+    // A number of a table cell as the selection run reads it: blanks count as `blank`.
+    static std::optional<double> cellValue(const std::string& text, double blank) {
+        if (text.find_first_not_of(' ') == std::string::npos) return blank;
+        double value = 0;
+        if (!plat::Locale::current().readNumber(text, value)) return std::nullopt;
+        return value;
+    }
+
+    // What a finished run must show whatever the data: every suite member added something, and
+    // every habitat type and zone that a species left in the run (not excluded by its status)
+    // reaches at the unit's required level ended covered.
+    void checkSelectionResults() {
+        frmQuarnel& w = f();
+        std::string wrong;
+        for (int m = 1; m < w.flxKTSuite.rows(); ++m) {
+            if (w.flxKTSuite.text(m, 2).empty()) continue;  // the blank row of an empty suite
+            int added = 0;
+            for (int c = 2; c <= 4; ++c) added += std::stoi(w.flxKTSuite.text(m, c));
+            if (added <= 0) wrong += "\n  suite member " + std::to_string(m) + " adds nothing";
+        }
+        const int nS = g().gNumSpecies;
+        std::vector<bool> inRun(static_cast<std::size_t>(nS));
+        for (int s = 1; s <= nS; ++s) {
+            const std::optional<double> status = cellValue(w.VulnerabilitySummary.text(s, 1), 1.0);
+            inRun[static_cast<std::size_t>(s - 1)] = status && *status <= g().gCCSRep;
+        }
+        auto units = [&](const char* what, const plat::Grid& list, int n, const plat::Grid& detail,
+                         const plat::Grid& covered) {
+            for (int u = 1; u <= n; ++u) {
+                const std::optional<double> required = cellValue(list.text(u, 3), 0.0);
+                if (!required) continue;  // a run does not get this far with such a level
+                const std::int32_t level = plat::toLong(*required);
+                bool reached = false;
+                for (int s = 1; s <= nS && !reached; ++s) {
+                    const std::optional<double> use = cellValue(detail.text((s - 1) * n + u, 2), 0.0);
+                    reached = inRun[static_cast<std::size_t>(s - 1)] && use && *use >= level;
+                }
+                if (reached && covered.text(u, 1).empty()) {
+                    wrong += std::string("\n  ") + what + " " + std::to_string(u) + " \"" + list.text(u, 1) +
+                             "\" is reached at level " + std::to_string(level) + " but not covered";
+                }
+            }
+        };
+        units("habitat type", w.flxHabitatTypes, g().gNumHabitatTypes, w.HabitatHeterogeneityDetailedSummary,
+              w.HabitatsCovered);
+        units("management zone", w.flxJurisUnits, g().gNumJurisUnits,
+              w.ManagZonesHeterogeneityDetailedSummary, w.JurisUnitsCovered);
+        if (!wrong.empty() && wrongResults_.empty()) wrongResults_ = wrong.substr(1);
+    }
+
     void selectTarvel() {
         Select(7);
         if (!f().cmdComplement.enabled()) return;
         ++selections_;
         if (gen_.chance(0.4)) typeThresholds();
         Do([&] { f().cmdComplement.userClick(); });
+        if (p_->sys.terminated()) return;
+        checkSelectionResults();
         if (f().cmdExportResults.enabled()) {
             p_->dialogs.savePath = reportPath_;
             Do([&] { f().cmdExportResults.userClick(); });
@@ -885,6 +947,7 @@ private:
     std::string savedPath_, resavedPath_, reportPath_, importPath_, doubtfulPath_, exportPath_;
     int selections_ = 0;
     std::string problem_;
+    std::string wrongResults_;  // what the last checked selection run got wrong, if anything
 };
 
 int envNumber(const char* name, int otherwise) {
