@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <unordered_map>
 #include <vector>
@@ -189,6 +191,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
 
 private:
@@ -236,10 +239,13 @@ public:
         TextBoxEdit* w = edit();
         const int code = keyCode(*e);
         if (code == 0) {
-            // Delete, arrows, Home and End deliver no key code; their edits arrive as textEdited.
-            w->baseKeyPress(e);
+            // Keys that type nothing (Delete, arrows, the editing keys Ctrl+A, Ctrl+V and the like)
+            // reach the box without their text; their edits arrive as textEdited. An Alt key the
+            // menus did not take goes on to the window.
+            withoutText(e, [w](QKeyEvent* bare) { w->baseKeyPress(bare); });
             return;
         }
+        if (typeEachCharacter(e, [this](QKeyEvent* one) { this->key(one); })) return;
         int key = code;
         entry_.run([&] { key = box_.userFilterKey(code); });
         if (!widget() || key == 0) return;
@@ -290,15 +296,49 @@ void TextBoxEdit::keyPressEvent(QKeyEvent* e) {
     binding_.key(e);
 }
 
+void TextBoxEdit::inputMethodEvent(QInputMethodEvent* e) {
+    // The boxes take digits and separators only: a composition in progress is not shown (Qt would
+    // delete the selected text for it), and what it gives is typed through the filter.
+    typeComposed(
+        e, [](QInputMethodEvent*) {}, [this](QKeyEvent* typed) { binding_.key(typed); });
+}
+
 void TextBoxEdit::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
     binding_.focusIn(e->reason());
 }
 
+// A drop-down list that changes its choice only when the user means it: the wheel turns it only
+// while it has the keyboard focus (else the wheel goes on to what lies beneath), and an Alt key
+// the menus did not take picks nothing.
+class ComboEdit : public QComboBox {
+public:
+    explicit ComboEdit(QWidget* parent) : QComboBox(parent) {
+        // Qt's own policy gives the focus to a combo box the wheel merely passes over.
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (keyCode(*e) == 0) {
+            withoutText(e, [this](QKeyEvent* bare) { QComboBox::keyPressEvent(bare); });
+        } else {
+            QComboBox::keyPressEvent(e);
+        }
+    }
+    void wheelEvent(QWheelEvent* e) override {
+        if (hasFocus()) {
+            QComboBox::wheelEvent(e);
+        } else {
+            e->ignore();
+        }
+    }
+};
+
 class ComboBinding : public Binding {
 public:
     ComboBinding(EventEntry& e, ComboBox& m, QWidget* parent)
-        : Binding(e, m, new QComboBox(parent)), combo_(m) {
+        : Binding(e, m, new ComboEdit(parent)), combo_(m) {
         auto* w = static_cast<QComboBox*>(widget());
         w->setEditable(false);
         QObject::connect(w, &QComboBox::activated, w, [this](int index) {
