@@ -319,7 +319,65 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, NumberBoxKeysTest, ::testing::ValuesIn(kNumb
                          [](const ::testing::TestParamInfo<NumberBox>& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------------------------
-// Menu shortcuts
+// Menus and shortcuts
+
+// As the new user did: Complementarity, into "Threat Representation", End, then Alt+P: the
+// Project menu opens and the threshold stays; Alt+D and Alt+G open the other two menus.
+TEST_F(KeysTest, AltWithAMenuLetterOpensTheMenuAndLeavesTheBoxAlone) {
+    person->tab(f().tabQuarnel, 7);
+    QLineEdit* box = clickInto(f().txtThreatRep);
+    ASSERT_NE(box, nullptr);
+    const QString before = box->text();
+    struct Case {
+        Qt::Key key;
+        const char* menu;
+    };
+    for (const Case& c : {Case{Qt::Key_P, "Project"}, Case{Qt::Key_D, "Data"}, Case{Qt::Key_G, "Graph"}}) {
+        SCOPED_TRACE(c.menu);
+        press(c.key, Qt::AltModifier);
+        EXPECT_EQ(openMenuTitle(), c.menu);
+        QMenu* menu = openMenu();
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        settle();
+        // The menu bar keeps the keyboard until a second Escape gives it back.
+        if (QWidget* w = QApplication::focusWidget(); w && w != box) QTest::keyClick(w, Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(openMenu(), nullptr);
+        EXPECT_EQ(box->text(), before);
+        EXPECT_EQ(f().txtThreatRep.text(), utf8(before));
+    }
+    EXPECT_TRUE(sys.boxes.shown().empty());
+}
+
+// Every menu and item has a letter of its own; Alt+D then E runs Data > Export.
+TEST_F(KeysTest, EveryMenuItemHasAMnemonicThatChoosesIt) {
+    auto* main = qobject_cast<QMainWindow*>(top);
+    ASSERT_NE(main, nullptr);
+    QStringList titles;
+    for (QAction* menuAction : main->menuBar()->actions()) {
+        ASSERT_NE(menuAction->menu(), nullptr);
+        titles << QKeySequence::mnemonic(menuAction->text()).toString();
+        QStringList letters;
+        for (QAction* item : menuAction->menu()->actions()) {
+            const QKeySequence key = QKeySequence::mnemonic(item->text());
+            EXPECT_FALSE(key.isEmpty()) << utf8(item->text());
+            EXPECT_FALSE(letters.contains(key.toString())) << utf8(item->text());
+            letters << key.toString();
+        }
+    }
+    EXPECT_EQ(titles, (QStringList{"Alt+P", "Alt+D", "Alt+G"}));
+
+    person->clickCell(f().flxCandidateSpecies, 0, 1);
+    press(Qt::Key_D, Qt::AltModifier);
+    QMenu* data = openMenu();
+    ASSERT_NE(data, nullptr);
+    sys.boxes.expectSaveFile("");
+    QTest::keyClick(data, Qt::Key_E);
+    settle();
+    ASSERT_EQ(sys.boxes.shown().size(), 1u);
+    EXPECT_EQ(sys.boxes.shown()[0].preset, "CandidateSpeciesData");
+}
 
 // Ctrl+C and Ctrl+X copy and cut in a text box and a cell editor; where neither has the focus
 // they are Graph > Copy and Project > Exit.

@@ -40,6 +40,16 @@ namespace plat::qt {
 
 namespace {
 
+// A menu's or item's caption with Qt's mark before its mnemonic letter (the first of the caption
+// that matches, in either case); a caption without a mnemonic as it stands.
+QString menuText(const std::string& caption, char mnemonic) {
+    QString text = qstr(caption);
+    if (mnemonic == 0 || mnemonic == '&') return text;
+    text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    const qsizetype at = text.indexOf(QChar::fromLatin1(mnemonic), 0, Qt::CaseInsensitive);
+    return at < 0 ? qstr(caption) : text.insert(at, QLatin1Char('&'));
+}
+
 QRect availableGeometry(const QWidget* w) {
     const QScreen* screen = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1040);
@@ -766,7 +776,7 @@ public:
         for (auto& [action, item] : actions_) {
             if (!action) continue;
             if (action->isEnabled() != item->enabled) action->setEnabled(item->enabled);
-            const QString text = qstr(item->caption);
+            const QString text = menuText(item->caption, item->mnemonic);
             if (action->text() != text) action->setText(text);
         }
     }
@@ -790,11 +800,11 @@ private:
         QMenuBar* bar = main_->menuBar();
         bar->clear();
         for (const auto& menu : window_->menus()) {
-            QMenu* qmenu = bar->addMenu(qstr(menu->caption));
+            QMenu* qmenu = bar->addMenu(menuText(menu->caption, menu->mnemonic));
             QObject::connect(qmenu, &QMenu::aboutToShow, qmenu, [this] { refreshMenus(); });
             for (const auto& item : menu->items) {
                 MenuItem* model = item.get();
-                QAction* action = qmenu->addAction(qstr(model->caption));
+                QAction* action = qmenu->addAction(menuText(model->caption, model->mnemonic));
                 if (!model->shortcut.empty()) {
                     action->setShortcut(
                         QKeySequence::fromString(qstr(model->shortcut), QKeySequence::PortableText));
