@@ -436,6 +436,62 @@ TEST_F(KeysTest, CtrlCAndCtrlXEditTextAndRunTheMenuElsewhere) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Ctrl+Tab
+
+TEST_F(KeysTest, CtrlTabSwitchesTheInnermostStripThatHoldsTheFocus) {
+    openFilledProject();
+    // A summary table switches the table strip.
+    person->tab(f().tabQuarnel, 4);
+    person->clickCell(f().HabitatHeterogeneitySummary, 1, 1);
+    ASSERT_EQ(QApplication::focusWidget(), person->grid(f().HabitatHeterogeneitySummary));
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(f().mCurrentSummaryTab, 2);
+    EXPECT_EQ(f().mCurrentMainTab, 4);
+    EXPECT_TRUE(person->grid(f().HabitatHeterogeneityDetailedSummary)->isVisible());
+    // The keyboard stays on the page, in the table shown in place of the one hidden.
+    EXPECT_EQ(QApplication::focusWidget(), person->grid(f().HabitatHeterogeneityDetailedSummary));
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(f().mCurrentSummaryTab, 1);
+
+    // So does any other control of the page.
+    auto* allow = person->widget<QCheckBox>(f().chkAllowSummaryEdit);
+    ASSERT_NE(allow, nullptr);
+    allow->setFocus(Qt::TabFocusReason);
+    settle();
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(f().mCurrentSummaryTab, 2);
+    EXPECT_EQ(f().mCurrentMainTab, 4);
+
+    // A view, a box and the species picker of Selection Criteria switch the criterion strip.
+    person->tab(f().tabQuarnel, 3);
+    person->clickCell(f().flxHabitatHetero, 1, 1);
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(f().mCurrentCriteriaTab, 2);
+    clickInto(f().txtPropOccupied);
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(f().mCurrentCriteriaTab, 3);
+    auto* picker = person->widget<QComboBox>(f().cbxSpeciesName);
+    ASSERT_NE(picker, nullptr);
+    picker->setFocus(Qt::TabFocusReason);
+    settle();
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(f().mCurrentCriteriaTab, 2);
+    EXPECT_EQ(f().mCurrentMainTab, 3);
+
+    // On the page strip's own tabs, and on a page without a strip of its own, the pages switch.
+    QTabBar* pages = binder->widget(f().tabQuarnel)->findChild<QTabBar*>();
+    ASSERT_NE(pages, nullptr);
+    pages->setFocus(Qt::TabFocusReason);
+    settle();
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(f().mCurrentMainTab, 2);
+    EXPECT_EQ(f().mCurrentCriteriaTab, 2);
+    person->clickCell(f().flxHabitatTypes, 1, 1);
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(f().mCurrentMainTab, 1);
+}
+
+// ---------------------------------------------------------------------------------------------
 // The wheel
 
 // One notch over a drop-down list that does not have the focus changes nothing and goes on to

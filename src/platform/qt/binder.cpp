@@ -501,8 +501,33 @@ public:
         if (!w || n < 2 || !w->isVisible() || !w->isEnabled()) return;
         const int current = strip_.selectedIndex();
         const int next = back ? (current <= 1 ? n : current - 1) : (current >= n ? 1 : current + 1);
+        QWidget* page = w->parentWidget();
+        QWidget* focus = QApplication::focusWidget();
+        const bool onPage = focus && page && page->isAncestorOf(focus) && !w->isAncestorOf(focus);
+        const QByteArray kind = focus ? QByteArray(focus->metaObject()->className()) : QByteArray();
         entry_.run([&] { strip_.userSelect(next); });
         sync();
+        // After the views have followed (tables refresh once the event is over).
+        if (onPage)
+            QMetaObject::invokeMethod(
+                bar_, [this, kind] { keepFocusOnPage(kind); }, Qt::QueuedConnection);
+    }
+    // A tab widget keeps the keyboard on its page: when the control that had it went with the old
+    // page, a control of the same kind on the new page takes it (the table shown in place of the
+    // table hidden), else the strip's tabs.
+    void keepFocusOnPage(const QByteArray& kind) {
+        QWidget* w = widget();
+        QWidget* page = w ? w->parentWidget() : nullptr;
+        if (!page || !w->isVisible()) return;
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && page->isAncestorOf(focus) && focus->isVisible()) return;
+        for (QWidget* i = bar_->nextInFocusChain(); i && i != bar_; i = i->nextInFocusChain()) {
+            if (!page->isAncestorOf(i) || w->isAncestorOf(i) || !i->isVisible() || !i->isEnabled()) continue;
+            if (!(i->focusPolicy() & Qt::TabFocus) || kind != i->metaObject()->className()) continue;
+            i->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        bar_->setFocus(Qt::TabFocusReason);
     }
     void sync() override {
         if (!widget()) return;
@@ -918,22 +943,36 @@ struct Binder::Core {
         return nullptr;
     }
 
-    // The strip that Ctrl+Tab switches: the one holding the keyboard focus, else the window's own
-    // page strip (the one not inside a frame).
+    // The strip that Ctrl+Tab switches: the innermost one that holds the keyboard focus, else the
+    // window's own page strip (the one not inside a frame). A strip holds the focus on its own tabs
+    // and anywhere on the page that carries it: the program lays the strip's pages beside it, in
+    // the same frame, as a tab widget holds them.
     void stepTabs(Window& window, QWidget* top, bool back) {
         TabStripBinding* pageStrip = nullptr;
+        TabStripBinding* holder = nullptr;
+        int holderDepth = -1;
         QWidget* focus = QApplication::focusWidget();
         for (const auto& b : bindings) {
             auto* strip = dynamic_cast<TabStripBinding*>(b.get());
             if (!strip || !strip->widget() || strip->widget()->window() != top) continue;
             if (!strip->widget()->isVisible()) continue;
-            if (focus && strip->widget()->isAncestorOf(focus)) {
-                strip->step(back);
-                return;
-            }
             if (strip->strip().container() == &window && !pageStrip) pageStrip = strip;
+            QWidget* page = strip->widget()->parentWidget();
+            const bool holds =
+                focus && (strip->widget()->isAncestorOf(focus) || (page && page->isAncestorOf(focus)));
+            if (!holds) continue;
+            int depth = 0;
+            for (QWidget* p = page; p; p = p->parentWidget()) ++depth;
+            if (depth > holderDepth) {
+                holder = strip;
+                holderDepth = depth;
+            }
         }
-        if (pageStrip) pageStrip->step(back);
+        if (holder) {
+            holder->step(back);
+        } else if (pageStrip) {
+            pageStrip->step(back);
+        }
     }
 
     // Binds every control under `container` that has no widget yet.
