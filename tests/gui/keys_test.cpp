@@ -257,11 +257,17 @@ TEST_P(NumberBoxKeysTest, OnlyCharactersTheFilterLetsThroughChangeTheBox) {
     EXPECT_EQ(sys.beepCount(), beeps + 4) << "each typed character is refused with a beep";
     EXPECT_TRUE(sys.boxes.shown().empty());
 
-    // A digit that an input method sends is typed like any other.
+    // A digit that an input method sends is typed like any other; so is each character of a key
+    // that gives several (a compose sequence may).
     w->selectAll();
     compose(QStringLiteral("1"));
     EXPECT_EQ(w->text(), "1");
     EXPECT_EQ(model().text(), "1");
+    w->selectAll();
+    press(Qt::Key_unknown, Qt::NoModifier, QStringLiteral("0x"));
+    EXPECT_EQ(w->text(), "0");
+    EXPECT_EQ(model().text(), "0");
+    EXPECT_EQ(sys.beepCount(), beeps + 5);
 }
 
 // Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z and Shift+Insert work as in any text box; a pasted text
@@ -568,7 +574,29 @@ TEST_F(KeysTest, TheWheelPicksInACellOnlyInTheOpenPickListWithTheFocus) {
     auto* combo = qobject_cast<QComboBox*>(grid->editor());
     ASSERT_NE(combo, nullptr);
     ASSERT_TRUE(combo->hasFocus());
-    const int before = viewport.wheels;
+    // While another window has the keyboard, the open pick list lets the wheel pass.
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Another program"));
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    settle();
+    ASSERT_EQ(grid->editor(), combo) << "the pick list stays open";
+    ASSERT_FALSE(combo->hasFocus());
+    int before = viewport.wheels;
+    wheel(combo, -1);
+    EXPECT_EQ(combo->currentText(), "2");
+    EXPECT_EQ(list.text(1, 3), "2");
+    EXPECT_EQ(viewport.wheels, before + 1) << "the wheel goes on to the table";
+    other.hide();
+    person->activate();
+    settle();
+
+    ASSERT_EQ(grid->editor(), combo);
+    ASSERT_TRUE(combo->hasFocus());
+    before = viewport.wheels;
     wheel(combo, -1);
     EXPECT_EQ(list.text(1, 3), "3");
     EXPECT_EQ(viewport.wheels, before) << "the pick list took the wheel";
