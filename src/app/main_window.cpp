@@ -157,21 +157,22 @@ void frmQuarnel::designControls() {
 }
 
 void frmQuarnel::buildMenus() {
-    plat::Menu& project = window.addMenu("Project");
-    mnuNewProject = &project.add("New", "Ctrl+N");
-    mnuOpenProject = &project.add("Open", "Ctrl+O");
-    mnuSaveProject = &project.add("Save", "Ctrl+S");
-    mnuExit = &project.add("Exit", "Ctrl+X");
+    // Alt and the marked letter open a menu; the item's letter then chooses it.
+    plat::Menu& project = window.addMenu("Project", 'P');
+    mnuNewProject = &project.add("New", "Ctrl+N", 'N');
+    mnuOpenProject = &project.add("Open", "Ctrl+O", 'O');
+    mnuSaveProject = &project.add("Save", "Ctrl+S", 'S');
+    mnuExit = &project.add("Exit", "Ctrl+X", 'x');
 
-    plat::Menu& data = window.addMenu("Data");
-    mnuImportData = &data.add("Import", "Ctrl+I");
-    mnuExportData = &data.add("Export", "Ctrl+E");
-    mnuPrintData = &data.add("Print", "Ctrl+P");
+    plat::Menu& data = window.addMenu("Data", 'D');
+    mnuImportData = &data.add("Import", "Ctrl+I", 'I');
+    mnuExportData = &data.add("Export", "Ctrl+E", 'E');
+    mnuPrintData = &data.add("Print", "Ctrl+P", 'P');
 
-    plat::Menu& graph = window.addMenu("Graph");
-    mnuSaveGraph = &graph.add("Save", "Ctrl+G");
-    mnuCopyGraph = &graph.add("Copy", "Ctrl+C");
-    mnuPrintGraph = &graph.add("Print", "Ctrl+Q");
+    plat::Menu& graph = window.addMenu("Graph", 'G');
+    mnuSaveGraph = &graph.add("Save", "Ctrl+G", 'S');
+    mnuCopyGraph = &graph.add("Copy", "Ctrl+C", 'C');
+    mnuPrintGraph = &graph.add("Print", "Ctrl+Q", 'P');
 }
 
 }  // namespace quarnel

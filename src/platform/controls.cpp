@@ -557,8 +557,8 @@ void MenuItem::userClick() {
     if (enabled && onClick) onClick();
 }
 
-MenuItem& Menu::add(std::string caption, std::string shortcut) {
-    items.push_back(std::make_unique<MenuItem>(std::move(caption), std::move(shortcut)));
+MenuItem& Menu::add(std::string caption, std::string shortcut, char mnemonic) {
+    items.push_back(std::make_unique<MenuItem>(std::move(caption), std::move(shortcut), mnemonic));
     return *items.back();
 }
 
@@ -657,9 +657,10 @@ void Window::unload() {
     if (onClosed) onClosed();
 }
 
-Menu& Window::addMenu(std::string caption) {
+Menu& Window::addMenu(std::string caption, char mnemonic) {
     menus_.push_back(std::make_unique<Menu>());
     menus_.back()->caption = std::move(caption);
+    menus_.back()->mnemonic = mnemonic;
     notify();
     return *menus_.back();
 }

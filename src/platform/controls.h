@@ -304,9 +304,11 @@ private:
 
 class MenuItem {
 public:
-    MenuItem(std::string caption, std::string shortcut)
-        : caption(std::move(caption)), shortcut(std::move(shortcut)) {}
+    MenuItem(std::string caption, std::string shortcut, char mnemonic = 0)
+        : caption(std::move(caption)), shortcut(std::move(shortcut)), mnemonic(mnemonic) {}
     std::string caption, shortcut;  // shortcut such as "Ctrl+N"
+    // A letter of the caption that chooses the item in its open menu; 0 for none.
+    char mnemonic = 0;
     bool enabled = true;
     Handler<> onClick;
     void userClick();
@@ -314,8 +316,10 @@ public:
 
 struct Menu {
     std::string caption;
+    // A letter of the caption that opens the menu with Alt; 0 for none.
+    char mnemonic = 0;
     std::vector<std::unique_ptr<MenuItem>> items;
-    MenuItem& add(std::string caption, std::string shortcut);
+    MenuItem& add(std::string caption, std::string shortcut, char mnemonic = 0);
 };
 
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
@@ -341,7 +345,7 @@ public:
     bool loaded() const { return loaded_; }
     bool everUnloaded() const { return unloaded_; }
 
-    Menu& addMenu(std::string caption);
+    Menu& addMenu(std::string caption, char mnemonic = 0);
     const std::vector<std::unique_ptr<Menu>>& menus() const { return menus_; }
 
     Handler<> onLoad, onResize, onClick;

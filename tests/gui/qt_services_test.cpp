@@ -55,13 +55,34 @@ TEST(QtConversions, KeyCodes) {
         int code;
     };
     const Case cases[] = {
-        {Qt::Key_A, Qt::NoModifier, "a", 'a'},        {Qt::Key_A, Qt::ShiftModifier, "A", 'A'},
-        {Qt::Key_5, Qt::NoModifier, "5", '5'},        {Qt::Key_Backspace, Qt::NoModifier, "\b", 8},
-        {Qt::Key_Return, Qt::NoModifier, "\r", 13},   {Qt::Key_Enter, Qt::KeypadModifier, "\r", 13},
-        {Qt::Key_Escape, Qt::NoModifier, "\x1b", 27}, {Qt::Key_V, Qt::ControlModifier, "\x16", 22},
-        {Qt::Key_Delete, Qt::NoModifier, "\x7f", 0},  {Qt::Key_Left, Qt::NoModifier, "", 0},
-        {Qt::Key_Home, Qt::NoModifier, "", 0},        {Qt::Key_Tab, Qt::NoModifier, "\t", 0},
-        {Qt::Key_F, Qt::AltModifier, "f", 0},         {Qt::Key_Shift, Qt::ShiftModifier, "", 0},
+        {Qt::Key_A, Qt::NoModifier, "a", 'a'},
+        {Qt::Key_A, Qt::ShiftModifier, "A", 'A'},
+        {Qt::Key_5, Qt::NoModifier, "5", '5'},
+        {Qt::Key_Backspace, Qt::NoModifier, "\b", 8},
+        {Qt::Key_Return, Qt::NoModifier, "\r", 13},
+        {Qt::Key_Enter, Qt::KeypadModifier, "\r", 13},
+        {Qt::Key_Escape, Qt::NoModifier, "\x1b", 27},
+        {Qt::Key_Delete, Qt::NoModifier, "\x7f", 0},
+        {Qt::Key_Left, Qt::NoModifier, "", 0},
+        {Qt::Key_Home, Qt::NoModifier, "", 0},
+        {Qt::Key_Tab, Qt::NoModifier, "\t", 0},
+        {Qt::Key_Shift, Qt::ShiftModifier, "", 0},
+        // The editing keys type nothing: they reach the text box as its own commands.
+        {Qt::Key_V, Qt::ControlModifier, "\x16", 0},
+        {Qt::Key_A, Qt::ControlModifier, "a", 0},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Z", 0},
+        {Qt::Key_Backspace, Qt::ControlModifier, "\b", 8},
+        // Alt with a character is a menu key, whatever the character.
+        {Qt::Key_F, Qt::AltModifier, "f", 0},
+        {Qt::Key_1, Qt::AltModifier, "1", 0},
+        {Qt::Key_Percent, Qt::AltModifier | Qt::ShiftModifier, "%", 0},
+        // AltGr: Ctrl+Alt on Windows, the character's own key on X11.
+        {Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, "@", '@'},
+        {Qt::Key_At, Qt::NoModifier, "@", '@'},
+        {Qt::Key_X, Qt::ControlModifier | Qt::AltModifier, "\x18", 0},
+        // A dead key waits for the next key.
+        {Qt::Key_Dead_Circumflex, Qt::NoModifier, "^", 0},
+        {Qt::Key_Dead_Acute, Qt::NoModifier, "", 0},
     };
     for (const Case& c : cases) {
         QKeyEvent e(QEvent::KeyPress, c.key, c.mods, QString::fromLatin1(c.text));

@@ -136,6 +136,25 @@ TEST_F(WindowBindingTest, MenuItemsBecomeActionsWithTheirShortcuts) {
     EXPECT_TRUE(actions[1]->isEnabled());
 }
 
+TEST_F(WindowBindingTest, MnemonicsMarkTheFirstMatchingLetterOfTheCaption) {
+    Menu& project = window.addMenu("Project", 'p');
+    project.add("Exit", "Ctrl+X", 'x');
+    project.add("R&D", "", 'D');
+    project.add("Print", "", 'z');  // a letter the caption lacks marks nothing
+    project.add("Save", "");
+    auto* main = qobject_cast<QMainWindow*>(showWindow());
+    ASSERT_NE(main, nullptr);
+    QList<QAction*> menus = main->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus[0]->text(), "&Project");
+    QStringList items;
+    for (QAction* a : menus[0]->menu()->actions()) items << a->text();
+    EXPECT_EQ(items, (QStringList{"E&xit", "R&&&D", "Print", "Save"}));
+    // Read again after an event, the captions keep their marks.
+    menus[0]->menu()->actions()[3]->trigger();
+    EXPECT_EQ(menus[0]->menu()->actions()[0]->text(), "E&xit");
+}
+
 class ProgramStartTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <unordered_map>
 #include <vector>
@@ -37,6 +39,16 @@
 namespace plat::qt {
 
 namespace {
+
+// A menu's or item's caption with Qt's mark before its mnemonic letter (the first of the caption
+// that matches, in either case); a caption without a mnemonic as it stands.
+QString menuText(const std::string& caption, char mnemonic) {
+    QString text = qstr(caption);
+    if (mnemonic == 0 || mnemonic == '&') return text;
+    text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    const qsizetype at = text.indexOf(QChar::fromLatin1(mnemonic), 0, Qt::CaseInsensitive);
+    return at < 0 ? qstr(caption) : text.insert(at, QLatin1Char('&'));
+}
 
 QRect availableGeometry(const QWidget* w) {
     const QScreen* screen = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
@@ -189,6 +201,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
 
 private:
@@ -236,10 +249,13 @@ public:
         TextBoxEdit* w = edit();
         const int code = keyCode(*e);
         if (code == 0) {
-            // Delete, arrows, Home and End deliver no key code; their edits arrive as textEdited.
-            w->baseKeyPress(e);
+            // Keys that type nothing (Delete, arrows, the editing keys Ctrl+A, Ctrl+V and the like)
+            // reach the box without their text; their edits arrive as textEdited. An Alt key the
+            // menus did not take goes on to the window.
+            withoutText(e, [w](QKeyEvent* bare) { w->baseKeyPress(bare); });
             return;
         }
+        if (typeEachCharacter(e, [this](QKeyEvent* one) { this->key(one); })) return;
         int key = code;
         entry_.run([&] { key = box_.userFilterKey(code); });
         if (!widget() || key == 0) return;
@@ -290,15 +306,49 @@ void TextBoxEdit::keyPressEvent(QKeyEvent* e) {
     binding_.key(e);
 }
 
+void TextBoxEdit::inputMethodEvent(QInputMethodEvent* e) {
+    // The boxes take digits and separators only: a composition in progress is not shown (Qt would
+    // delete the selected text for it), and what it gives is typed through the filter.
+    typeComposed(
+        e, [](QInputMethodEvent*) {}, [this](QKeyEvent* typed) { binding_.key(typed); });
+}
+
 void TextBoxEdit::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
     binding_.focusIn(e->reason());
 }
 
+// A drop-down list that changes its choice only when the user means it: the wheel turns it only
+// while it has the keyboard focus (else the wheel goes on to what lies beneath), and an Alt key
+// the menus did not take picks nothing.
+class ComboEdit : public QComboBox {
+public:
+    explicit ComboEdit(QWidget* parent) : QComboBox(parent) {
+        // Qt's own policy gives the focus to a combo box the wheel merely passes over.
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (keyCode(*e) == 0) {
+            withoutText(e, [this](QKeyEvent* bare) { QComboBox::keyPressEvent(bare); });
+        } else {
+            QComboBox::keyPressEvent(e);
+        }
+    }
+    void wheelEvent(QWheelEvent* e) override {
+        if (hasFocus()) {
+            QComboBox::wheelEvent(e);
+        } else {
+            e->ignore();
+        }
+    }
+};
+
 class ComboBinding : public Binding {
 public:
     ComboBinding(EventEntry& e, ComboBox& m, QWidget* parent)
-        : Binding(e, m, new QComboBox(parent)), combo_(m) {
+        : Binding(e, m, new ComboEdit(parent)), combo_(m) {
         auto* w = static_cast<QComboBox*>(widget());
         w->setEditable(false);
         QObject::connect(w, &QComboBox::activated, w, [this](int index) {
@@ -451,8 +501,33 @@ public:
         if (!w || n < 2 || !w->isVisible() || !w->isEnabled()) return;
         const int current = strip_.selectedIndex();
         const int next = back ? (current <= 1 ? n : current - 1) : (current >= n ? 1 : current + 1);
+        QWidget* page = w->parentWidget();
+        QWidget* focus = QApplication::focusWidget();
+        const bool onPage = focus && page && page->isAncestorOf(focus) && !w->isAncestorOf(focus);
+        const QByteArray kind = focus ? QByteArray(focus->metaObject()->className()) : QByteArray();
         entry_.run([&] { strip_.userSelect(next); });
         sync();
+        // After the views have followed (tables refresh once the event is over).
+        if (onPage)
+            QMetaObject::invokeMethod(
+                bar_, [this, kind] { keepFocusOnPage(kind); }, Qt::QueuedConnection);
+    }
+    // A tab widget keeps the keyboard on its page: when the control that had it went with the old
+    // page, a control of the same kind on the new page takes it (the table shown in place of the
+    // table hidden), else the strip's tabs.
+    void keepFocusOnPage(const QByteArray& kind) {
+        QWidget* w = widget();
+        QWidget* page = w ? w->parentWidget() : nullptr;
+        if (!page || !w->isVisible()) return;
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && page->isAncestorOf(focus) && focus->isVisible()) return;
+        for (QWidget* i = bar_->nextInFocusChain(); i && i != bar_; i = i->nextInFocusChain()) {
+            if (!page->isAncestorOf(i) || w->isAncestorOf(i) || !i->isVisible() || !i->isEnabled()) continue;
+            if (!(i->focusPolicy() & Qt::TabFocus) || kind != i->metaObject()->className()) continue;
+            i->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        bar_->setFocus(Qt::TabFocusReason);
     }
     void sync() override {
         if (!widget()) return;
@@ -726,7 +801,7 @@ public:
         for (auto& [action, item] : actions_) {
             if (!action) continue;
             if (action->isEnabled() != item->enabled) action->setEnabled(item->enabled);
-            const QString text = qstr(item->caption);
+            const QString text = menuText(item->caption, item->mnemonic);
             if (action->text() != text) action->setText(text);
         }
     }
@@ -750,11 +825,11 @@ private:
         QMenuBar* bar = main_->menuBar();
         bar->clear();
         for (const auto& menu : window_->menus()) {
-            QMenu* qmenu = bar->addMenu(qstr(menu->caption));
+            QMenu* qmenu = bar->addMenu(menuText(menu->caption, menu->mnemonic));
             QObject::connect(qmenu, &QMenu::aboutToShow, qmenu, [this] { refreshMenus(); });
             for (const auto& item : menu->items) {
                 MenuItem* model = item.get();
-                QAction* action = qmenu->addAction(qstr(model->caption));
+                QAction* action = qmenu->addAction(menuText(model->caption, model->mnemonic));
                 if (!model->shortcut.empty()) {
                     action->setShortcut(
                         QKeySequence::fromString(qstr(model->shortcut), QKeySequence::PortableText));
@@ -868,22 +943,36 @@ struct Binder::Core {
         return nullptr;
     }
 
-    // The strip that Ctrl+Tab switches: the one holding the keyboard focus, else the window's own
-    // page strip (the one not inside a frame).
+    // The strip that Ctrl+Tab switches: the innermost one that holds the keyboard focus, else the
+    // window's own page strip (the one not inside a frame). A strip holds the focus on its own tabs
+    // and anywhere on the page that carries it: the program lays the strip's pages beside it, in
+    // the same frame, as a tab widget holds them.
     void stepTabs(Window& window, QWidget* top, bool back) {
         TabStripBinding* pageStrip = nullptr;
+        TabStripBinding* holder = nullptr;
+        int holderDepth = -1;
         QWidget* focus = QApplication::focusWidget();
         for (const auto& b : bindings) {
             auto* strip = dynamic_cast<TabStripBinding*>(b.get());
             if (!strip || !strip->widget() || strip->widget()->window() != top) continue;
             if (!strip->widget()->isVisible()) continue;
-            if (focus && strip->widget()->isAncestorOf(focus)) {
-                strip->step(back);
-                return;
-            }
             if (strip->strip().container() == &window && !pageStrip) pageStrip = strip;
+            QWidget* page = strip->widget()->parentWidget();
+            const bool holds =
+                focus && (strip->widget()->isAncestorOf(focus) || (page && page->isAncestorOf(focus)));
+            if (!holds) continue;
+            int depth = 0;
+            for (QWidget* p = page; p; p = p->parentWidget()) ++depth;
+            if (depth > holderDepth) {
+                holder = strip;
+                holderDepth = depth;
+            }
         }
-        if (pageStrip) pageStrip->step(back);
+        if (holder) {
+            holder->step(back);
+        } else if (pageStrip) {
+            pageStrip->step(back);
+        }
     }
 
     // Binds every control under `container` that has no widget yet.

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -103,20 +104,58 @@ int keyCode(const QKeyEvent& e) {
         default:
             break;
     }
+    // A dead key only marks the next key; what they compose comes as a key of its own.
+    if (e.key() >= Qt::Key_Dead_Grave && e.key() <= Qt::Key_Dead_Longsolidusoverlay) return 0;
     const Qt::KeyboardModifiers mods = e.modifiers();
-    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier)) {
-        if (e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z) return e.key() - Qt::Key_A + 1;
-        return 0;
-    }
-    if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier)) return 0;
+    const bool ctrl = mods & Qt::ControlModifier, alt = mods & Qt::AltModifier;
+    if (ctrl != alt) return 0;
     const QString text = e.text();
     if (text.isEmpty()) return 0;
     const char32_t cp = text.at(0).isHighSurrogate() && text.size() > 1
                             ? QChar::surrogateToUcs4(text.at(0), text.at(1))
                             : text.at(0).unicode();
-    // A control character other than the three above (Ctrl combinations come from the key).
+    // A control character other than the three above.
     if (cp < 32 || cp == 127) return 0;
     return static_cast<int>(cp);
+}
+
+void withoutText(QKeyEvent* e, const std::function<void(QKeyEvent*)>& handle) {
+    QKeyEvent bare(e->type(), e->key(), e->modifiers(), e->nativeScanCode(), e->nativeVirtualKey(),
+                   e->nativeModifiers(), QString(), e->isAutoRepeat(), e->count(), e->device());
+    bare.setAccepted(e->isAccepted());
+    handle(&bare);
+    e->setAccepted(bare.isAccepted());
+}
+
+namespace {
+
+void typeCharacters(const QString& text, const std::function<void(QKeyEvent*)>& type) {
+    for (const char32_t cp : text.toUcs4()) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&cp, 1));
+        type(&key);
+    }
+}
+
+}  // namespace
+
+bool typeEachCharacter(QKeyEvent* e, const std::function<void(QKeyEvent*)>& type) {
+    if (keyCode(*e) < 32 || e->text().toUcs4().size() < 2) return false;
+    typeCharacters(e->text(), type);
+    e->accept();
+    return true;
+}
+
+void typeComposed(QInputMethodEvent* e, const std::function<void(QInputMethodEvent*)>& show,
+                  const std::function<void(QKeyEvent*)>& type) {
+    const QString committed = e->commitString();
+    if (committed.isEmpty()) {
+        show(e);
+        return;
+    }
+    QInputMethodEvent composing(e->preeditString(), e->attributes());
+    show(&composing);
+    typeCharacters(committed, type);
+    e->accept();
 }
 
 }  // namespace plat::qt

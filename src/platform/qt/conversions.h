@@ -8,12 +8,14 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/picture.h"
 #include "platform/types.h"
 
+class QInputMethodEvent;
 class QKeyEvent;
 
 namespace plat::qt {
@@ -47,9 +49,24 @@ inline QColor bgrToQColor(Bgr c) {
 QImage toQImage(const Picture& picture);
 Picture toPicture(const QImage& image);
 
-// The key code a typed key delivers (Latin-1 for ordinary characters, 8 Backspace, 13 Enter,
-// 27 Escape, 1..26 for Ctrl+letter); 0 for keys that deliver none (Delete, arrows, Home, End,
-// Tab, function keys, modifiers, Alt combinations).
+// The key code of the character a key types (its code point, 8 Backspace, 13 Enter, 27 Escape);
+// 0 for keys that type none: Delete, arrows, Home, End, Tab, function keys, modifiers, dead keys,
+// Ctrl combinations (the editing keys among them) and Alt combinations (menu keys). AltGr, which
+// some systems report as Ctrl+Alt, types the character it shows.
 int keyCode(const QKeyEvent& event);
+
+// Hands a key that types no character to `handle` without its text, so that a text editor takes
+// only its editing or moving function and inserts nothing; the key's acceptance is passed back.
+void withoutText(QKeyEvent* event, const std::function<void(QKeyEvent*)>& handle);
+
+// A typing key whose text holds several characters (a compose sequence may give a word): each is
+// typed through `type` as a key of its own; false, with nothing done, for any other key.
+bool typeEachCharacter(QKeyEvent* event, const std::function<void(QKeyEvent*)>& type);
+
+// The characters an input method composed (a dead key and a letter, say) are typed one by one
+// through `type`, as keys of their own, so that the editor's key filter judges each; the
+// composition still in progress goes to `show`.
+void typeComposed(QInputMethodEvent* event, const std::function<void(QInputMethodEvent*)>& show,
+                  const std::function<void(QKeyEvent*)>& type);
 
 }  // namespace plat::qt

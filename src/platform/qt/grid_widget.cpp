@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHelpEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaObject>
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -51,6 +53,17 @@ bool tabToOwner(GridWidget& owner, QEvent* e) {
     return true;
 }
 
+// A key the grid leaves to the editor: one that types no character arrives without its text, so
+// that it only edits or moves (Ctrl+V, Shift+Insert, Home) and an Alt key inserts nothing.
+template <class Editor>
+void passOn(QKeyEvent* e, const Editor& base) {
+    if (keyCode(*e) == 0) {
+        withoutText(e, base);
+    } else {
+        base(e);
+    }
+}
+
 class LineEditor : public QLineEdit {
 public:
     LineEditor(GridWidget& owner, QWidget* parent) : QLineEdit(parent), owner_(owner) {}
@@ -58,7 +71,13 @@ public:
 protected:
     bool event(QEvent* e) override { return tabToOwner(owner_, e) || QLineEdit::event(e); }
     void keyPressEvent(QKeyEvent* e) override {
-        if (!owner_.editorKey(e)) QLineEdit::keyPressEvent(e);
+        if (typeEachCharacter(e, [this](QKeyEvent* one) { keyPressEvent(one); })) return;
+        if (!owner_.editorKey(e)) passOn(e, [this](QKeyEvent* k) { QLineEdit::keyPressEvent(k); });
+    }
+    void inputMethodEvent(QInputMethodEvent* e) override {
+        typeComposed(
+            e, [this](QInputMethodEvent* rest) { QLineEdit::inputMethodEvent(rest); },
+            [this](QKeyEvent* typed) { keyPressEvent(typed); });
     }
     void focusOutEvent(QFocusEvent* e) override {
         QLineEdit::focusOutEvent(e);
@@ -73,12 +92,22 @@ class ComboEditor : public QComboBox {
 public:
     ComboEditor(GridWidget& owner, QWidget* parent) : QComboBox(parent), owner_(owner) {
         view()->installEventFilter(this);
+        // The wheel does not bring the focus: see wheelEvent.
+        setFocusPolicy(Qt::StrongFocus);
     }
 
 protected:
     bool event(QEvent* e) override { return tabToOwner(owner_, e) || QComboBox::event(e); }
     void keyPressEvent(QKeyEvent* e) override {
-        if (!owner_.editorKey(e)) QComboBox::keyPressEvent(e);
+        if (!owner_.editorKey(e)) passOn(e, [this](QKeyEvent* k) { QComboBox::keyPressEvent(k); });
+    }
+    // The wheel picks an entry only in the list that has the keyboard; otherwise the table scrolls.
+    void wheelEvent(QWheelEvent* e) override {
+        if (hasFocus()) {
+            QComboBox::wheelEvent(e);
+        } else {
+            e->ignore();
+        }
     }
     // Tab in the open list takes the highlighted entry and moves on, as Tab does in the closed box.
     bool eventFilter(QObject* watched, QEvent* e) override {
