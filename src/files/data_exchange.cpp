@@ -688,6 +688,8 @@ void ImportData(MainWindowForm& f, std::int32_t importNumber, std::string fileNa
                 appendRow(f, importNumber, fields, line, summary);
             });
         file.close();
+        // A row that holds only its number changes what a save writes too.
+        if (summary.rowsAdded > 0) f.mProjectChanged = true;
         showImportSummary(f, listOf(f, importNumber), summary);
     });
 }
