@@ -111,8 +111,9 @@ std::string scaleText(const Scale& scale) {
 }
 
 // Why a non-empty cell the scores or the selection read as a number cannot be used, or nothing.
+// Blanks alone are an empty cell, which the blank checks judge.
 std::optional<std::string> unusable(const std::string& text, const Scale& scale) {
-    if (text.empty()) return std::nullopt;
+    if (isBlank(text)) return std::nullopt;
     double value = 0;
     if (!plat::Locale::current().readNumber(text, value))
         return std::string("is not a number. Enter a number");

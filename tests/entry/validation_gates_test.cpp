@@ -343,6 +343,9 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    ""},
         // Values the scores or the selection read as numbers.
+        // Blanks alone are an empty value: a level of use counts as 0, a status as 1.
+        Incomplete{"LevelOfUseOfBlanksIsEmpty", Cell(detailed, 3, 2, "  "), ""},
+        Incomplete{"StatusOfBlanksIsEmpty", Cell(Status, 1, 1, " "), ""},
         Incomplete{"RequiredLevelEmpty", Cell(habitatList, 2, 3, ""),
                    "Enter a level of use for the 'Hab2' habitat type before proceeding."},
         Incomplete{"RequiredLevelText", Cell(zoneList, 1, 3, "high"),

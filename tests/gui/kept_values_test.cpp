@@ -50,9 +50,11 @@ protected:
     frmQuarnel& f() { return *program.mainWindow(); }
     Person& p() { return *person; }
 
-    // Project > Open of a file of the test data, through the menu and the file dialog.
-    void open(const std::string& name) {
+    // Project > Open of a file of the test data, through the menu and the file dialog, and the message
+    // that follows it when one does.
+    void open(const std::string& name, const char* thenMessage = nullptr) {
         sys.boxes.expectOpenFile(kProjects + name);
+        if (thenMessage) sys.boxes.expectMessage(thenMessage);
         p().menu("Project", "Open");
     }
 
@@ -111,6 +113,29 @@ TEST_F(KeptValuesTest, AScoreChartShowsNoScoresAfterARunThatFoundAValueMissing) 
          {&w.NormalizedScoresChart, &w.NormalizedCriterionScoresChart, &w.OriginalScoresChart}) {
         for (int k = 1; k <= chart->seriesCount(); ++k) EXPECT_FALSE(chart->value(0, k).has_value());
     }
+}
+
+// The first species is shown as soon as the file is read: its boxes show what it holds, and no
+// range check puts up a box of its own or changes a value.
+TEST_F(KeptValuesTest, OpeningAProjectWhoseFirstSpeciesHoldsTextShowsOnlyTheOpenMessage) {
+    frmQuarnel& w = f();
+    open("unreadable_first_species_project.qrl", "Open Project");
+    ASSERT_EQ(sys.boxes.pending(), 0u);
+    ASSERT_EQ(sys.boxes.shown().size(), 2u) << "the file dialog and the one message";
+
+    p().tab(w.tabQuarnel, "Selection Criteria");
+    p().tab(w.tabCriteria, "Area");
+    EXPECT_EQ(p().widget<QLineEdit>(w.txtPropOccupied)->text(), QStringLiteral("abc"));
+    EXPECT_EQ(p().widget<QLineEdit>(w.txtContinuousHR)->text(), QStringLiteral("12 km2"));
+    p().tab(w.tabCriteria, "Vulnerability");
+    EXPECT_EQ(p().widget<QLineEdit>(w.txtCCS)->text(), QStringLiteral("high"));
+    // Leaving Candidate Species shows the species again.
+    p().tab(w.tabQuarnel, "Candidate Species");
+    p().tab(w.tabQuarnel, "Selection Criteria");
+    EXPECT_EQ(sys.boxes.shown().size(), 2u);
+    EXPECT_EQ(w.AreaSummary.text(1, 4), "abc");
+    EXPECT_EQ(w.VulnerabilitySummary.text(1, 1), "high");
+    EXPECT_FALSE(w.mProjectChanged);
 }
 
 }  // namespace

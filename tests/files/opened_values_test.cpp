@@ -1,0 +1,139 @@
+// Values that come from files, as a user opens and imports them: each stays as the file gave it,
+// is read as the user reads it, and is named where it cannot be used, rather than changed unasked.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "files/project_test_support.h"
+#include "files/project_writer.h"
+#include "tables/table_schemas.h"
+
+namespace quarnel {
+namespace {
+
+using testing::contains;
+using testing::readBytes;
+
+const std::string kCRLF = "\r\n";
+constexpr const char* kImportQuestion = "Does the first row in the data file contain header information?";
+
+class OpenedValuesTest : public testing::ProjectWindowTest {
+protected:
+    void goTo(int page) {
+        sys.dispatch([&] { f->tabQuarnel.userSelect(page); });
+    }
+    void criterion(int k) {
+        sys.dispatch([&] { f->tabCriteria.userSelect(k); });
+    }
+
+    // Data > Import of a file of the test data into the list shown, without a header line, and the
+    // summary that ends it.
+    void importExchange(const std::string& name, const std::string& summary,
+                        plat::MsgIcon icon = plat::MsgIcon::Exclamation) {
+        dialogs().expectFile(std::string(QUARNEL_TEST_DATA) + "/exchange/" + name);
+        dialogs().expectQuestion("Header Data", kImportQuestion, false);
+        dialogs().expectMessage("Import summary", summary, plat::MsgResult::Ok, plat::MsgButtons::Ok, icon);
+        Click(f->mnuImportData);
+    }
+    void showHabitatTypes() {
+        goTo(2);
+        sys.dispatch([&] { f->optLandChar[0].userClick(); });
+    }
+    void edit(plat::Grid& grid, int r, int c, const std::string& text) {
+        sys.dispatch([&] {
+            ASSERT_TRUE(grid.userBeginEdit(r, c));
+            grid.userSetEditText(text);
+            ASSERT_TRUE(grid.userCommitEdit());
+        });
+    }
+    // With no margin of error, so that no choice is asked.
+    void selectTarvel() {
+        sys.dispatch([&] {
+            f->txtErrorMargin.userSetText("0");
+            f->cmdComplement.userClick();
+        });
+    }
+    // The boxes of a selection run on the blank-values project, answered OK.
+    void expectSelectionBoxes() {
+        dialogs().expectMessage("Species Omitted").expectMessage("Selection Report");
+    }
+};
+
+// ---- Blanks alone ------------------------------------------------------------------------------
+
+// A level of use " " counts as 0 and a conservation status " " as 1, in the scores and in the
+// selection, as empty ones do.
+TEST_F(OpenedValuesTest, AValueOfBlanksCountsAsEmptyInTheScoresAndTheSelection) {
+    Open(scratch.copyOf("blank_values_project.qrl"));
+    ASSERT_EQ(f->HabitatHeterogeneityDetailedSummary.text(2, DetailedSummaryCol::LevelOfUse), " ");
+    ASSERT_EQ(f->VulnerabilitySummary.text(2, VulnerabilitySummaryCol::CCS), " ");
+
+    // Shown as a species without a status, and kept so.
+    goTo(3);
+    sys.dispatch([&] { f->cbxSpeciesName.userSelect(1); });
+    criterion(3);
+    EXPECT_EQ(f->txtCCS.text(), "1");
+    criterion(1);
+    EXPECT_EQ(f->VulnerabilitySummary.text(2, VulnerabilitySummaryCol::CCS), "1")
+        << "the shown default is stored on leaving the sub-page, as for an empty status";
+    f->VulnerabilitySummary.setText(2, VulnerabilitySummaryCol::CCS, " ");
+
+    goTo(6);
+    ASSERT_TRUE(g.gScoresCalculated);
+    // H = 2 x (3 + 0) + (2 + 2); V = (1 - 1) + the species' threat total.
+    EXPECT_EQ(f->OriginalScores.text(1, OriginalScoresCol::H), "10");
+    const plat::Grid& threats = f->VulnerabilitySummary;
+    EXPECT_EQ(f->OriginalScores.text(2, OriginalScoresCol::V), threats.text(2, threats.cols() - 2));
+
+    goTo(7);
+    expectSelectionBoxes();
+    selectTarvel();
+    EXPECT_GT(f->OverallComplementarity.rows(), 1);
+    EXPECT_GE(f->flxKTSuite.rows(), 2);
+}
+
+// ---- Loading a species -------------------------------------------------------------------------
+
+TEST_F(OpenedValuesTest, AnUnreadableFirstSpeciesOpensWithOneMessageAndKeepsItsValues) {
+    // Only the message that names the doubtful values: no range check of a box while it is loaded.
+    Open(scratch.copyOf("unreadable_first_species_project.qrl"), "Open Project");
+    for (const char* value :
+         {"\"12 km2\" (not a number)", "\"abc\" (not a number)", "\"high\" (not a number)"})
+        EXPECT_TRUE(contains(lastBox().prompt, value));
+    EXPECT_EQ(f->txtContinuousHR.text(), "12 km2");
+    EXPECT_EQ(f->txtPropOccupied.text(), "abc");
+    EXPECT_EQ(f->txtCCS.text(), "high");
+    const std::string saved = buildProjectText(*f);
+
+    // Leaving Candidate Species loads the species again; the Vulnerability sub-page stores what it
+    // shows when it is left.
+    goTo(3);
+    criterion(3);
+    criterion(2);
+    goTo(1);
+    goTo(3);
+    EXPECT_EQ(buildProjectText(*f), saved);
+    EXPECT_EQ(f->AreaSummary.text(1, AreaSummaryCol::LandscapeOccupied), "abc");
+    EXPECT_EQ(f->VulnerabilitySummary.text(1, VulnerabilitySummaryCol::CCS), "high");
+    EXPECT_FALSE(f->mProjectChanged);
+
+    // Scoring names the first value it cannot use.
+    dialogs().expectMessage(
+        "Invalid value",
+        "The value '12 km2' in row 1, column 'Home Range' of the 'Area' summary table is not "
+        "a number. Enter a number before proceeding.");
+    goTo(6);
+    EXPECT_FALSE(g.gScoresCalculated);
+
+    // What the user types is checked as before.
+    goTo(3);
+    criterion(2);
+    dialogs().expectMessage("Invalid value",
+                            "Number of proportion occupied is invalid. Resetting value to 0.");
+    sys.dispatch([&] { f->txtPropOccupied.userSetText("abc1"); });
+    EXPECT_EQ(f->txtPropOccupied.text(), "0");
+    EXPECT_EQ(f->AreaSummary.text(1, AreaSummaryCol::LandscapeOccupied), "0");
+}
+
+}  // namespace
+}  // namespace quarnel
