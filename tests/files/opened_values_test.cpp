@@ -135,5 +135,35 @@ TEST_F(OpenedValuesTest, AnUnreadableFirstSpeciesOpensWithOneMessageAndKeepsItsV
     EXPECT_EQ(f->AreaSummary.text(1, AreaSummaryCol::LandscapeOccupied), "0");
 }
 
+// ---- Import ------------------------------------------------------------------------------------
+
+// The scores read no required level; "Select Tarvel" needs them, and asks there.
+TEST_F(OpenedValuesTest, AHabitatTypeImportedWithoutALevelIsAskedForAtSelectTarvel) {
+    Open(scratch.copyOf("blank_values_project.qrl"));
+    showHabitatTypes();
+    importExchange("HabitatWithoutLevel.txt", "1 row was added to the habitat types.", plat::MsgIcon::None);
+    ASSERT_EQ(f->flxHabitatTypes.text(3, HabitatTypesCol::LevelOfUse), "");
+    goTo(3);
+    edit(f->flxHabitatHetero, 3, 1, "2");  // the first species uses it
+
+    goTo(6);
+    EXPECT_TRUE(g.gScoresCalculated);
+    goTo(7);
+    dialogs().expectMessage("Invalid value",
+                            "Enter a level of use for the 'Meadow' habitat type before proceeding.");
+    selectTarvel();
+    EXPECT_EQ(f->OverallComplementarity.rows(), 1) << "no run";
+    EXPECT_EQ(f->HabitatsCovered.rows(), 1);
+    EXPECT_FALSE(f->cmdExportResults.enabled());
+
+    goTo(2);
+    edit(f->flxHabitatTypes, 3, HabitatTypesCol::LevelOfUse, "2");
+    goTo(7);
+    expectSelectionBoxes();
+    selectTarvel();
+    EXPECT_GT(f->OverallComplementarity.rows(), 1);
+    EXPECT_EQ(f->HabitatsCovered.rows(), 4);
+}
+
 }  // namespace
 }  // namespace quarnel
