@@ -10,6 +10,7 @@
 #include "common/general_utilities.h"
 #include "entry/function_list.h"
 #include "entry/list_growth.h"
+#include "files/project_parser.h"
 #include "platform/error.h"
 #include "platform/file_writer.h"
 #include "platform/numbers.h"
@@ -463,34 +464,19 @@ std::vector<Assignment> Layout(std::int32_t list, const std::vector<std::string>
     }
 }
 
-// A number that the column takes, or nothing. Levels of use and urgencies are the whole numbers of
-// their pick lists.
-bool accepts(FieldKind kind, std::string_view text) {
-    const std::optional<double> v = numberIn(text);
-    if (!v) return false;
+// The values a number column holds, as a project file's column of the same values.
+const valuescales::Scale& scaleOf(FieldKind kind) {
     switch (kind) {
         case FieldKind::Area:
+            return valuescales::kAreaScale;
         case FieldKind::Breakpoint:
-            return *v >= 0;
-        case FieldKind::Level:
+            return valuescales::kBreakpointScale;
         case FieldKind::Urgency:
-            return *v >= 0 && *v <= 3 && std::floor(*v) == *v;
+            return valuescales::kUrgencyScale;
         case FieldKind::Probability:
-            return *v >= 0 && *v <= 1;
+            return valuescales::kShareScale;
         default:
-            return true;
-    }
-}
-
-const char* ruleOf(FieldKind kind) {
-    switch (kind) {
-        case FieldKind::Area:
-        case FieldKind::Breakpoint:
-            return "is not a number of 0 or more";
-        case FieldKind::Probability:
-            return "is not a number from 0 to 1";
-        default:
-            return "is not a whole number from 0 to 3";
+            return valuescales::kLevelScale;
     }
 }
 
@@ -522,7 +508,10 @@ struct ImportSummary {
     int rowsAdded = 0;
     int cleanedFields = 0;
     std::vector<std::string> notes;  // one per field left empty or line that filled nothing
-    int stoppedAtLine = 0;           // an empty line before more text
+    // Numbers outside their column's scale, added as they stand; the first few, and how many.
+    std::vector<DoubtfulValue> doubtful;
+    long long doubtfulCount = 0;
+    int stoppedAtLine = 0;  // an empty line before more text
 };
 
 std::string quoted(std::string text) {
@@ -544,6 +533,12 @@ void showImportSummary(MainWindowForm& f, const ListInfo& list, const ImportSumm
         if (s.notes.size() > kListed)
             text += kLineBreak + "... and " + std::to_string(s.notes.size() - kListed) + " more.";
     }
+    if (s.doubtfulCount > 0) {
+        text += kLineBreak + kLineBreak +
+                "These values of the file lie outside the values their place allows. They have been added "
+                "as they are; please correct them:" +
+                doubtfulValueLines(s.doubtful, s.doubtfulCount);
+    }
     if (s.cleanedFields > 0) {
         text += kLineBreak + kLineBreak +
                 "Commas were replaced by semicolons, and line breaks and tabs by blanks, in " +
@@ -553,7 +548,7 @@ void showImportSummary(MainWindowForm& f, const ListInfo& list, const ImportSumm
         text += kLineBreak + kLineBreak + "The import stopped at the empty line " +
                 std::to_string(s.stoppedAtLine) + "; the lines after it were not read.";
     }
-    const bool warn = !s.notes.empty() || s.stoppedAtLine > 0;
+    const bool warn = !s.notes.empty() || s.doubtfulCount > 0 || s.stoppedAtLine > 0;
     f.sys.dialogs().msgBox(text, plat::MsgButtons::Ok,
                            warn ? plat::MsgIcon::Exclamation : plat::MsgIcon::None, "Import summary");
 }
@@ -579,10 +574,17 @@ void appendRow(MainWindowForm& f, std::int32_t list, const std::vector<std::stri
             if (cleanText(text)) ++summary.cleanedFields;
         } else if (plat::trimBlanks(text).empty()) {
             text.clear();  // blanks alone are no number and would fail when the cell is read
-        } else if (!accepts(kind, text)) {
+        } else if (const std::optional<double> value = numberIn(text); !value) {
             summary.notes.push_back("Line " + std::to_string(line) + ", " + grid.text(0, a.col) + ": " +
-                                    quoted(text) + " " + ruleOf(kind) + ".");
+                                    quoted(text) + " is not a number.");
             text.clear();
+        } else if (const valuescales::Scale& scale = scaleOf(kind); !scale.holds(*value)) {
+            // Kept as it stands, as Open keeps it; the check before scoring names it again.
+            ++summary.doubtfulCount;
+            if (summary.doubtful.size() < kListedDoubtfulValues) {
+                summary.doubtful.push_back({line, grid.text(0, a.col), static_cast<std::size_t>(a.field),
+                                            text, valuescales::outsideText(scale)});
+            }
         }
         cells.emplace_back(a.col, std::move(text));
     }

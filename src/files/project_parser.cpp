@@ -188,28 +188,7 @@ std::vector<std::string> copies(const Items& items) {
     return std::vector<std::string>(items.begin(), items.end());
 }
 
-// The values a number column may hold.
-struct Scale {
-    double min, max;
-};
-constexpr double kUnbounded = std::numeric_limits<double>::infinity();
-constexpr Scale kLevelScale{0, 3};
-constexpr Scale kUrgencyScale{0, 3};
-constexpr Scale kShareScale{0, 1};  // probability, landscape occupied, conservation status
-constexpr Scale kAreaScale{0, kUnbounded};
-constexpr Scale kBreakpointScale{0, kUnbounded};
-constexpr Scale kHomeRangeScale{0, 10000000};
-constexpr Scale kSeverityScale{0, 3};
-constexpr Scale kRecoveryScale{0, 3};
-constexpr Scale kProportionScale{0, 4};
-constexpr Scale kFunctionScale{0, 3};
-constexpr Scale kSocioEconScale{0, 2};
-constexpr Scale kDataQualityScale{1, 6};
-
-std::string scaleText(const Scale& scale) {
-    if (scale.max == kUnbounded) return "below " + plat::formatNumber(scale.min);
-    return "outside " + plat::formatNumber(scale.min) + " to " + plat::formatNumber(scale.max);
-}
+using namespace valuescales;
 
 // ---- The parser -------------------------------------------------------------------------------
 
@@ -331,7 +310,7 @@ private:
             doubt(index, item, "too large");
             return numberFromFile(item);
         }
-        if (value < scale.min || value > scale.max) doubt(index, item, scaleText(scale));
+        if (!scale.holds(value)) doubt(index, item, outsideText(scale));
         return numberFromFile(item);
     }
 
@@ -683,18 +662,33 @@ StagedProject readProjectFile(const std::string& fileName, const ReaderSettings&
     return parseProjectBytes(bytes, fileName, settings);
 }
 
+namespace valuescales {
+
+std::string outsideText(const Scale& scale) {
+    if (scale.max == kUnbounded) return "below " + plat::formatNumber(scale.min);
+    return "outside " + plat::formatNumber(scale.min) + " to " + plat::formatNumber(scale.max);
+}
+
+}  // namespace valuescales
+
+std::string doubtfulValueLines(const std::vector<DoubtfulValue>& listed, long long count) {
+    std::string text;
+    for (const DoubtfulValue& v : listed) {
+        text += "\r\nLine " + std::to_string(v.line) + ", \"" + v.key + "\" value " +
+                std::to_string(v.position) + ": " + inQuotes(v.value) + " (" + v.reason + ")";
+    }
+    const long long more = count - static_cast<long long>(listed.size());
+    if (more > 0) text += "\r\n... and " + std::to_string(more) + " more.";
+    return text;
+}
+
 std::string describeReadNotes(const ReadNotes& notes) {
     std::string text = "The project has been opened.";
     if (notes.doubtfulCount > 0) {
         text +=
             "\r\n\r\nThese values of the file are not numbers, or lie outside the values their place "
             "allows. They have been loaded as they are; please correct them:";
-        for (const DoubtfulValue& v : notes.doubtful) {
-            text += "\r\nLine " + std::to_string(v.line) + ", \"" + v.key + "\" value " +
-                    std::to_string(v.position) + ": " + inQuotes(v.value) + " (" + v.reason + ")";
-        }
-        const long long more = notes.doubtfulCount - static_cast<long long>(notes.doubtful.size());
-        if (more > 0) text += "\r\n... and " + std::to_string(more) + " more.";
+        text += doubtfulValueLines(notes.doubtful, notes.doubtfulCount);
     }
     if (!notes.missingLines.empty()) {
         text += "\r\n\r\nThe file lacks these lines, so their values are empty or at their defaults:";

@@ -137,6 +137,61 @@ TEST_F(OpenedValuesTest, AnUnreadableFirstSpeciesOpensWithOneMessageAndKeepsItsV
 
 // ---- Import ------------------------------------------------------------------------------------
 
+TEST_F(OpenedValuesTest, ImportedNumbersOutsideTheirScaleAreAddedAsTheyStandAndNamed) {
+    Open(scratch.copyOf("blank_values_project.qrl"));
+    showHabitatTypes();
+    const std::string doubtful =
+        "These values of the file lie outside the values their place allows. They have been added as they "
+        "are; "
+        "please correct them:";
+    importExchange("HabitatOutOfScale.txt",
+                   "3 rows were added to the habitat types." + kCRLF + kCRLF +
+                       "These fields were left empty:" + kCRLF + "Line 2, Area: \"n/a\" is not a number." +
+                       kCRLF + kCRLF + doubtful + kCRLF + "Line 1, \"Area\" value 2: \"-5\" (below 0)" +
+                       kCRLF + "Line 1, \"Level of Use\" value 3: \"4\" (outside 0 to 3)");
+    ASSERT_EQ(g.gNumHabitatTypes, 5);
+    const plat::Grid& list = f->flxHabitatTypes;
+    EXPECT_EQ(list.text(3, HabitatTypesCol::Area), "-5");
+    EXPECT_EQ(list.text(3, HabitatTypesCol::LevelOfUse), "4");
+    EXPECT_EQ(list.text(4, HabitatTypesCol::Area), "");
+    EXPECT_EQ(list.text(5, HabitatTypesCol::LevelOfUse), "2.5");
+
+    sys.dispatch([&] { f->optLandChar[2].userClick(); });
+    importExchange("HumanActivityOutOfScale.txt",
+                   "3 rows were added to the human activities." + kCRLF + kCRLF +
+                       "These fields were left empty:" + kCRLF +
+                       "Line 3, Urgency: \"soon\" is not a number." + kCRLF + kCRLF + doubtful + kCRLF +
+                       "Line 1, \"Urgency\" value 2: \"4\" (outside 0 to 3)" + kCRLF +
+                       "Line 2, \"Probability of occurence\" value 3: \"1.5\" (outside 0 to 1)");
+    ASSERT_EQ(g.gNumLandUses, 5);
+    EXPECT_EQ(f->flxLandUses.text(3, LandUsesCol::Urgency), "4");
+    EXPECT_EQ(f->flxLandUses.text(4, LandUsesCol::Urgency), "2.5");
+    EXPECT_EQ(f->flxLandUses.text(4, LandUsesCol::ProbabilityOfOccurence), "1.5");
+    EXPECT_EQ(f->flxLandUses.text(5, LandUsesCol::Urgency), "");
+
+    // Rated for every species, the activities reach the check before scoring, which names the first
+    // value outside its scale.
+    plat::Grid& bySpecies = f->VulnerabilityBySpeciesSummary;
+    for (int r = 1; r < bySpecies.rows(); ++r) {
+        for (int c = VulnerabilityBySpeciesSummaryCol::Severity;
+             c <= VulnerabilityBySpeciesSummaryCol::ProportionAffected; ++c) {
+            if (bySpecies.text(r, c).empty()) bySpecies.setText(r, c, "1");
+        }
+    }
+    for (int s = 1; s <= 3; ++s) {
+        for (int h = 3; h <= 5; ++h) f->HabitatHeterogeneityDetailedSummary.setText((s - 1) * 5 + h, 2, "1");
+    }
+    // Leaving the page deletes the activity left without an urgency.
+    dialogs().expectQuestion("Invalid value", {}, true);
+    dialogs().expectMessage(
+        "Invalid value",
+        "The value '4' in row 3, column 'Urgency' of the 'Vulnerability by species' summary "
+        "table is outside 0 to 3. Enter a value from 0 to 3 before proceeding.");
+    goTo(6);
+    EXPECT_EQ(g.gNumLandUses, 4);
+    EXPECT_FALSE(g.gScoresCalculated);
+}
+
 // The scores read no required level; "Select Tarvel" needs them, and asks there.
 TEST_F(OpenedValuesTest, AHabitatTypeImportedWithoutALevelIsAskedForAtSelectTarvel) {
     Open(scratch.copyOf("blank_values_project.qrl"));
