@@ -208,62 +208,13 @@ void writeExportFile(MainWindowForm& f, const std::string& path, const std::vect
     }
 }
 
-// ---- Decoding -----------------------------------------------------------------------------------
-
-// UTF-8 whose stray bytes are read in the Windows code page, so that nothing is lost.
-std::string repairUtf8(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t len = plat::utf8CharLength(s, i);
-        if (len) {
-            out.append(s.substr(i, len));
-            i += len;
-        } else {
-            out += plat::cp1252ToUtf8(s.substr(i, 1));
-            ++i;
-        }
-    }
-    return out;
-}
-
-std::string utf16ToUtf8(std::string_view s, bool bigEndian) {
-    std::string out;
-    out.reserve(s.size());
-    const auto unit = [&](std::size_t i) -> char32_t {
-        const auto a = static_cast<unsigned char>(s[i]), b = static_cast<unsigned char>(s[i + 1]);
-        return bigEndian ? (char32_t{a} << 8 | b) : (char32_t{b} << 8 | a);
-    };
-    for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
-        char32_t c = unit(i);
-        if (c >= 0xD800 && c <= 0xDBFF && i + 3 < s.size()) {
-            const char32_t low = unit(i + 2);
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
-                i += 2;
-            }
-        }
-        if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;  // an unpaired half
-        plat::appendUtf8(out, c);
-    }
-    return out;
-}
-
 }  // namespace
-
-std::string decodeImportText(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF")) return repairUtf8(bytes.substr(3));
-    if (bytes.starts_with("\xFF\xFE")) return utf16ToUtf8(bytes.substr(2), false);
-    if (bytes.starts_with("\xFE\xFF")) return utf16ToUtf8(bytes.substr(2), true);
-    if (plat::isValidUtf8(bytes)) return std::string(bytes);
-    return plat::cp1252ToUtf8(bytes);
-}
 
 // ---- Import file --------------------------------------------------------------------------------
 
 void ImportFile::open(const std::string& path) {
     close();
-    openText(decodeImportText(plat::readFileBytes(path, kMaxFileBytes)));
+    openText(plat::decodeTextFile(plat::readFileBytes(path, kMaxFileBytes)));
 }
 
 void ImportFile::openText(std::string text) {

@@ -51,17 +51,6 @@ using namespace projectfile;
 
 // ---- Text of the file -------------------------------------------------------------------------
 
-// The file's text in UTF-8. The program writes Windows-1252, which keeps every byte of a file
-// through a read and a save; only a file that an editor marked as UTF-8 is read as UTF-8, so that
-// its names keep their letters and the mark does not hide the first key.
-std::string decodeText(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF")) {
-        bytes.remove_prefix(3);
-        if (plat::isValidUtf8(bytes)) return std::string(bytes);
-    }
-    return plat::cp1252ToUtf8(bytes);
-}
-
 std::string trimKey(std::string_view key) {
     std::size_t b = 0, e = key.size();
     while (b < e && (key[b] == ' ' || key[b] == '\t')) ++b;
@@ -621,7 +610,9 @@ StagedProject parseProjectBytes(std::string_view bytes, const std::string& fileN
                                 const ReaderSettings& settings) {
     Parser parser(fileName, settings);
     if (bytes.size() > kMaxFileBytes) parser.refuse(0, "The file is too large to be a project file.");
-    const std::string text = decodeText(bytes);
+    // Read as an import file is, so that a file an editor saved in UTF-8, with or without a mark,
+    // keeps its letters and the mark does not hide the first key.
+    const std::string text = plat::decodeTextFile(bytes);
 
     // Lines end with CR LF, LF or CR.
     int number = 0;

@@ -22,6 +22,13 @@ void appendUtf8(std::string& out, char32_t c);
 std::size_t utf8CharLength(std::string_view s, std::size_t i);
 bool isValidUtf8(std::string_view s);
 
+// The text of a file from outside (a project file, an import file), in UTF-8. A UTF-8 or UTF-16
+// byte-order mark is honoured and dropped (stray bytes after a UTF-8 mark are read in the Windows
+// code page). Without one, bytes that are valid UTF-8 are read as UTF-8 and any others in the
+// Windows code page: a Windows-1252 text with accented letters is practically never valid UTF-8,
+// and a text of plain ASCII reads the same either way.
+std::string decodeTextFile(std::string_view bytes);
+
 // Reads lines ended by CR LF, LF or CR.
 class TextFileIn {
 public:

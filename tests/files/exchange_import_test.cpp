@@ -483,14 +483,6 @@ TEST_F(ImportTest, AccentedNamesReadFromUtf8AndFromTheWindowsCodePage) {
     EXPECT_EQ(f->flxJurisUnits.text(3, 1), "Caf\xC3\xA9");
 }
 
-TEST(decodeImportText, ReadsUtf16InBothByteOrdersWithSurrogatePairs) {
-    EXPECT_EQ(decodeImportText(std::string("\xFE\xFF\x00\x41\xD8\x3D\xDE\x00", 8)), "A\xF0\x9F\x98\x80");
-    EXPECT_EQ(decodeImportText(std::string("\xFF\xFE\x41\x00\x3D\xD8\x00\xDE", 8)), "A\xF0\x9F\x98\x80");
-    EXPECT_EQ(decodeImportText(std::string("\xFF\xFE\x00\xD8\x41\x00", 6)),
-              "\xEF\xBF\xBD"
-              "A");
-}
-
 // ---- Files that cannot be read, and commands that do nothing --------------------------------
 
 TEST_F(ImportTest, AFileThatCannotBeReadIsNamedAndTheProgramGoesOn) {

@@ -135,6 +135,21 @@ TEST_F(OpenedValuesTest, AnUnreadableFirstSpeciesOpensWithOneMessageAndKeepsItsV
     EXPECT_EQ(f->AreaSummary.text(1, AreaSummaryCol::LandscapeOccupied), "0");
 }
 
+// ---- Encodings ---------------------------------------------------------------------------------
+
+TEST_F(OpenedValuesTest, AProjectInUtf8WithoutAMarkOpensWithItsLettersAndSavesThemBack) {
+    const std::string path = scratch.copyOf("utf8_without_mark_project.qrl");
+    Open(path);
+    EXPECT_EQ(f->flxCandidateSpecies.text(3, CandidateSpeciesCol::CommonName), "Gr\xC3\xBCnling");
+    EXPECT_EQ(f->flxHabitatTypes.text(1, HabitatTypesCol::HabitatName), "For\xC3\xAAt");
+
+    const std::string copy = scratch.file("saved.qrl");
+    Save(copy);
+    EXPECT_TRUE(contains(readBytes(copy), "Common Name = Grey wolf,Brown bear,Gr\xFCnling\r\n"));
+    Open(copy);
+    EXPECT_EQ(f->flxCandidateSpecies.text(3, CandidateSpeciesCol::CommonName), "Gr\xC3\xBCnling");
+}
+
 // ---- Import ------------------------------------------------------------------------------------
 
 TEST_F(OpenedValuesTest, ImportedNumbersOutsideTheirScaleAreAddedAsTheyStandAndNamed) {
