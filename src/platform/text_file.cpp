@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -216,7 +217,13 @@ bool fitsCp1252(std::string_view utf8) {
 }
 
 std::string textFileBytes(std::string_view utf8) {
-    if (fitsCp1252(utf8)) return utf8ToCp1252(utf8);
+    if (fitsCp1252(utf8)) {
+        std::string bytes = utf8ToCp1252(utf8);
+        // Code-page bytes that happen to form UTF-8 (a text such as "Ã©") would read back as other
+        // letters; those few texts go as UTF-8 after a mark, as the reader takes them.
+        const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+        if (ascii || !isValidUtf8(bytes)) return bytes;
+    }
     std::string out = "\xEF\xBB\xBF";
     out.reserve(utf8.size() + 3);
     // Stray bytes become '?' as in the code page, so that the whole file is valid UTF-8.

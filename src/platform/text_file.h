@@ -13,7 +13,8 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // it becomes '?' as before).
 bool fitsCp1252(std::string_view utf8);
 // The bytes of a text file the program writes: Windows-1252 when every character fits, otherwise
-// UTF-8 after a byte-order mark, so that no character is lost; the readers take both.
+// UTF-8 after a byte-order mark, so that no character is lost; the readers take both. Code-page
+// bytes that would read back as UTF-8 (see decodeTextFile) are written as UTF-8 after a mark too.
 std::string textFileBytes(std::string_view utf8);
 
 // UTF-8 helpers for the readers of files from outside.

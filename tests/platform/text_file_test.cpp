@@ -323,4 +323,31 @@ TEST(DecodeTextFile, ReadsTheMarkedEncodingsAndUtf8WithoutAMark) {
     for (const Case& c : cases) EXPECT_EQ(plat::decodeTextFile(c.bytes), c.text) << c.what;
 }
 
+// Whatever the program writes reads back as it was written.
+TEST(DecodeTextFile, ReadsBackEveryTextThatWasWritten) {
+    struct Case {
+        const char* text;
+        bool codePage;  // written in Windows-1252
+    };
+    const Case cases[] = {
+        {"Grey wolf", true},
+        {"\xC3\x89"
+         "cureuil roux",
+         true},
+        {"Gr\xC3\xBCnling", true},
+        {"\xC5\xBB"
+         "ubr",
+         false},  // no Windows-1252 character
+        // Code-page bytes C3 A9, which would read as UTF-8
+        {"\xC3\x83\xC2\xA9"
+         "cureuil",
+         false},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = plat::textFileBytes(c.text);
+        EXPECT_EQ(!bytes.starts_with("\xEF\xBB\xBF"), c.codePage) << c.text;
+        EXPECT_EQ(plat::decodeTextFile(bytes), c.text) << c.text;
+    }
+}
+
 }  // namespace
