@@ -1,7 +1,6 @@
 #include "files/data_exchange.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <utility>
 
