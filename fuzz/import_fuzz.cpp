@@ -123,7 +123,7 @@ std::string reloadAndWrite(quarnel::frmQuarnel& w, const std::string& written) {
     try {
         w.InitializeProject();
         quarnel::applyStagedProject(w, *project);
-        return plat::utf8ToCp1252(quarnel::buildProjectText(w));
+        return plat::textFileBytes(quarnel::buildProjectText(w));
     } catch (const plat::AppError& e) {
         fail("a project saved after an import failed to load", e.description + "\n" + written);
     }
@@ -164,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::string written;
     try {
-        written = plat::utf8ToCp1252(quarnel::buildProjectText(w));
+        written = plat::textFileBytes(quarnel::buildProjectText(w));
     } catch (const plat::AppError& e) {
         fail("the project could not be written after an import", e.description);
     }

@@ -70,7 +70,7 @@ std::string loadAndWrite(const quarnel::StagedProject& project) {
     try {
         w.InitializeProject();
         quarnel::applyStagedProject(w, project);
-        return plat::utf8ToCp1252(quarnel::buildProjectText(w));
+        return plat::textFileBytes(quarnel::buildProjectText(w));
     } catch (const plat::AppError& e) {
         fail("a checked file failed to load or write", e.description);
     }

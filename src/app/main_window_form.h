@@ -337,7 +337,7 @@ public:
     // What the last completeness check that passed read: the generations of its tables, the counts,
     // the home range type and the locale. The same inputs pass again without a look at every cell.
     struct CompletenessRecord {
-        std::array<unsigned long, 9> generations{};
+        std::array<unsigned long, 7> generations{};
         std::array<int, 5> counts{};
         int homeRangeType = 0;
         plat::Locale locale;

@@ -19,6 +19,16 @@ std::string yesNoText(const plat::ComboBox& box) {
     return box.listIndex() >= 1 ? box.text() : std::string();
 }
 
+// While a species is being loaded a box shows its stored value as it stands: the range check would
+// put another value in the box, with a message, for one the user did not type. The doubtful value
+// is named when the project is opened and before scoring. An empty value shows the box's minimum,
+// as the check gives it.
+bool showingLoadedValue(const frmQuarnel& f, plat::TextBox& box, const std::string& minimum) {
+    if (!f.mLoadingSpecies) return false;
+    if (plat::trimBlanks(box.text()).empty()) box.setText(minimum);
+    return true;
+}
+
 }  // namespace
 
 // Page navigation.
@@ -95,6 +105,7 @@ void frmQuarnel::cbxUserDefBinsHR_Click() {
 
 void frmQuarnel::txtCCS_Change() {
     reportErrors("Quarnel.txtCCS_Change", [&] {
+        if (showingLoadedValue(*this, txtCCS, "0")) return;
         CheckTotal(sys, txtCCS, "current conservation status", "0", "1", "1");
         // The default shown for a species without a status is not stored.
         if (mSuppressCCSChange || !speciesStoreAllowed(*this)) return;
@@ -112,6 +123,7 @@ void frmQuarnel::txtCCS_KeyPress(int& KeyAscii) {
 
 void frmQuarnel::txtContinuousHR_Change() {
     reportErrors("Quarnel.txtContinuousHR_Change", [&] {
+        if (showingLoadedValue(*this, txtContinuousHR, "0")) return;
         CheckTotal(sys, txtContinuousHR, "continuous home range", "0", "10000000", "0");
         if (!speciesStoreAllowed(*this)) return;
         // A home range of 0 or below is no home range.
@@ -131,6 +143,7 @@ void frmQuarnel::txtContinuousHR_KeyPress(int& KeyAscii) {
 
 void frmQuarnel::txtPropOccupied_Change() {
     reportErrors("Quarnel.txtPropOccupied_Change", [&] {
+        if (showingLoadedValue(*this, txtPropOccupied, "0")) return;
         CheckTotal(sys, txtPropOccupied, "proportion occupied", "0", "1", "0");
         if (speciesStoreAllowed(*this))
             AreaSummary.setText(mCurrentSpeciesIndex, AreaSummaryCol::LandscapeOccupied,

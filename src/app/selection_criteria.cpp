@@ -65,9 +65,9 @@ void loadSpecies(MainWindowForm& f, int cur) {
                 f.lblPropOccupHint, hint);
     GetVulnVals(cur, g.gNumLandUses, f.VulnerabilityBySpeciesSummary, f.flxLandUsesVulnerability);
 
-    // A species without a status shows the default 1 and keeps its empty cell.
+    // A species without a status (blanks alone are none) shows the default 1 and keeps its cell.
     const std::string status = f.VulnerabilitySummary.text(cur, VulnerabilitySummaryCol::CCS);
-    if (!status.empty()) {
+    if (!plat::trimBlanks(status).empty()) {
         f.txtCCS.setText(status);
     } else {
         FlagScope suppress(f.mSuppressCCSChange);

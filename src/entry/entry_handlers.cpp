@@ -38,6 +38,11 @@ int boxNumber(const plat::TextBox& box) {
     return plat::toLong(box.text());
 }
 
+// New rows, empty as they are, change what a save writes.
+void markGrown(frmQuarnel& f, int n) {
+    if (n > 0) f.mProjectChanged = true;
+}
+
 // Appends n rows to a list of landscape units, the new ones requiring the default level of use.
 int addUnits(plat::Grid& list, plat::TextBox& box, int& count) {
     const int n = boxNumber(box);
@@ -74,6 +79,7 @@ void frmQuarnel::cmdUpdateSpecies_Click() {
         const int old = g.gNumSpecies;
         UpdateFlexGrid(flxCandidateSpecies, n, g.gNumSpecies, true);
         UpdateOtherSpeciesFlexGrids(*this, n, old);
+        markGrown(*this, n);
     });
 }
 
@@ -122,6 +128,7 @@ void frmQuarnel::cmdUpdateHabitatTypes_Click() {
         if (!growthFits(*this, after)) return;
         const int n = addUnits(flxHabitatTypes, txtTotalHabitatTypes, g.gNumHabitatTypes);
         UpdateOtherHabitatFlexGrids(*this, n);
+        markGrown(*this, n);
     });
 }
 
@@ -169,6 +176,7 @@ void frmQuarnel::cmdUpdateJurisUnits_Click() {
         if (!growthFits(*this, after)) return;
         const int n = addUnits(flxJurisUnits, txtTotalJurisUnits, g.gNumJurisUnits);
         UpdateOtherJurisUnitFlexGrids(*this, n);
+        markGrown(*this, n);
     });
 }
 
@@ -218,6 +226,7 @@ void frmQuarnel::cmdUpdateLandUses_Click() {
         if (!growthFits(*this, after)) return;
         UpdateFlexGrid(flxLandUses, n, g.gNumLandUses, true);
         UpdateOtherLandUseFlexGrids(*this, n);
+        markGrown(*this, n);
     });
 }
 
@@ -290,6 +299,7 @@ void frmQuarnel::cmdUpdateBins_Click() {
         after.bins += n;
         if (!growthFits(*this, after)) return;
         UpdateFlexGrid(flxBins, n, g.gNumBins, true);
+        markGrown(*this, n);
     });
 }
 
@@ -334,6 +344,7 @@ void frmQuarnel::cmdUpdateFunctions_Click() {
         if (!growthFits(*this, after)) return;
         UpdateFlexGrid(flxFunctions, n, g.gNumFunctions, true);
         UpdateOtherFunctionFlexGrids(*this, n);
+        markGrown(*this, n);
     });
 }
 

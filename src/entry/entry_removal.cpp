@@ -51,15 +51,19 @@ void removeFromEveryBlock(plat::Grid& table, int blocks, int n, int idx) {
     table.removeRows(rows);
 }
 
-// Checks the entry number; outside the list only the row-number box is reset.
-bool entryExists(plat::TextBox& box, int idx, int count) {
-    if (idx >= 1 && idx <= count) return true;
+// Checks the entry number; outside the list only the row-number box is reset. A removal changes
+// what a save writes, wherever the entry stands, so it marks the project changed.
+bool removalStarts(MainWindowForm& f, plat::TextBox& box, int idx, int count) {
+    if (idx >= 1 && idx <= count) {
+        f.mProjectChanged = true;
+        return true;
+    }
     box.setText("0");
     return false;
 }
 
 void removeUnit(MainWindowForm& f, const UnitTables& u, plat::TextBox& box, int idx) {
-    if (!entryExists(box, idx, u.count)) return;
+    if (!removalStarts(f, box, idx, u.count)) return;
     RemoveGridEntry(u.list, idx, u.count);
     const int n = u.count;
     const int nS = f.g.gNumSpecies;
@@ -102,7 +106,7 @@ void removeSortedScoreRow(plat::Grid& sorted, int hiddenCol, int idx) {
 
 void RemoveSpecies(MainWindowForm& f, int idx) {
     reportErrors("Quarnel.RemoveSpecies", [&] {
-        if (!entryExists(f.txtRemoveSpeciesIndex, idx, f.g.gNumSpecies)) return;
+        if (!removalStarts(f, f.txtRemoveSpeciesIndex, idx, f.g.gNumSpecies)) return;
 
         const std::string name = f.flxCandidateSpecies.text(idx, CandidateSpeciesCol::CommonName);
         plat::ComboBox& picker = f.cbxSpeciesName;
@@ -181,6 +185,7 @@ void removeSpeciesRows(MainWindowForm& f, const std::vector<int>& rows) {
         return;
     }
     reportErrors("Quarnel.RemoveSpecies", [&] {
+        f.mProjectChanged = true;
         // The same tables as RemoveSpecies for each row from the last to the first, with every
         // table cut in one pass. The picker and the sorted score tables, whose upkeep looks rows
         // up as it goes, take the rows one by one in that order.
@@ -261,7 +266,7 @@ void RemoveJurisUnit(MainWindowForm& f, int idx) {
 
 void RemoveLandUse(MainWindowForm& f, int idx) {
     reportErrors("Quarnel.RemoveLandUse", [&] {
-        if (!entryExists(f.txtRemoveLandUseIndex, idx, f.g.gNumLandUses)) return;
+        if (!removalStarts(f, f.txtRemoveLandUseIndex, idx, f.g.gNumLandUses)) return;
         RemoveGridEntry(f.flxLandUses, idx, f.g.gNumLandUses);
         const int nT = f.g.gNumLandUses;
         const int nS = f.g.gNumSpecies;
@@ -304,7 +309,7 @@ void RemoveLandUse(MainWindowForm& f, int idx) {
 
 void RemoveBin(MainWindowForm& f, int idx) {
     reportErrors("Quarnel.RemoveBin", [&] {
-        if (!entryExists(f.txtRemoveBinIndex, idx, f.g.gNumBins)) return;
+        if (!removalStarts(f, f.txtRemoveBinIndex, idx, f.g.gNumBins)) return;
         RemoveGridEntry(f.flxBins, idx, f.g.gNumBins);
         // The interval that began at the removed breakpoint.
         if (f.cbxUserDefBinsHR.listCount() >= idx) f.cbxUserDefBinsHR.removeItem(idx - 1);
@@ -313,7 +318,7 @@ void RemoveBin(MainWindowForm& f, int idx) {
 
 void RemoveFunction(MainWindowForm& f, int idx) {
     reportErrors("Quarnel.RemoveFunction", [&] {
-        if (!entryExists(f.txtRemoveFunctionIndex, idx, f.g.gNumFunctions)) return;
+        if (!removalStarts(f, f.txtRemoveFunctionIndex, idx, f.g.gNumFunctions)) return;
         RemoveGridEntry(f.flxFunctions, idx, f.g.gNumFunctions);
         const int nF = f.g.gNumFunctions;
         f.flxFunctionality.removeItem(idx);

@@ -27,8 +27,6 @@ using Removal = void (*)(MainWindowForm&, int);
 
 // The tables the completeness check reads, in the order its record keeps their generations.
 enum CheckedTable : std::size_t {
-    kHabitatList,
-    kZoneList,
     kHabitatUse,
     kZoneUse,
     kArea,
@@ -111,8 +109,9 @@ std::string scaleText(const Scale& scale) {
 }
 
 // Why a non-empty cell the scores or the selection read as a number cannot be used, or nothing.
+// Blanks alone are an empty cell, which the blank checks judge.
 std::optional<std::string> unusable(const std::string& text, const Scale& scale) {
-    if (text.empty()) return std::nullopt;
+    if (isBlank(text)) return std::nullopt;
     double value = 0;
     if (!plat::Locale::current().readNumber(text, value))
         return std::string("is not a number. Enter a number");
@@ -148,22 +147,6 @@ std::optional<std::string> findUnusableThreatValue(const plat::Grid& bySpecies);
 // a text they cannot read as a number, nor a number outside its scale. The first failure's
 // message, or nothing.
 std::optional<std::string> findUnreadableValue(MainWindowForm& f, const ChangedTables& changed) {
-    // Required levels of use, which the selection reads as whole numbers.
-    for (auto [list, count, kind, which] :
-         {std::tuple<plat::Grid*, int, const char*, CheckedTable>{&f.flxHabitatTypes, f.g.gNumHabitatTypes,
-                                                                  "habitat type", kHabitatList},
-          std::tuple<plat::Grid*, int, const char*, CheckedTable>{&f.flxJurisUnits, f.g.gNumJurisUnits,
-                                                                  "management zone", kZoneList}}) {
-        if (!changed[which]) continue;
-        for (int r = 1; r <= count; ++r) {
-            const std::optional<std::int32_t> level = readWholeNumber(list->text(r, UnitListCol::LevelOfUse));
-            if (!level || *level < kLevelScale.min || *level > kLevelScale.max) {
-                return "Enter a level of use for the '" + list->text(r, UnitListCol::Name) + "' " + kind +
-                       " before proceeding.";
-            }
-        }
-    }
-
     const std::tuple<const plat::Grid*, const char*, CheckedTable> levels[] = {
         {&f.HabitatHeterogeneityDetailedSummary, "'Heterogeneity by species' (habitat types)", kHabitatUse},
         {&f.ManagZonesHeterogeneityDetailedSummary, "'Heterogeneity by species' (management zones)",
@@ -231,6 +214,26 @@ std::optional<std::string> findUnusableThreatValue(const plat::Grid& bySpecies) 
 }
 
 }  // namespace
+
+bool ValidateRequiredLevels(MainWindowForm& f) {
+    return reportErrors("Quarnel.ValidateRequiredLevels", [&]() -> bool {
+        for (auto [list, count, kind] : {std::tuple<plat::Grid*, int, const char*>{
+                                             &f.flxHabitatTypes, f.g.gNumHabitatTypes, "habitat type"},
+                                         std::tuple<plat::Grid*, int, const char*>{
+                                             &f.flxJurisUnits, f.g.gNumJurisUnits, "management zone"}}) {
+            for (int r = 1; r <= count; ++r) {
+                const std::optional<std::int32_t> level =
+                    readWholeNumber(list->text(r, UnitListCol::LevelOfUse));
+                if (!level || *level < kLevelScale.min || *level > kLevelScale.max) {
+                    tell(f, "Enter a level of use for the '" + list->text(r, UnitListCol::Name) + "' " +
+                                kind + " before proceeding.");
+                    return false;
+                }
+            }
+        }
+        return true;
+    });
+}
 
 bool ValidateMainTab(MainWindowForm& f, int page) {
     return reportErrors("Quarnel.ValidateMainTab", [&]() -> bool {
@@ -321,9 +324,9 @@ MainWindowForm::CompletenessRecord completenessInputs(const MainWindowForm& f) {
     MainWindowForm::CompletenessRecord record;
     // In the order of CheckedTable.
     record.generations = plat::contentGenerations(std::to_array<const plat::Grid*>(
-        {&f.flxHabitatTypes, &f.flxJurisUnits, &f.HabitatHeterogeneityDetailedSummary,
-         &f.ManagZonesHeterogeneityDetailedSummary, &f.AreaSummary, &f.VulnerabilitySummary,
-         &f.VulnerabilityBySpeciesSummary, &f.FunctionalitySummary, &f.SocioEconSummary}));
+        {&f.HabitatHeterogeneityDetailedSummary, &f.ManagZonesHeterogeneityDetailedSummary, &f.AreaSummary,
+         &f.VulnerabilitySummary, &f.VulnerabilityBySpeciesSummary, &f.FunctionalitySummary,
+         &f.SocioEconSummary}));
     static_assert(std::tuple_size_v<decltype(record.generations)> == kCheckedTables);
     record.counts = {f.g.gNumSpecies, f.g.gNumHabitatTypes, f.g.gNumJurisUnits, f.g.gNumLandUses,
                      f.g.gNumFunctions};

@@ -14,5 +14,8 @@ bool ValidateLandChar(MainWindowForm& f, int option);
 // Every criterion value that scoring reads is present, and every value that scoring or the
 // selection reads as a number is one; otherwise the user is told which to enter.
 bool ValidateScoreValues(MainWindowForm& f);
+// Every habitat type and management zone requires a level of use from 0 to 3, which the selection
+// reads as a whole number; otherwise the user is told which unit lacks one.
+bool ValidateRequiredLevels(MainWindowForm& f);
 
 }  // namespace quarnel

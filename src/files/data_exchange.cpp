@@ -1,7 +1,6 @@
 #include "files/data_exchange.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -10,6 +9,7 @@
 #include "common/general_utilities.h"
 #include "entry/function_list.h"
 #include "entry/list_growth.h"
+#include "files/project_parser.h"
 #include "platform/error.h"
 #include "platform/file_writer.h"
 #include "platform/numbers.h"
@@ -207,62 +207,13 @@ void writeExportFile(MainWindowForm& f, const std::string& path, const std::vect
     }
 }
 
-// ---- Decoding -----------------------------------------------------------------------------------
-
-// UTF-8 whose stray bytes are read in the Windows code page, so that nothing is lost.
-std::string repairUtf8(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t len = plat::utf8CharLength(s, i);
-        if (len) {
-            out.append(s.substr(i, len));
-            i += len;
-        } else {
-            out += plat::cp1252ToUtf8(s.substr(i, 1));
-            ++i;
-        }
-    }
-    return out;
-}
-
-std::string utf16ToUtf8(std::string_view s, bool bigEndian) {
-    std::string out;
-    out.reserve(s.size());
-    const auto unit = [&](std::size_t i) -> char32_t {
-        const auto a = static_cast<unsigned char>(s[i]), b = static_cast<unsigned char>(s[i + 1]);
-        return bigEndian ? (char32_t{a} << 8 | b) : (char32_t{b} << 8 | a);
-    };
-    for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
-        char32_t c = unit(i);
-        if (c >= 0xD800 && c <= 0xDBFF && i + 3 < s.size()) {
-            const char32_t low = unit(i + 2);
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
-                i += 2;
-            }
-        }
-        if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;  // an unpaired half
-        plat::appendUtf8(out, c);
-    }
-    return out;
-}
-
 }  // namespace
-
-std::string decodeImportText(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF")) return repairUtf8(bytes.substr(3));
-    if (bytes.starts_with("\xFF\xFE")) return utf16ToUtf8(bytes.substr(2), false);
-    if (bytes.starts_with("\xFE\xFF")) return utf16ToUtf8(bytes.substr(2), true);
-    if (plat::isValidUtf8(bytes)) return std::string(bytes);
-    return plat::cp1252ToUtf8(bytes);
-}
 
 // ---- Import file --------------------------------------------------------------------------------
 
 void ImportFile::open(const std::string& path) {
     close();
-    openText(decodeImportText(plat::readFileBytes(path, kMaxFileBytes)));
+    openText(plat::decodeTextFile(plat::readFileBytes(path, kMaxFileBytes)));
 }
 
 void ImportFile::openText(std::string text) {
@@ -463,34 +414,19 @@ std::vector<Assignment> Layout(std::int32_t list, const std::vector<std::string>
     }
 }
 
-// A number that the column takes, or nothing. Levels of use and urgencies are the whole numbers of
-// their pick lists.
-bool accepts(FieldKind kind, std::string_view text) {
-    const std::optional<double> v = numberIn(text);
-    if (!v) return false;
+// The values a number column holds, as a project file's column of the same values.
+const valuescales::Scale& scaleOf(FieldKind kind) {
     switch (kind) {
         case FieldKind::Area:
+            return valuescales::kAreaScale;
         case FieldKind::Breakpoint:
-            return *v >= 0;
-        case FieldKind::Level:
+            return valuescales::kBreakpointScale;
         case FieldKind::Urgency:
-            return *v >= 0 && *v <= 3 && std::floor(*v) == *v;
+            return valuescales::kUrgencyScale;
         case FieldKind::Probability:
-            return *v >= 0 && *v <= 1;
+            return valuescales::kShareScale;
         default:
-            return true;
-    }
-}
-
-const char* ruleOf(FieldKind kind) {
-    switch (kind) {
-        case FieldKind::Area:
-        case FieldKind::Breakpoint:
-            return "is not a number of 0 or more";
-        case FieldKind::Probability:
-            return "is not a number from 0 to 1";
-        default:
-            return "is not a whole number from 0 to 3";
+            return valuescales::kLevelScale;
     }
 }
 
@@ -522,7 +458,10 @@ struct ImportSummary {
     int rowsAdded = 0;
     int cleanedFields = 0;
     std::vector<std::string> notes;  // one per field left empty or line that filled nothing
-    int stoppedAtLine = 0;           // an empty line before more text
+    // Numbers outside their column's scale, added as they stand; the first few, and how many.
+    std::vector<DoubtfulValue> doubtful;
+    long long doubtfulCount = 0;
+    int stoppedAtLine = 0;  // an empty line before more text
 };
 
 std::string quoted(std::string text) {
@@ -544,6 +483,12 @@ void showImportSummary(MainWindowForm& f, const ListInfo& list, const ImportSumm
         if (s.notes.size() > kListed)
             text += kLineBreak + "... and " + std::to_string(s.notes.size() - kListed) + " more.";
     }
+    if (s.doubtfulCount > 0) {
+        text += kLineBreak + kLineBreak +
+                "These values of the file lie outside the values their place allows. They have been added "
+                "as they are; please correct them:" +
+                doubtfulValueLines(s.doubtful, s.doubtfulCount);
+    }
     if (s.cleanedFields > 0) {
         text += kLineBreak + kLineBreak +
                 "Commas were replaced by semicolons, and line breaks and tabs by blanks, in " +
@@ -553,7 +498,7 @@ void showImportSummary(MainWindowForm& f, const ListInfo& list, const ImportSumm
         text += kLineBreak + kLineBreak + "The import stopped at the empty line " +
                 std::to_string(s.stoppedAtLine) + "; the lines after it were not read.";
     }
-    const bool warn = !s.notes.empty() || s.stoppedAtLine > 0;
+    const bool warn = !s.notes.empty() || s.doubtfulCount > 0 || s.stoppedAtLine > 0;
     f.sys.dialogs().msgBox(text, plat::MsgButtons::Ok,
                            warn ? plat::MsgIcon::Exclamation : plat::MsgIcon::None, "Import summary");
 }
@@ -579,10 +524,17 @@ void appendRow(MainWindowForm& f, std::int32_t list, const std::vector<std::stri
             if (cleanText(text)) ++summary.cleanedFields;
         } else if (plat::trimBlanks(text).empty()) {
             text.clear();  // blanks alone are no number and would fail when the cell is read
-        } else if (!accepts(kind, text)) {
+        } else if (const std::optional<double> value = numberIn(text); !value) {
             summary.notes.push_back("Line " + std::to_string(line) + ", " + grid.text(0, a.col) + ": " +
-                                    quoted(text) + " " + ruleOf(kind) + ".");
+                                    quoted(text) + " is not a number.");
             text.clear();
+        } else if (const valuescales::Scale& scale = scaleOf(kind); !scale.holds(*value)) {
+            // Kept as it stands, as Open keeps it; the check before scoring names it again.
+            ++summary.doubtfulCount;
+            if (summary.doubtful.size() < kListedDoubtfulValues) {
+                summary.doubtful.push_back({line, grid.text(0, a.col), static_cast<std::size_t>(a.field),
+                                            text, valuescales::outsideText(scale)});
+            }
         }
         cells.emplace_back(a.col, std::move(text));
     }
@@ -688,6 +640,8 @@ void ImportData(MainWindowForm& f, std::int32_t importNumber, std::string fileNa
                 appendRow(f, importNumber, fields, line, summary);
             });
         file.close();
+        // A row that holds only its number changes what a save writes too.
+        if (summary.rowsAdded > 0) f.mProjectChanged = true;
         showImportSummary(f, listOf(f, importNumber), summary);
     });
 }

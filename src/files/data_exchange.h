@@ -47,10 +47,6 @@ void MenuSelectionDataGrid(MainWindowForm& f, std::string command);
 // columns included; for header kinds 1 to 3 the unit columns are headed with the units' names.
 std::vector<std::string> exportLines(MainWindowForm& f, const plat::Grid& grid, std::int32_t headerKind);
 
-// Text of an import file: a UTF-8 or UTF-16 byte-order mark is honoured and dropped; without one the
-// bytes are read as UTF-8 when they are valid UTF-8, else in the Windows code page.
-std::string decodeImportText(std::string_view bytes);
-
 // An import file held in memory, read record by record. A record is one line, ended by CR LF, LF or
 // CR, split at every TAB. A field that both starts and ends with a quote is taken as a spreadsheet
 // quoted it ("...", with "" for a quote): it may hold TABs, and its quotes are dropped. Any other

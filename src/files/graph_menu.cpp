@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "app/main_window_form.h"
-#include "files/data_exchange.h"
 #include "platform/error.h"
 #include "platform/file_writer.h"
 #include "platform/numbers.h"
@@ -38,14 +37,10 @@ void saveChart(MainWindowForm& f, const plat::Chart& chart) {
         chart.copyToClipboard(f.sys.clipboard());
         const std::optional<plat::Picture> picture = f.sys.clipboard().picture();
         if (!picture) plat::raise(plat::kInvalidPicture, plat::kPlatformSource, "Invalid picture");
-        const std::string bytes = picture->toBmp();
-        try {
-            plat::replaceFile(path, bytes);
-        } catch (const plat::AppError& e) {
-            showFileError(f, path, true, e.description);
-        }
+        plat::replaceFile(path, picture->toBmp());
     } catch (const plat::AppError& e) {
-        // A Cancel in the dialog arrives here too, and is shown like any other failure.
+        // A Cancel in the dialog and a file that cannot be written arrive here too, and are shown
+        // like any other failure: its own description in a plain box.
         f.sys.dialogs().msgBox(e.description, plat::MsgButtons::Ok, plat::MsgIcon::None, f.sys.appTitle);
     } catch (const std::exception& e) {
         f.sys.dialogs().msgBox(e.what(), plat::MsgButtons::Ok, plat::MsgIcon::None, f.sys.appTitle);

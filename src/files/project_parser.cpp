@@ -51,17 +51,6 @@ using namespace projectfile;
 
 // ---- Text of the file -------------------------------------------------------------------------
 
-// The file's text in UTF-8. The program writes Windows-1252, which keeps every byte of a file
-// through a read and a save; only a file that an editor marked as UTF-8 is read as UTF-8, so that
-// its names keep their letters and the mark does not hide the first key.
-std::string decodeText(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF")) {
-        bytes.remove_prefix(3);
-        if (plat::isValidUtf8(bytes)) return std::string(bytes);
-    }
-    return plat::cp1252ToUtf8(bytes);
-}
-
 std::string trimKey(std::string_view key) {
     std::size_t b = 0, e = key.size();
     while (b < e && (key[b] == ' ' || key[b] == '\t')) ++b;
@@ -188,28 +177,7 @@ std::vector<std::string> copies(const Items& items) {
     return std::vector<std::string>(items.begin(), items.end());
 }
 
-// The values a number column may hold.
-struct Scale {
-    double min, max;
-};
-constexpr double kUnbounded = std::numeric_limits<double>::infinity();
-constexpr Scale kLevelScale{0, 3};
-constexpr Scale kUrgencyScale{0, 3};
-constexpr Scale kShareScale{0, 1};  // probability, landscape occupied, conservation status
-constexpr Scale kAreaScale{0, kUnbounded};
-constexpr Scale kBreakpointScale{0, kUnbounded};
-constexpr Scale kHomeRangeScale{0, 10000000};
-constexpr Scale kSeverityScale{0, 3};
-constexpr Scale kRecoveryScale{0, 3};
-constexpr Scale kProportionScale{0, 4};
-constexpr Scale kFunctionScale{0, 3};
-constexpr Scale kSocioEconScale{0, 2};
-constexpr Scale kDataQualityScale{1, 6};
-
-std::string scaleText(const Scale& scale) {
-    if (scale.max == kUnbounded) return "below " + plat::formatNumber(scale.min);
-    return "outside " + plat::formatNumber(scale.min) + " to " + plat::formatNumber(scale.max);
-}
+using namespace valuescales;
 
 // ---- The parser -------------------------------------------------------------------------------
 
@@ -331,7 +299,7 @@ private:
             doubt(index, item, "too large");
             return numberFromFile(item);
         }
-        if (value < scale.min || value > scale.max) doubt(index, item, scaleText(scale));
+        if (!scale.holds(value)) doubt(index, item, outsideText(scale));
         return numberFromFile(item);
     }
 
@@ -642,7 +610,9 @@ StagedProject parseProjectBytes(std::string_view bytes, const std::string& fileN
                                 const ReaderSettings& settings) {
     Parser parser(fileName, settings);
     if (bytes.size() > kMaxFileBytes) parser.refuse(0, "The file is too large to be a project file.");
-    const std::string text = decodeText(bytes);
+    // Read as an import file is, so that a file an editor saved in UTF-8, with or without a mark,
+    // keeps its letters and the mark does not hide the first key.
+    const std::string text = plat::decodeTextFile(bytes);
 
     // Lines end with CR LF, LF or CR.
     int number = 0;
@@ -683,18 +653,33 @@ StagedProject readProjectFile(const std::string& fileName, const ReaderSettings&
     return parseProjectBytes(bytes, fileName, settings);
 }
 
+namespace valuescales {
+
+std::string outsideText(const Scale& scale) {
+    if (scale.max == kUnbounded) return "below " + plat::formatNumber(scale.min);
+    return "outside " + plat::formatNumber(scale.min) + " to " + plat::formatNumber(scale.max);
+}
+
+}  // namespace valuescales
+
+std::string doubtfulValueLines(const std::vector<DoubtfulValue>& listed, long long count) {
+    std::string text;
+    for (const DoubtfulValue& v : listed) {
+        text += "\r\nLine " + std::to_string(v.line) + ", \"" + v.key + "\" value " +
+                std::to_string(v.position) + ": " + inQuotes(v.value) + " (" + v.reason + ")";
+    }
+    const long long more = count - static_cast<long long>(listed.size());
+    if (more > 0) text += "\r\n... and " + std::to_string(more) + " more.";
+    return text;
+}
+
 std::string describeReadNotes(const ReadNotes& notes) {
     std::string text = "The project has been opened.";
     if (notes.doubtfulCount > 0) {
         text +=
             "\r\n\r\nThese values of the file are not numbers, or lie outside the values their place "
             "allows. They have been loaded as they are; please correct them:";
-        for (const DoubtfulValue& v : notes.doubtful) {
-            text += "\r\nLine " + std::to_string(v.line) + ", \"" + v.key + "\" value " +
-                    std::to_string(v.position) + ": " + inQuotes(v.value) + " (" + v.reason + ")";
-        }
-        const long long more = notes.doubtfulCount - static_cast<long long>(notes.doubtful.size());
-        if (more > 0) text += "\r\n... and " + std::to_string(more) + " more.";
+        text += doubtfulValueLines(notes.doubtful, notes.doubtfulCount);
     }
     if (!notes.missingLines.empty()) {
         text += "\r\n\r\nThe file lacks these lines, so their values are empty or at their defaults:";

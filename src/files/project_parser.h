@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,34 @@ private:
     std::vector<std::vector<std::string>> cells_;
 };
 
+// The values each number column of a project file may hold. A number outside its scale comes
+// from a file made or edited elsewhere: Open and Import keep it as it stands and name it.
+namespace valuescales {
+
+inline constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+
+struct Scale {
+    double min, max;
+    constexpr bool holds(double value) const { return value >= min && value <= max; }
+};
+inline constexpr Scale kLevelScale{0, 3};
+inline constexpr Scale kUrgencyScale{0, 3};
+inline constexpr Scale kShareScale{0, 1};  // probability, landscape occupied, conservation status
+inline constexpr Scale kAreaScale{0, kUnbounded};
+inline constexpr Scale kBreakpointScale{0, kUnbounded};
+inline constexpr Scale kHomeRangeScale{0, 10000000};
+inline constexpr Scale kSeverityScale{0, 3};
+inline constexpr Scale kRecoveryScale{0, 3};
+inline constexpr Scale kProportionScale{0, 4};
+inline constexpr Scale kFunctionScale{0, 3};
+inline constexpr Scale kSocioEconScale{0, 2};
+inline constexpr Scale kDataQualityScale{1, 6};
+
+// Why a number is doubtful: "outside 0 to 3", or "below 0" for a scale without an upper bound.
+std::string outsideText(const Scale& scale);
+
+}  // namespace valuescales
+
 // A value of the file that is not what its column holds (not a number, or a number outside its
 // scale). It is loaded as it stands, and the user is told about it after opening.
 struct DoubtfulValue {
@@ -63,6 +92,9 @@ inline constexpr std::size_t kListedDoubtfulValues = 20;
 
 // The text of the message shown after opening a file with such notes.
 std::string describeReadNotes(const ReadNotes& notes);
+// The doubtful values as such messages list them, a line each after a line break, and how many
+// more there are when `count` passes the values listed.
+std::string doubtfulValueLines(const std::vector<DoubtfulValue>& listed, long long count);
 
 // What the new-project state offers the reader: the function list it restores and the sizes of
 // the two fixed per-species lists.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -146,6 +147,57 @@ bool isValidUtf8(std::string_view s) {
     return true;
 }
 
+namespace {
+
+// UTF-8 whose stray bytes are read in the Windows code page, so that nothing is lost.
+std::string repairUtf8(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t len = utf8CharLength(s, i);
+        if (len) {
+            out.append(s.substr(i, len));
+            i += len;
+        } else {
+            out += cp1252ToUtf8(s.substr(i, 1));
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string utf16ToUtf8(std::string_view s, bool bigEndian) {
+    std::string out;
+    out.reserve(s.size());
+    const auto unit = [&](std::size_t i) -> char32_t {
+        const auto a = static_cast<unsigned char>(s[i]), b = static_cast<unsigned char>(s[i + 1]);
+        return bigEndian ? (char32_t{a} << 8 | b) : (char32_t{b} << 8 | a);
+    };
+    for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
+        char32_t c = unit(i);
+        if (c >= 0xD800 && c <= 0xDBFF && i + 3 < s.size()) {
+            const char32_t low = unit(i + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                i += 2;
+            }
+        }
+        if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;  // an unpaired half
+        appendUtf8(out, c);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string decodeTextFile(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) return repairUtf8(bytes.substr(3));
+    if (bytes.starts_with("\xFF\xFE")) return utf16ToUtf8(bytes.substr(2), false);
+    if (bytes.starts_with("\xFE\xFF")) return utf16ToUtf8(bytes.substr(2), true);
+    if (isValidUtf8(bytes)) return std::string(bytes);
+    return cp1252ToUtf8(bytes);
+}
+
 std::string utf8ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
@@ -165,7 +217,13 @@ bool fitsCp1252(std::string_view utf8) {
 }
 
 std::string textFileBytes(std::string_view utf8) {
-    if (fitsCp1252(utf8)) return utf8ToCp1252(utf8);
+    if (fitsCp1252(utf8)) {
+        std::string bytes = utf8ToCp1252(utf8);
+        // Code-page bytes that happen to form UTF-8 (a text such as "Ã©") would read back as other
+        // letters; those few texts go as UTF-8 after a mark, as the reader takes them.
+        const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+        if (ascii || !isValidUtf8(bytes)) return bytes;
+    }
     std::string out = "\xEF\xBB\xBF";
     out.reserve(utf8.size() + 3);
     // Stray bytes become '?' as in the code page, so that the whole file is valid UTF-8.

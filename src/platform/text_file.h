@@ -13,7 +13,8 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // it becomes '?' as before).
 bool fitsCp1252(std::string_view utf8);
 // The bytes of a text file the program writes: Windows-1252 when every character fits, otherwise
-// UTF-8 after a byte-order mark, so that no character is lost; the readers take both.
+// UTF-8 after a byte-order mark, so that no character is lost; the readers take both. Code-page
+// bytes that would read back as UTF-8 (see decodeTextFile) are written as UTF-8 after a mark too.
 std::string textFileBytes(std::string_view utf8);
 
 // UTF-8 helpers for the readers of files from outside.
@@ -21,6 +22,13 @@ void appendUtf8(std::string& out, char32_t c);
 // Length (1 to 4) of the well-formed UTF-8 character at i; 0 for an invalid or cut-short one.
 std::size_t utf8CharLength(std::string_view s, std::size_t i);
 bool isValidUtf8(std::string_view s);
+
+// The text of a file from outside (a project file, an import file), in UTF-8. A UTF-8 or UTF-16
+// byte-order mark is honoured and dropped (stray bytes after a UTF-8 mark are read in the Windows
+// code page). Without one, bytes that are valid UTF-8 are read as UTF-8 and any others in the
+// Windows code page: a Windows-1252 text with accented letters is practically never valid UTF-8,
+// and a text of plain ASCII reads the same either way.
+std::string decodeTextFile(std::string_view bytes);
 
 // Reads lines ended by CR LF, LF or CR.
 class TextFileIn {

@@ -63,9 +63,10 @@ void refuse(MainWindowForm& f, bool& Cancel) {
 
 // The number a cell holds for a range check, read in the locale's format: none when the text is
 // not a number. The leading-number reading with a full stop must agree, so that a text which
-// reads differently either way (a grouping comma) is judged by the larger deviation.
+// reads differently either way (a grouping comma) is judged by the larger deviation. Blanks alone
+// are an empty value, which is no number to check.
 bool outsideRange(const std::string& text, double minimum, double maximum) {
-    if (text.empty()) return false;
+    if (plat::trimBlanks(text).empty()) return false;
     if (!plat::isNumeric(text)) return true;
     const double value = plat::toDouble(text);
     const double leading = plat::val(text);

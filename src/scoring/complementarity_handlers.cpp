@@ -7,6 +7,7 @@
 #include "common/error_report.h"
 #include "common/general_utilities.h"
 #include "common/validation_utilities.h"
+#include "entry/validation_gates.h"
 #include "files/results_report.h"
 #include "platform/numbers.h"
 #include "scoring/complementarity.h"
@@ -92,6 +93,8 @@ const char* suiteTip(int col) {
 void frmQuarnel::cmdComplement_Click() {
     reportErrors("Quarnel.cmdComplement_Click", [&] {
         if (!g.gScoresCalculated) return;
+        // The scores do not read the required levels; the selection does, so it needs them first.
+        if (!ValidateRequiredLevels(*this)) return;
         g.gErrorMargin = plat::toDouble(txtErrorMargin.text());
         g.gThreatRep = plat::toDouble(txtThreatRep.text());
         g.gCCSRep = plat::toDouble(txtCCSRep.text());

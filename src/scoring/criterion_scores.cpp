@@ -370,6 +370,8 @@ void CalculateScores(MainWindowForm& f) {
         g.gScoresCalculated = false;
         if (!ValidateScoreValues(f)) {
             clearScoreTables(f);
+            // No chart may go on showing scores the tables no longer hold.
+            UpdateScoreGraphs(f);
             return;
         }
         if (g.gNumSpecies < 1 || g.gNumHabitatTypes < 1 || g.gNumJurisUnits < 1 || g.gNumLandUses < 1) return;

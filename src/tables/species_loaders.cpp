@@ -12,9 +12,9 @@ namespace quarnel {
 namespace {
 
 // Position of a yes/no text in the dispersal and connectivity boxes ("N/A", "Y", "N"); -2 for a
-// text that names none of them.
+// text that names none of them. Blanks alone are no answer, as an empty text.
 int yesNoPosition(const std::string& text) {
-    if (text.empty()) return 0;
+    if (plat::trimBlanks(text).empty()) return 0;
     if (plat::equalsNoCase(text, "Y")) return 1;
     if (plat::equalsNoCase(text, "N")) return 2;
     return -2;
@@ -93,7 +93,7 @@ void GetAreaVals(const ProjectState& g, int s, const plat::Grid& AreaSummary, pl
         const std::string homeRange = AreaSummary.text(s, AreaSummaryCol::HomeRange);
         switch (homeRangeType) {
             case 0:
-                txtContinuousHR.setText(homeRange.empty() ? "0" : homeRange);
+                txtContinuousHR.setText(plat::trimBlanks(homeRange).empty() ? "0" : homeRange);
                 break;
             case 1:
                 showInterval(cbxDefaultBinsHR,

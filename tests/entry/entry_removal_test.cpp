@@ -237,13 +237,18 @@ TEST_F(EntryRemovalTest, SortedScoreTablesLoseTheRowThatNamesTheSpecies) {
     EXPECT_EQ(f->SortedOriginalScores.text(3, 0), "Bear");
 }
 
-TEST_F(EntryRemovalTest, RemovingDoesNotMarkTheProjectChangedByItself) {
+// Removing the last entry writes no cell of any table, yet a save would write the project without it.
+TEST_F(EntryRemovalTest, RemovingTheLastEntryMarksTheProjectChanged) {
     AddSpecies(*f, 3);
     AddActivities(*f, 2);
-    // Growth wrote the activity numbers into the threat-score header, a change of a summary table.
     f->mProjectChanged = false;
     removeSpeciesNo(*f, 3);
+    EXPECT_TRUE(f->mProjectChanged);
+    f->mProjectChanged = false;
     removeActivityNo(*f, 2);
+    EXPECT_TRUE(f->mProjectChanged);
+    f->mProjectChanged = false;
+    removeActivityNo(*f, 0);  // no entry
     EXPECT_FALSE(f->mProjectChanged);
 }
 

@@ -178,15 +178,18 @@ TEST_F(ListGrowthTest, GrowthProceduresDoNothingWhileTheirListIsEmpty) {
     EXPECT_EQ(f->NormalizedScores.rows(), 1);
 }
 
-TEST_F(ListGrowthTest, UpdatingAListDoesNotMarkTheProjectChanged) {
+// Empty rows are rows a save writes.
+TEST_F(ListGrowthTest, UpdatingAListMarksTheProjectChanged) {
     AddSpecies(*f, 2);
+    EXPECT_TRUE(f->mProjectChanged);
+    f->mProjectChanged = false;
     AddFunctions(*f, 1);
-    EXPECT_FALSE(f->mProjectChanged);
+    EXPECT_TRUE(f->mProjectChanged);
     EXPECT_EQ(g.gNumFunctions, 7);
     EXPECT_EQ(f->FunctionalitySummary.cols(), 8);
-    // The default level of use is a change of the list like any other.
-    AddHabitats(*f, 1);
-    EXPECT_TRUE(f->mProjectChanged);
+    f->mProjectChanged = false;
+    AddFunctions(*f, 0);
+    EXPECT_FALSE(f->mProjectChanged);
 }
 
 }  // namespace

@@ -343,10 +343,12 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    ""},
         // Values the scores or the selection read as numbers.
-        Incomplete{"RequiredLevelEmpty", Cell(habitatList, 2, 3, ""),
-                   "Enter a level of use for the 'Hab2' habitat type before proceeding."},
-        Incomplete{"RequiredLevelText", Cell(zoneList, 1, 3, "high"),
-                   "Enter a level of use for the 'Zone1' management zone before proceeding."},
+        // Blanks alone are an empty value: a level of use counts as 0, a status as 1.
+        Incomplete{"LevelOfUseOfBlanksIsEmpty", Cell(detailed, 3, 2, "  "), ""},
+        Incomplete{"StatusOfBlanksIsEmpty", Cell(Status, 1, 1, " "), ""},
+        // The required levels are the selection's to check (RequiredLevelsAreTheSelectionsToCheck).
+        Incomplete{"RequiredLevelEmptyIsNoneOfItsBusiness", Cell(habitatList, 2, 3, ""), ""},
+        Incomplete{"RequiredLevelTextIsNoneOfItsBusiness", Cell(zoneList, 1, 3, "high"), ""},
         Incomplete{
             "LevelOfUseText", Cell(detailed, 3, 2, "high"),
             "The value 'high' in row 3, column 'Level of Use' of the 'Heterogeneity by species' (habitat "
@@ -382,8 +384,7 @@ INSTANTIATE_TEST_SUITE_P(
             "The value '3a' in row 2, column 'Seed predation' of the 'Functionality' summary table is not "
             "a number. Enter a number before proceeding."},
         // Numbers outside their scale, as a file made elsewhere may hold them.
-        Incomplete{"RequiredLevelOutsideItsScale", Cell(habitatList, 1, 3, "4"),
-                   "Enter a level of use for the 'Hab1' habitat type before proceeding."},
+        Incomplete{"RequiredLevelOutsideItsScaleIsNoneOfItsBusiness", Cell(habitatList, 1, 3, "4"), ""},
         Incomplete{
             "LevelOfUseOutsideItsScale", Cell(detailed, 3, 2, "-1"),
             "The value '-1' in row 3, column 'Level of Use' of the 'Heterogeneity by species' (habitat "
@@ -427,6 +428,33 @@ INSTANTIATE_TEST_SUITE_P(
             "The value 'yes' in row 1, column 'Positive local cultural value' of the 'Socio-economics' "
             "summary table is not a number. Enter a number before proceeding."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CompletenessTest, RequiredLevelsAreTheSelectionsToCheck) {
+    struct Case {
+        plat::Grid& (*list)(frmQuarnel&);
+        int row;
+        const char* level;
+        const char* message;  // "" when every level can be read
+    } cases[] = {
+        {habitatList, 2, "", "Enter a level of use for the 'Hab2' habitat type before proceeding."},
+        {habitatList, 1, " ", "Enter a level of use for the 'Hab1' habitat type before proceeding."},
+        {zoneList, 1, "high", "Enter a level of use for the 'Zone1' management zone before proceeding."},
+        {habitatList, 1, "4", "Enter a level of use for the 'Hab1' habitat type before proceeding."},
+        {zoneList, 1, "-0.6", "Enter a level of use for the 'Zone1' management zone before proceeding."},
+        {habitatList, 1, "0", ""},
+        {zoneList, 1, "2.5", ""},  // read as the whole number 2
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        plat::Grid& list = c.list(*f);
+        const std::string before = list.text(c.row, 3);
+        list.setText(c.row, 3, c.level);
+        EXPECT_TRUE(ValidateScoreValues(*f));
+        if (*c.message) dialogs().expectMessage("Invalid value", c.message);
+        EXPECT_EQ(ValidateRequiredLevels(*f), !*c.message);
+        list.setText(c.row, 3, before);
+    }
+}
 
 TEST_F(CompletenessTest, BinnedHomeRangesAreLabelsNotNumbers) {
     f->mHomeRangeType = 1;

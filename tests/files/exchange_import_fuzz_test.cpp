@@ -8,6 +8,7 @@
 
 #include "entry/entry_tables.h"
 #include "files/exchange_fixture.h"
+#include "platform/text_file.h"
 
 namespace quarnel::testing {
 namespace {
@@ -124,7 +125,7 @@ TEST_F(ImportFuzz, MutatedFilesNeverEndTheProgram) {
         const std::string bytes = mutate(seed.text, rng);
         const std::string file = writeFile("fuzz.txt", bytes);
         // A NUL character makes it no text file: refused whole.
-        const bool binary = decodeImportText(bytes).find('\0') != std::string::npos;
+        const bool binary = plat::decodeTextFile(bytes).find('\0') != std::string::npos;
         dialogs().expectFile(file);
         dialogs().expectQuestion("Header Data", "", header);
         if (binary) {

@@ -235,9 +235,8 @@ TEST_F(ImportTest, AHeaderLineAnsweredNoLeavesItsTextsOutOfTheNumericColumns) {
     plat::ExpectedBox box;
     box.title = "Import summary";
     box.prompt = "2 rows were added to the habitat types." + kCRLF + kCRLF +
-                 "These fields were left empty:" + kCRLF +
-                 "Line 1, Area: \"Area\" is not a number of 0 or more." + kCRLF +
-                 "Line 1, Level of Use: \"Level of Use\" is not a whole number from 0 to 3.";
+                 "These fields were left empty:" + kCRLF + "Line 1, Area: \"Area\" is not a number." + kCRLF +
+                 "Line 1, Level of Use: \"Level of Use\" is not a number.";
     box.icon = plat::MsgIcon::Exclamation;
     dialogs().expect(box);
     Click(f->mnuImportData);
@@ -255,11 +254,13 @@ struct NumberCase {
     int col;
     std::string value;
     bool kept;
+    bool doubtful = false;  // a number outside its column's scale, named in the summary
 };
 
 class ImportNumbers : public ExchangeTest, public ::testing::WithParamInterface<NumberCase> {};
 
-TEST_P(ImportNumbers, KeepOnlyValuesTheColumnTakes) {
+// Numbers are added as they stand, as Open loads them; only a text that is no number is left out.
+TEST_P(ImportNumbers, KeepNumbersAsTheyStandAndLeaveOutWhatIsNone) {
     const NumberCase& c = GetParam();
     showListOf(c.list);
     std::vector<std::string> fields = {"1", "Name", "1", "1"};
@@ -272,19 +273,27 @@ TEST_P(ImportNumbers, KeepOnlyValuesTheColumnTakes) {
     EXPECT_EQ(grid.text(1, c.col), c.kept ? c.value : "");
     const bool noted = lastPrompt().find("These fields were left empty:") != std::string::npos;
     EXPECT_EQ(noted, !c.kept && !plat::trimBlanks(c.value).empty()) << lastPrompt();
+    const bool named =
+        lastPrompt().find("\"" + grid.text(0, c.col) + "\" value " + std::to_string(c.col + 1) + ": \"" +
+                          c.value + "\" (") != std::string::npos;
+    EXPECT_EQ(named, c.doubtful) << lastPrompt();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AreasLevelsUrgenciesProbabilities, ImportNumbers,
     ::testing::Values(
         NumberCase{kImportHabitatTypes, 2, "250.5", true}, NumberCase{kImportHabitatTypes, 2, "0", true},
-        NumberCase{kImportHabitatTypes, 2, "-3", false}, NumberCase{kImportHabitatTypes, 2, "large", false},
+        NumberCase{kImportHabitatTypes, 2, "-3", true, true},
+        NumberCase{kImportHabitatTypes, 2, "-5", true, true},
+        NumberCase{kImportHabitatTypes, 2, "large", false},
         NumberCase{kImportHabitatTypes, 2, "1e999", false}, NumberCase{kImportHabitatTypes, 2, "   ", false},
-        NumberCase{kImportHabitatTypes, 3, "3", true}, NumberCase{kImportHabitatTypes, 3, "4", false},
-        NumberCase{kImportHabitatTypes, 3, "1.5", false}, NumberCase{kImportJurisUnits, 3, "1e12", false},
-        NumberCase{kImportJurisUnits, 2, "12 ha", false}, NumberCase{kImportLandUses, 2, "0", true},
-        NumberCase{kImportLandUses, 2, "high", false}, NumberCase{kImportLandUses, 3, "1", true},
-        NumberCase{kImportLandUses, 3, "1.01", false}, NumberCase{kImportLandUses, 3, "50%", false}));
+        NumberCase{kImportHabitatTypes, 3, "3", true}, NumberCase{kImportHabitatTypes, 3, "4", true, true},
+        NumberCase{kImportHabitatTypes, 3, "1.5", true}, NumberCase{kImportJurisUnits, 3, "1e12", true, true},
+        NumberCase{kImportJurisUnits, 3, "-1", true, true}, NumberCase{kImportJurisUnits, 2, "12 ha", false},
+        NumberCase{kImportLandUses, 2, "0", true}, NumberCase{kImportLandUses, 2, "2.5", true},
+        NumberCase{kImportLandUses, 2, "4", true, true}, NumberCase{kImportLandUses, 2, "high", false},
+        NumberCase{kImportLandUses, 3, "1", true}, NumberCase{kImportLandUses, 3, "1.5", true, true},
+        NumberCase{kImportLandUses, 3, "1.01", true, true}, NumberCase{kImportLandUses, 3, "50%", false}));
 
 TEST_F(ImportTest, ANumericColumnOfTheDecimalCommaLocaleTakesItsNumbers) {
     plat::LocaleScope locale(plat::Locale(',', "."));
@@ -472,14 +481,6 @@ TEST_F(ImportTest, AccentedNamesReadFromUtf8AndFromTheWindowsCodePage) {
               "For\xC3\xAA"
               "t");
     EXPECT_EQ(f->flxJurisUnits.text(3, 1), "Caf\xC3\xA9");
-}
-
-TEST(decodeImportText, ReadsUtf16InBothByteOrdersWithSurrogatePairs) {
-    EXPECT_EQ(decodeImportText(std::string("\xFE\xFF\x00\x41\xD8\x3D\xDE\x00", 8)), "A\xF0\x9F\x98\x80");
-    EXPECT_EQ(decodeImportText(std::string("\xFF\xFE\x41\x00\x3D\xD8\x00\xDE", 8)), "A\xF0\x9F\x98\x80");
-    EXPECT_EQ(decodeImportText(std::string("\xFF\xFE\x00\xD8\x41\x00", 6)),
-              "\xEF\xBF\xBD"
-              "A");
 }
 
 // ---- Files that cannot be read, and commands that do nothing --------------------------------

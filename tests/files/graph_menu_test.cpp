@@ -135,9 +135,10 @@ TEST_F(GraphMenuTest, AFileThatCannotBeWrittenIsNamedAndTheProgramGoesOn) {
     showPage(5);
     const std::string target = path("no folder/chart.bmp");
     dialogs().expectFile(target);
-    dialogs().expectMessage("File error", "The file \"" + target + "\" could not be written." + kCRLF +
-                                              "Reason: A file cannot be created in the folder \"" +
-                                              path("no folder") + "\": No such file or directory.");
+    dialogs().expectMessage(
+        "Quarnel",
+        "A file cannot be created in the folder \"" + path("no folder") + "\": No such file or directory.",
+        plat::MsgResult::Ok, plat::MsgButtons::Ok, plat::MsgIcon::None);
     Click(f->mnuSaveGraph);
 }
 
@@ -146,7 +147,7 @@ TEST_F(GraphMenuTest, ASaveThatFailsPartWayKeepsTheOldPictureWhole) {
     showPage(5);
     const std::string target = writeFile("chart.bmp", "an earlier picture");
     dialogs().expectFile(target);
-    dialogs().expectMessage("File error");
+    dialogs().expectMessage("Quarnel", {}, plat::MsgResult::Ok, plat::MsgButtons::Ok, plat::MsgIcon::None);
     {
         const FileSizeLimit limit(8);
         Click(f->mnuSaveGraph);

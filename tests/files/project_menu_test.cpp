@@ -522,13 +522,14 @@ TEST_F(ProjectMenuTest, DoubtfulValuesOpenWithOneMessageAndThenScoringIsRefused)
         const char* line;
         const char* noted;
         const char* refusal;  // the completeness check's message; "" when the scores do not read it
+        const char* selectionRefusal = "";  // the message of "Select Tarvel", for what only it reads
     };
     const Case cases[] = {
         {"Habitat UseLevel", "Habitat UseLevel = 2,abc",
-         "Line 6, \"Habitat UseLevel\" value 2: \"abc\" (not a number)",
+         "Line 6, \"Habitat UseLevel\" value 2: \"abc\" (not a number)", "",
          "Enter a level of use for the 'Wetland' habitat type before proceeding."},
         {"MZone UseLevel", "MZone UseLevel = 2,5",
-         "Line 9, \"MZone UseLevel\" value 2: \"5\" (outside 0 to 3)",
+         "Line 9, \"MZone UseLevel\" value 2: \"5\" (outside 0 to 3)", "",
          "Enter a level of use for the 'South' management zone before proceeding."},
         {"HeteroHabitat Population", "HeteroHabitat Population = 3,1,2,7,1,2",
          "\"HeteroHabitat Population\" value 4: \"7\" (outside 0 to 3)",
@@ -585,6 +586,12 @@ TEST_F(ProjectMenuTest, DoubtfulValuesOpenWithOneMessageAndThenScoringIsRefused)
         sys.dispatch([&] { f->tabQuarnel.userSelect(6); });
         EXPECT_EQ(dialogs().shown().size(), shown + (*c.refusal ? 1 : 0));
         EXPECT_EQ(g.gScoresCalculated, !*c.refusal);
+        if (*c.selectionRefusal) {
+            sys.dispatch([&] { f->tabQuarnel.userSelect(7); });
+            dialogs().expectMessage("Invalid value", c.selectionRefusal);
+            sys.dispatch([&] { f->cmdComplement.userClick(); });
+            EXPECT_EQ(f->OverallComplementarity.rows(), 1) << "no run";
+        }
         sys.dispatch([&] { f->tabQuarnel.userSelect(1); });
     }
 }

@@ -189,15 +189,23 @@ TEST(ProjectReaderText, AByteOrderMarkOrBlanksDoNotHideTheVersionLine) {
     }
 }
 
-TEST(ProjectReaderText, AFileWithoutAMarkIsReadAsWindows1252SoItsBytesSurvive) {
-    // UTF-8 bytes without a mark: each byte is one character, and saving writes the same bytes.
-    const StagedProject p = parse(
+// A file an editor saved in UTF-8 without a mark keeps its letters; any other file is Windows-1252.
+TEST(ProjectReaderText, AFileWithoutAMarkIsUtf8WhenItsBytesAreAndWindows1252Otherwise) {
+    const StagedProject utf8 = parse(
         "Common Name = \xC3\x89"
-        "cureuil,\xC5\x81osi\r\n");
-    EXPECT_EQ(plat::utf8ToCp1252(p.species[0].commonName),
+        "cureuil,\xC5\x81osi,Gr\xC3\xBCnling\r\n");
+    EXPECT_EQ(utf8.species[0].commonName,
               "\xC3\x89"
               "cureuil");
-    EXPECT_EQ(plat::utf8ToCp1252(p.species[1].commonName), "\xC5\x81osi");
+    EXPECT_EQ(utf8.species[1].commonName, "\xC5\x81osi");
+    EXPECT_EQ(utf8.species[2].commonName, "Gr\xC3\xBCnling");
+    const StagedProject cp1252 = parse(
+        "Common Name = \xC9"
+        "cureuil,Gr\xFCnling\r\n");
+    EXPECT_EQ(cp1252.species[0].commonName,
+              "\xC3\x89"
+              "cureuil");
+    EXPECT_EQ(cp1252.species[1].commonName, "Gr\xC3\xBCnling");
 }
 
 TEST(ProjectReaderText, NumbersComeBackInTheLocalesForm) {

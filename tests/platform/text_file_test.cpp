@@ -296,4 +296,58 @@ TEST(Utf8, CharacterLengthsAndValidity) {
     EXPECT_EQ(out, "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x90\xA6");
 }
 
+// The one reading of a file from outside, for project files and import files alike.
+TEST(DecodeTextFile, ReadsTheMarkedEncodingsAndUtf8WithoutAMark) {
+    struct Case {
+        const char* what;
+        std::string bytes, text;
+    };
+    const Case cases[] = {
+        {"UTF-8 without a mark", "Gr\xC3\xBCnling", "Gr\xC3\xBCnling"},
+        {"UTF-8 after a mark", "\xEF\xBB\xBFGr\xC3\xBCnling", "Gr\xC3\xBCnling"},
+        {"stray bytes after a UTF-8 mark", "\xEF\xBB\xBF\xC3\xBC\xFC", "\xC3\xBC\xC3\xBC"},
+        {"Windows-1252, not valid UTF-8",
+         "Gr\xFCnling \xC9"
+         "cureuil",
+         "Gr\xC3\xBCnling \xC3\x89"
+         "cureuil"},
+        {"plain ASCII", "Grey wolf", "Grey wolf"},
+        {"UTF-16 big-endian with a surrogate pair", std::string("\xFE\xFF\x00\x41\xD8\x3D\xDE\x00", 8),
+         "A\xF0\x9F\x98\x80"},
+        {"UTF-16 little-endian with a surrogate pair", std::string("\xFF\xFE\x41\x00\x3D\xD8\x00\xDE", 8),
+         "A\xF0\x9F\x98\x80"},
+        {"an unpaired half", std::string("\xFF\xFE\x00\xD8\x41\x00", 6),
+         "\xEF\xBF\xBD"
+         "A"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(plat::decodeTextFile(c.bytes), c.text) << c.what;
+}
+
+// Whatever the program writes reads back as it was written.
+TEST(DecodeTextFile, ReadsBackEveryTextThatWasWritten) {
+    struct Case {
+        const char* text;
+        bool codePage;  // written in Windows-1252
+    };
+    const Case cases[] = {
+        {"Grey wolf", true},
+        {"\xC3\x89"
+         "cureuil roux",
+         true},
+        {"Gr\xC3\xBCnling", true},
+        {"\xC5\xBB"
+         "ubr",
+         false},  // no Windows-1252 character
+        // Code-page bytes C3 A9, which would read as UTF-8
+        {"\xC3\x83\xC2\xA9"
+         "cureuil",
+         false},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = plat::textFileBytes(c.text);
+        EXPECT_EQ(!bytes.starts_with("\xEF\xBB\xBF"), c.codePage) << c.text;
+        EXPECT_EQ(plat::decodeTextFile(bytes), c.text) << c.text;
+    }
+}
+
 }  // namespace

@@ -192,8 +192,9 @@ TEST_F(SummaryTablesTest, OccupiedShareAndStatusMustBeEmptyOrANumberFromZeroToOn
         bool accepted;
     };
     const Case cases[] = {
-        {"0.25", true},  {"1", true},    {"0", true},    {"", true},     {"1.5", false},
-        {"-0.1", false}, {"abc", false}, {"0,5", false}, {"1e1", false}, {".5", true},
+        {"0.25", true}, {"1", true},    {"0", true},    {"", true},   {"1.5", false}, {"-0.1", false},
+        {"abc", false}, {"0,5", false}, {"1e1", false}, {".5", true}, {"  ", true},  // blanks alone are an
+                                                                                     // empty value
     };
     openPage(true);
     struct Cell {
@@ -219,7 +220,8 @@ TEST_F(SummaryTablesTest, AContinuousHomeRangeMustBeEmptyOrANumberInItsRange) {
         bool accepted;
     };
     const Case cases[] = {
-        {"12.5", true}, {"", true}, {"10000000", true}, {"12 km2", false}, {"-3", false}, {"20000000", false},
+        {"12.5", true},    {"", true},    {" ", true},         {"10000000", true},
+        {"12 km2", false}, {"-3", false}, {"20000000", false},
     };
     openPage(true);
     subPage(3);

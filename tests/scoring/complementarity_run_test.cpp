@@ -155,6 +155,43 @@ TEST_F(SelectionRunTest, LeavesThePageReadyAndTheScoresInSpeciesOrder) {
     EXPECT_TRUE(f->OverallComplementarity.redraw());
 }
 
+// The scores do not read the required levels; the selection does, and asks for a missing one before
+// it writes anything, the results of the run before included.
+TEST_F(SelectionRunTest, ARequiredLevelItCannotReadIsAskedForAndNothingRuns) {
+    struct Case {
+        bool habitat;
+        const char* level;
+        const char* message;
+    } cases[] = {
+        {false, "", "Enter a level of use for the 'North' management zone before proceeding."},
+        {true, "   ", "Enter a level of use for the 'Meadow' habitat type before proceeding."},
+        {true, "two", "Enter a level of use for the 'Meadow' habitat type before proceeding."},
+        {false, "4", "Enter a level of use for the 'North' management zone before proceeding."},
+        {true, "-1", "Enter a level of use for the 'Meadow' habitat type before proceeding."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        load(heathLandscape());
+        dialogs().expectMessage("Species Omitted").expectMessage("Selection Report");
+        press();
+        const Table overall = overallRows(f->OverallComplementarity), suite = Rows(f->flxKTSuite);
+        const Table habitats = Rows(f->HabitatsCovered);
+        const double margin = g.gErrorMargin;
+        quietWrite(c.habitat ? f->flxHabitatTypes : f->flxJurisUnits,
+                   [&](plat::Grid& t) { t.setText(c.habitat ? 2 : 1, 3, c.level); });
+        f->txtErrorMargin.setText(margin == 7 ? "8" : "7");
+
+        dialogs().expectMessage("Invalid value", c.message);
+        press();
+
+        EXPECT_TRUE(dialogs().allAnswered());
+        EXPECT_EQ(overallRows(f->OverallComplementarity), overall);
+        EXPECT_EQ(Rows(f->flxKTSuite), suite);
+        EXPECT_EQ(Rows(f->HabitatsCovered), habitats);
+        EXPECT_EQ(g.gErrorMargin, margin) << "the thresholds of the run before stay";
+    }
+}
+
 TEST_F(SelectionRunTest, DoesNothingBeforeAScoringRunHasCompleted) {
     load(heathLandscape());
     g.gScoresCalculated = false;
@@ -524,9 +561,6 @@ TEST_P(SelectionFailure, EndsTheRunThereWithTheReportOfTheFailingProcedure) {
 plat::Grid& Vulnerability(frmQuarnel& w) {
     return w.VulnerabilitySummary;
 }
-plat::Grid& Zones(frmQuarnel& w) {
-    return w.flxJurisUnits;
-}
 plat::Grid& HabitatUse(frmQuarnel& w) {
     return w.HabitatHeterogeneityDetailedSummary;
 }
@@ -538,7 +572,6 @@ INSTANTIATE_TEST_SUITE_P(
     BadCells, SelectionFailure,
     ::testing::Values(
         FailureCase{"status", Vulnerability, 3, 1, "high", "Quarnel.cmdComplement_Click", 1},
-        FailureCase{"blank_required_level", Zones, 1, 3, "", "Quarnel.cmdComplement_Click", 1},
         // Read for the largest threat scores, before any block.
         FailureCase{"threat_score", Vulnerability, 1, 4, "x", "QuarnelUtilities.cmdComplement_Click", 1},
         // Fox and Forest, read in the first block.

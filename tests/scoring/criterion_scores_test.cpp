@@ -337,7 +337,9 @@ TEST_F(ScoringRunTest, AFailedCompletenessCheckEmptiesTheScoreTables) {
         buildThreeSpecies();
         Score();
         ASSERT_TRUE(g.gScoresCalculated);
-        const unsigned long refreshes = f->NormalizedScoresChart.refreshCount();
+        for (const plat::Chart* chart :
+             {&f->NormalizedScoresChart, &f->NormalizedCriterionScoresChart, &f->OriginalScoresChart})
+            ASSERT_TRUE(chart->value(0, 1).has_value()) << "the passed run drew its scores";
         if (c.blankHomeRange) {
             f->AreaSummary.setText(2, 3, "");
             dialogs().expectMessage("Invalid value",
@@ -359,7 +361,16 @@ TEST_F(ScoringRunTest, AFailedCompletenessCheckEmptiesTheScoreTables) {
                 for (int col = 1; col < sorted.cols(); ++col) EXPECT_EQ(sorted.text(s, col), "") << c.name;
             }
         }
-        EXPECT_EQ(f->NormalizedScoresChart.refreshCount(), refreshes) << c.name;
+        // The charts follow the emptied tables: every species, and no bar.
+        for (const plat::Chart* chart :
+             {&f->NormalizedScoresChart, &f->NormalizedCriterionScoresChart, &f->OriginalScoresChart}) {
+            ASSERT_EQ(chart->categoryCount(), 3) << c.name;
+            for (int s = 1; s <= 3; ++s) {
+                EXPECT_EQ(chart->label(s - 1), speciesName(s)) << c.name;
+                for (int k = 1; k <= chart->seriesCount(); ++k)
+                    EXPECT_FALSE(chart->value(s - 1, k).has_value()) << c.name << ", series " << k;
+            }
+        }
     }
 }
 
@@ -458,10 +469,6 @@ TEST_F(ScoringRunTest, ACheckThatPassedLooksAgainAfterAnyChangeItReads) {
         int row, col;
         const char* text;
     } cases[] = {
-        {"habitat level", [](frmQuarnel& w) -> plat::Grid& { return w.flxHabitatTypes; }, 1,
-         UnitListCol::LevelOfUse, ""},
-        {"zone level", [](frmQuarnel& w) -> plat::Grid& { return w.flxJurisUnits; }, 1,
-         UnitListCol::LevelOfUse, "x"},
         {"habitat use", [](frmQuarnel& w) -> plat::Grid& { return w.HabitatHeterogeneityDetailedSummary; }, 1,
          DetailedSummaryCol::LevelOfUse, "x"},
         {"zone use", [](frmQuarnel& w) -> plat::Grid& { return w.ManagZonesHeterogeneityDetailedSummary; }, 1,
