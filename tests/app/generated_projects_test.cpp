@@ -734,9 +734,14 @@ private:
         if (!f().cmdComplement.enabled()) return;
         ++selections_;
         if (gen_.chance(0.4)) typeThresholds();
+        const std::size_t from = boxes().size();
         Do([&] { f().cmdComplement.userClick(); });
         if (p_->sys.terminated()) return;
-        checkSelectionResults();
+        // Only a run that got to its report has results to check: one refused at its start (a
+        // required level that is blank) leaves the tables of the run before.
+        const bool finished = std::any_of(boxes().begin() + static_cast<std::ptrdiff_t>(from), boxes().end(),
+                                          [](const auto& box) { return box.title == "Selection Report"; });
+        if (finished) checkSelectionResults();
         if (f().cmdExportResults.enabled()) {
             p_->dialogs.savePath = reportPath_;
             Do([&] { f().cmdExportResults.userClick(); });
