@@ -2,6 +2,7 @@
 // places that the layout leaves alone.
 #include "app/main_window.h"
 
+#include "app/window_layout.h"
 #include "platform/numbers.h"
 
 namespace quarnel {
@@ -25,6 +26,7 @@ frmQuarnel::frmQuarnel(plat::System& system, ProjectState& state) : MainWindowFo
     designControls();
     buildMenus();
     wireEvents();
+    refitTablesOnScrollBarChange(*this);
 }
 
 void frmQuarnel::designControls() {

@@ -323,6 +323,24 @@ void layOutShownPage(MainWindowForm& w, int page) {
     });
 }
 
+void refitTablesOnScrollBarChange(MainWindowForm& w) {
+    // The page is laid out again as showing it lays it out; a table not shown is fitted when its
+    // page is shown. The selection tables are not fitted to the width and need nothing.
+    auto watch = [&w](plat::Grid& table) {
+        table.onScrollBarChange = [&w, &table] {
+            if (table.shownOnScreen()) layOutShownPage(w, w.mCurrentMainTab);
+        };
+    };
+    for (plat::Grid* table :
+         {&w.flxCandidateSpecies, &w.flxHabitatTypes, &w.flxJurisUnits, &w.flxLandUses, &w.flxFunctions,
+          &w.flxBins, &w.flxHabitatHetero, &w.flxJurisUnitHetero, &w.flxLandUsesVulnerability,
+          &w.flxFunctionality, &w.flxSocioEcon, &w.flxScoresSort[0], &w.flxScoresSort[1], &w.flxScores[0],
+          &w.flxScores[1], &w.flxKTSuite}) {
+        watch(*table);
+    }
+    for (plat::Grid& table : w.flxSummary) watch(table);
+}
+
 void MainWindowForm::ResizeForm() {
     reportErrors("Quarnel.ResizeForm", [&] {
         switch (window.windowState()) {

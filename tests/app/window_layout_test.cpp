@@ -375,6 +375,35 @@ TEST_F(WindowLayoutTest, UseMatricesKeepTheirTotalAndCountColumnsAtTheirFittedWi
     EXPECT_EQ(matrix.width(), plat::Grid::kBorder + columnSum(matrix) + 10);
 }
 
+// Rows added while a list is shown bring its vertical bar: its columns are fitted again to the
+// width the bar leaves; rows removed take the bar away and the columns its room back.
+TEST_F(WindowLayoutTest, AListShownRefitsItsColumnsWhenItsRowsBringOrTakeTheVerticalBar) {
+    sizeWindow(13000, 9000);
+    plat::Grid& list = w.flxCandidateSpecies;
+    ASSERT_TRUE(list.shownOnScreen());
+    const plat::Twips placed = list.width();
+    int rows = 1;
+    while (!list.rowsNeedScrollBar()) {
+        UpdateFlexGrid(list, 1, state.gNumSpecies, true);
+        ASSERT_LT(++rows, 500);
+    }
+    // Fitted as the layout fits: the columns fill what the bar leaves, the table as wide as before.
+    EXPECT_EQ(columnSum(list) + 10, list.clientWidth());
+    EXPECT_EQ(list.width(), placed);
+    UpdateFlexGrid(list, -1, state.gNumSpecies, true);
+    ASSERT_FALSE(list.rowsNeedScrollBar());
+    EXPECT_EQ(columnSum(list) + 10, list.clientWidth());
+    EXPECT_EQ(list.width(), placed);
+
+    // A table on a page not shown is fitted when its page is shown.
+    plat::Grid& hidden = w.flxHabitatTypes;
+    ASSERT_FALSE(hidden.shownOnScreen());
+    const plat::Twips hiddenWide = columnSum(hidden);
+    UpdateFlexGrid(hidden, 200, state.gNumHabitatTypes, true);
+    ASSERT_TRUE(hidden.rowsNeedScrollBar());
+    EXPECT_EQ(columnSum(hidden), hiddenWide);
+}
+
 TEST_F(WindowLayoutTest, EveryResizeRefitsColumnsToTheirCurrentTexts) {
     sizeWindow(11000, 7000);
     UpdateFlexGrid(w.flxCandidateSpecies, 1, state.gNumSpecies, true);

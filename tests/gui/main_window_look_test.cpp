@@ -220,6 +220,90 @@ TEST_F(MainWindowLookTest, TypingGoesOnAfterACorrectedValueAndThroughPickLists) 
 }
 
 // ---------------------------------------------------------------------------------------------
+// A table that grows or shrinks while it is shown keeps its columns within the room the
+// vertical scroll bar leaves.
+
+// How far the last column's right edge stands from the viewport's right edge (negative: the
+// columns run past it).
+int roomRightOfColumns(GridWidget* grid) {
+    const Grid& g = grid->grid();
+    int last = g.cols() - 1;
+    while (last > 0 && g.colHidden(last)) --last;
+    return grid->viewport()->width() - (grid->cellRect(0, last).right() + 1);
+}
+
+TEST_F(MainWindowLookTest, AListThatGrowsAndShrinksWhileShownNeedsNoSidewaysBar) {
+    quarnel::frmQuarnel& w = f();
+    auto* species = dynamic_cast<GridWidget*>(binder->widget(w.flxCandidateSpecies));
+    ASSERT_NE(species, nullptr);
+    ASSERT_TRUE(species->isVisible());
+    auto addSpecies = [&](int n) {
+        QLineEdit* count = qobject_cast<QLineEdit*>(binder->widget(w.txtTotalSpecies));
+        ASSERT_NE(count, nullptr);
+        count->setFocus(Qt::MouseFocusReason);
+        count->selectAll();
+        QTest::keyClicks(count, QString::number(n));
+        flush();
+        QTest::mouseClick(binder->widget(w.cmdUpdateSpecies), Qt::LeftButton);
+        flush();
+    };
+    // Five rows at a time until the rows need the vertical bar.
+    int added = 0;
+    while (!species->verticalScrollBar()->isVisible() && added < 400) {
+        addSpecies(5);
+        added += 5;
+        ASSERT_EQ(w.g.gNumSpecies, added);
+        EXPECT_FALSE(species->horizontalScrollBar()->isVisible()) << added << " species";
+        EXPECT_GE(roomRightOfColumns(species), 0) << added << " species";
+    }
+    ASSERT_TRUE(species->verticalScrollBar()->isVisible());
+    // A hundred more at once.
+    addSpecies(100);
+    added += 100;
+    EXPECT_FALSE(species->horizontalScrollBar()->isVisible());
+    EXPECT_GE(roomRightOfColumns(species), 0);
+
+    // Removed one by one (the last each time) until the bar goes: the columns take its room back.
+    QLineEdit* index = qobject_cast<QLineEdit*>(binder->widget(w.txtRemoveSpeciesIndex));
+    ASSERT_NE(index, nullptr);
+    while (species->verticalScrollBar()->isVisible() && w.g.gNumSpecies > 0) {
+        index->setFocus(Qt::MouseFocusReason);
+        index->selectAll();
+        QTest::keyClicks(index, QString::number(w.g.gNumSpecies));
+        flush();
+        QTest::mouseClick(binder->widget(w.cmdRemoveSpecies), Qt::LeftButton);
+        flush();
+        EXPECT_FALSE(species->horizontalScrollBar()->isVisible()) << w.g.gNumSpecies << " species";
+    }
+    ASSERT_FALSE(species->verticalScrollBar()->isVisible());
+    EXPECT_GE(roomRightOfColumns(species), 0);
+    EXPECT_LE(roomRightOfColumns(species), 4) << "the columns keep the room of the bar that went";
+}
+
+// The suite table grows a row per member during a selection run.
+TEST_F(MainWindowLookTest, TheSuiteTableGrownByASelectionRunNeedsNoSidewaysBar) {
+    quarnel::frmQuarnel& w = f();
+    sys.dispatch([&] { w.tabQuarnel.userSelect(7); });
+    flush();
+    auto* suite = dynamic_cast<GridWidget*>(binder->widget(w.flxKTSuite));
+    ASSERT_NE(suite, nullptr);
+    ASSERT_TRUE(suite->isVisible());
+    ASSERT_FALSE(suite->verticalScrollBar()->isVisible());
+    // As a run writes the members one row at a time.
+    sys.dispatch([&] {
+        for (int m = 1; m <= 40; ++m) {
+            w.flxKTSuite.setRows(m + 1);
+            w.flxKTSuite.setText(m, 0, std::to_string(m));
+            w.flxKTSuite.setText(m, 1, "Candidate species " + std::to_string(m));
+        }
+    });
+    flush();
+    ASSERT_TRUE(suite->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(suite->horizontalScrollBar()->isVisible());
+    EXPECT_GE(roomRightOfColumns(suite), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Every caption, item, header and value on screen fits its control.
 
 // What a person finds cut on screen, one line per control.

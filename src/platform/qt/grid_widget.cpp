@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolTip>
 
@@ -187,12 +188,24 @@ int GridWidget::visibleScrollRows(const Layout& l) const {
 
 void GridWidget::updateScrollBars() {
     const Layout l = layout();
+    // Both bars are decided together from the room inside the frame, not from the viewport as the
+    // bars shown so far leave it: a bar that has to go must not keep the other one up.
+    const QRect inside = contentsRect();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const int scrollRows = l.rows - l.fixedRows;
-    const int visibleRows = visibleScrollRows(l);
+    auto rowsIn = [&](int height) { return std::max(0, (height - l.fixedHeight) / l.rowHeight); };
+    auto columnsFit = [&](int width) { return l.contentWidth <= std::max(0, width - l.fixedWidth); };
+    bool vertical = scrollRows > rowsIn(inside.height());
+    bool horizontal = !columnsFit(inside.width() - (vertical ? bar : 0));
+    if (horizontal && !vertical) {
+        vertical = scrollRows > rowsIn(inside.height() - bar);
+        horizontal = !columnsFit(inside.width() - (vertical ? bar : 0));
+    }
+    const int visibleRows = rowsIn(inside.height() - (horizontal ? bar : 0));
     QScrollBar* v = verticalScrollBar();
     v->setRange(0, std::max(0, scrollRows - visibleRows));
     v->setPageStep(std::max(1, visibleRows));
-    const int visibleWidth = std::max(0, viewport()->width() - l.fixedWidth);
+    const int visibleWidth = std::max(0, inside.width() - (vertical ? bar : 0) - l.fixedWidth);
     QScrollBar* h = horizontalScrollBar();
     h->setRange(0, std::max(0, l.contentWidth - visibleWidth));
     h->setPageStep(std::max(1, visibleWidth));
