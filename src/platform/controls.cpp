@@ -231,6 +231,12 @@ void Label::setWordWrap(bool on) {
     notify();
 }
 
+void Label::setForeColor(Rgb color) {
+    if (foreColor_ == color) return;
+    foreColor_ = color;
+    notify();
+}
+
 Twips Label::width() const {
     // A word-wrapping label keeps its width and grows downwards.
     if (!autoSize_ || wordWrap_) return Control::width();

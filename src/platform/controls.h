@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,6 +117,9 @@ public:
     void setAutoSize(bool on);
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool on);
+    // The caption's colour; none: the window system's text colour.
+    const std::optional<Rgb>& foreColor() const { return foreColor_; }
+    void setForeColor(Rgb color);
     int alignment = 0;  // 0 left, 1 right, 2 centre
     Twips width() const override;
     Twips height() const override;
@@ -124,6 +128,7 @@ private:
     std::string caption_;
     Font font_;
     bool autoSize_ = false, wordWrap_ = false;
+    std::optional<Rgb> foreColor_;
 };
 
 class Frame : public Control {

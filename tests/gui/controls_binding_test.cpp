@@ -297,6 +297,17 @@ TEST_F(LabelAndTimerTest, LabelShowsItsCaptionWithLineBreaksAndFont) {
     EXPECT_EQ(label->width(), toPx(lblHint.width()));
 }
 
+TEST_F(LabelAndTimerTest, LabelShowsItsCaptionInItsOwnColour) {
+    showWindow();
+    auto* label = widgetOf<QLabel>(lblHint);
+    ASSERT_NE(label, nullptr);
+    const QColor systemText = label->palette().color(QPalette::WindowText);
+    lblHint.setForeColor(Rgb{255, 248, 230});
+    flush();
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 248, 230));
+    EXPECT_NE(systemText, QColor(255, 248, 230));
+}
+
 TEST_F(LabelAndTimerTest, PictureBoxShowsThePicture) {
     Picture pic(4, 3, 0x336699);
     picLogo.setPicture(pic);

@@ -109,6 +109,11 @@ public:
                                 : label_.alignment == 2 ? Qt::AlignHCenter
                                                         : Qt::AlignLeft;
         if (w->alignment() != (h | Qt::AlignTop)) w->setAlignment(h | Qt::AlignTop);
+        if (label_.foreColor() && w->palette().color(QPalette::WindowText) != toQColor(*label_.foreColor())) {
+            QPalette palette = w->palette();
+            palette.setColor(QPalette::WindowText, toQColor(*label_.foreColor()));
+            w->setPalette(palette);
+        }
         syncCommon();
     }
 
