@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -5,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
 
@@ -248,6 +250,29 @@ TEST_F(ControlsBindingTest, ComboListFollowsAppendsRemovalsAndClears) {
         steps[i]();
         EXPECT_EQ(shown(), model()) << "after step " << i;
     }
+}
+
+// A list of 2,000 species opens as a bounded list with a scroll bar, not over the whole screen.
+TEST_F(ControlsBindingTest, ALongDropDownShowsABoundedNumberOfRowsWithAScrollBar) {
+    cbxQuality.clear();
+    for (int i = 1; i <= 2000; ++i) cbxQuality.addItem("Candidate species " + std::to_string(i));
+    flush();
+    activate();
+    auto* combo = widgetOf<QComboBox>(cbxQuality);
+    ASSERT_NE(combo, nullptr);
+    combo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(combo, Qt::Key_F4);
+    flush();
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(list->isVisible());
+    const int rowHeight = list->sizeHintForRow(0);
+    ASSERT_GT(rowHeight, 0);
+    EXPECT_LE(list->height(), 16 * rowHeight);
+    EXPECT_GE(list->height(), 8 * rowHeight);
+    EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+    QTest::keyClick(list, Qt::Key_Escape);
+    flush();
+    EXPECT_FALSE(list->isVisible());
 }
 
 TEST_F(ControlsBindingTest, HiddenFrameHidesItsControls) {

@@ -300,11 +300,28 @@ void TextBoxEdit::focusInEvent(QFocusEvent* e) {
     binding_.focusIn(e->reason());
 }
 
+// A drop-down list of a bounded number of rows with a scroll bar, whatever the style: some styles
+// open a list over the whole screen, 2,000 species and all, that can only be scrolled at its ends.
+class ComboStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+constexpr int kComboRows = 15;
+
 class ComboBinding : public Binding {
 public:
     ComboBinding(EventEntry& e, ComboBox& m, QWidget* parent)
         : Binding(e, m, new QComboBox(parent)), combo_(m) {
         auto* w = static_cast<QComboBox*>(widget());
+        auto* style = new ComboStyle;
+        style->setParent(w);
+        w->setStyle(style);
+        w->setMaxVisibleItems(kComboRows);
         w->setEditable(false);
         QObject::connect(w, &QComboBox::activated, w, [this](int index) {
             entry_.run([&] { combo_.userSelect(index); });
