@@ -87,6 +87,8 @@ public:
 protected:
     // Tells every attached view that something visible changed (unless views are suspended).
     void notify();
+    // Tells them even while they are suspended: the moment they are, so they keep what holds then.
+    void notifySuspended();
     // While true, notify() tells nobody (a grid with Redraw off).
     virtual bool viewsSuspended() const { return false; }
     // Runs after setWidth/setHeight/move changed the size (a window raises Resize here).

@@ -609,8 +609,14 @@ Twips Grid::rowHeight() const {
 void Grid::setRedraw(bool on) {
     if (on == redraw_) return;
     redraw_ = on;
-    // Everything changed while it was off is painted now, once.
-    if (on) notify();
+    // Everything changed while it was off is painted now, once. Switched off, the views keep the
+    // table as it stands at this moment, not as they last painted it: what they showed may be
+    // long gone (the results of an earlier run, cut since).
+    if (on) {
+        notify();
+    } else {
+        notifySuspended();
+    }
 }
 
 void Grid::saveTabText(const std::string& path) const {

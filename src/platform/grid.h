@@ -113,6 +113,7 @@ public:
     Twips rowHeight() const;
 
     bool redraw() const { return redraw_; }
+    // Off: painting is suspended, the views keep showing the table as it is when it goes off.
     void setRedraw(bool on);
 
     // The whole table, fixed cells and hidden columns included, cells joined by TAB, CR LF lines.

@@ -932,17 +932,19 @@ TEST_F(GridEditTest, MouseSetsTheCellUnderItMinusOneOutside) {
 TEST_F(GridTest, ViewsWaitWhileRedrawIsOff) {
     CountingView v;
     g.attachView(&v);
+    // Told once as it goes off, so that a view keeps the table as it is then.
     g.setRedraw(false);
+    EXPECT_EQ(v.count, 1);
     g.setRows(10);
     g.setCols(3);
     g.setText(1, 1, "x");
     g.select(0, 0, 9, 2);
     g.setCellBackColor(0xFFFFFF);
-    EXPECT_EQ(v.count, 0);
-    g.setRedraw(true);
     EXPECT_EQ(v.count, 1);
-    g.setText(1, 1, "y");
+    g.setRedraw(true);
     EXPECT_EQ(v.count, 2);
+    g.setText(1, 1, "y");
+    EXPECT_EQ(v.count, 3);
 }
 
 TEST_F(GridTest, LayoutGenerationCountsStructuralChanges) {

@@ -128,6 +128,12 @@ void GridWidget::run(const std::function<void()>& action) {
 // Model to widget
 
 void GridWidget::modelChanged() {
+    if (grid_.redraw()) {
+        frozen_ = false;
+    } else if (!frozen_) {
+        freeze();
+        return;
+    }
     if (refreshPending_) return;
     refreshPending_ = true;
     QMetaObject::invokeMethod(
@@ -151,6 +157,26 @@ void GridWidget::applyModel() {
         if (r != editor_->geometry()) editor_->setGeometry(r);
     }
     if (grid_.redraw()) viewport()->update();
+}
+
+void GridWidget::freeze() {
+    frozen_ = true;
+    // What the table holds now, in its places now, is the picture kept until it redraws again.
+    applyModel();
+    // The scroll area shows or hides its bars in a queued call: the viewport gets its size now.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    const qreal ratio = viewport()->devicePixelRatioF();
+    const QSize pixels = viewport()->size() * ratio;
+    if (pixels.isEmpty()) return;
+    if (lastFrame_.size() != pixels) {
+        lastFrame_ = QPixmap(pixels);
+        lastFrame_.setDevicePixelRatio(ratio);
+    }
+    {
+        QPainter frame(&lastFrame_);
+        paintCells(frame);
+    }
+    viewport()->update();
 }
 
 GridWidget::Layout GridWidget::layout() const {
@@ -325,8 +351,8 @@ void GridWidget::paintCell(QPainter& p, const Layout& l, int r, int c, const QRe
 }
 
 void GridWidget::paintEvent(QPaintEvent*) {
-    // While the program has switched redrawing off, the table keeps showing what it showed
-    // before (a modal box over it must not show half-written rows in columns not yet fitted).
+    // While the program has switched redrawing off, the table keeps showing what it held when it
+    // went off (a modal box over it must not show half-written rows in columns not yet fitted).
     const qreal ratio = viewport()->devicePixelRatioF();
     const QSize pixels = viewport()->size() * ratio;
     if (!grid_.redraw() && !lastFrame_.isNull() && lastFrame_.size() == pixels) {
