@@ -161,12 +161,18 @@ void GridWidget::applyModel() {
 
 void GridWidget::freeze() {
     frozen_ = true;
+    // A table not on screen keeps no picture: shown before it redraws, it paints what it holds.
+    if (!grid_.shownOnScreen()) {
+        lastFrame_ = QPixmap();
+        return;
+    }
     // What the table holds now, in its places now, is the picture kept until it redraws again.
     applyModel();
-    // The scroll area shows or hides its bars in a queued call: the viewport gets its size now.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    // The scroll area shows or hides its bars a moment later: the picture takes the size the
+    // viewport is given then.
+    const QSize view = updateScrollBars();
     const qreal ratio = viewport()->devicePixelRatioF();
-    const QSize pixels = viewport()->size() * ratio;
+    const QSize pixels = view * ratio;
     if (pixels.isEmpty()) return;
     if (lastFrame_.size() != pixels) {
         lastFrame_ = QPixmap(pixels);
@@ -174,7 +180,7 @@ void GridWidget::freeze() {
     }
     {
         QPainter frame(&lastFrame_);
-        paintCells(frame);
+        paintCells(frame, QRect(QPoint(0, 0), view));
     }
     viewport()->update();
 }
@@ -212,7 +218,7 @@ int GridWidget::visibleScrollRows(const Layout& l) const {
     return std::max(0, (viewport()->height() - l.fixedHeight) / l.rowHeight);
 }
 
-void GridWidget::updateScrollBars() {
+QSize GridWidget::updateScrollBars() {
     const Layout l = layout();
     // Both bars are decided together from the room inside the frame, not from the viewport as the
     // bars shown so far leave it: a bar that has to go must not keep the other one up.
@@ -235,6 +241,8 @@ void GridWidget::updateScrollBars() {
     QScrollBar* h = horizontalScrollBar();
     h->setRange(0, std::max(0, l.contentWidth - visibleWidth));
     h->setPageStep(std::max(1, visibleWidth));
+    return QSize(std::max(0, inside.width() - (vertical ? bar : 0)),
+                 std::max(0, inside.height() - (horizontal ? bar : 0)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -365,13 +373,12 @@ void GridWidget::paintEvent(QPaintEvent*) {
     }
     {
         QPainter frame(&lastFrame_);
-        paintCells(frame);
+        paintCells(frame, viewport()->rect());
     }
     QPainter(viewport()).drawPixmap(0, 0, lastFrame_);
 }
 
-void GridWidget::paintCells(QPainter& p) {
-    const QRect area = viewport()->rect();
+void GridWidget::paintCells(QPainter& p, const QRect& area) {
     p.fillRect(area, kEmptyArea);
     const Layout l = layout();
     if (l.rows == 0 || l.cols == 0) return;

@@ -78,9 +78,10 @@ private:
     int colAt(const Layout& l, int x) const;
     QRect cellRect(const Layout& l, int r, int c) const;
     int visibleScrollRows(const Layout& l) const;
-    void updateScrollBars();
+    // Sets both bars' ranges; the size the viewport has once the bars are shown or hidden.
+    QSize updateScrollBars();
     void freeze();
-    void paintCells(QPainter& p);
+    void paintCells(QPainter& p, const QRect& area);
     void paintCell(QPainter& p, const Layout& l, int r, int c, const QRect& rect);
     const QFont& cellFont(bool bold);
 
