@@ -145,6 +145,19 @@ private:
     Picture shown_;
 };
 
+// A drop-down list of a bounded number of rows with a scroll bar, whatever the style: some styles
+// open a list over the whole screen, 2,000 species and all, that can only be scrolled at its ends.
+class ComboStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+constexpr int kComboRows = 15;
+
 class FrameBinding : public Binding {
 public:
     FrameBinding(EventEntry& e, Frame& m, QWidget* parent) : Binding(e, m, make(m, parent)), frame_(m) {}
@@ -299,19 +312,6 @@ void TextBoxEdit::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
     binding_.focusIn(e->reason());
 }
-
-// A drop-down list of a bounded number of rows with a scroll bar, whatever the style: some styles
-// open a list over the whole screen, 2,000 species and all, that can only be scrolled at its ends.
-class ComboStyle : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* data) const override {
-        if (hint == SH_ComboBox_Popup) return 0;
-        return QProxyStyle::styleHint(hint, option, widget, data);
-    }
-};
-
-constexpr int kComboRows = 15;
 
 class ComboBinding : public Binding {
 public:
