@@ -2,6 +2,7 @@
 // places that the layout leaves alone.
 #include "app/main_window.h"
 
+#include "app/window_layout.h"
 #include "platform/numbers.h"
 
 namespace quarnel {
@@ -25,6 +26,7 @@ frmQuarnel::frmQuarnel(plat::System& system, ProjectState& state) : MainWindowFo
     designControls();
     buildMenus();
     wireEvents();
+    refitTablesOnScrollBarChange(*this);
 }
 
 void frmQuarnel::designControls() {
@@ -141,15 +143,18 @@ void frmQuarnel::designControls() {
 
     // Complementarity page.
     lblTarvel.move(50, 150, 1000, 200);
-    for (plat::Label* label : {&lblErrorMargin, &lblThreatRep}) label->move(0, 0, 2500, 200);
+    // The labels take the size of their captions, so that the layout can centre them on their
+    // boxes; the status caption wraps within its designed width.
+    for (plat::Label* label : {&lblErrorMargin, &lblThreatRep, &lblPercent, &lblCompResults}) {
+        label->setAutoSize(true);
+    }
     lblCCSRep.move(0, 0, 2600, 400);
     lblCCSRep.setWordWrap(true);
-    lblPercent.move(0, 0, 200, 200);
+    lblCCSRep.setAutoSize(true);
     for (plat::TextBox* box : {&txtErrorMargin, &txtThreatRep, &txtCCSRep}) box->setHeight(300);
     // In the locale's form: a literal "0.5" reads as 5, or as no number, where the decimal
     // separator is a comma, and the first selection run would end the program.
     txtThreatRep.setText(plat::formatNumber(0.5));
-    lblCompResults.move(0, 0, 2500, 200);
     for (plat::OptionButton& option : optCompResults) option.move(0, 0, 2800, 220);
 
     // Number boxes share the height of the list panels' boxes.

@@ -7,6 +7,8 @@
 namespace quarnel {
 
 namespace {
+constexpr plat::Rgb kCaptionColor{255, 248, 230};
+
 plat::Font splashFont(double points) {
     plat::Font f;
     f.points = points;
@@ -23,6 +25,8 @@ frmSplash::frmSplash(Program& program) : program_(program) {
     lblMarrowfen.setFont(splashFont(18));
     lblQRLSoftware.setFont(splashFont(24));
     lblVersion.setFont(splashFont(13.8));
+    // Light on the evening picture: its sky, water and reeds are all darker than the captions.
+    for (auto* label : {&lblMarrowfen, &lblQRLSoftware, &lblVersion}) label->setForeColor(kCaptionColor);
 
     window.onLoad = [this] { Form_Load(); };
     window.onClick = [this] { Form_Click(); };

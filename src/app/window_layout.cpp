@@ -191,39 +191,63 @@ void layOutAggregateScoresPage(MainWindowForm& w) {
     for (plat::Chart& chart : w.chtScores) chart.move(50, scores.top(), scores.width(), scores.height());
 }
 
+// A label beside its number box, centred on the box's text line (a box shows its text in the
+// middle, a label at its top).
+void placeBeside(plat::Label& label, const plat::TextBox& box, plat::Twips left) {
+    label.move(left, box.top() + (box.height() - label.height()) / 2, label.width(), label.height());
+}
+
+// Option buttons stacked a line apart: the line of their caption and the room their indicators
+// need to stand clear of each other, never less than the designed 220 twips.
+plat::Twips optionRowHeight() {
+    constexpr plat::Twips kIndicatorRoom = 60;
+    return std::max<plat::Twips>(220, plat::TextMetrics::current().lineHeight(plat::Font{}) + kIndicatorRoom);
+}
+
 void layOutComplementarityPage(MainWindowForm& w) {
     const plat::Frame& page = w.fraTabContents[6];
     const plat::Twips W = page.width(), H = page.height();
     w.lblTarvel.move(50, 150, w.lblTarvel.width(), w.lblTarvel.height());
-    w.flxKTSuite.move(50, w.lblTarvel.bottom() + 50, tw(2.0 * (W - 150) / 3.0), 3000);
+    constexpr plat::Twips kSuiteHeight = 3000;
+    w.flxKTSuite.move(50, w.lblTarvel.bottom() + 50, tw(2.0 * (W - 150) / 3.0), kSuiteHeight);
     ResizeGrid(w.flxKTSuite, false, 0);
 
-    const plat::Twips suiteRight = w.flxKTSuite.right();
-    w.cmdComplement.move(suiteRight + 50, 150, 3000, 400);
-    const plat::Twips marginTop = w.cmdComplement.bottom() + 100;
-    w.lblErrorMargin.move(suiteRight + 50, marginTop, w.lblErrorMargin.width(), w.lblErrorMargin.height());
-    w.txtErrorMargin.move(suiteRight + 2700, marginTop, 400, w.txtErrorMargin.height());
-    w.lblPercent.move(suiteRight + 3150, marginTop, w.lblPercent.width(), w.lblPercent.height());
-    const plat::Twips threatTop = w.txtErrorMargin.bottom() + 50;
-    w.lblThreatRep.move(suiteRight + 50, threatTop, w.lblThreatRep.width(), w.lblThreatRep.height());
-    w.txtThreatRep.move(suiteRight + 2700, threatTop, 400, w.txtThreatRep.height());
-    const plat::Twips statusTop = w.txtThreatRep.bottom() + 50;
-    w.lblCCSRep.move(suiteRight + 50, statusTop, w.lblCCSRep.width(), w.lblCCSRep.height());
-    w.txtCCSRep.move(suiteRight + 2700, statusTop, 400, w.txtCCSRep.height());
-    w.lblCompResults.move(w.cmdComplement.left(), w.txtCCSRep.bottom() + 100, w.lblCompResults.width(),
-                          w.lblCompResults.height());
+    // The controls right of the suite; their places down the page do not depend on the suite.
+    auto placeColumn = [&w](plat::Twips suiteRight) {
+        w.cmdComplement.move(suiteRight + 50, 150, 3000, 400);
+        const plat::Twips marginTop = w.cmdComplement.bottom() + 100;
+        w.txtErrorMargin.move(suiteRight + 2700, marginTop, 400, w.txtErrorMargin.height());
+        placeBeside(w.lblErrorMargin, w.txtErrorMargin, suiteRight + 50);
+        placeBeside(w.lblPercent, w.txtErrorMargin, suiteRight + 3150);
+        w.txtThreatRep.move(suiteRight + 2700, w.txtErrorMargin.bottom() + 50, 400, w.txtThreatRep.height());
+        placeBeside(w.lblThreatRep, w.txtThreatRep, suiteRight + 50);
+        w.txtCCSRep.move(suiteRight + 2700, w.txtThreatRep.bottom() + 50, 400, w.txtCCSRep.height());
+        // Its caption takes two lines beside the box: the label below starts under both.
+        placeBeside(w.lblCCSRep, w.txtCCSRep, suiteRight + 50);
+        w.lblCompResults.move(w.cmdComplement.left(),
+                              std::max(w.txtCCSRep.bottom(), w.lblCCSRep.bottom()) + 100,
+                              w.lblCompResults.width(), w.lblCompResults.height());
+        const plat::Twips step = optionRowHeight();
+        for (int i = 0; i < 4; ++i) {
+            plat::OptionButton& option = w.optCompResults[static_cast<std::size_t>(i)];
+            option.move(w.lblCompResults.left(), w.lblCompResults.bottom() + step * i + 30, option.width(),
+                        step);
+        }
+        w.cmdExportResults.move(suiteRight + 50, w.optCompResults[3].bottom() + 100, 3000, 400);
+    };
+    placeColumn(w.flxKTSuite.right());
+    // The results start below both the suite and the column beside it.
+    if (w.cmdExportResults.bottom() > w.flxKTSuite.bottom()) {
+        w.flxKTSuite.setHeight(w.cmdExportResults.bottom() - w.flxKTSuite.top());
+        ResizeGrid(w.flxKTSuite, false, 0);
+        placeColumn(w.flxKTSuite.right());
+    }
 
     const plat::Twips resultsTop = w.flxKTSuite.bottom() + 25;
     for (plat::Grid& results : w.flxCompResults) {
         results.move(50, resultsTop, W - 110, H - w.flxKTSuite.bottom() - 75);
         results.autoSize(kLabelCol, results.cols() - 1);
     }
-    for (int i = 0; i < 4; ++i) {
-        plat::OptionButton& option = w.optCompResults[static_cast<std::size_t>(i)];
-        option.move(w.lblCompResults.left(), w.lblCompResults.bottom() + 220 * i + 30, option.width(),
-                    option.height());
-    }
-    w.cmdExportResults.move(suiteRight + 50, w.optCompResults[3].bottom() + 100, 3000, 400);
 }
 
 }  // namespace
@@ -323,6 +347,24 @@ void layOutShownPage(MainWindowForm& w, int page) {
                 break;
         }
     });
+}
+
+void refitTablesOnScrollBarChange(MainWindowForm& w) {
+    // The page is laid out again as showing it lays it out; a table not shown is fitted when its
+    // page is shown. The selection tables are not fitted to the width and need nothing.
+    auto watch = [&w](plat::Grid& table) {
+        table.onScrollBarChange = [&w, &table] {
+            if (table.shownOnScreen()) layOutShownPage(w, w.mCurrentMainTab);
+        };
+    };
+    for (plat::Grid* table :
+         {&w.flxCandidateSpecies, &w.flxHabitatTypes, &w.flxJurisUnits, &w.flxLandUses, &w.flxFunctions,
+          &w.flxBins, &w.flxHabitatHetero, &w.flxJurisUnitHetero, &w.flxLandUsesVulnerability,
+          &w.flxFunctionality, &w.flxSocioEcon, &w.flxScoresSort[0], &w.flxScoresSort[1], &w.flxScores[0],
+          &w.flxScores[1], &w.flxKTSuite}) {
+        watch(*table);
+    }
+    for (plat::Grid& table : w.flxSummary) watch(table);
 }
 
 void MainWindowForm::ResizeForm() {

@@ -26,4 +26,9 @@ class MainWindowForm;
 // now: a page is shown with its tables fitted, whatever changed them since the last resize.
 void layOutShownPage(MainWindowForm& w, int page);
 
+// Fits a shown table's columns again when rows added or removed bring its vertical scroll bar or
+// take it away, as the layout fitted them: they keep to the width the bar leaves, with no
+// horizontal bar they do not need.
+void refitTablesOnScrollBarChange(MainWindowForm& w);
+
 }  // namespace quarnel

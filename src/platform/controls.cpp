@@ -188,7 +188,12 @@ void Control::detachView(View* view) {
 }
 
 void Control::notify() {
-    if (views_.empty() || viewsSuspended()) return;
+    if (viewsSuspended()) return;
+    notifySuspended();
+}
+
+void Control::notifySuspended() {
+    if (views_.empty()) return;
     // Mostly one view, told without copying the list: nothing is read after it is told.
     if (views_.size() == 1) {
         views_.front()->changed(*this);
@@ -228,6 +233,12 @@ void Label::setAutoSize(bool on) {
 void Label::setWordWrap(bool on) {
     if (on == wordWrap_) return;
     wordWrap_ = on;
+    notify();
+}
+
+void Label::setForeColor(Rgb color) {
+    if (foreColor_ == color) return;
+    foreColor_ = color;
     notify();
 }
 

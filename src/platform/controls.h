@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,8 @@ public:
 protected:
     // Tells every attached view that something visible changed (unless views are suspended).
     void notify();
+    // Tells them even while they are suspended: the moment they are, so they keep what holds then.
+    void notifySuspended();
     // While true, notify() tells nobody (a grid with Redraw off).
     virtual bool viewsSuspended() const { return false; }
     // Runs after setWidth/setHeight/move changed the size (a window raises Resize here).
@@ -116,6 +119,9 @@ public:
     void setAutoSize(bool on);
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool on);
+    // The caption's colour; none: the window system's text colour.
+    const std::optional<Rgb>& foreColor() const { return foreColor_; }
+    void setForeColor(Rgb color);
     int alignment = 0;  // 0 left, 1 right, 2 centre
     Twips width() const override;
     Twips height() const override;
@@ -124,6 +130,7 @@ private:
     std::string caption_;
     Font font_;
     bool autoSize_ = false, wordWrap_ = false;
+    std::optional<Rgb> foreColor_;
 };
 
 class Frame : public Control {

@@ -118,6 +118,14 @@ void Grid::clampCursor() {
 void Grid::structureChanged() {
     ++layoutGeneration_;
     notify();
+    const bool scrolls = rowsNeedScrollBar();
+    if (scrolls == scrollBarSeen_) return;
+    scrollBarSeen_ = scrolls;
+    if (onScrollBarChange) onScrollBarChange();
+}
+
+void Grid::sizeChanged() {
+    scrollBarSeen_ = rowsNeedScrollBar();
 }
 
 void Grid::setRows(int n) {
@@ -583,13 +591,15 @@ void Grid::setColWidth(int c, double twips) {
     structureChanged();
 }
 
+bool Grid::rowsNeedScrollBar() const {
+    return height() > kBorder && static_cast<long long>(rows()) * rowHeight() > height() - kBorder;
+}
+
 Twips Grid::clientWidth() const {
     const Twips inside = width() - kBorder;
     // Rows beyond the height bring the vertical scroll bar, which takes its width from the
     // columns' room, as it does on screen.
-    const bool scrolls =
-        height() > kBorder && static_cast<long long>(rows()) * rowHeight() > height() - kBorder;
-    return std::max(0, scrolls ? inside - kScrollBarWidth : inside);
+    return std::max(0, rowsNeedScrollBar() ? inside - kScrollBarWidth : inside);
 }
 
 Twips Grid::rowHeight() const {
@@ -599,8 +609,14 @@ Twips Grid::rowHeight() const {
 void Grid::setRedraw(bool on) {
     if (on == redraw_) return;
     redraw_ = on;
-    // Everything changed while it was off is painted now, once.
-    if (on) notify();
+    // Everything changed while it was off is painted now, once. Switched off, the views keep the
+    // table as it stands at this moment, not as they last painted it: what they showed may be
+    // long gone (the results of an earlier run, cut since).
+    if (on) {
+        notify();
+    } else {
+        notifySuspended();
+    }
 }
 
 void Grid::saveTabText(const std::string& path) const {

@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,12 +101,19 @@ public:
     void setColWidth(int c, double twips);  // kept in whole twips
     // Inside width: the border and, while the rows need it, the vertical scroll bar left out.
     Twips clientWidth() const;
+    // The rows are taller than the inside: the vertical scroll bar takes its width.
+    bool rowsNeedScrollBar() const;
+    // Runs when rows added or removed bring the vertical scroll bar or take it away, so that
+    // whoever fitted the columns to the inside width can fit them again. A change of the table's
+    // size runs nothing: whoever sizes a table fits it.
+    std::function<void()> onScrollBarChange;
     static constexpr Twips kBorder = 60;           // outer width minus client width
     static constexpr Twips kScrollBarWidth = 240;  // at most this wide on screen
     static constexpr Twips kCellPadding = 120;
     Twips rowHeight() const;
 
     bool redraw() const { return redraw_; }
+    // Off: painting is suspended, the views keep showing the table as it is when it goes off.
     void setRedraw(bool on);
 
     // The whole table, fixed cells and hidden columns included, cells joined by TAB, CR LF lines.
@@ -145,6 +153,7 @@ public:
 
 protected:
     bool viewsSuspended() const override { return !redraw_; }
+    void sizeChanged() override;
 
 private:
     struct CellStyle {
@@ -245,6 +254,7 @@ private:
     std::string editText_;
     unsigned long layoutGeneration_ = 0;
     unsigned long contentGeneration_ = 0;
+    bool scrollBarSeen_ = false;  // rowsNeedScrollBar() as of the last change of rows or size
     const TextMetrics* measuredBy_ = nullptr;
     bool boundIsWidth_ = true;
     Font measuredFont_, measuredBoldFont_;

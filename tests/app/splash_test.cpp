@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/splash_window.h"
@@ -49,6 +53,41 @@ TEST_F(SplashTest, LabelsAndLogoArePlacedFromTheWindowSize) {
     EXPECT_EQ(s.lblVersion.left(), (w - s.lblVersion.width()) / 2);
     EXPECT_EQ(s.lblVersion.top(), 400 + s.lblQRLSoftware.height() + 200);
     EXPECT_GT(s.lblQRLSoftware.width(), s.lblVersion.width());
+}
+
+// Relative luminance and contrast ratio as the accessibility guidelines reckon them.
+double luminance(std::uint32_t rgb) {
+    auto channel = [](std::uint32_t v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(rgb >> 16 & 0xFF) + 0.7152 * channel(rgb >> 8 & 0xFF) +
+           0.0722 * channel(rgb & 0xFF);
+}
+double contrast(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// Each caption reads clearly against every part of the picture behind it.
+TEST_F(SplashTest, CaptionsStandOutFromThePictureBehindThem) {
+    program.Main();
+    frmSplash& s = *program.splash();
+    const plat::Picture& picture = s.imgSplash.picture();
+    ASSERT_FALSE(picture.empty());
+    for (const plat::Label* label : {&s.lblMarrowfen, &s.lblQRLSoftware, &s.lblVersion}) {
+        ASSERT_TRUE(label->foreColor().has_value()) << label->name();
+        const plat::Rgb ink = *label->foreColor();
+        const double inkLuminance = luminance(static_cast<std::uint32_t>(ink.r << 16 | ink.g << 8 | ink.b));
+        // The picture fills the window from its corner, 15 twips a pixel.
+        double worst = 1e9;
+        for (int y = label->top() / 15; y < label->bottom() / 15; ++y) {
+            for (int x = label->left() / 15; x < label->right() / 15; ++x) {
+                if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) continue;
+                worst = std::min(worst, contrast(inkLuminance, luminance(picture.at(x, y))));
+            }
+        }
+        EXPECT_GE(worst, 3.0) << label->name();
+    }
 }
 
 struct PictureSizeCase {

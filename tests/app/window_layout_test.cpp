@@ -120,7 +120,7 @@ const SizeCase kSizes[] = {
      /*chart*/ {50, 850, 11650, 6050},
      5775,
      8425,
-     /*results*/ {50, 3425, 0, 3475}},
+     /*results*/ {50, 3565, 0, 3335}},
     {"Large",
      21000,
      13000,
@@ -149,7 +149,7 @@ const SizeCase kSizes[] = {
      {50, 850, 20650, 11050},
      10275,
      12925,
-     {50, 3425, 0, 8475}},
+     {50, 3565, 0, 8335}},
 };
 
 class WindowLayoutSizeTest : public WindowLayoutTest, public ::testing::WithParamInterface<SizeCase> {};
@@ -229,22 +229,58 @@ TEST_F(WindowLayoutTest, SpeciesPickerIsAtMost5000WideAndTheStatusControlsFollow
 TEST_F(WindowLayoutTest, ComplementarityControlsStandRightOfTheSuite) {
     sizeWindow(12000, 8000);
     const plat::Twips suiteRight = w.flxKTSuite.right();
+    const plat::Twips line = metrics.lineHeight(plat::Font{});
     EXPECT_EQ(w.flxKTSuite.top(), 400);
-    EXPECT_EQ(w.flxKTSuite.height(), 3000);
     EXPECT_EQ(rectOf(w.cmdComplement), (Rect{suiteRight + 50, 150, 3000, 400}));
-    EXPECT_EQ(w.lblErrorMargin.left(), suiteRight + 50);
-    EXPECT_EQ(w.lblErrorMargin.top(), 650);
     EXPECT_EQ(rectOf(w.txtErrorMargin), (Rect{suiteRight + 2700, 650, 400, 300}));
-    EXPECT_EQ(w.lblPercent.left(), suiteRight + 3150);
     EXPECT_EQ(w.txtThreatRep.top(), 1000);
     EXPECT_EQ(w.txtCCSRep.top(), 1350);
-    EXPECT_EQ(w.lblCompResults.top(), 1750);
+    // Each label stands centred on the text line of its box.
+    for (auto [label, box] :
+         {std::pair{&w.lblErrorMargin, &w.txtErrorMargin}, std::pair{&w.lblPercent, &w.txtErrorMargin},
+          std::pair{&w.lblThreatRep, &w.txtThreatRep}, std::pair{&w.lblCCSRep, &w.txtCCSRep}}) {
+        EXPECT_EQ(label->top(), box->top() + (box->height() - label->height()) / 2) << label->name();
+    }
+    EXPECT_EQ(w.lblErrorMargin.left(), suiteRight + 50);
+    EXPECT_EQ(w.lblErrorMargin.height(), line);
+    EXPECT_EQ(w.lblPercent.left(), suiteRight + 3150);
+    // The status caption takes two lines of its 2600 twips; the next label starts under them.
+    EXPECT_EQ(w.lblCCSRep.width(), 2600);
+    EXPECT_EQ(w.lblCCSRep.height(), 2 * line);
+    EXPECT_EQ(w.lblCompResults.top(), w.lblCCSRep.bottom() + 100);
+    // The options a line and their indicators' room apart.
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(w.optCompResults[static_cast<std::size_t>(i)].left(), w.cmdComplement.left());
-        EXPECT_EQ(w.optCompResults[static_cast<std::size_t>(i)].top(), 1950 + 220 * i + 30);
+        const plat::OptionButton& option = w.optCompResults[static_cast<std::size_t>(i)];
+        EXPECT_EQ(option.left(), w.cmdComplement.left());
+        EXPECT_EQ(option.top(), w.lblCompResults.bottom() + (line + 60) * i + 30);
+        EXPECT_EQ(option.height(), line + 60);
     }
     EXPECT_EQ(rectOf(w.cmdExportResults),
               (Rect{suiteRight + 50, w.optCompResults[3].bottom() + 100, 3000, 400}));
+    // The suite reaches down to the column's end, 3000 twips at least, and the results start
+    // under both.
+    EXPECT_EQ(w.flxKTSuite.bottom(), std::max(3400, w.cmdExportResults.bottom()));
+    EXPECT_EQ(w.OverallComplementarity.top(), w.flxKTSuite.bottom() + 25);
+}
+
+// With captions that fit the designed sizes, the column keeps the designed 3000-twip suite.
+TEST_F(WindowLayoutTest, ComplementarityColumnWithinTheSuiteKeepsItsDesignedHeight) {
+    struct Short : plat::TextMetrics {
+        plat::Twips textWidth(const plat::Font&, std::string_view line) const override {
+            return static_cast<plat::Twips>(line.size() * 60);
+        }
+        plat::Twips lineHeight(const plat::Font&) const override { return 160; }
+    } narrow;
+    plat::TextMetrics::setCurrent(&narrow);
+    sizeWindow(12000, 8000);
+    EXPECT_EQ(w.flxKTSuite.height(), 3000);
+    EXPECT_EQ(w.lblCCSRep.height(), 160);
+    EXPECT_EQ(w.lblCompResults.top(), 1750);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(w.optCompResults[static_cast<std::size_t>(i)].top(), 1750 + 160 + 220 * i + 30);
+    }
+    EXPECT_LE(w.cmdExportResults.bottom(), w.flxKTSuite.bottom());
+    plat::TextMetrics::setCurrent(&metrics);
 }
 
 TEST_F(WindowLayoutTest, ScoreChartsTakeThePlaceOfTheFittedScoreTable) {
@@ -375,6 +411,35 @@ TEST_F(WindowLayoutTest, UseMatricesKeepTheirTotalAndCountColumnsAtTheirFittedWi
     for (int c = 2; c <= 4; ++c) EXPECT_NEAR(matrix.colWidth(c), matrix.colWidth(1), 1) << c;
     EXPECT_GT(matrix.colWidth(1), unit);
     EXPECT_EQ(matrix.width(), plat::Grid::kBorder + columnSum(matrix) + 10);
+}
+
+// Rows added while a list is shown bring its vertical bar: its columns are fitted again to the
+// width the bar leaves; rows removed take the bar away and the columns its room back.
+TEST_F(WindowLayoutTest, AListShownRefitsItsColumnsWhenItsRowsBringOrTakeTheVerticalBar) {
+    sizeWindow(13000, 9000);
+    plat::Grid& list = w.flxCandidateSpecies;
+    ASSERT_TRUE(list.shownOnScreen());
+    const plat::Twips placed = list.width();
+    int rows = 1;
+    while (!list.rowsNeedScrollBar()) {
+        UpdateFlexGrid(list, 1, state.gNumSpecies, true);
+        ASSERT_LT(++rows, 500);
+    }
+    // Fitted as the layout fits: the columns fill what the bar leaves, the table as wide as before.
+    EXPECT_EQ(columnSum(list) + 10, list.clientWidth());
+    EXPECT_EQ(list.width(), placed);
+    UpdateFlexGrid(list, -1, state.gNumSpecies, true);
+    ASSERT_FALSE(list.rowsNeedScrollBar());
+    EXPECT_EQ(columnSum(list) + 10, list.clientWidth());
+    EXPECT_EQ(list.width(), placed);
+
+    // A table on a page not shown is fitted when its page is shown.
+    plat::Grid& hidden = w.flxHabitatTypes;
+    ASSERT_FALSE(hidden.shownOnScreen());
+    const plat::Twips hiddenWide = columnSum(hidden);
+    UpdateFlexGrid(hidden, 200, state.gNumHabitatTypes, true);
+    ASSERT_TRUE(hidden.rowsNeedScrollBar());
+    EXPECT_EQ(columnSum(hidden), hiddenWide);
 }
 
 TEST_F(WindowLayoutTest, EveryResizeRefitsColumnsToTheirCurrentTexts) {

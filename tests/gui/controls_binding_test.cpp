@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -5,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
 
@@ -250,6 +252,29 @@ TEST_F(ControlsBindingTest, ComboListFollowsAppendsRemovalsAndClears) {
     }
 }
 
+// A list of 2,000 species opens as a bounded list with a scroll bar, not over the whole screen.
+TEST_F(ControlsBindingTest, ALongDropDownShowsABoundedNumberOfRowsWithAScrollBar) {
+    cbxQuality.clear();
+    for (int i = 1; i <= 2000; ++i) cbxQuality.addItem("Candidate species " + std::to_string(i));
+    flush();
+    activate();
+    auto* combo = widgetOf<QComboBox>(cbxQuality);
+    ASSERT_NE(combo, nullptr);
+    combo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(combo, Qt::Key_F4);
+    flush();
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(list->isVisible());
+    const int rowHeight = list->sizeHintForRow(0);
+    ASSERT_GT(rowHeight, 0);
+    EXPECT_LE(list->height(), 16 * rowHeight);
+    EXPECT_GE(list->height(), 8 * rowHeight);
+    EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+    QTest::keyClick(list, Qt::Key_Escape);
+    flush();
+    EXPECT_FALSE(list->isVisible());
+}
+
 TEST_F(ControlsBindingTest, HiddenFrameHidesItsControls) {
     auto* edit = widgetOf<QLineEdit>(txtCount);
     ASSERT_TRUE(edit->isVisible());
@@ -295,6 +320,17 @@ TEST_F(LabelAndTimerTest, LabelShowsItsCaptionWithLineBreaksAndFont) {
     EXPECT_TRUE(label->font().bold());
     EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 18.0);
     EXPECT_EQ(label->width(), toPx(lblHint.width()));
+}
+
+TEST_F(LabelAndTimerTest, LabelShowsItsCaptionInItsOwnColour) {
+    showWindow();
+    auto* label = widgetOf<QLabel>(lblHint);
+    ASSERT_NE(label, nullptr);
+    const QColor systemText = label->palette().color(QPalette::WindowText);
+    lblHint.setForeColor(Rgb{255, 248, 230});
+    flush();
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 248, 230));
+    EXPECT_NE(systemText, QColor(255, 248, 230));
 }
 
 TEST_F(LabelAndTimerTest, PictureBoxShowsThePicture) {

@@ -102,6 +102,8 @@ public:
     std::size_t pending() const { return script_.size(); }
     // Runs for each box as it is shown, before it is answered (the test may read its prompt).
     std::function<void(const ShownBox&)> onShown;
+    // Runs once the box is up on screen, before it is answered (the test may look at the screen).
+    std::function<void(QWidget*)> onUp;
 
     plat::MsgResult msgBox(const std::string& prompt, plat::MsgButtons buttons, plat::MsgIcon icon,
                            const std::string& title) override {
@@ -205,7 +207,10 @@ private:
     void answerWhenUp(std::function<bool(QWidget*)> act, int attempt = 0) {
         QTimer::singleShot(attempt == 0 ? 0 : 1, [this, act, attempt] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal->isVisible() && act(modal)) return;
+            if (modal && modal->isVisible()) {
+                if (onUp) onUp(modal);
+                if (act(modal)) return;
+            }
             if (attempt < 2000) {
                 answerWhenUp(act, attempt + 1);
                 return;

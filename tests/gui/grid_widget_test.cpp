@@ -69,6 +69,36 @@ TEST_F(GridWidgetTest, RedrawOffKeepsTheLastPictureUntilItIsOnAgain) {
     EXPECT_NE(view->viewport()->grab().toImage(), before);
 }
 
+// Switched off right after the table was cut and coloured anew, before it was ever painted so:
+// what it shows meanwhile is the table as it stood then, not the picture of the rows cut away.
+TEST_F(GridWidgetTest, RedrawOffShowsTheTableAsItIsWhenItGoesOffNotAsItWasLastPainted) {
+    grid.select(1, 1, 3, 2);
+    grid.setCellBackColor(0xC0FFC0);  // light green, as an earlier run leaves its rows
+    flush();
+    const QImage green = view->viewport()->grab().toImage();
+    ASSERT_EQ(green.pixelColor(centreOf(2, 2)), QColor(0xC0, 0xFF, 0xC0));
+
+    // Cut and grown again in one handler, then switched off at once.
+    grid.setRows(1);
+    grid.setRows(3);
+    grid.setText(1, 1, "new");
+    grid.setRedraw(false);
+    const QImage off = view->viewport()->grab().toImage();
+    EXPECT_NE(off, green);
+    EXPECT_EQ(off.pixelColor(centreOf(2, 2)), QColor(255, 255, 255)) << "no row of the cut table shows";
+    EXPECT_NE(off.pixelColor(centreOf(3, 2)), QColor(255, 255, 255)) << "below the rows: the empty area";
+
+    // Written while off: not shown until it is on again.
+    grid.setRows(6);
+    grid.select(4, 1, 5, 2);
+    grid.setCellBackColor(0x8080FF);
+    flush();
+    EXPECT_EQ(view->viewport()->grab().toImage(), off);
+    grid.setRedraw(true);
+    flush();
+    EXPECT_EQ(view->viewport()->grab().toImage().pixelColor(centreOf(4, 2)), QColor(0xFF, 0x80, 0x80));
+}
+
 TEST_F(GridWidgetTest, PickListOffersExactlyItsEntriesAndTheChoiceCommitsOnce) {
     grid.onBeforeEdit = [this](int, int, bool&) { grid.comboList = "0|1|2|3"; };
     doubleClick(2, 2);

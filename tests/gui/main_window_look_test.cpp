@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -220,6 +221,90 @@ TEST_F(MainWindowLookTest, TypingGoesOnAfterACorrectedValueAndThroughPickLists) 
 }
 
 // ---------------------------------------------------------------------------------------------
+// A table that grows or shrinks while it is shown keeps its columns within the room the
+// vertical scroll bar leaves.
+
+// How far the last column's right edge stands from the viewport's right edge (negative: the
+// columns run past it).
+int roomRightOfColumns(GridWidget* grid) {
+    const Grid& g = grid->grid();
+    int last = g.cols() - 1;
+    while (last > 0 && g.colHidden(last)) --last;
+    return grid->viewport()->width() - (grid->cellRect(0, last).right() + 1);
+}
+
+TEST_F(MainWindowLookTest, AListThatGrowsAndShrinksWhileShownNeedsNoSidewaysBar) {
+    quarnel::frmQuarnel& w = f();
+    auto* species = dynamic_cast<GridWidget*>(binder->widget(w.flxCandidateSpecies));
+    ASSERT_NE(species, nullptr);
+    ASSERT_TRUE(species->isVisible());
+    auto addSpecies = [&](int n) {
+        QLineEdit* count = qobject_cast<QLineEdit*>(binder->widget(w.txtTotalSpecies));
+        ASSERT_NE(count, nullptr);
+        count->setFocus(Qt::MouseFocusReason);
+        count->selectAll();
+        QTest::keyClicks(count, QString::number(n));
+        flush();
+        QTest::mouseClick(binder->widget(w.cmdUpdateSpecies), Qt::LeftButton);
+        flush();
+    };
+    // Five rows at a time until the rows need the vertical bar.
+    int added = 0;
+    while (!species->verticalScrollBar()->isVisible() && added < 400) {
+        addSpecies(5);
+        added += 5;
+        ASSERT_EQ(w.g.gNumSpecies, added);
+        EXPECT_FALSE(species->horizontalScrollBar()->isVisible()) << added << " species";
+        EXPECT_GE(roomRightOfColumns(species), 0) << added << " species";
+    }
+    ASSERT_TRUE(species->verticalScrollBar()->isVisible());
+    // A hundred more at once.
+    addSpecies(100);
+    added += 100;
+    EXPECT_FALSE(species->horizontalScrollBar()->isVisible());
+    EXPECT_GE(roomRightOfColumns(species), 0);
+
+    // Removed one by one (the last each time) until the bar goes: the columns take its room back.
+    QLineEdit* index = qobject_cast<QLineEdit*>(binder->widget(w.txtRemoveSpeciesIndex));
+    ASSERT_NE(index, nullptr);
+    while (species->verticalScrollBar()->isVisible() && w.g.gNumSpecies > 0) {
+        index->setFocus(Qt::MouseFocusReason);
+        index->selectAll();
+        QTest::keyClicks(index, QString::number(w.g.gNumSpecies));
+        flush();
+        QTest::mouseClick(binder->widget(w.cmdRemoveSpecies), Qt::LeftButton);
+        flush();
+        EXPECT_FALSE(species->horizontalScrollBar()->isVisible()) << w.g.gNumSpecies << " species";
+    }
+    ASSERT_FALSE(species->verticalScrollBar()->isVisible());
+    EXPECT_GE(roomRightOfColumns(species), 0);
+    EXPECT_LE(roomRightOfColumns(species), 4) << "the columns keep the room of the bar that went";
+}
+
+// The suite table grows a row per member during a selection run.
+TEST_F(MainWindowLookTest, TheSuiteTableGrownByASelectionRunNeedsNoSidewaysBar) {
+    quarnel::frmQuarnel& w = f();
+    sys.dispatch([&] { w.tabQuarnel.userSelect(7); });
+    flush();
+    auto* suite = dynamic_cast<GridWidget*>(binder->widget(w.flxKTSuite));
+    ASSERT_NE(suite, nullptr);
+    ASSERT_TRUE(suite->isVisible());
+    ASSERT_FALSE(suite->verticalScrollBar()->isVisible());
+    // As a run writes the members one row at a time.
+    sys.dispatch([&] {
+        for (int m = 1; m <= 40; ++m) {
+            w.flxKTSuite.setRows(m + 1);
+            w.flxKTSuite.setText(m, 0, std::to_string(m));
+            w.flxKTSuite.setText(m, 1, "Candidate species " + std::to_string(m));
+        }
+    });
+    flush();
+    ASSERT_TRUE(suite->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(suite->horizontalScrollBar()->isVisible());
+    EXPECT_GE(roomRightOfColumns(suite), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Every caption, item, header and value on screen fits its control.
 
 // What a person finds cut on screen, one line per control.
@@ -282,11 +367,97 @@ public:
                      line->width() - 6);
             }
         }
+        checkSiblings(top);
     }
     const std::vector<std::string>& cuts() const { return cuts_; }
+    // Each label beside a number box on its row stands on the box's text line.
+    void checkLabelsBesideBoxes(QWidget* page) {
+        for (QLabel* label : page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (!label->isVisible() || label->text().isEmpty()) continue;
+            const QRect text = textRect(label);
+            // The nearest box on the label's row, on either side.
+            QLineEdit* nearest = nullptr;
+            int gap = 200;
+            for (QLineEdit* box : page->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+                const QRect g = box->geometry();
+                if (!box->isVisible() || g.top() > text.bottom() || text.top() > g.bottom()) continue;
+                const int apart = text.right() < g.left() ? g.left() - text.right() : text.left() - g.right();
+                if (apart >= 0 && apart < gap) {
+                    gap = apart;
+                    nearest = box;
+                }
+            }
+            if (!nearest) continue;
+            // A caption of several lines stands centred on the box as a whole.
+            const int off = text.center().y() - nearest->geometry().center().y();
+            if (std::abs(off) > 1) {
+                cuts_.push_back(where + ": \"" + utf8(label->text()) + "\" stands " + std::to_string(off) +
+                                " px off the text of its box");
+            }
+        }
+    }
     std::string where;
 
 private:
+    // Where a label's text is drawn: from its top, as wide and as many lines as the text takes.
+    static QRect textRect(QLabel* label) {
+        const QFontMetrics fm(label->font());
+        const QRect g = label->geometry();
+        if (label->wordWrap()) {
+            const QRect used =
+                fm.boundingRect(QRect(0, 0, g.width(), 100000), Qt::TextWordWrap, label->text());
+            return QRect(g.left(), g.top(), g.width(), used.height());
+        }
+        const QStringList lines = label->text().split(QLatin1Char('\n'));
+        int widest = 0;
+        for (const QString& line : lines) widest = std::max(widest, fm.horizontalAdvance(line));
+        return QRect(g.left(), g.top(), widest,
+                     static_cast<int>(lines.size()) * fm.lineSpacing() - fm.leading());
+    }
+    // No caption runs into another control beside it, and stacked option buttons keep their
+    // indicators apart.
+    void checkSiblings(QWidget* top) {
+        std::vector<QWidget*> parents{top};
+        for (QWidget* w : top->findChildren<QWidget*>()) parents.push_back(w);
+        for (QWidget* parent : parents) {
+            if (!parent->isVisibleTo(top)) continue;
+            std::vector<std::pair<QWidget*, QRect>> parts;
+            std::vector<QRect> indicators;
+            for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!w->isVisibleTo(top) || w->width() <= 0) continue;
+                if (auto* label = qobject_cast<QLabel*>(w)) {
+                    if (!label->text().isEmpty()) parts.emplace_back(w, textRect(label));
+                } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+                    QStyleOptionButton opt;
+                    opt.initFrom(radio);
+                    const QRect ind =
+                        radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, radio);
+                    indicators.push_back(ind.translated(radio->pos()));
+                } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPushButton*>(w) ||
+                           qobject_cast<QComboBox*>(w)) {
+                    parts.emplace_back(w, w->geometry());
+                }
+            }
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                    // A pixel at least between them.
+                    if (!parts[i].second.adjusted(0, 0, 1, 1).intersects(parts[j].second)) continue;
+                    cuts_.push_back(where + ": " + utf8(parts[i].first->objectName()) + " runs into " +
+                                    utf8(parts[j].first->objectName()));
+                }
+            }
+            for (std::size_t i = 0; i < indicators.size(); ++i) {
+                for (std::size_t j = 0; j < indicators.size(); ++j) {
+                    const QRect a = indicators[i], b = indicators[j];
+                    if (i == j || a.left() != b.left() || b.top() < a.top()) continue;
+                    if (b.top() - a.bottom() - 1 < 2) {
+                        cuts_.push_back(where + ": option indicators at " + std::to_string(a.top()) +
+                                        " and " + std::to_string(b.top()) + " touch");
+                    }
+                }
+            }
+        }
+    }
     // How much of the widget's width its containers cut off.
     static int clippedOff(QWidget* w) {
         QWidget* top = w->window();
@@ -441,6 +612,144 @@ TEST_P(CaptionsFitTest, EveryPageShowsItsCaptionsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CaptionsFitTest,
+                         ::testing::Values(QSize(1600, 1000), QSize(1280, 800), QSize(1024, 768)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });
+
+// ---------------------------------------------------------------------------------------------
+// The Complementarity page of the README's example, before, during and after selection runs.
+
+constexpr Bgr kRunColours[] = {0xC0FFC0, 0xC0FFFF, 0x8080FF};  // best and margin, chosen, removed
+
+// The pixels of a table on screen in the colours a selection run gives its rows.
+int runColouredPixels(QWidget* table) {
+    const QImage image = table->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            for (Bgr colour : kRunColours) n += c == bgrToQColor(colour);
+        }
+    }
+    return n;
+}
+
+class ComplementarityLookTest : public MainWindowLookTest, public ::testing::WithParamInterface<QSize> {
+protected:
+    void SetUp() override {
+        MainWindowLookTest::SetUp();
+        if (HasFatalFailure()) return;
+        quarnel::frmQuarnel& w = f();
+        sys.boxes.expectOpenFile(std::string(QUARNEL_TEST_DATA) + "/../../docs/river-valley.qrl");
+        sys.dispatch([&] { w.mnuOpenProject->userClick(); });
+        flush();
+        ASSERT_EQ(w.g.gNumSpecies, 10);
+        const QSize screen = GetParam();
+        sys.dispatch([&] {
+            w.window.userSetState(WindowState::Normal);
+            w.window.userResize(toTwips(screen.width()), toTwips(screen.height()));
+        });
+        flush();
+        where = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+        // Scored on the way, then the page.
+        sys.dispatch([&] { w.tabQuarnel.userSelect(6); });
+        sys.dispatch([&] { w.tabQuarnel.userSelect(7); });
+        flush();
+        ASSERT_TRUE(w.g.gScoresCalculated);
+        page = binder->widget(w.fraTabContents[6]);
+        ASSERT_TRUE(page && page->isVisible());
+    }
+    // The boxes of one run of the example: the first choice made by the person, by number.
+    void expectRun() {
+        sys.boxes.expectInput(kMarginTitle, "e");
+        sys.boxes.expectInput(kNumberTitle, "1");
+        sys.boxes.expectMessage("Species Omitted");
+        sys.boxes.expectMessage("Species Omitted");
+        sys.boxes.expectInput(kMarginTitle, "a");
+        sys.boxes.expectMessage("Selection Report");
+    }
+    void run() {
+        QTest::mouseClick(binder->widget(f().cmdComplement), Qt::LeftButton);
+        flush();
+    }
+    void lookAt(const std::string& what) {
+        flush();
+        look.where = where + " " + what;
+        look.check(top);
+        look.checkLabelsBesideBoxes(page);
+    }
+
+    static constexpr const char* kMarginTitle = "Species with aggregate score within the set margin of error";
+    static constexpr const char* kNumberTitle = "Select the species within the margin or error";
+    CutCaptions look;
+    std::string where;
+    QWidget* page = nullptr;
+};
+
+TEST_P(ComplementarityLookTest, ThePageAndTheBoxesOfARunReadWhole) {
+    quarnel::frmQuarnel& w = f();
+    lookAt("before a run");
+    // Every box of the run shows its title whole in its title bar.
+    std::vector<std::string> titles;
+    QPointer<QWidget> last;
+    sys.boxes.onUp = [&](QWidget* box) {
+        if (box == last) return;
+        last = box;
+        const QString title = box->windowTitle();
+        titles.push_back(utf8(title));
+        if (box->width() < widthForTitle(title)) {
+            ADD_FAILURE() << where << ": the box \"" << utf8(title) << "\" is " << box->width()
+                          << " px wide, its title needs " << widthForTitle(title);
+        }
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        EXPECT_GT(box->width(), QFontMetrics(bold).horizontalAdvance(title)) << utf8(title);
+    };
+    expectRun();
+    run();
+    sys.boxes.onUp = nullptr;
+    EXPECT_GE(titles.size(), 6u);
+    EXPECT_EQ(w.flxKTSuite.rows(), 6) << "five members";
+    // The options are enabled now, each shown in turn.
+    lookAt("after a run");
+    for (int k = 1; k <= 3; ++k) {
+        QTest::mouseClick(binder->widget(w.optCompResults[static_cast<std::size_t>(k)]), Qt::LeftButton);
+        lookAt("results " + std::to_string(k));
+    }
+    std::string report;
+    for (const std::string& cut : look.cuts()) report += cut + "\n";
+    EXPECT_TRUE(look.cuts().empty()) << look.cuts().size() << " cut:\n" << report;
+}
+
+// While a second run asks its questions, the selection table shows this run's table, which the
+// run has cut, not the steps and colours of the first.
+TEST_P(ComplementarityLookTest, WhileASecondRunAsksNoTableOfTheFirstShows) {
+    quarnel::frmQuarnel& w = f();
+    expectRun();
+    run();
+    QWidget* overall = binder->widget(w.OverallComplementarity);
+    ASSERT_TRUE(overall->isVisible());
+    ASSERT_GT(runColouredPixels(overall), 1000) << "the first run's steps are on screen";
+
+    int looked = 0;
+    sys.boxes.onUp = [&](QWidget* box) {
+        if (utf8(box->windowTitle()) != kMarginTitle || looked > 0) return;
+        ++looked;
+        EXPECT_TRUE(overall->isVisible());
+        EXPECT_EQ(runColouredPixels(overall), 0)
+            << where << ": rows of the first run show under the question";
+    };
+    expectRun();
+    run();
+    sys.boxes.onUp = nullptr;
+    EXPECT_EQ(looked, 1);
+    // Once the run is over the table shows its steps.
+    EXPECT_GT(runColouredPixels(overall), 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ComplementarityLookTest,
                          ::testing::Values(QSize(1600, 1000), QSize(1280, 800), QSize(1024, 768)),
                          [](const ::testing::TestParamInfo<QSize>& info) {
                              return std::to_string(info.param.width()) + "x" +

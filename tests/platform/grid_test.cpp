@@ -172,6 +172,42 @@ TEST_F(GridTest, InsertAndRemoveMoveRowsAndRaiseNothing) {
     for (int bad : {0, -1, 6}) EXPECT_EQ(errorNumber([&] { g.removeItem(bad); }), kGridIndex) << bad;
 }
 
+// Rows that come to need the vertical scroll bar, or no longer need it, say so once; a change
+// of the table's own size does not (whoever sizes a table fits it).
+TEST_F(GridTest, RowsThatBringOrTakeTheVerticalBarSaySoOnce) {
+    g.setCols(2);
+    g.move(0, 0, 3000, Grid::kBorder + 5 * g.rowHeight());
+    int changes = 0;
+    g.onScrollBarChange = [&] { ++changes; };
+    g.setRows(5);
+    EXPECT_FALSE(g.rowsNeedScrollBar());
+    EXPECT_EQ(changes, 0);
+    const Twips wide = g.clientWidth();
+    g.addItem();
+    EXPECT_TRUE(g.rowsNeedScrollBar());
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(g.clientWidth(), wide - Grid::kScrollBarWidth);
+    for (int i = 0; i < 10; ++i) g.addItem();
+    g.insertRows({1, 2, 3});
+    EXPECT_EQ(changes, 1);
+    g.removeRows({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+    EXPECT_EQ(g.rows(), 6);
+    EXPECT_EQ(changes, 1);
+    g.removeItem(5);
+    EXPECT_FALSE(g.rowsNeedScrollBar());
+    EXPECT_EQ(changes, 2);
+    // Taller and shorter again: the size decides without a word.
+    g.setRows(7);
+    EXPECT_EQ(changes, 3);
+    g.setHeight(Grid::kBorder + 10 * g.rowHeight());
+    g.setHeight(Grid::kBorder + 5 * g.rowHeight());
+    EXPECT_EQ(changes, 3);
+    g.setRows(8);
+    EXPECT_EQ(changes, 3) << "still scrolls, as it did at its last size";
+    g.setRows(1);
+    EXPECT_EQ(changes, 4);
+}
+
 TEST_F(GridTest, StylesTravelWithTheirRows) {
     fill({{"h", "h"}, {"a", "1"}, {"b", "2"}, {"c", "3"}});
     g.select(2, 0, 2, 1);
@@ -899,17 +935,19 @@ TEST_F(GridEditTest, MouseSetsTheCellUnderItMinusOneOutside) {
 TEST_F(GridTest, ViewsWaitWhileRedrawIsOff) {
     CountingView v;
     g.attachView(&v);
+    // Told once as it goes off, so that a view keeps the table as it is then.
     g.setRedraw(false);
+    EXPECT_EQ(v.count, 1);
     g.setRows(10);
     g.setCols(3);
     g.setText(1, 1, "x");
     g.select(0, 0, 9, 2);
     g.setCellBackColor(0xFFFFFF);
-    EXPECT_EQ(v.count, 0);
-    g.setRedraw(true);
     EXPECT_EQ(v.count, 1);
-    g.setText(1, 1, "y");
+    g.setRedraw(true);
     EXPECT_EQ(v.count, 2);
+    g.setText(1, 1, "y");
+    EXPECT_EQ(v.count, 3);
 }
 
 TEST_F(GridTest, LayoutGenerationCountsStructuralChanges) {

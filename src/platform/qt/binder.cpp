@@ -121,6 +121,11 @@ public:
                                 : label_.alignment == 2 ? Qt::AlignHCenter
                                                         : Qt::AlignLeft;
         if (w->alignment() != (h | Qt::AlignTop)) w->setAlignment(h | Qt::AlignTop);
+        if (label_.foreColor() && w->palette().color(QPalette::WindowText) != toQColor(*label_.foreColor())) {
+            QPalette palette = w->palette();
+            palette.setColor(QPalette::WindowText, toQColor(*label_.foreColor()));
+            w->setPalette(palette);
+        }
         syncCommon();
     }
 
@@ -151,6 +156,19 @@ private:
     PictureBox& box_;
     Picture shown_;
 };
+
+// A drop-down list of a bounded number of rows with a scroll bar, whatever the style: some styles
+// open a list over the whole screen, 2,000 species and all, that can only be scrolled at its ends.
+class ComboStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+constexpr int kComboRows = 15;
 
 class FrameBinding : public Binding {
 public:
@@ -350,6 +368,10 @@ public:
     ComboBinding(EventEntry& e, ComboBox& m, QWidget* parent)
         : Binding(e, m, new ComboEdit(parent)), combo_(m) {
         auto* w = static_cast<QComboBox*>(widget());
+        auto* style = new ComboStyle;
+        style->setParent(w);
+        w->setStyle(style);
+        w->setMaxVisibleItems(kComboRows);
         w->setEditable(false);
         QObject::connect(w, &QComboBox::activated, w, [this](int index) {
             entry_.run([&] { combo_.userSelect(index); });

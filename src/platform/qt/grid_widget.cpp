@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -156,6 +157,12 @@ void GridWidget::run(const std::function<void()>& action) {
 // Model to widget
 
 void GridWidget::modelChanged() {
+    if (grid_.redraw()) {
+        frozen_ = false;
+    } else if (!frozen_) {
+        freeze();
+        return;
+    }
     if (refreshPending_) return;
     refreshPending_ = true;
     QMetaObject::invokeMethod(
@@ -179,6 +186,32 @@ void GridWidget::applyModel() {
         if (r != editor_->geometry()) editor_->setGeometry(r);
     }
     if (grid_.redraw()) viewport()->update();
+}
+
+void GridWidget::freeze() {
+    frozen_ = true;
+    // A table not on screen keeps no picture: shown before it redraws, it paints what it holds.
+    if (!grid_.shownOnScreen()) {
+        lastFrame_ = QPixmap();
+        return;
+    }
+    // What the table holds now, in its places now, is the picture kept until it redraws again.
+    applyModel();
+    // The scroll area shows or hides its bars a moment later: the picture takes the size the
+    // viewport is given then.
+    const QSize view = updateScrollBars();
+    const qreal ratio = viewport()->devicePixelRatioF();
+    const QSize pixels = view * ratio;
+    if (pixels.isEmpty()) return;
+    if (lastFrame_.size() != pixels) {
+        lastFrame_ = QPixmap(pixels);
+        lastFrame_.setDevicePixelRatio(ratio);
+    }
+    {
+        QPainter frame(&lastFrame_);
+        paintCells(frame, QRect(QPoint(0, 0), view));
+    }
+    viewport()->update();
 }
 
 GridWidget::Layout GridWidget::layout() const {
@@ -214,17 +247,31 @@ int GridWidget::visibleScrollRows(const Layout& l) const {
     return std::max(0, (viewport()->height() - l.fixedHeight) / l.rowHeight);
 }
 
-void GridWidget::updateScrollBars() {
+QSize GridWidget::updateScrollBars() {
     const Layout l = layout();
+    // Both bars are decided together from the room inside the frame, not from the viewport as the
+    // bars shown so far leave it: a bar that has to go must not keep the other one up.
+    const QRect inside = contentsRect();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const int scrollRows = l.rows - l.fixedRows;
-    const int visibleRows = visibleScrollRows(l);
+    auto rowsIn = [&](int height) { return std::max(0, (height - l.fixedHeight) / l.rowHeight); };
+    auto columnsFit = [&](int width) { return l.contentWidth <= std::max(0, width - l.fixedWidth); };
+    bool vertical = scrollRows > rowsIn(inside.height());
+    bool horizontal = !columnsFit(inside.width() - (vertical ? bar : 0));
+    if (horizontal && !vertical) {
+        vertical = scrollRows > rowsIn(inside.height() - bar);
+        horizontal = !columnsFit(inside.width() - (vertical ? bar : 0));
+    }
+    const int visibleRows = rowsIn(inside.height() - (horizontal ? bar : 0));
     QScrollBar* v = verticalScrollBar();
     v->setRange(0, std::max(0, scrollRows - visibleRows));
     v->setPageStep(std::max(1, visibleRows));
-    const int visibleWidth = std::max(0, viewport()->width() - l.fixedWidth);
+    const int visibleWidth = std::max(0, inside.width() - (vertical ? bar : 0) - l.fixedWidth);
     QScrollBar* h = horizontalScrollBar();
     h->setRange(0, std::max(0, l.contentWidth - visibleWidth));
     h->setPageStep(std::max(1, visibleWidth));
+    return QSize(std::max(0, inside.width() - (vertical ? bar : 0)),
+                 std::max(0, inside.height() - (horizontal ? bar : 0)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -341,8 +388,8 @@ void GridWidget::paintCell(QPainter& p, const Layout& l, int r, int c, const QRe
 }
 
 void GridWidget::paintEvent(QPaintEvent*) {
-    // While the program has switched redrawing off, the table keeps showing what it showed
-    // before (a modal box over it must not show half-written rows in columns not yet fitted).
+    // While the program has switched redrawing off, the table keeps showing what it held when it
+    // went off (a modal box over it must not show half-written rows in columns not yet fitted).
     const qreal ratio = viewport()->devicePixelRatioF();
     const QSize pixels = viewport()->size() * ratio;
     if (!grid_.redraw() && !lastFrame_.isNull() && lastFrame_.size() == pixels) {
@@ -355,13 +402,12 @@ void GridWidget::paintEvent(QPaintEvent*) {
     }
     {
         QPainter frame(&lastFrame_);
-        paintCells(frame);
+        paintCells(frame, viewport()->rect());
     }
     QPainter(viewport()).drawPixmap(0, 0, lastFrame_);
 }
 
-void GridWidget::paintCells(QPainter& p) {
-    const QRect area = viewport()->rect();
+void GridWidget::paintCells(QPainter& p, const QRect& area) {
     p.fillRect(area, kEmptyArea);
     const Layout l = layout();
     if (l.rows == 0 || l.cols == 0) return;

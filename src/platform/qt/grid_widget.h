@@ -26,7 +26,8 @@ public:
 
     Grid& grid() const { return grid_; }
 
-    // The model changed: one deferred refresh however many changes come before it.
+    // The model changed: one deferred refresh however many changes come before it. Redrawing
+    // switched off: the table as it is now is painted at once and kept on screen.
     void modelChanged();
     // Applies a pending refresh now (scroll ranges, editor state, repaint).
     void applyModel();
@@ -77,8 +78,10 @@ private:
     int colAt(const Layout& l, int x) const;
     QRect cellRect(const Layout& l, int r, int c) const;
     int visibleScrollRows(const Layout& l) const;
-    void updateScrollBars();
-    void paintCells(QPainter& p);
+    // Sets both bars' ranges; the size the viewport has once the bars are shown or hidden.
+    QSize updateScrollBars();
+    void freeze();
+    void paintCells(QPainter& p, const QRect& area);
     void paintCell(QPainter& p, const Layout& l, int r, int c, const QRect& rect);
     const QFont& cellFont(bool bold);
 
@@ -109,7 +112,8 @@ private:
     Font fontOf_;
     QFont font_, boldFont_;
     bool fontsReady_ = false;
-    QPixmap lastFrame_;  // what was painted last, shown while redrawing is off
+    QPixmap lastFrame_;    // what was painted last, shown while redrawing is off
+    bool frozen_ = false;  // lastFrame_ holds the table as it was when redrawing went off
 };
 
 }  // namespace plat::qt

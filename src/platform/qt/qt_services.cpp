@@ -5,9 +5,12 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
@@ -101,13 +104,33 @@ MsgResult QtDialogs::msgBox(const std::string& prompt, MsgButtons buttons, MsgIc
     return box.clickedButton() == box.button(QMessageBox::Yes) ? MsgResult::Yes : MsgResult::No;
 }
 
+int widthForTitle(const QString& title) {
+    // Title bars commonly draw their text in the bold form of the application's font, beside the
+    // window's icon and its three buttons.
+    constexpr int kTitleBarRoom = 120;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarRoom;
+}
+
 std::string QtDialogs::inputBox(const std::string& prompt, const std::string& title,
                                 const std::string& defaultText) {
     const KeyboardReturn keyboard;
-    bool ok = false;
-    QString text = QInputDialog::getText(dialogParent(), qstr(title), displayText(prompt), QLineEdit::Normal,
-                                         qstr(defaultText), &ok);
-    return ok ? utf8(text) : std::string();
+    QInputDialog dialog(dialogParent());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(qstr(title));
+    dialog.setLabelText(displayText(prompt));
+    dialog.setTextEchoMode(QLineEdit::Normal);
+    dialog.setTextValue(qstr(defaultText));
+    // A box with a short question is narrower than its title, which its title bar would cut. The
+    // box takes its width from its layout, so the text field is widened.
+    if (auto* field = dialog.findChild<QLineEdit*>()) {
+        const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
+        field->setMinimumWidth(std::max(
+            field->minimumWidth(), widthForTitle(dialog.windowTitle()) - margins.left() - margins.right()));
+    }
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    return ok ? utf8(dialog.textValue()) : std::string();
 }
 
 QString qtFileFilter(const std::string& filter) {

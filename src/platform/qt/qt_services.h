@@ -20,8 +20,12 @@
 #include "platform/services.h"
 
 class QLocale;
+class QString;
 
 namespace plat::qt {
+
+// How wide a window must be for its title bar to show this title whole.
+int widthForTitle(const QString& title);
 
 class QtDialogs : public Dialogs {
 public:
