@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -294,6 +295,19 @@ void ImportFile::close() {
 
 namespace {
 
+// Where the line that starts at `pos` ends: its CR or LF, or the end of the text.
+std::size_t lineEnd(const std::string& text, std::size_t pos) {
+    const std::size_t n = text.size();
+    while (pos < n && text[pos] != '\r' && text[pos] != '\n') ++pos;
+    return pos;
+}
+
+// Where the line after the one that ends at `end` starts.
+std::size_t nextLine(const std::string& text, std::size_t end) {
+    if (end >= text.size()) return end;
+    return end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+}
+
 // Where the quoted field that opens at `open` closes: the first lone quote (a doubled one stands
 // for a quote) that ends the field, followed by a TAB or the end of the line `end`. npos when none
 // does: the field is then no quoted field and is taken as it stands.
@@ -318,8 +332,7 @@ bool ImportFile::readRecord(std::vector<std::string>& fields) {
     recordLine_ = line_;
     const std::size_t n = text_.size();
     // A record is one line of the file: a line end always ends it.
-    std::size_t end = text_.find_first_of("\r\n", pos_);
-    if (end == std::string::npos) end = n;
+    const std::size_t end = lineEnd(text_, pos_);
     const bool emptyLine = end == pos_;
     for (;;) {
         std::string field;
@@ -333,8 +346,10 @@ bool ImportFile::readRecord(std::vector<std::string>& fields) {
             }
             pos_ = close + 1;
         } else {
-            const std::size_t tab = text_.find('\t', pos_);
-            const std::size_t stop = tab < end ? tab : end;
+            // Within the line only: a file of long lines without a TAB is read in one pass.
+            const void* tab = std::memchr(text_.data() + pos_, '\t', end - pos_);
+            const std::size_t stop =
+                tab ? static_cast<std::size_t>(static_cast<const char*>(tab) - text_.data()) : end;
             field.assign(text_, pos_, stop - pos_);
             pos_ = stop;
         }
@@ -346,11 +361,28 @@ bool ImportFile::readRecord(std::vector<std::string>& fields) {
         break;
     }
     if (pos_ < n) {
-        const bool crlf = text_[pos_] == '\r' && pos_ + 1 < n && text_[pos_ + 1] == '\n';
-        pos_ += crlf ? 2 : 1;
+        pos_ = nextLine(text_, pos_);
         ++line_;
     }
     return emptyLine;
+}
+
+long long ImportFile::countRecords(bool firstLineIsHeader) const {
+    std::size_t pos = pos_;
+    const std::size_t n = text_.size();
+    if (n > 0 && firstLineIsHeader && pos < n) {
+        const std::size_t end = lineEnd(text_, pos);
+        if (end == pos) return 0;
+        pos = nextLine(text_, end);
+    }
+    long long count = 0;
+    while (pos < n) {
+        const std::size_t end = lineEnd(text_, pos);
+        if (end == pos) break;
+        ++count;
+        pos = nextLine(text_, end);
+    }
+    return count;
 }
 
 std::int32_t GetCheckData(ImportFile& file, std::vector<std::string>& fields) {
@@ -558,14 +590,13 @@ void showImportSummary(MainWindowForm& f, const ListInfo& list, const ImportSumm
                            warn ? plat::MsgIcon::Exclamation : plat::MsgIcon::None, "Import summary");
 }
 
-// Appends one row to the list from the fields of one line.
-void appendRow(MainWindowForm& f, std::int32_t list, const std::vector<std::string>& fields, int line,
-               ImportSummary& summary) {
-    ListInfo info = listOf(f, list);
-    plat::Grid& grid = info.grid;
+// The cells one line of the file gives its row, decided before any table changes.
+using RowCells = std::vector<std::pair<int, std::string>>;
 
-    // The cells first, so the whole row is decided before the tables change.
-    std::vector<std::pair<int, std::string>> cells;
+RowCells rowCells(MainWindowForm& f, std::int32_t list, const std::vector<std::string>& fields, int line,
+                  ImportSummary& summary) {
+    const plat::Grid& grid = listOf(f, list).grid;
+    RowCells cells;
     const std::vector<Assignment> layout = Layout(list, fields);
     if (layout.empty()) {
         summary.notes.push_back("Line " + std::to_string(line) + ": its " + std::to_string(fields.size()) +
@@ -586,32 +617,44 @@ void appendRow(MainWindowForm& f, std::int32_t list, const std::vector<std::stri
         }
         cells.emplace_back(a.col, std::move(text));
     }
+    return cells;
+}
 
-    info.count = grid.rows();
+// Appends the rows to the list. The tables that follow it grow once for all of them: the same
+// tables as a growth per row, which costs the whole table for every row of a long file.
+void appendRows(MainWindowForm& f, std::int32_t list, std::vector<RowCells>& rows, ImportSummary& summary) {
+    if (rows.empty()) return;
+    ListInfo info = listOf(f, list);
+    plat::Grid& grid = info.grid;
+    const int old = grid.rows() - 1;
+    const int added = static_cast<int>(rows.size());
+    info.count = old + added;
     switch (list) {
         case kImportSpecies:
-            UpdateOtherSpeciesFlexGrids(f, 1, info.count - 1);
+            UpdateOtherSpeciesFlexGrids(f, added, old);
             break;
         case kImportHabitatTypes:
-            UpdateOtherHabitatFlexGrids(f, 1);
+            UpdateOtherHabitatFlexGrids(f, added);
             break;
         case kImportJurisUnits:
-            UpdateOtherJurisUnitFlexGrids(f, 1);
+            UpdateOtherJurisUnitFlexGrids(f, added);
             break;
         case kImportLandUses:
-            UpdateOtherLandUseFlexGrids(f, 1);
+            UpdateOtherLandUseFlexGrids(f, added);
             break;
         case kImportFunctions:
-            UpdateOtherFunctionFlexGrids(f, 1);
+            UpdateOtherFunctionFlexGrids(f, added);
             break;
         default:
             break;
     }
-    grid.addItem();
-    const int row = grid.rows() - 1;
-    grid.setText(row, EntryListCol::No, std::to_string(info.count));
-    for (auto& [col, text] : cells) grid.setText(row, col, std::move(text));
-    ++summary.rowsAdded;
+    grid.setRows(old + added + 1);
+    for (int i = 0; i < added; ++i) {
+        const int row = old + 1 + i;
+        grid.setText(row, EntryListCol::No, std::to_string(row));
+        for (auto& [col, text] : rows[static_cast<std::size_t>(i)]) grid.setText(row, col, std::move(text));
+    }
+    summary.rowsAdded += added;
 }
 
 }  // namespace
@@ -673,21 +716,21 @@ void ImportData(MainWindowForm& f, std::int32_t importNumber, std::string fileNa
                               " holds a NUL character, so this is not a text file. Nothing has been added.");
             return;
         }
-        ImportFile probe = file;
         ListSizes after = currentListSizes(f);
-        readRecords(probe, firstLineIsHeader,
-                    [&](const std::vector<std::string>&, int) { ++sizeOf(after, importNumber); });
+        sizeOf(after, importNumber) += file.countRecords(firstLineIsHeader);
         if (!growthFits(f, after)) {
             file.close();
             return;
         }
 
         ImportSummary summary;
+        std::vector<RowCells> rows;
         summary.stoppedAtLine =
             readRecords(file, firstLineIsHeader, [&](const std::vector<std::string>& fields, int line) {
-                appendRow(f, importNumber, fields, line, summary);
+                rows.push_back(rowCells(f, importNumber, fields, line, summary));
             });
         file.close();
+        appendRows(f, importNumber, rows, summary);
         showImportSummary(f, listOf(f, importNumber), summary);
     });
 }
