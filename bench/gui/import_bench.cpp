@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -114,6 +115,7 @@ void BM_Gui_UpdateButtonUnits(benchmark::State& state) {
     const int units = static_cast<int>(state.range(1));
     std::unique_ptr<Session> s;
     int before = 0;
+    double firstMs = 0, lastMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         s.reset();
@@ -121,13 +123,21 @@ void BM_Gui_UpdateButtonUnits(benchmark::State& state) {
         before = list.count(s->g);
         state.ResumeTiming();
         for (int added = 0; added < units; added += 1000) {
+            const auto start = std::chrono::steady_clock::now();
             s->Type(list.box(*s->f), "1000");
             s->Click(list.button(*s->f));
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            if (added == 0) firstMs += ms;
+            if (added + 1000 >= units) lastMs += ms;
         }
     }
     if (!alive(state, *s)) return;
     if (list.count(s->g) != before + units) state.SkipWithError("the presses did not add every unit");
     state.SetLabel(kListNames[state.range(0)]);
+    // A press costs what it adds: the last press about as much as the first.
+    state.counters["first_press_ms"] = firstMs / static_cast<double>(state.iterations());
+    state.counters["last_press_ms"] = lastMs / static_cast<double>(state.iterations());
     state.counters["peak_MiB"] = peakMiB();
 }
 BENCHMARK(BM_Gui_UpdateButtonUnits)

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <functional>
+#include <new>
 #include <numeric>
 #include <string_view>
 #include <unordered_map>
@@ -24,6 +25,16 @@ namespace {
 // measuring every write.
 constexpr int kForgetRowsLimit = 64;
 
+// The most spare cells a table widened step by step keeps beyond its columns (2 MB of texts).
+constexpr std::size_t kSpareCells = std::size_t{1} << 16;
+
+// Room for `more` elements beyond the size, growing geometrically so that repeated calls stay linear.
+template <class V>
+void reserveMore(V& v, std::size_t more) {
+    const std::size_t needed = v.size() + more;
+    if (needed > v.capacity()) v.reserve(std::max(needed, v.capacity() * 2));
+}
+
 int compareNoCase(const std::string& a, const std::string& b) {
     std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
@@ -39,35 +50,46 @@ int compareNoCase(const std::string& a, const std::string& b) {
 
 Grid::Grid(Control* container, std::string name) : Control(ControlKind::Grid, container, std::move(name)) {
     // One fixed row and one fixed column until the program sets the table up.
-    cols_ = 1;
+    cols_ = stride_ = 1;
     columns_.resize(1);
-    slots_.push_back(newSlot());
+    growRowCapacity(1);
+    slots_.push_back(takeSlot());
 }
 
 Grid::~Grid() = default;
 
+template <class F>
+void Grid::keepWidths(F&& upkeep) noexcept {
+    try {
+        upkeep();
+    } catch (...) {
+        markAllStale();
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Structure
 
-std::uint32_t Grid::newSlot() {
-    const auto width = static_cast<std::size_t>(cols_);
+std::uint32_t Grid::takeSlot() noexcept {
     if (freeSlots_.empty()) {
+        // growRowCapacity made the room: the chunk exists and the styles have their capacity.
         const auto slot = static_cast<std::uint32_t>(styles_.size());
-        const SlotPlace place = placeOf(slot);
-        if (place.offset == 0)
-            cellChunks_.push_back(std::make_unique<std::string[]>(chunkSlots(place.chunk) * width));
         styles_.emplace_back();
         return slot;
     }
     const std::uint32_t slot = freeSlots_.back();
     freeSlots_.pop_back();
-    std::string* cells = slotCells(cellChunks_, slot, cols_);
-    std::for_each(cells, cells + width, [](std::string& text) { text.clear(); });
+    std::string* cells = slotCells(cellChunks_, slot, stride_);
+    std::for_each(cells, cells + stride_, [](std::string& text) { text.clear(); });
     styles_[slot].clear();
     return slot;
 }
 
-void Grid::dropRowsFrom(std::size_t n) {
+void Grid::reserveFreeSlots(std::size_t more) {
+    reserveMore(freeSlots_, more);
+}
+
+void Grid::dropRowsFrom(std::size_t n) noexcept {
     // Kept for the rows added next: a table emptied and filled again (a selection run's results)
     // would otherwise allocate the room of its texts each time.
     const std::size_t first = freeSlots_.size();
@@ -78,7 +100,7 @@ void Grid::dropRowsFrom(std::size_t n) {
     if (freeSlots_.size() - first > static_cast<std::size_t>(kForgetRowsLimit)) orderFreeSlots(first);
 }
 
-void Grid::orderFreeSlots(std::size_t first) {
+void Grid::orderFreeSlots(std::size_t first) noexcept {
     const auto begin = freeSlots_.begin() + static_cast<std::ptrdiff_t>(first);
     // The rows of a table never sorted free their slots in ascending order: reversing is enough.
     if (std::is_sorted(begin, freeSlots_.end())) {
@@ -86,8 +108,14 @@ void Grid::orderFreeSlots(std::size_t first) {
         return;
     }
     // Else a mark per slot, read from the top: linear in the slots, where a sort of the hundreds of
-    // thousands of rows a selection run drops is not.
-    std::vector<std::uint64_t> freed((styles_.size() + 63) / 64);
+    // thousands of rows a selection run drops is not. Without the memory for the marks the slots
+    // stay in the order they came: any order is sound, this one only reads better.
+    std::vector<std::uint64_t> freed;
+    try {
+        freed.resize((styles_.size() + 63) / 64);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
     for (auto it = begin; it != freeSlots_.end(); ++it) freed[*it / 64] |= std::uint64_t{1} << (*it % 64);
     auto out = begin;
     for (std::size_t word = freed.size(); word-- > 0;) {
@@ -128,24 +156,29 @@ void Grid::setRows(int n) {
         // Geometric growth: a table grown a row at a time (an import) must not copy its row
         // list on every row.
         growRowCapacity(static_cast<std::size_t>(n));
-        for (int i = old; i < n; ++i) slots_.push_back(newSlot());
+        for (int i = old; i < n; ++i) slots_.push_back(takeSlot());
         if (n - old <= kForgetRowsLimit) {
             addEmptyCells(n - old);
         } else {
             markAllStale();
         }
     } else {
+        reserveFreeSlots(static_cast<std::size_t>(old - n));
         if (old - n <= kForgetRowsLimit) {
-            for (int i = n; i < old; ++i) forgetRow(static_cast<std::size_t>(i));
+            keepWidths([&] {
+                for (int i = n; i < old; ++i) forgetRow(static_cast<std::size_t>(i));
+            });
             dropRowsFrom(static_cast<std::size_t>(n));
         } else if (n <= kForgetRowsLimit) {
             // A table cut to its head rows before it is filled again (a selection run's
             // results): measuring the few rows left keeps the widths up to date through the
             // refill, so the AutoSize after it has nothing left to measure.
             dropRowsFrom(static_cast<std::size_t>(n));
-            widthsTracked();
             markAllStale();
-            if (cols_ > 0) recomputeWidest(0, cols_ - 1);
+            keepWidths([&] {
+                widthsTracked();
+                if (cols_ > 0) recomputeWidest(0, cols_ - 1);
+            });
         } else {
             markAllStale();
             dropRowsFrom(static_cast<std::size_t>(n));
@@ -160,30 +193,32 @@ void Grid::setRows(int n) {
 void Grid::setCols(int n) {
     if (n < 0) raiseInvalidProperty();
     if (n == cols_) return;
-    // The slots are laid out again, one per row in row order.
     const auto size = static_cast<std::size_t>(n);
-    const auto kept = static_cast<std::size_t>(std::min(n, cols_));
-    const int oldCols = cols_;
-    std::vector<std::unique_ptr<std::string[]>> oldChunks;
-    std::vector<std::vector<CellStyle>> oldStyles;
-    oldChunks.swap(cellChunks_);
-    oldStyles.swap(styles_);
-    freeSlots_.clear();
-    cols_ = n;
-    styles_.reserve(slots_.size());
-    for (std::uint32_t& slot : slots_) {
-        const std::uint32_t old = slot;
-        slot = newSlot();
-        std::string* from = slotCells(oldChunks, old, oldCols);
-        std::move(from, from + kept, slotCells(cellChunks_, slot, cols_));
-        std::vector<CellStyle>& style = styles_[slot];
-        style = std::move(oldStyles[old]);
-        if (style.size() > size) style.resize(size);
+    if (n > stride_) {
+        // Widened step by step (a few columns or a press's worth at a time), a table gets room
+        // for more at once, within a bounded number of cells; sized at once, it gets none.
+        int stride = n;
+        if (cols_ > 1 && n < 2 * cols_) {
+            const std::size_t spare =
+                std::max<std::size_t>(kSpareCells / std::max<std::size_t>(slots_.size(), 1), 4);
+            stride += static_cast<int>(std::min<std::size_t>(spare, size / 2));
+        }
+        relayout(n, stride);
+    } else {
+        columns_.reserve(size);
+        // The cells beyond the columns stay empty, so that widening again finds them so.
+        for (std::size_t r = 0; r < slots_.size(); ++r) {
+            std::string* cells = rowCells(r);
+            for (int c = n; c < cols_; ++c) cells[c] = std::string();
+            std::vector<CellStyle>& style = rowStyle(r);
+            if (style.size() > size) style.resize(size);
+        }
+        Column fresh;
+        fresh.widestCount = rows();  // every new cell is empty: width 0
+        fresh.widestStale = false;
+        cols_ = n;
+        columns_.resize(size, fresh);
     }
-    Column fresh;
-    fresh.widestCount = rows();  // every new cell is empty: width 0
-    fresh.widestStale = false;
-    columns_.resize(size, fresh);
     fixedCols_ = std::min(fixedCols_, n);
     clampCursor();
     ++contentGeneration_;
@@ -206,6 +241,38 @@ void Grid::setFixedCols(int n) {
     structureChanged();
 }
 
+void Grid::relayout(int n, int stride) {
+    const std::size_t count = slots_.size();
+    const auto kept = static_cast<std::size_t>(std::min(n, cols_));
+    // Everything that allocates comes first, so that a failure leaves the table as it was.
+    std::vector<std::unique_ptr<std::string[]>> chunks;
+    if (count > 0) {
+        const std::size_t chunkCount = placeOf(count - 1).chunk + 1;
+        chunks.reserve(chunkCount);
+        for (std::size_t k = 0; k < chunkCount; ++k)
+            chunks.push_back(
+                std::make_unique<std::string[]>(chunkSlots(k) * static_cast<std::size_t>(stride)));
+    }
+    std::vector<std::vector<CellStyle>> styles(count);
+    columns_.reserve(static_cast<std::size_t>(n));
+    for (std::size_t r = 0; r < count; ++r) {
+        std::string* from = slotCells(cellChunks_, slots_[r], stride_);
+        std::move(from, from + kept, slotCells(chunks, r, stride));
+        styles[r] = std::move(styles_[slots_[r]]);
+        if (styles[r].size() > static_cast<std::size_t>(n)) styles[r].resize(static_cast<std::size_t>(n));
+        slots_[r] = static_cast<std::uint32_t>(r);
+    }
+    cellChunks_.swap(chunks);
+    styles_.swap(styles);
+    freeSlots_.clear();
+    cols_ = n;
+    stride_ = stride;
+    Column fresh;
+    fresh.widestCount = rows();  // every new cell is empty: width 0
+    fresh.widestStale = false;
+    columns_.resize(static_cast<std::size_t>(n), fresh);
+}
+
 void Grid::growRowCapacity(std::size_t needed) {
     if (needed > slots_.capacity()) slots_.reserve(std::max(needed, slots_.capacity() * 2));
     // The slots a growth to `needed` rows adds beyond the free ones.
@@ -213,13 +280,21 @@ void Grid::growRowCapacity(std::size_t needed) {
         styles_.size() +
         (needed > slots_.size() + freeSlots_.size() ? needed - slots_.size() - freeSlots_.size() : 0);
     if (slots > styles_.capacity()) styles_.reserve(std::max(slots, styles_.capacity() * 2));
+    if (slots == 0) return;
+    // Chunks made ahead of their slots are sound: a slot finds its chunk by its number.
+    const std::size_t chunks = placeOf(slots - 1).chunk + 1;
+    if (chunks > cellChunks_.size()) reserveMore(cellChunks_, chunks - cellChunks_.size());
+    while (cellChunks_.size() < chunks) {
+        cellChunks_.push_back(std::make_unique<std::string[]>(chunkSlots(cellChunks_.size()) *
+                                                              static_cast<std::size_t>(stride_)));
+    }
 }
 
 void Grid::addItem(int at) {
     if (at == -1) at = rows();
     if (at < 1 || at > rows()) raiseGridIndex();
     growRowCapacity(static_cast<std::size_t>(rows()) + 1);
-    slots_.insert(slots_.begin() + at, newSlot());
+    slots_.insert(slots_.begin() + at, takeSlot());
     addEmptyCells(1);
     ++contentGeneration_;
     structureChanged();
@@ -227,7 +302,8 @@ void Grid::addItem(int at) {
 
 void Grid::removeItem(int r) {
     if (r < std::max(1, fixedRows_) || r >= rows()) raiseGridIndex();
-    forgetRow(static_cast<std::size_t>(r));
+    reserveFreeSlots(1);
+    keepWidths([&] { forgetRow(static_cast<std::size_t>(r)); });
     freeSlots_.push_back(slots_[static_cast<std::size_t>(r)]);
     slots_.erase(slots_.begin() + r);
     clampCursor();
@@ -251,7 +327,7 @@ void Grid::insertRows(const std::vector<int>& at) {
     std::size_t next = at.size();
     for (std::size_t r = static_cast<std::size_t>(total); r-- > static_cast<std::size_t>(at.front());) {
         if (next > 0 && static_cast<std::size_t>(at[next - 1]) == r) {
-            slots_[r] = newSlot();
+            slots_[r] = takeSlot();
             --next;
         } else {
             slots_[r] = slots_[--from];
@@ -272,8 +348,11 @@ void Grid::removeRows(const std::vector<int>& which) {
         const bool ascending = i == 0 || which[i] > which[i - 1];
         if (which[i] < std::max(1, fixedRows_) || which[i] >= rows() || !ascending) raiseGridIndex();
     }
+    reserveFreeSlots(which.size());
     if (static_cast<int>(which.size()) <= kForgetRowsLimit) {
-        for (int r : which) forgetRow(static_cast<std::size_t>(r));
+        keepWidths([&] {
+            for (int r : which) forgetRow(static_cast<std::size_t>(r));
+        });
     } else {
         markAllStale();
     }
@@ -295,6 +374,67 @@ void Grid::removeRows(const std::vector<int>& which) {
     structureChanged();
 }
 
+void Grid::copyContentsOf(const Grid& other) {
+    // Built apart, and put in place only once the whole copy stands.
+    Grid copy(nullptr, std::string());
+    const std::size_t count = other.slots_.size();
+    copy.slots_.clear();
+    copy.styles_.clear();
+    copy.cellChunks_.clear();
+    copy.cols_ = copy.stride_ = other.cols_;
+    copy.growRowCapacity(count);
+    for (std::size_t r = 0; r < count; ++r) {
+        copy.slots_.push_back(copy.takeSlot());
+        const std::string* from = other.rowCells(r);
+        std::copy(from, from + other.cols_, copy.rowCells(r));
+        copy.rowStyle(r) = other.rowStyle(r);
+    }
+    copy.columns_ = other.columns_;
+    copy.fixedRows_ = other.fixedRows_;
+    copy.fixedCols_ = other.fixedCols_;
+    copy.row_ = other.row_;
+    copy.col_ = other.col_;
+    copy.rowSel_ = other.rowSel_;
+    copy.colSel_ = other.colSel_;
+    copy.measuredBy_ = other.measuredBy_;
+    copy.boundIsWidth_ = other.boundIsWidth_;
+    copy.measuredFont_ = other.measuredFont_;
+    copy.measuredBoldFont_ = other.measuredBoldFont_;
+    swapContents(copy);
+}
+
+void Grid::swapContents(Grid& other) noexcept {
+    cellChunks_.swap(other.cellChunks_);
+    styles_.swap(other.styles_);
+    slots_.swap(other.slots_);
+    freeSlots_.swap(other.freeSlots_);
+    columns_.swap(other.columns_);
+    std::swap(cols_, other.cols_);
+    std::swap(stride_, other.stride_);
+    std::swap(fixedRows_, other.fixedRows_);
+    std::swap(fixedCols_, other.fixedCols_);
+    std::swap(row_, other.row_);
+    std::swap(col_, other.col_);
+    std::swap(rowSel_, other.rowSel_);
+    std::swap(colSel_, other.colSel_);
+    std::swap(measuredBy_, other.measuredBy_);
+    std::swap(boundIsWidth_, other.boundIsWidth_);
+    std::swap(measuredFont_, other.measuredFont_);
+    std::swap(measuredBoldFont_, other.measuredBoldFont_);
+    // Both tables hold contents neither held under its present count.
+    const unsigned long content = std::max(contentGeneration_, other.contentGeneration_) + 1;
+    const unsigned long layout = std::max(layoutGeneration_, other.layoutGeneration_) + 1;
+    for (Grid* grid : {this, &other}) {
+        grid->contentGeneration_ = content;
+        grid->layoutGeneration_ = layout;
+        // A view that cannot take the news now shows the change with its next one.
+        try {
+            grid->notify();
+        } catch (...) {
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Cells
 
@@ -309,25 +449,38 @@ void Grid::storeText(int r, int c, Text&& text) {
     std::string& cell = rowCells(static_cast<std::size_t>(r))[c];
     if (cell == text) return;
     Column& col = columns_[static_cast<std::size_t>(c)];
-    if (!col.widestStale && widthsTracked()) {
-        const bool bold = cellBoldAt(r, c);
-        // Only a text whose bound reaches the widest could be (or become) the widest; the others
-        // are not measured. Their bound is below the widest, as their width is, and stands in for it.
-        const Twips oldWidth = widthUnless(cell, bold, col.widest);
-        Twips newWidth = bound(text, bold);
-        if (!boundIsWidth_) {
-            const bool lastWidest = oldWidth == col.widest && col.widestCount == 1;
-            if (lastWidest ? newWidth >= col.widest : newWidth > col.widest) {
-                newWidth = measure(text, bold);
-            } else if (newWidth == col.widest) {
-                // Possibly as wide as the widest, never wider: left uncounted, so the count stays
-                // a lower bound and the column is measured again once it reaches 0.
-                newWidth = col.widest - 1;
-            }
-        }
-        trackWrite(c, oldWidth, newWidth);
+    bool tracked = false;
+    bool bold = false;
+    Twips oldWidth = 0;
+    if (!col.widestStale) {
+        keepWidths([&] {
+            if (!widthsTracked()) return;
+            bold = cellBoldAt(r, c);
+            // Only a text whose bound reaches the widest could be (or become) the widest; the
+            // others are not measured. Their bound is below the widest, as their width is, and
+            // stands in for it.
+            oldWidth = widthUnless(cell, bold, col.widest);
+            tracked = true;
+        });
     }
+    // A copy that finds no memory leaves the cell as it was.
     cell = std::forward<Text>(text);
+    if (tracked && !col.widestStale) {
+        keepWidths([&] {
+            Twips newWidth = bound(cell, bold);
+            if (!boundIsWidth_) {
+                const bool lastWidest = oldWidth == col.widest && col.widestCount == 1;
+                if (lastWidest ? newWidth >= col.widest : newWidth > col.widest) {
+                    newWidth = measure(cell, bold);
+                } else if (newWidth == col.widest) {
+                    // Possibly as wide as the widest, never wider: left uncounted, so the count
+                    // stays a lower bound and the column is measured again once it reaches 0.
+                    newWidth = col.widest - 1;
+                }
+            }
+            trackWrite(c, oldWidth, newWidth);
+        });
+    }
     ++contentGeneration_;
     notify();
     if (onCellChanged) onCellChanged(r, c);
@@ -622,16 +775,17 @@ void Grid::saveTabText(const std::string& path) const {
 bool Grid::widthsTracked() {
     const TextMetrics* metrics = &TextMetrics::current();
     if (metrics == measuredBy_ && font == measuredFont_) return true;
+    Font plain = font, bold = font;
+    bold.bold = true;
     markAllStale();
     measuredBy_ = metrics;
     boundIsWidth_ = metrics->boundIsWidth();
-    measuredFont_ = font;
-    measuredBoldFont_ = font;
-    measuredBoldFont_.bold = true;
+    measuredFont_ = std::move(plain);
+    measuredBoldFont_ = std::move(bold);
     return false;
 }
 
-void Grid::markAllStale() {
+void Grid::markAllStale() noexcept {
     for (Column& col : columns_) col.widestStale = true;
 }
 
@@ -800,10 +954,10 @@ bool Grid::userBeginEdit(int r, int c, int firstKey) {
     bool cancel = false;
     if (onBeforeEdit) onBeforeEdit(r, c, cancel);
     if (cancel) return false;
+    editText_ = text(r, c);
     editing_ = true;
     editRow_ = r;
     editCol_ = c;
-    editText_ = text(r, c);
     notify();
     if (firstKey != 0) {
         // The key that opened the editor replaces the text, if KeyPressEdit lets it through.

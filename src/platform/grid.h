@@ -32,6 +32,9 @@ public:
     ~Grid() override;
 
     // Counts include the fixed row 0 and column 0. Writing them raises no event.
+    //
+    // Every operation that allocates leaves the table whole when an allocation fails: as it was,
+    // except for room kept for later and the widths it knows, which it measures again.
     int rows() const { return static_cast<int>(slots_.size()); }
     int cols() const { return cols_; }
     void setRows(int n);
@@ -137,6 +140,14 @@ public:
     void userMouseMove(int r, int c);
     void userMouseDown(int r, int c);
 
+    // Snapshots of a table. copyContentsOf makes this table hold what `other` holds (cells,
+    // styles, shape, cursor and the widths it knows) and leaves `other` alone; when memory runs
+    // short it raises std::bad_alloc with this table as it was. swapContents exchanges the two
+    // tables' contents without allocating and without an event; both count it as a change of
+    // their contents, so nothing kept from either passes for the other, and their views are told.
+    void copyContentsOf(const Grid& other);
+    void swapContents(Grid& other) noexcept;
+
     // Structural change counter, so a view knows when to recompute its scroll range.
     unsigned long layoutGeneration() const { return layoutGeneration_; }
     // Grows on every change of a cell's text and of the rows or columns (count, order), so a
@@ -170,9 +181,10 @@ private:
     // Positions 0..hi-lo of rows lo..hi in their sorted order; stable.
     std::vector<std::size_t> sortOrder(SortMode mode, int c, int lo, int hi) const;
     void checkCol(int c) const;
-    // Slots lie in chunks of 16, 16, 32, 64, ... up to kChunkSlots slots, then kChunkSlots each: a
-    // table that grows never moves its cells, and a small one keeps little room spare.
-    static constexpr unsigned kFirstChunkBits = 4, kLastChunkBits = 10;
+    // Slots lie in chunks of 4, 4, 8, 16, ... up to kChunkSlots slots, then kChunkSlots each: a
+    // table that grows never moves its cells, and a small one (a wide matrix of a few species
+    // among them) keeps little room spare.
+    static constexpr unsigned kFirstChunkBits = 2, kLastChunkBits = 10;
     static constexpr std::size_t kChunkSlots = std::size_t{1} << kLastChunkBits;
     struct SlotPlace {
         std::size_t chunk, offset;
@@ -191,18 +203,25 @@ private:
                                                          : kChunkSlots;
     }
     static std::string* slotCells(const std::vector<std::unique_ptr<std::string[]>>& chunks, std::size_t slot,
-                                  int cols) {
+                                  int stride) {
         const SlotPlace place = placeOf(slot);
-        return chunks[place.chunk].get() + place.offset * static_cast<std::size_t>(cols);
+        return chunks[place.chunk].get() + place.offset * static_cast<std::size_t>(stride);
     }
-    std::string* rowCells(std::size_t r) { return slotCells(cellChunks_, slots_[r], cols_); }
-    const std::string* rowCells(std::size_t r) const { return slotCells(cellChunks_, slots_[r], cols_); }
+    std::string* rowCells(std::size_t r) { return slotCells(cellChunks_, slots_[r], stride_); }
+    const std::string* rowCells(std::size_t r) const { return slotCells(cellChunks_, slots_[r], stride_); }
     std::vector<CellStyle>& rowStyle(std::size_t r) { return styles_[slots_[r]]; }
     const std::vector<CellStyle>& rowStyle(std::size_t r) const { return styles_[slots_[r]]; }
-    std::uint32_t newSlot();                 // an empty slot: a free one, the lowest first, or a new one
-    void dropRowsFrom(std::size_t n);        // the rows from n on free their slots
-    void orderFreeSlots(std::size_t first);  // the slots freed from `first` on, lowest last
+    // An empty slot: a free one, the lowest first, or a new one. Never fails once
+    // growRowCapacity has made room for the rows being added.
+    std::uint32_t takeSlot() noexcept;
+    void dropRowsFrom(std::size_t n) noexcept;        // the rows from n on free their slots
+    void orderFreeSlots(std::size_t first) noexcept;  // the slots freed from `first` on, lowest last
+    // Room for `needed` rows: the row list, and slots with their cells and styles for the rows
+    // beyond the free slots. The one step of a growth that allocates, taken before anything changes.
     void growRowCapacity(std::size_t needed);
+    void reserveFreeSlots(std::size_t more);
+    // Lays the slots out again, a slot per row in row order, `stride` cells each.
+    void relayout(int cols, int stride);
     const CellStyle* styleOrNull(int r, int c) const;
     CellStyle& styleAt(int r, int c);
     template <class F>
@@ -211,9 +230,13 @@ private:
     void structureChanged();
     void endEdit();
 
-    // Width upkeep. Widths are valid for one set of metrics and one font.
+    // Width upkeep. Widths are valid for one set of metrics and one font. The widths known are a
+    // cache: a measurement that fails for lack of memory makes them stale instead of failing the
+    // change of the table.
     bool widthsTracked();
-    void markAllStale();
+    void markAllStale() noexcept;
+    template <class F>
+    void keepWidths(F&& upkeep) noexcept;
     Twips measure(const std::string& text, bool bold) const;
     Twips bound(const std::string& text, bool bold) const;  // never below measure; cheap
     // The width, or the bound when that is below `widest` (the text is narrower anyway).
@@ -234,6 +257,10 @@ private:
     std::vector<std::uint32_t> freeSlots_;  // the lowest last
     std::vector<Column> columns_;
     int cols_ = 0;
+    // Cells per slot, cols_ and room to widen: a table widened step by step (an Update press of a
+    // list of units) lays its slots out again only now and then. The cells of a row beyond cols_
+    // are empty.
+    int stride_ = 0;
     int fixedRows_ = 1, fixedCols_ = 1;
     int row_ = 0, col_ = 0, rowSel_ = 0, colSel_ = 0;
     int mouseRow_ = -1, mouseCol_ = -1;

@@ -330,6 +330,55 @@ TEST_F(GridTest, ALargeTableHoldsEveryCellThroughGrowthColumnChangesAndSorts) {
     check("grown again");
 }
 
+// Columns widened a few at a time keep room to widen into; a cut leaves that room, and the rows
+// dropped meanwhile, empty for the cells widened or added again later.
+TEST_F(GridTest, ColumnsWidenedStepByStepAndCutHoldWhatAPlainTableHolds) {
+    std::vector<std::vector<std::string>> model(1, std::vector<std::string>(1));
+    std::mt19937 rng(7);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    int step = 0;
+    for (int round = 0; round < 400; ++round) {
+        const int what = pick(0, 5);
+        const int rows = static_cast<int>(model.size()), cols = static_cast<int>(model[0].size());
+        if (what == 0) {  // widen a little, as a press of the Update button does
+            const int n = cols + pick(1, 40);
+            g.setCols(n);
+            for (auto& row : model) row.resize(static_cast<std::size_t>(n));
+        } else if (what == 1) {  // narrow, as a removal or a growth that drops a totals band does
+            const int n = pick(1, cols);
+            g.setCols(n);
+            for (auto& row : model) row.resize(static_cast<std::size_t>(n));
+        } else if (what == 2) {
+            const int n = pick(1, 80);
+            g.setRows(n);
+            model.resize(static_cast<std::size_t>(n),
+                         std::vector<std::string>(static_cast<std::size_t>(cols)));
+        } else if (what == 3 && rows > 2) {
+            g.select(0, pick(0, cols - 1));
+            g.sort(SortMode::TextNoCaseAscending);
+            std::vector<std::vector<std::string>> data(model.begin() + 1, model.end());
+            const auto c = static_cast<std::size_t>(g.col());
+            std::stable_sort(data.begin(), data.end(),
+                             [&](const auto& a, const auto& b) { return a[c] < b[c]; });
+            std::copy(data.begin(), data.end(), model.begin() + 1);
+        } else {
+            for (int k = 0; k < 30; ++k) {
+                const int r = pick(0, rows - 1), c = pick(0, cols - 1);
+                const std::string text = "t" + std::to_string(++step);
+                g.setText(r, c, text);
+                model[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = text;
+            }
+        }
+        ASSERT_EQ(g.rows(), static_cast<int>(model.size())) << round;
+        ASSERT_EQ(g.cols(), static_cast<int>(model[0].size())) << round;
+        for (int r = 0; r < g.rows(); ++r) {
+            for (int c = 0; c < g.cols(); ++c)
+                ASSERT_EQ(g.text(r, c), model[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
+                    << "round " << round << " cell " << r << "," << c;
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Sorting
 
