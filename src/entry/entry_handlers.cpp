@@ -11,6 +11,7 @@
 #include "entry/function_list.h"
 #include "entry/home_range.h"
 #include "entry/list_growth.h"
+#include "entry/list_snapshot.h"
 #include "entry/row_moves.h"
 #include "platform/numbers.h"
 #include "tables/flex_grid_utilities.h"
@@ -71,9 +72,12 @@ void frmQuarnel::cmdUpdateSpecies_Click() {
         ListSizes after = currentListSizes(*this);
         after.species += n;
         if (!growthFits(*this, after)) return;
-        const int old = g.gNumSpecies;
-        UpdateFlexGrid(flxCandidateSpecies, n, g.gNumSpecies, true);
-        UpdateOtherSpeciesFlexGrids(*this, n, old);
+        if (!changeWithinMemory(*this, EntryList::Species, [&] {
+                const int old = g.gNumSpecies;
+                UpdateFlexGrid(flxCandidateSpecies, n, g.gNumSpecies, true);
+                UpdateOtherSpeciesFlexGrids(*this, n, old);
+            }))
+            tellGrowthOutOfMemory(*this, "candidate species", n);
     });
 }
 
@@ -120,8 +124,11 @@ void frmQuarnel::cmdUpdateHabitatTypes_Click() {
         ListSizes after = currentListSizes(*this);
         after.habitatTypes += boxNumber(txtTotalHabitatTypes);
         if (!growthFits(*this, after)) return;
-        const int n = addUnits(flxHabitatTypes, txtTotalHabitatTypes, g.gNumHabitatTypes);
-        UpdateOtherHabitatFlexGrids(*this, n);
+        if (!changeWithinMemory(*this, EntryList::HabitatTypes, [&] {
+                const int n = addUnits(flxHabitatTypes, txtTotalHabitatTypes, g.gNumHabitatTypes);
+                UpdateOtherHabitatFlexGrids(*this, n);
+            }))
+            tellGrowthOutOfMemory(*this, "habitat type", boxNumber(txtTotalHabitatTypes));
     });
 }
 
@@ -167,8 +174,11 @@ void frmQuarnel::cmdUpdateJurisUnits_Click() {
         ListSizes after = currentListSizes(*this);
         after.jurisUnits += boxNumber(txtTotalJurisUnits);
         if (!growthFits(*this, after)) return;
-        const int n = addUnits(flxJurisUnits, txtTotalJurisUnits, g.gNumJurisUnits);
-        UpdateOtherJurisUnitFlexGrids(*this, n);
+        if (!changeWithinMemory(*this, EntryList::JurisUnits, [&] {
+                const int n = addUnits(flxJurisUnits, txtTotalJurisUnits, g.gNumJurisUnits);
+                UpdateOtherJurisUnitFlexGrids(*this, n);
+            }))
+            tellGrowthOutOfMemory(*this, "management zone", boxNumber(txtTotalJurisUnits));
     });
 }
 
@@ -216,8 +226,11 @@ void frmQuarnel::cmdUpdateLandUses_Click() {
         ListSizes after = currentListSizes(*this);
         after.landUses += n;
         if (!growthFits(*this, after)) return;
-        UpdateFlexGrid(flxLandUses, n, g.gNumLandUses, true);
-        UpdateOtherLandUseFlexGrids(*this, n);
+        if (!changeWithinMemory(*this, EntryList::LandUses, [&] {
+                UpdateFlexGrid(flxLandUses, n, g.gNumLandUses, true);
+                UpdateOtherLandUseFlexGrids(*this, n);
+            }))
+            tellGrowthOutOfMemory(*this, "human activity", n);
     });
 }
 
@@ -289,7 +302,9 @@ void frmQuarnel::cmdUpdateBins_Click() {
         ListSizes after = currentListSizes(*this);
         after.bins += n;
         if (!growthFits(*this, after)) return;
-        UpdateFlexGrid(flxBins, n, g.gNumBins, true);
+        if (!changeWithinMemory(*this, EntryList::Bins,
+                                [&] { UpdateFlexGrid(flxBins, n, g.gNumBins, true); }))
+            tellGrowthOutOfMemory(*this, "breakpoint", n);
     });
 }
 
@@ -332,8 +347,11 @@ void frmQuarnel::cmdUpdateFunctions_Click() {
         ListSizes after = currentListSizes(*this);
         after.functions += n;
         if (!growthFits(*this, after)) return;
-        UpdateFlexGrid(flxFunctions, n, g.gNumFunctions, true);
-        UpdateOtherFunctionFlexGrids(*this, n);
+        if (!changeWithinMemory(*this, EntryList::Functions, [&] {
+                UpdateFlexGrid(flxFunctions, n, g.gNumFunctions, true);
+                UpdateOtherFunctionFlexGrids(*this, n);
+            }))
+            tellGrowthOutOfMemory(*this, "function", n);
     });
 }
 

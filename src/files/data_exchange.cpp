@@ -11,6 +11,7 @@
 #include "common/general_utilities.h"
 #include "entry/function_list.h"
 #include "entry/list_growth.h"
+#include "entry/list_snapshot.h"
 #include "platform/error.h"
 #include "platform/file_writer.h"
 #include "platform/numbers.h"
@@ -695,43 +696,87 @@ long long& sizeOf(ListSizes& sizes, std::int32_t list) {
 
 }  // namespace
 
+namespace {
+
+EntryList entryListOf(std::int32_t list) {
+    switch (list) {
+        case kImportSpecies:
+            return EntryList::Species;
+        case kImportHabitatTypes:
+            return EntryList::HabitatTypes;
+        case kImportJurisUnits:
+            return EntryList::JurisUnits;
+        case kImportLandUses:
+            return EntryList::LandUses;
+        case kImportBins:
+            return EntryList::Bins;
+        default:
+            return EntryList::Functions;
+    }
+}
+
+// The import itself. The tables change only after the whole file has been read, and the snapshot
+// of what they held is taken first.
+void importFile(MainWindowForm& f, std::int32_t importNumber, const std::string& fileName,
+                bool firstLineIsHeader, std::optional<ListChangeSnapshot>& snapshot) {
+    ImportFile file;
+    try {
+        file.open(fileName);
+    } catch (const plat::AppError& e) {
+        showFileError(f, fileName, false, e.description);
+        return;
+    }
+    if (importNumber < kImportSpecies || importNumber > kImportFunctions) {
+        file.close();
+        return;
+    }
+    // Whatever would keep the file from being imported whole is found before a row is added.
+    if (const int line = file.nulLine(); line > 0) {
+        file.close();
+        showFileError(f, fileName, false,
+                      "Line " + std::to_string(line) +
+                          " holds a NUL character, so this is not a text file. Nothing has been added.");
+        return;
+    }
+    ListSizes after = currentListSizes(f);
+    sizeOf(after, importNumber) += file.countRecords(firstLineIsHeader);
+    if (!growthFits(f, after)) {
+        file.close();
+        return;
+    }
+
+    ImportSummary summary;
+    std::vector<RowCells> rows;
+    summary.stoppedAtLine =
+        readRecords(file, firstLineIsHeader, [&](const std::vector<std::string>& fields, int line) {
+            rows.push_back(rowCells(f, importNumber, fields, line, summary));
+        });
+    file.close();
+    snapshot.emplace(f, entryListOf(importNumber));
+    appendRows(f, importNumber, rows, summary);
+    showImportSummary(f, listOf(f, importNumber), summary);
+}
+
+}  // namespace
+
 void ImportData(MainWindowForm& f, std::int32_t importNumber, std::string fileName, bool firstLineIsHeader) {
     reportErrors("Quarnel.ImportData", [&] {
-        ImportFile file;
+        // An import that runs out of memory adds nothing: the rows come whole or not at all.
+        std::optional<ListChangeSnapshot> snapshot;
         try {
-            file.open(fileName);
-        } catch (const plat::AppError& e) {
-            showFileError(f, fileName, false, e.description);
+            importFile(f, importNumber, fileName, firstLineIsHeader, snapshot);
             return;
+        } catch (...) {
+            if (!handlingOutOfMemory()) throw;
         }
-        if (importNumber < kImportSpecies || importNumber > kImportFunctions) {
-            file.close();
-            return;
+        if (snapshot) snapshot->restore();
+        snapshot.reset();
+        try {
+            tellOutOfMemory(f.sys, "import the file \"" + fileName + "\"",
+                            "Nothing has been added; the project is as it was.");
+        } catch (...) {
+            if (!handlingOutOfMemory()) throw;
         }
-        // Whatever would keep the file from being imported whole is found before a row is added.
-        if (const int line = file.nulLine(); line > 0) {
-            file.close();
-            showFileError(f, fileName, false,
-                          "Line " + std::to_string(line) +
-                              " holds a NUL character, so this is not a text file. Nothing has been added.");
-            return;
-        }
-        ListSizes after = currentListSizes(f);
-        sizeOf(after, importNumber) += file.countRecords(firstLineIsHeader);
-        if (!growthFits(f, after)) {
-            file.close();
-            return;
-        }
-
-        ImportSummary summary;
-        std::vector<RowCells> rows;
-        summary.stoppedAtLine =
-            readRecords(file, firstLineIsHeader, [&](const std::vector<std::string>& fields, int line) {
-                rows.push_back(rowCells(f, importNumber, fields, line, summary));
-            });
-        file.close();
-        appendRows(f, importNumber, rows, summary);
-        showImportSummary(f, listOf(f, importNumber), summary);
     });
 }
 
@@ -775,6 +820,18 @@ void MenuSelectionDataGrid(MainWindowForm& f, std::string command) {
         }
         dialog.initDir.clear();
     } catch (...) {
+        // Short of memory the command says so, and has changed nothing: an import puts the
+        // project back itself, an export replaces its file only once the file is whole.
+        if (handlingOutOfMemory()) {
+            try {
+                tellOutOfMemory(
+                    f.sys, command == "Export" ? "export the table" : "import the file",
+                    command == "Export" ? "No file has been written." : "Nothing has been added.");
+            } catch (...) {
+                if (!handlingOutOfMemory()) throw;
+            }
+            return;
+        }
         // Up to the file dialog's return (a Cancel included) the command ends silently.
         if (!fileChosen) return;
         ReportError(kUnexpectedError, "Quarnel.MenuSelectionDataGrid", "");
