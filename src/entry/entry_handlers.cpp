@@ -11,7 +11,7 @@
 #include "entry/function_list.h"
 #include "entry/home_range.h"
 #include "entry/list_growth.h"
-#include "entry/list_snapshot.h"
+#include "entry/project_change.h"
 #include "entry/row_moves.h"
 #include "platform/numbers.h"
 #include "tables/flex_grid_utilities.h"
@@ -72,7 +72,7 @@ void frmQuarnel::cmdUpdateSpecies_Click() {
         ListSizes after = currentListSizes(*this);
         after.species += n;
         if (!growthFits(*this, after)) return;
-        if (!changeWithinMemory(*this, EntryList::Species, [&] {
+        if (!changeWithinMemory(*this, [&] {
                 const int old = g.gNumSpecies;
                 UpdateFlexGrid(flxCandidateSpecies, n, g.gNumSpecies, true);
                 UpdateOtherSpeciesFlexGrids(*this, n, old);
@@ -124,7 +124,7 @@ void frmQuarnel::cmdUpdateHabitatTypes_Click() {
         ListSizes after = currentListSizes(*this);
         after.habitatTypes += boxNumber(txtTotalHabitatTypes);
         if (!growthFits(*this, after)) return;
-        if (!changeWithinMemory(*this, EntryList::HabitatTypes, [&] {
+        if (!changeWithinMemory(*this, [&] {
                 const int n = addUnits(flxHabitatTypes, txtTotalHabitatTypes, g.gNumHabitatTypes);
                 UpdateOtherHabitatFlexGrids(*this, n);
             }))
@@ -174,7 +174,7 @@ void frmQuarnel::cmdUpdateJurisUnits_Click() {
         ListSizes after = currentListSizes(*this);
         after.jurisUnits += boxNumber(txtTotalJurisUnits);
         if (!growthFits(*this, after)) return;
-        if (!changeWithinMemory(*this, EntryList::JurisUnits, [&] {
+        if (!changeWithinMemory(*this, [&] {
                 const int n = addUnits(flxJurisUnits, txtTotalJurisUnits, g.gNumJurisUnits);
                 UpdateOtherJurisUnitFlexGrids(*this, n);
             }))
@@ -226,7 +226,7 @@ void frmQuarnel::cmdUpdateLandUses_Click() {
         ListSizes after = currentListSizes(*this);
         after.landUses += n;
         if (!growthFits(*this, after)) return;
-        if (!changeWithinMemory(*this, EntryList::LandUses, [&] {
+        if (!changeWithinMemory(*this, [&] {
                 UpdateFlexGrid(flxLandUses, n, g.gNumLandUses, true);
                 UpdateOtherLandUseFlexGrids(*this, n);
             }))
@@ -302,8 +302,7 @@ void frmQuarnel::cmdUpdateBins_Click() {
         ListSizes after = currentListSizes(*this);
         after.bins += n;
         if (!growthFits(*this, after)) return;
-        if (!changeWithinMemory(*this, EntryList::Bins,
-                                [&] { UpdateFlexGrid(flxBins, n, g.gNumBins, true); }))
+        if (!changeWithinMemory(*this, [&] { UpdateFlexGrid(flxBins, n, g.gNumBins, true); }))
             tellGrowthOutOfMemory(*this, "breakpoint", n);
     });
 }
@@ -347,7 +346,7 @@ void frmQuarnel::cmdUpdateFunctions_Click() {
         ListSizes after = currentListSizes(*this);
         after.functions += n;
         if (!growthFits(*this, after)) return;
-        if (!changeWithinMemory(*this, EntryList::Functions, [&] {
+        if (!changeWithinMemory(*this, [&] {
                 UpdateFlexGrid(flxFunctions, n, g.gNumFunctions, true);
                 UpdateOtherFunctionFlexGrids(*this, n);
             }))

@@ -11,7 +11,7 @@
 #include "common/general_utilities.h"
 #include "entry/function_list.h"
 #include "entry/list_growth.h"
-#include "entry/list_snapshot.h"
+#include "entry/project_change.h"
 #include "platform/error.h"
 #include "platform/file_writer.h"
 #include "platform/numbers.h"
@@ -698,27 +698,16 @@ long long& sizeOf(ListSizes& sizes, std::int32_t list) {
 
 namespace {
 
-EntryList entryListOf(std::int32_t list) {
-    switch (list) {
-        case kImportSpecies:
-            return EntryList::Species;
-        case kImportHabitatTypes:
-            return EntryList::HabitatTypes;
-        case kImportJurisUnits:
-            return EntryList::JurisUnits;
-        case kImportLandUses:
-            return EntryList::LandUses;
-        case kImportBins:
-            return EntryList::Bins;
-        default:
-            return EntryList::Functions;
-    }
+void tellImportOutOfMemory(MainWindowForm& f, const std::string& fileName) {
+    showWithinMemory([&] {
+        tellOutOfMemory(f.sys, "import the file \"" + fileName + "\"",
+                        "Nothing has been added; the project is as it was.");
+    });
 }
 
-// The import itself. The tables change only after the whole file has been read, and the snapshot
-// of what they held is taken first.
+// The import itself. The tables change only after the whole file has been read.
 void importFile(MainWindowForm& f, std::int32_t importNumber, const std::string& fileName,
-                bool firstLineIsHeader, std::optional<ListChangeSnapshot>& snapshot) {
+                bool firstLineIsHeader) {
     ImportFile file;
     try {
         file.open(fileName);
@@ -752,31 +741,26 @@ void importFile(MainWindowForm& f, std::int32_t importNumber, const std::string&
             rows.push_back(rowCells(f, importNumber, fields, line, summary));
         });
     file.close();
-    snapshot.emplace(f, entryListOf(importNumber));
-    appendRows(f, importNumber, rows, summary);
-    showImportSummary(f, listOf(f, importNumber), summary);
+    // An import that runs out of memory adds nothing: the rows come whole or not at all.
+    if (!changeWithinMemory(f, [&] {
+            appendRows(f, importNumber, rows, summary);
+            showImportSummary(f, listOf(f, importNumber), summary);
+        }))
+        tellImportOutOfMemory(f, fileName);
 }
 
 }  // namespace
 
 void ImportData(MainWindowForm& f, std::int32_t importNumber, std::string fileName, bool firstLineIsHeader) {
     reportErrors("Quarnel.ImportData", [&] {
-        // An import that runs out of memory adds nothing: the rows come whole or not at all.
-        std::optional<ListChangeSnapshot> snapshot;
+        // Short of memory while the file is read, nothing has changed yet.
         try {
-            importFile(f, importNumber, fileName, firstLineIsHeader, snapshot);
+            importFile(f, importNumber, fileName, firstLineIsHeader);
             return;
         } catch (...) {
             if (!handlingOutOfMemory()) throw;
         }
-        if (snapshot) snapshot->restore();
-        snapshot.reset();
-        try {
-            tellOutOfMemory(f.sys, "import the file \"" + fileName + "\"",
-                            "Nothing has been added; the project is as it was.");
-        } catch (...) {
-            if (!handlingOutOfMemory()) throw;
-        }
+        tellImportOutOfMemory(f, fileName);
     });
 }
 

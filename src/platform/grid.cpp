@@ -56,7 +56,178 @@ Grid::Grid(Control* container, std::string name) : Control(ControlKind::Grid, co
     slots_.push_back(takeSlot());
 }
 
-Grid::~Grid() = default;
+// ---------------------------------------------------------------------------------------------
+// Journal
+
+struct Grid::JournalState {
+    TableJournal* journal = nullptr;
+    // The table as the journal found it.
+    std::vector<std::uint32_t> slots;  // its rows' slots
+    std::vector<bool> kept;            // per slot: one of those, kept from reuse until the journal closes
+    std::vector<std::uint32_t> held;   // of those, the slots whose rows were dropped since
+    std::vector<Column> columns;
+    int cols = 0, fixedRows = 0, fixedCols = 0;
+    int row = 0, col = 0, rowSel = 0, colSel = 0;
+    int editable = 0;
+    bool redraw = true;
+    const TextMetrics* measuredBy = nullptr;
+    bool boundIsWidth = true;
+    Font measuredFont, measuredBoldFont;
+    // What changed in the slots kept, oldest first.
+    struct Text {
+        std::uint32_t slot;
+        int col;
+        std::string text;
+    };
+    struct Style {
+        std::uint32_t slot;
+        int col;
+        CellStyle style;
+    };
+    std::vector<Text> texts;
+    std::vector<Style> styles;
+};
+
+Grid::~Grid() {
+    // A table that goes while a journal is open takes its record with it.
+    if (journal_) {
+        std::vector<Grid*>& grids = journal_->journal->grids_;
+        grids.erase(std::remove(grids.begin(), grids.end(), this), grids.end());
+    }
+}
+
+TableJournal* TableJournal::current_ = nullptr;
+
+TableJournal::TableJournal() {
+    if (current_) raiseInvalidProperty();
+    current_ = this;
+}
+
+TableJournal::~TableJournal() {
+    keep();
+}
+
+void TableJournal::keep() noexcept {
+    if (!open_) return;
+    for (Grid* grid : grids_) grid->journalKeep();
+    close();
+}
+
+void TableJournal::takeBack() noexcept {
+    if (!open_) return;
+    for (auto it = grids_.rbegin(); it != grids_.rend(); ++it) (*it)->journalTakeBack();
+    close();
+}
+
+void TableJournal::close() noexcept {
+    grids_.clear();
+    open_ = false;
+    if (current_ == this) current_ = nullptr;
+}
+
+void Grid::touch() {
+    TableJournal* journal = TableJournal::current_;
+    if (!journal || (journal_ && journal_->journal == journal)) return;
+    auto state = std::make_unique<JournalState>();
+    state->journal = journal;
+    state->slots = slots_;
+    state->kept.assign(styles_.size(), false);
+    for (std::uint32_t slot : slots_) state->kept[slot] = true;
+    state->held.reserve(slots_.size());
+    state->columns = columns_;
+    state->cols = cols_;
+    state->fixedRows = fixedRows_;
+    state->fixedCols = fixedCols_;
+    state->row = row_;
+    state->col = col_;
+    state->rowSel = rowSel_;
+    state->colSel = colSel_;
+    state->editable = editable_;
+    state->redraw = redraw_;
+    state->measuredBy = measuredBy_;
+    state->boundIsWidth = boundIsWidth_;
+    state->measuredFont = measuredFont_;
+    state->measuredBoldFont = measuredBoldFont_;
+    // Room to give every slot back to the free list, whichever way the journal closes.
+    if (freeSlots_.capacity() < styles_.size()) freeSlots_.reserve(styles_.size());
+    reserveMore(journal->grids_, 1);
+    journal->grids_.push_back(this);
+    journal_ = std::move(state);
+}
+
+bool Grid::journalKeeps(std::uint32_t slot) const {
+    return journal_ && slot < journal_->kept.size() && journal_->kept[slot];
+}
+
+void Grid::recordText(std::uint32_t slot, int c) {
+    if (!journalKeeps(slot)) return;
+    reserveMore(journal_->texts, 1);
+    journal_->texts.push_back({slot, c, slotCells(cellChunks_, slot, stride_)[c]});
+}
+
+void Grid::recordStyle(std::uint32_t slot, int c) {
+    if (!journalKeeps(slot)) return;
+    const std::vector<CellStyle>& style = styles_[slot];
+    reserveMore(journal_->styles, 1);
+    journal_->styles.push_back(
+        {slot, c,
+         static_cast<std::size_t>(c) < style.size() ? style[static_cast<std::size_t>(c)] : CellStyle{}});
+}
+
+void Grid::dropSlot(std::uint32_t slot) noexcept {
+    // Room was made for either: the held ones when the journal was joined, the free ones by the caller.
+    if (journalKeeps(slot)) {
+        journal_->held.push_back(slot);
+    } else {
+        freeSlots_.push_back(slot);
+    }
+}
+
+void Grid::journalKeep() noexcept {
+    for (std::uint32_t slot : journal_->held) freeSlots_.push_back(slot);
+    journal_.reset();
+}
+
+void Grid::journalTakeBack() noexcept {
+    JournalState& j = *journal_;
+    // Texts and styles back, the newest change first.
+    for (auto it = j.texts.rbegin(); it != j.texts.rend(); ++it)
+        slotCells(cellChunks_, it->slot, stride_)[it->col].swap(it->text);
+    for (auto it = j.styles.rbegin(); it != j.styles.rend(); ++it) {
+        std::vector<CellStyle>& style = styles_[it->slot];
+        if (static_cast<std::size_t>(it->col) < style.size())
+            style[static_cast<std::size_t>(it->col)] = it->style;
+    }
+    // The rows as they were; every other slot is free again, the lowest last.
+    slots_.swap(j.slots);
+    freeSlots_.clear();
+    for (std::size_t slot = styles_.size(); slot-- > 0;) {
+        if (!(slot < j.kept.size() && j.kept[slot])) freeSlots_.push_back(static_cast<std::uint32_t>(slot));
+    }
+    columns_.swap(j.columns);
+    cols_ = j.cols;
+    fixedRows_ = j.fixedRows;
+    fixedCols_ = j.fixedCols;
+    row_ = j.row;
+    col_ = j.col;
+    rowSel_ = j.rowSel;
+    colSel_ = j.colSel;
+    editable_ = j.editable;
+    redraw_ = j.redraw;
+    measuredBy_ = j.measuredBy;
+    boundIsWidth_ = j.boundIsWidth;
+    std::swap(measuredFont_, j.measuredFont);
+    std::swap(measuredBoldFont_, j.measuredBoldFont);
+    journal_.reset();
+    // Nothing kept from the contents taken back may pass for the contents now.
+    ++contentGeneration_;
+    ++layoutGeneration_;
+    try {
+        notify();
+    } catch (...) {
+        // A view that cannot take the news now shows the change with its next one.
+    }
+}
 
 template <class F>
 void Grid::keepWidths(F&& upkeep) noexcept {
@@ -93,7 +264,7 @@ void Grid::dropRowsFrom(std::size_t n) noexcept {
     // Kept for the rows added next: a table emptied and filled again (a selection run's results)
     // would otherwise allocate the room of its texts each time.
     const std::size_t first = freeSlots_.size();
-    freeSlots_.insert(freeSlots_.end(), slots_.begin() + static_cast<std::ptrdiff_t>(n), slots_.end());
+    for (std::size_t r = n; r < slots_.size(); ++r) dropSlot(slots_[r]);
     slots_.resize(n);
     // Sorting moved the rows far from the order their slots lie in. Reused lowest first, a refill
     // writes its rows one after another through the block.
@@ -152,6 +323,7 @@ void Grid::setRows(int n) {
     if (n < 0) raiseInvalidProperty();
     int old = rows();
     if (n == old) return;
+    touch();
     if (n > old) {
         // Geometric growth: a table grown a row at a time (an import) must not copy its row
         // list on every row.
@@ -193,6 +365,7 @@ void Grid::setRows(int n) {
 void Grid::setCols(int n) {
     if (n < 0) raiseInvalidProperty();
     if (n == cols_) return;
+    touch();
     const auto size = static_cast<std::size_t>(n);
     if (n > stride_) {
         // Widened step by step (a few columns or a press's worth at a time), a table gets room
@@ -206,12 +379,27 @@ void Grid::setCols(int n) {
         relayout(n, stride);
     } else {
         columns_.reserve(size);
+        if (journal_) {
+            // What the cut drops, for the journal, before anything is dropped.
+            for (std::size_t r = 0; r < slots_.size(); ++r) {
+                for (int c = n; c < cols_; ++c) {
+                    if (!rowCells(r)[c].empty()) recordText(slots_[r], c);
+                    if (static_cast<std::size_t>(c) < rowStyle(r).size()) recordStyle(slots_[r], c);
+                }
+            }
+        }
         // The cells beyond the columns stay empty, so that widening again finds them so.
         for (std::size_t r = 0; r < slots_.size(); ++r) {
             std::string* cells = rowCells(r);
             for (int c = n; c < cols_; ++c) cells[c] = std::string();
             std::vector<CellStyle>& style = rowStyle(r);
-            if (style.size() > size) style.resize(size);
+            if (style.size() <= size) continue;
+            // Cut, or, while a journal may put them back, plain again.
+            if (journalKeeps(slots_[r])) {
+                std::fill(style.begin() + static_cast<std::ptrdiff_t>(size), style.end(), CellStyle{});
+            } else {
+                style.resize(size);
+            }
         }
         Column fresh;
         fresh.widestCount = rows();  // every new cell is empty: width 0
@@ -227,6 +415,7 @@ void Grid::setCols(int n) {
 
 void Grid::setFixedRows(int n) {
     if (n < 0) raiseInvalidProperty();
+    touch();
     if (n > rows()) setRows(n);
     if (n == fixedRows_) return;
     fixedRows_ = n;
@@ -235,6 +424,7 @@ void Grid::setFixedRows(int n) {
 
 void Grid::setFixedCols(int n) {
     if (n < 0) raiseInvalidProperty();
+    touch();
     if (n > cols_) setCols(n);
     if (n == fixedCols_) return;
     fixedCols_ = n;
@@ -242,8 +432,10 @@ void Grid::setFixedCols(int n) {
 }
 
 void Grid::relayout(int n, int stride) {
-    const std::size_t count = slots_.size();
-    const auto kept = static_cast<std::size_t>(std::min(n, cols_));
+    const std::size_t rowCount = slots_.size();
+    // Rows a journal keeps aside move with the rows, so that it can put them back.
+    const std::size_t held = journal_ ? journal_->held.size() : 0;
+    const std::size_t count = rowCount + held;
     // Everything that allocates comes first, so that a failure leaves the table as it was.
     std::vector<std::unique_ptr<std::string[]>> chunks;
     if (count > 0) {
@@ -255,12 +447,36 @@ void Grid::relayout(int n, int stride) {
     }
     std::vector<std::vector<CellStyle>> styles(count);
     columns_.reserve(static_cast<std::size_t>(n));
-    for (std::size_t r = 0; r < count; ++r) {
-        std::string* from = slotCells(cellChunks_, slots_[r], stride_);
-        std::move(from, from + kept, slotCells(chunks, r, stride));
-        styles[r] = std::move(styles_[slots_[r]]);
-        if (styles[r].size() > static_cast<std::size_t>(n)) styles[r].resize(static_cast<std::size_t>(n));
+    std::vector<std::uint32_t> newSlot;
+    std::vector<bool> kept;
+    if (journal_) {
+        newSlot.assign(styles_.size(), 0);
+        kept.assign(count, false);
+    }
+    const auto carry = [&](std::uint32_t from, std::size_t to) {
+        // Every cell, those beyond the columns of a row kept aside included.
+        std::string* cells = slotCells(cellChunks_, from, stride_);
+        std::move(cells, cells + stride_, slotCells(chunks, to, stride));
+        styles[to] = std::move(styles_[from]);
+        if (journal_) newSlot[from] = static_cast<std::uint32_t>(to);
+    };
+    for (std::size_t r = 0; r < rowCount; ++r) {
+        carry(slots_[r], r);
         slots_[r] = static_cast<std::uint32_t>(r);
+    }
+    if (journal_) {
+        JournalState& j = *journal_;
+        for (std::size_t k = 0; k < held; ++k) {
+            carry(j.held[k], rowCount + k);
+            j.held[k] = static_cast<std::uint32_t>(rowCount + k);
+        }
+        for (std::uint32_t& slot : j.slots) {
+            slot = newSlot[slot];
+            kept[slot] = true;
+        }
+        for (auto& text : j.texts) text.slot = newSlot[text.slot];
+        for (auto& style : j.styles) style.slot = newSlot[style.slot];
+        j.kept.swap(kept);
     }
     cellChunks_.swap(chunks);
     styles_.swap(styles);
@@ -280,6 +496,9 @@ void Grid::growRowCapacity(std::size_t needed) {
         styles_.size() +
         (needed > slots_.size() + freeSlots_.size() ? needed - slots_.size() - freeSlots_.size() : 0);
     if (slots > styles_.capacity()) styles_.reserve(std::max(slots, styles_.capacity() * 2));
+    // A journal gives every slot back to the free list when it closes.
+    if (journal_ && slots > freeSlots_.capacity())
+        freeSlots_.reserve(std::max(slots, freeSlots_.capacity() * 2));
     if (slots == 0) return;
     // Chunks made ahead of their slots are sound: a slot finds its chunk by its number.
     const std::size_t chunks = placeOf(slots - 1).chunk + 1;
@@ -293,6 +512,7 @@ void Grid::growRowCapacity(std::size_t needed) {
 void Grid::addItem(int at) {
     if (at == -1) at = rows();
     if (at < 1 || at > rows()) raiseGridIndex();
+    touch();
     growRowCapacity(static_cast<std::size_t>(rows()) + 1);
     slots_.insert(slots_.begin() + at, takeSlot());
     addEmptyCells(1);
@@ -302,9 +522,10 @@ void Grid::addItem(int at) {
 
 void Grid::removeItem(int r) {
     if (r < std::max(1, fixedRows_) || r >= rows()) raiseGridIndex();
+    touch();
     reserveFreeSlots(1);
     keepWidths([&] { forgetRow(static_cast<std::size_t>(r)); });
-    freeSlots_.push_back(slots_[static_cast<std::size_t>(r)]);
+    dropSlot(slots_[static_cast<std::size_t>(r)]);
     slots_.erase(slots_.begin() + r);
     clampCursor();
     ++contentGeneration_;
@@ -318,6 +539,7 @@ void Grid::insertRows(const std::vector<int>& at) {
     for (std::size_t i = 0; i < at.size(); ++i) {
         if (at[i] < 1 || at[i] >= total || (i > 0 && at[i] <= at[i - 1])) raiseGridIndex();
     }
+    touch();
     // In place, from the end: only the rows after the first new one move, so rows appended to a
     // long table cost nothing for the rows before them.
     const std::size_t oldCount = slots_.size();
@@ -348,7 +570,9 @@ void Grid::removeRows(const std::vector<int>& which) {
         const bool ascending = i == 0 || which[i] > which[i - 1];
         if (which[i] < std::max(1, fixedRows_) || which[i] >= rows() || !ascending) raiseGridIndex();
     }
+    touch();
     reserveFreeSlots(which.size());
+    const std::size_t firstFree = freeSlots_.size();
     if (static_cast<int>(which.size()) <= kForgetRowsLimit) {
         keepWidths([&] {
             for (int r : which) forgetRow(static_cast<std::size_t>(r));
@@ -360,79 +584,17 @@ void Grid::removeRows(const std::vector<int>& which) {
     std::size_t next = 0, kept = static_cast<std::size_t>(which.front());
     for (std::size_t r = kept; r < slots_.size(); ++r) {
         if (next < which.size() && static_cast<std::size_t>(which[next]) == r) {
-            freeSlots_.push_back(slots_[r]);
+            dropSlot(slots_[r]);
             ++next;
             continue;
         }
         slots_[kept++] = slots_[r];
     }
     slots_.resize(kept);
-    if (which.size() > static_cast<std::size_t>(kForgetRowsLimit))
-        orderFreeSlots(freeSlots_.size() - which.size());
+    if (freeSlots_.size() - firstFree > static_cast<std::size_t>(kForgetRowsLimit)) orderFreeSlots(firstFree);
     clampCursor();
     ++contentGeneration_;
     structureChanged();
-}
-
-void Grid::copyContentsOf(const Grid& other) {
-    // Built apart, and put in place only once the whole copy stands.
-    Grid copy(nullptr, std::string());
-    const std::size_t count = other.slots_.size();
-    copy.slots_.clear();
-    copy.styles_.clear();
-    copy.cellChunks_.clear();
-    copy.cols_ = copy.stride_ = other.cols_;
-    copy.growRowCapacity(count);
-    for (std::size_t r = 0; r < count; ++r) {
-        copy.slots_.push_back(copy.takeSlot());
-        const std::string* from = other.rowCells(r);
-        std::copy(from, from + other.cols_, copy.rowCells(r));
-        copy.rowStyle(r) = other.rowStyle(r);
-    }
-    copy.columns_ = other.columns_;
-    copy.fixedRows_ = other.fixedRows_;
-    copy.fixedCols_ = other.fixedCols_;
-    copy.row_ = other.row_;
-    copy.col_ = other.col_;
-    copy.rowSel_ = other.rowSel_;
-    copy.colSel_ = other.colSel_;
-    copy.measuredBy_ = other.measuredBy_;
-    copy.boundIsWidth_ = other.boundIsWidth_;
-    copy.measuredFont_ = other.measuredFont_;
-    copy.measuredBoldFont_ = other.measuredBoldFont_;
-    swapContents(copy);
-}
-
-void Grid::swapContents(Grid& other) noexcept {
-    cellChunks_.swap(other.cellChunks_);
-    styles_.swap(other.styles_);
-    slots_.swap(other.slots_);
-    freeSlots_.swap(other.freeSlots_);
-    columns_.swap(other.columns_);
-    std::swap(cols_, other.cols_);
-    std::swap(stride_, other.stride_);
-    std::swap(fixedRows_, other.fixedRows_);
-    std::swap(fixedCols_, other.fixedCols_);
-    std::swap(row_, other.row_);
-    std::swap(col_, other.col_);
-    std::swap(rowSel_, other.rowSel_);
-    std::swap(colSel_, other.colSel_);
-    std::swap(measuredBy_, other.measuredBy_);
-    std::swap(boundIsWidth_, other.boundIsWidth_);
-    std::swap(measuredFont_, other.measuredFont_);
-    std::swap(measuredBoldFont_, other.measuredBoldFont_);
-    // Both tables hold contents neither held under its present count.
-    const unsigned long content = std::max(contentGeneration_, other.contentGeneration_) + 1;
-    const unsigned long layout = std::max(layoutGeneration_, other.layoutGeneration_) + 1;
-    for (Grid* grid : {this, &other}) {
-        grid->contentGeneration_ = content;
-        grid->layoutGeneration_ = layout;
-        // A view that cannot take the news now shows the change with its next one.
-        try {
-            grid->notify();
-        } catch (...) {
-        }
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -448,6 +610,8 @@ void Grid::storeText(int r, int c, Text&& text) {
     checkCell(r, c);
     std::string& cell = rowCells(static_cast<std::size_t>(r))[c];
     if (cell == text) return;
+    touch();
+    recordText(slots_[static_cast<std::size_t>(r)], c);
     Column& col = columns_[static_cast<std::size_t>(c)];
     bool tracked = false;
     bool bold = false;
@@ -496,12 +660,14 @@ void Grid::setText(int r, int c, std::string&& text) {
 
 void Grid::setRow(int r) {
     if (r < 0 || r >= rows()) raiseGridIndex();
+    touch();
     row_ = rowSel_ = r;
     notify();
 }
 
 void Grid::setCol(int c) {
     checkCol(c);
+    touch();
     col_ = colSel_ = c;
     notify();
 }
@@ -511,6 +677,7 @@ void Grid::select(int r1, int c1, int r2, int c2) {
     if (c2 == -1) c2 = c1;
     checkCell(r1, c1);
     checkCell(r2, c2);
+    touch();
     row_ = r1;
     col_ = c1;
     rowSel_ = r2;
@@ -527,6 +694,7 @@ const Grid::CellStyle* Grid::styleOrNull(int r, int c) const {
 }
 
 Grid::CellStyle& Grid::styleAt(int r, int c) {
+    recordStyle(slots_[static_cast<std::size_t>(r)], c);
     auto& style = rowStyle(static_cast<std::size_t>(r));
     if (style.size() < static_cast<std::size_t>(cols_)) {
         style.reserve(static_cast<std::size_t>(cols_));
@@ -538,6 +706,7 @@ Grid::CellStyle& Grid::styleAt(int r, int c) {
 template <class F>
 void Grid::forSelection(F&& f) {
     checkCell(row_, col_);
+    touch();
     int r1 = row_, r2 = row_, c1 = col_, c2 = col_;
     if (fillStyle == 1) {
         r1 = std::min(row_, rowSel_);
@@ -602,6 +771,7 @@ int Grid::cellAlignmentAt(int r, int c) const {
 void Grid::setColAlignment(int c, int alignment) {
     checkCol(c);
     if (alignment < 0 || alignment > 9) raiseInvalidProperty();
+    touch();
     columns_[static_cast<std::size_t>(c)].alignment = alignment;
     notify();
 }
@@ -692,6 +862,7 @@ void Grid::sort(SortMode mode) {
     const std::size_t n = order.size();
     std::vector<std::uint32_t> sorted(n);
     for (std::size_t i = 0; i < n; ++i) sorted[i] = slots_[static_cast<std::size_t>(lo) + order[i]];
+    touch();
     std::copy(sorted.begin(), sorted.end(), slots_.begin() + lo);
     ++contentGeneration_;
     structureChanged();
@@ -709,6 +880,7 @@ void Grid::setColHidden(int c, bool hidden) {
     checkCol(c);
     Column& col = columns_[static_cast<std::size_t>(c)];
     if (col.hidden == hidden) return;
+    touch();
     col.hidden = hidden;
     structureChanged();
 }
@@ -716,6 +888,7 @@ void Grid::setColHidden(int c, bool hidden) {
 void Grid::setEditable(int mode) {
     if (mode < 0 || mode > 2) raiseInvalidProperty();
     if (mode == editable_) return;
+    touch();
     editable_ = mode;
     notify();
 }
@@ -732,6 +905,7 @@ void Grid::setColWidth(int c, double twips) {
     Twips w = twips < 0 ? Column{}.width : static_cast<Twips>(std::lround(twips));
     Column& col = columns_[static_cast<std::size_t>(c)];
     if (col.width == w) return;
+    touch();
     col.width = w;
     structureChanged();
 }
@@ -751,6 +925,9 @@ Twips Grid::rowHeight() const {
 
 void Grid::setRedraw(bool on) {
     if (on == redraw_) return;
+    // Joined on the way off, so that a journal puts a pause back as it found it; turning redraw
+    // on again (at the end of a pause, unwinding perhaps) never needs memory.
+    if (!on) touch();
     redraw_ = on;
     // Everything changed while it was off is painted now, once.
     if (on) notify();
@@ -925,6 +1102,7 @@ void Grid::autoSize(int c1, int c2) {
     checkCol(c1);
     checkCol(c2);
     if (c1 > c2) std::swap(c1, c2);
+    touch();
     widthsTracked();
     recomputeWidest(c1, c2);
     bool changed = false;

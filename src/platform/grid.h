@@ -26,6 +26,36 @@ enum class SortMode {
 // Background value of a cell nobody coloured; never one of the colours the program tests for.
 constexpr Bgr kDefaultCellBack = 0x80000005;
 
+class Grid;
+
+// A change of several tables that can be taken back whole. While a journal is open, every table
+// the program changes records, the first time, its rows, columns and cursor, and then the old
+// text and style of each cell it overwrites; rows it drops are kept aside rather than reused.
+// That costs what the change touches, not what the tables hold, and taking the change back needs
+// no memory: a change that runs out of it part-way can be undone. One journal is open at a time.
+class TableJournal {
+public:
+    TableJournal();
+    // Keeps the changes, unless they were taken back.
+    ~TableJournal();
+    TableJournal(const TableJournal&) = delete;
+    TableJournal& operator=(const TableJournal&) = delete;
+
+    // Every table as it was when the journal opened (texts, styles, rows, columns, cursor, widths,
+    // redraw); no event is raised, and each table counts it as a change of its contents. Closes
+    // the journal.
+    void takeBack() noexcept;
+    // Keeps the changes and closes the journal.
+    void keep() noexcept;
+
+private:
+    friend class Grid;
+    void close() noexcept;
+    std::vector<Grid*> grids_;  // the tables that recorded, in the order they joined
+    bool open_ = true;
+    static TableJournal* current_;
+};
+
 class Grid : public Control {
 public:
     Grid(Control* container, std::string name);
@@ -140,14 +170,6 @@ public:
     void userMouseMove(int r, int c);
     void userMouseDown(int r, int c);
 
-    // Snapshots of a table. copyContentsOf makes this table hold what `other` holds (cells,
-    // styles, shape, cursor and the widths it knows) and leaves `other` alone; when memory runs
-    // short it raises std::bad_alloc with this table as it was. swapContents exchanges the two
-    // tables' contents without allocating and without an event; both count it as a change of
-    // their contents, so nothing kept from either passes for the other, and their views are told.
-    void copyContentsOf(const Grid& other);
-    void swapContents(Grid& other) noexcept;
-
     // Structural change counter, so a view knows when to recompute its scroll range.
     unsigned long layoutGeneration() const { return layoutGeneration_; }
     // Grows on every change of a cell's text and of the rows or columns (count, order), so a
@@ -158,6 +180,8 @@ protected:
     bool viewsSuspended() const override { return !redraw_; }
 
 private:
+    friend class TableJournal;
+    struct JournalState;
     struct CellStyle {
         Bgr back = kDefaultCellBack;
         bool bold = false;
@@ -230,6 +254,16 @@ private:
     void structureChanged();
     void endEdit();
 
+    // Joins the open journal, if any, before the first change (it records the table's shape);
+    // raises std::bad_alloc with nothing changed when the record finds no memory.
+    void touch();
+    bool journalKeeps(std::uint32_t slot) const;  // a slot of the table as the journal found it
+    void recordText(std::uint32_t slot, int c);   // before the cell's text changes
+    void recordStyle(std::uint32_t slot, int c);  // before the cell's style changes
+    void dropSlot(std::uint32_t slot) noexcept;   // a slot of a dropped row: free, or kept aside
+    void journalTakeBack() noexcept;
+    void journalKeep() noexcept;
+
     // Width upkeep. Widths are valid for one set of metrics and one font. The widths known are a
     // cache: a measurement that fails for lack of memory makes them stale instead of failing the
     // change of the table.
@@ -275,6 +309,7 @@ private:
     const TextMetrics* measuredBy_ = nullptr;
     bool boundIsWidth_ = true;
     Font measuredFont_, measuredBoldFont_;
+    std::unique_ptr<JournalState> journal_;  // while the table has joined an open journal
 };
 
 // The content generations of several grids, in their order: what a kept result compares to see

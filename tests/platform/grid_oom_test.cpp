@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/grid.h"
+#include "platform/grid_changes.h"
 #include "platform/services.h"
 #include "support/alloc_hook.h"
 
@@ -144,15 +145,6 @@ const std::vector<Operation> kOperations = {
          g.autoSize(0, 3);
      },
      true},
-    {"copy another table", 200, 5,
-     [](Grid& g) {
-         Grid other(nullptr, "other");
-         {
-             alloc::Pause pause;
-             build(other, 120, 7);
-         }
-         g.copyContentsOf(other);
-     }},
 };
 
 class GridOutOfMemory : public ::testing::TestWithParam<std::tuple<Operation, bool>> {
@@ -199,6 +191,52 @@ TEST_P(GridOutOfMemory, EveryFailedAllocationLeavesTheTableWhole) {
             EXPECT_EQ(now, after) << "allocation " << n;
         }
         exercise(g);
+    }
+}
+
+// A change of two tables under a journal, failing at each allocation in turn (the journal's own
+// records among them), taken back: both tables are as they were.
+TEST(GridJournalOutOfMemory, AChangeThatFailsAnywhereIsTakenBackWhole) {
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        const auto run = [&](long long failAt) {
+            std::mt19937 rng(seed);
+            int serial = 0;
+            Grid a(nullptr, "a"), b(nullptr, "b");
+            for (Grid* g : {&a, &b}) {
+                g->setCols(4);
+                g->setRows(30);
+                changeAtRandom(*g, rng, 20, serial);
+            }
+            const GridState a0 = stateOf(a), b0 = stateOf(b);
+            bool failed = false;
+            {
+                TableJournal journal;
+                failAt > 0 ? alloc::start({failAt}) : alloc::start();
+                try {
+                    changeAtRandom(a, rng, 25, serial);
+                    changeAtRandom(b, rng, 25, serial);
+                } catch (const std::bad_alloc&) {
+                    failed = true;
+                }
+                alloc::stop();
+                if (failed) journal.takeBack();
+            }
+            if (failed) {
+                EXPECT_EQ(stateOf(a), a0) << "seed " << seed << ", allocation " << failAt;
+                EXPECT_EQ(stateOf(b), b0) << "seed " << seed << ", allocation " << failAt;
+            }
+            // Both still serve.
+            std::mt19937 more(seed + 100);
+            changeAtRandom(a, more, 30, serial);
+            changeAtRandom(b, more, 30, serial);
+        };
+        run(0);
+        const long long allocations = alloc::counted();
+        ASSERT_GT(allocations, 0);
+        for (long long n = 1; n <= allocations; ++n) {
+            run(n);
+            if (::testing::Test::HasFailure()) return;
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/grid_changes.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
 
@@ -377,6 +378,61 @@ TEST_F(GridTest, ColumnsWidenedStepByStepAndCutHoldWhatAPlainTableHolds) {
                     << "round " << round << " cell " << r << "," << c;
         }
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Journal
+
+TEST(GridJournal, TakenBackEveryTableIsAsItWasAndKeptItStands) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        std::mt19937 rng(seed);
+        int serial = 0;
+        Grid a(nullptr, "a"), b(nullptr, "b");
+        for (Grid* g : {&a, &b}) {
+            g->setCols(4);
+            g->setRows(30);
+            changeAtRandom(*g, rng, 20, serial);
+        }
+        const GridState a0 = stateOf(a), b0 = stateOf(b);
+        const bool takeBack = seed % 2 == 0;
+        GridState a1, b1;
+        {
+            TableJournal journal;
+            changeAtRandom(a, rng, 25, serial);
+            changeAtRandom(b, rng, 25, serial);
+            a1 = stateOf(a);
+            b1 = stateOf(b);
+            if (takeBack) journal.takeBack();
+        }
+        ASSERT_EQ(stateOf(a), takeBack ? a0 : a1) << "seed " << seed;
+        ASSERT_EQ(stateOf(b), takeBack ? b0 : b1) << "seed " << seed;
+        // Rows added afterwards are new rows, and every slot the journal kept aside serves again.
+        a.setRows(a.rows() + 150);
+        for (int r = a.rows() - 150; r < a.rows(); ++r) {
+            for (int c = 0; c < a.cols(); ++c) {
+                ASSERT_EQ(a.text(r, c), "") << "seed " << seed;
+                ASSERT_EQ(a.cellBackColorAt(r, c), kDefaultCellBack) << "seed " << seed;
+            }
+        }
+        changeAtRandom(a, rng, 30, serial);
+    }
+}
+
+TEST(GridJournal, OneAtATimeAndATableGoingWithItsRecord) {
+    Grid kept(nullptr, "kept");
+    kept.setCols(2);
+    kept.setRows(3);
+    kept.setText(1, 1, "before");
+    TableJournal journal;
+    EXPECT_EQ(errorNumber([] { TableJournal second; }), 380);
+    kept.setText(1, 1, "after");
+    {
+        Grid passing(nullptr, "passing");
+        passing.setRows(5);
+    }
+    journal.takeBack();
+    EXPECT_EQ(kept.text(1, 1), "before");
+    TableJournal next;  // the first one is closed
 }
 
 // ---------------------------------------------------------------------------------------------
