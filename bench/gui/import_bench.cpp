@@ -3,9 +3,10 @@
 // offscreen platform, each figure until the event loop has done the work the action left.
 //
 // Targets: 50,000 lines into each of the four unit lists within 1 s; a file over the size limit
-// refused within 1 s whatever its lines hold; the cost growing linearly from 10,000 lines to
-// 50,000 (the 50,000 figure at most about 5 times the 10,000 one). The same for adding as many
-// units with the Update buttons, 1,000 a press (the most one press adds).
+// refused within 1 s whatever its lines hold; the cost of an import growing linearly from 10,000
+// lines to 50,000 (the 50,000 figure at most about 5 times the 10,000 one). Adding as many units
+// with the Update buttons, 1,000 a press (the most one press adds), within 1 s, each press costing
+// about what it adds (the counters give the first press and the last).
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>

@@ -742,11 +742,12 @@ void importFile(MainWindowForm& f, std::int32_t importNumber, const std::string&
         });
     file.close();
     // An import that runs out of memory adds nothing: the rows come whole or not at all.
-    if (!changeWithinMemory(f, [&] {
-            appendRows(f, importNumber, rows, summary);
-            showImportSummary(f, listOf(f, importNumber), summary);
-        }))
+    if (!changeWithinMemory(f, [&] { appendRows(f, importNumber, rows, summary); })) {
         tellImportOutOfMemory(f, fileName);
+        return;
+    }
+    rows.clear();
+    showWithinMemory([&] { showImportSummary(f, listOf(f, importNumber), summary); });
 }
 
 }  // namespace
