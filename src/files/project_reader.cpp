@@ -430,7 +430,6 @@ ReadNotes OpenProject(MainWindowForm& f, const std::string& fileName) {
     // A half-loaded project must not pass for the file. What the file's project holds is given
     // back first, for the project that was open.
     project.reset();
-    notes = ReadNotes();
     const bool restored = putBack(f, *shown, shownVersion, shownChanged);
     shown.reset();
     bool outOfMemory = false;
