@@ -30,7 +30,7 @@ smoke() {
   echo "benchmark smoke run: $(grep -c '^BM_' "$log") benchmarks of $(basename "$1")"
 }
 smoke "$here/build-test/bench/quarnel_bench" --benchmark_filter='-/8000'
-smoke "$here/build-test/bench/quarnel_gui_bench" --benchmark_filter='/(2000|40000)/'
+smoke "$here/build-test/bench/quarnel_gui_bench" --benchmark_filter='/(2000|10000|40000)/|OverSizeLimit/0'
 
 # The project reader's and the import's fuzz targets, from the golden files, 30 s each. A crash or a
 # broken invariant fails the script; libFuzzer leaves the input in build-fuzz/artifacts.

@@ -19,6 +19,7 @@ bool inPassOnRange(std::int32_t number) {
 void ReportError(std::int32_t number, const std::string& source, const std::string& /*detail*/) {
     std::int32_t handledNumber = plat::kInternal;
     std::string handledDescription = "Internal error";
+    bool outOfMemory = false;
     try {
         if (std::current_exception()) throw;
         handledNumber = 0;
@@ -27,9 +28,11 @@ void ReportError(std::int32_t number, const std::string& source, const std::stri
         if (inPassOnRange(e.number)) throw;
         handledNumber = e.number;
         handledDescription = e.description;
+        outOfMemory = e.outOfMemory;
     } catch (const std::bad_alloc&) {
         handledNumber = 7;
         handledDescription = "Out of memory";
+        outOfMemory = true;
     } catch (const std::out_of_range&) {
         handledNumber = plat::kSubscript;
         handledDescription = "Subscript out of range";
@@ -43,7 +46,21 @@ void ReportError(std::int32_t number, const std::string& source, const std::stri
     description += "Source: " + newSource + "\r\n";
     description += "Internal Error number: " + std::to_string(handledNumber) + ".\r\n";
     description += "Internal Error description: \"" + handledDescription + "\".\r\n";
-    throw plat::AppError(plat::kObjectErrorBase + number, newSource, description);
+    plat::AppError report(plat::kObjectErrorBase + number, newSource, description);
+    report.outOfMemory = outOfMemory;
+    throw report;
+}
+
+bool handlingOutOfMemory() {
+    try {
+        if (std::current_exception()) throw;
+    } catch (const std::bad_alloc&) {
+        return true;
+    } catch (const plat::AppError& e) {
+        return e.outOfMemory;
+    } catch (...) {
+    }
+    return false;
 }
 
 }  // namespace quarnel

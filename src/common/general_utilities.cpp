@@ -43,4 +43,12 @@ bool AskYesNo(plat::System& system, const std::string& question, const std::stri
            plat::MsgResult::Yes;
 }
 
+void tellOutOfMemory(plat::System& system, const std::string& task, const std::string& outcome) {
+    showWithinMemory([&] {
+        system.dialogs().msgBox("There is not enough memory to " + task + "." +
+                                    (outcome.empty() ? std::string() : "\r\n\r\n" + outcome),
+                                plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, "Not enough memory");
+    });
+}
+
 }  // namespace quarnel

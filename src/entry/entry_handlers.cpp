@@ -11,6 +11,7 @@
 #include "entry/function_list.h"
 #include "entry/home_range.h"
 #include "entry/list_growth.h"
+#include "entry/project_change.h"
 #include "entry/row_moves.h"
 #include "platform/numbers.h"
 #include "tables/flex_grid_utilities.h"
@@ -76,10 +77,14 @@ void frmQuarnel::cmdUpdateSpecies_Click() {
         ListSizes after = currentListSizes(*this);
         after.species += n;
         if (!growthFits(*this, after)) return;
-        const int old = g.gNumSpecies;
-        UpdateFlexGrid(flxCandidateSpecies, n, g.gNumSpecies, true);
-        UpdateOtherSpeciesFlexGrids(*this, n, old);
-        markGrown(*this, n);
+        if (!changeWithinMemory(*this, [&] {
+                const int old = g.gNumSpecies;
+                UpdateFlexGrid(flxCandidateSpecies, n, g.gNumSpecies, true);
+                UpdateOtherSpeciesFlexGrids(*this, n, old);
+            }))
+            tellGrowthOutOfMemory(*this, "candidate species", n);
+        else
+            markGrown(*this, n);
     });
 }
 
@@ -126,9 +131,14 @@ void frmQuarnel::cmdUpdateHabitatTypes_Click() {
         ListSizes after = currentListSizes(*this);
         after.habitatTypes += boxNumber(txtTotalHabitatTypes);
         if (!growthFits(*this, after)) return;
-        const int n = addUnits(flxHabitatTypes, txtTotalHabitatTypes, g.gNumHabitatTypes);
-        UpdateOtherHabitatFlexGrids(*this, n);
-        markGrown(*this, n);
+        int n = 0;
+        if (!changeWithinMemory(*this, [&] {
+                n = addUnits(flxHabitatTypes, txtTotalHabitatTypes, g.gNumHabitatTypes);
+                UpdateOtherHabitatFlexGrids(*this, n);
+            }))
+            tellGrowthOutOfMemory(*this, "habitat type", boxNumber(txtTotalHabitatTypes));
+        else
+            markGrown(*this, n);
     });
 }
 
@@ -174,9 +184,14 @@ void frmQuarnel::cmdUpdateJurisUnits_Click() {
         ListSizes after = currentListSizes(*this);
         after.jurisUnits += boxNumber(txtTotalJurisUnits);
         if (!growthFits(*this, after)) return;
-        const int n = addUnits(flxJurisUnits, txtTotalJurisUnits, g.gNumJurisUnits);
-        UpdateOtherJurisUnitFlexGrids(*this, n);
-        markGrown(*this, n);
+        int n = 0;
+        if (!changeWithinMemory(*this, [&] {
+                n = addUnits(flxJurisUnits, txtTotalJurisUnits, g.gNumJurisUnits);
+                UpdateOtherJurisUnitFlexGrids(*this, n);
+            }))
+            tellGrowthOutOfMemory(*this, "management zone", boxNumber(txtTotalJurisUnits));
+        else
+            markGrown(*this, n);
     });
 }
 
@@ -224,9 +239,13 @@ void frmQuarnel::cmdUpdateLandUses_Click() {
         ListSizes after = currentListSizes(*this);
         after.landUses += n;
         if (!growthFits(*this, after)) return;
-        UpdateFlexGrid(flxLandUses, n, g.gNumLandUses, true);
-        UpdateOtherLandUseFlexGrids(*this, n);
-        markGrown(*this, n);
+        if (!changeWithinMemory(*this, [&] {
+                UpdateFlexGrid(flxLandUses, n, g.gNumLandUses, true);
+                UpdateOtherLandUseFlexGrids(*this, n);
+            }))
+            tellGrowthOutOfMemory(*this, "human activity", n);
+        else
+            markGrown(*this, n);
     });
 }
 
@@ -298,8 +317,10 @@ void frmQuarnel::cmdUpdateBins_Click() {
         ListSizes after = currentListSizes(*this);
         after.bins += n;
         if (!growthFits(*this, after)) return;
-        UpdateFlexGrid(flxBins, n, g.gNumBins, true);
-        markGrown(*this, n);
+        if (!changeWithinMemory(*this, [&] { UpdateFlexGrid(flxBins, n, g.gNumBins, true); }))
+            tellGrowthOutOfMemory(*this, "breakpoint", n);
+        else
+            markGrown(*this, n);
     });
 }
 
@@ -342,9 +363,13 @@ void frmQuarnel::cmdUpdateFunctions_Click() {
         ListSizes after = currentListSizes(*this);
         after.functions += n;
         if (!growthFits(*this, after)) return;
-        UpdateFlexGrid(flxFunctions, n, g.gNumFunctions, true);
-        UpdateOtherFunctionFlexGrids(*this, n);
-        markGrown(*this, n);
+        if (!changeWithinMemory(*this, [&] {
+                UpdateFlexGrid(flxFunctions, n, g.gNumFunctions, true);
+                UpdateOtherFunctionFlexGrids(*this, n);
+            }))
+            tellGrowthOutOfMemory(*this, "function", n);
+        else
+            markGrown(*this, n);
     });
 }
 

@@ -53,7 +53,14 @@ void swapCells(plat::Grid& grid, int r1, int c1, int r2, int c2);
 class RedrawPause {
 public:
     explicit RedrawPause(plat::Grid& grid) : grid_(grid), was_(grid.redraw()) { grid_.setRedraw(false); }
-    ~RedrawPause() { grid_.setRedraw(was_); }
+    // Never fails, also while a change unwinds for lack of memory: a view that cannot hear of the
+    // repaint now paints with the next change it hears of.
+    ~RedrawPause() {
+        try {
+            grid_.setRedraw(was_);
+        } catch (...) {
+        }
+    }
     RedrawPause(const RedrawPause&) = delete;
     RedrawPause& operator=(const RedrawPause&) = delete;
 

@@ -79,7 +79,10 @@ void growUnitTables(MainWindowForm& f, const UnitTables& u, int nAdded) {
     appendEmptyRows(u.view, nAdded);
 
     u.matrix.setCols(n + 1);
-    for (int c = SummaryCol::FirstUnit; c <= n; ++c) u.matrix.setText(0, c, std::to_string(c));
+    // The unit columns before `first` hold their numbers already (growth, removal and the reader
+    // write them, nothing else writes them); writing them again costs the whole width every press.
+    for (int c = std::max<int>(SummaryCol::FirstUnit, first); c <= n; ++c)
+        u.matrix.setText(0, c, std::to_string(c));
     if (nS > 0) {
         for (int r = 1; r < u.matrix.rows(); ++r) {
             for (int c = first; c <= n; ++c) u.matrix.setText(r, c, "");
@@ -171,7 +174,8 @@ void UpdateOtherLandUseFlexGrids(MainWindowForm& f, int nAdded) {
 
         plat::Grid& matrix = f.VulnerabilitySummary;
         matrix.setCols(nT + 3);
-        for (int t = 1; t <= nT; ++t)
+        // As for the use matrices, the threat columns before `first` hold their numbers already.
+        for (int t = std::max(1, first); t <= nT; ++t)
             matrix.setText(0, VulnerabilitySummaryCol::Separator + t, std::to_string(t));
         if (nS > 0) {
             for (int r = 1; r < matrix.rows(); ++r) {

@@ -1,6 +1,8 @@
 #include "files/data_exchange.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -9,6 +11,7 @@
 #include "common/general_utilities.h"
 #include "entry/function_list.h"
 #include "entry/list_growth.h"
+#include "entry/project_change.h"
 #include "files/project_parser.h"
 #include "platform/error.h"
 #include "platform/file_writer.h"
@@ -245,6 +248,19 @@ void ImportFile::close() {
 
 namespace {
 
+// Where the line that starts at `pos` ends: its CR or LF, or the end of the text.
+std::size_t lineEnd(const std::string& text, std::size_t pos) {
+    const std::size_t n = text.size();
+    while (pos < n && text[pos] != '\r' && text[pos] != '\n') ++pos;
+    return pos;
+}
+
+// Where the line after the one that ends at `end` starts.
+std::size_t nextLine(const std::string& text, std::size_t end) {
+    if (end >= text.size()) return end;
+    return end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+}
+
 // Where the quoted field that opens at `open` closes: the first lone quote (a doubled one stands
 // for a quote) that ends the field, followed by a TAB or the end of the line `end`. npos when none
 // does: the field is then no quoted field and is taken as it stands.
@@ -269,8 +285,7 @@ bool ImportFile::readRecord(std::vector<std::string>& fields) {
     recordLine_ = line_;
     const std::size_t n = text_.size();
     // A record is one line of the file: a line end always ends it.
-    std::size_t end = text_.find_first_of("\r\n", pos_);
-    if (end == std::string::npos) end = n;
+    const std::size_t end = lineEnd(text_, pos_);
     const bool emptyLine = end == pos_;
     for (;;) {
         std::string field;
@@ -284,8 +299,10 @@ bool ImportFile::readRecord(std::vector<std::string>& fields) {
             }
             pos_ = close + 1;
         } else {
-            const std::size_t tab = text_.find('\t', pos_);
-            const std::size_t stop = tab < end ? tab : end;
+            // Within the line only: a file of long lines without a TAB is read in one pass.
+            const void* tab = std::memchr(text_.data() + pos_, '\t', end - pos_);
+            const std::size_t stop =
+                tab ? static_cast<std::size_t>(static_cast<const char*>(tab) - text_.data()) : end;
             field.assign(text_, pos_, stop - pos_);
             pos_ = stop;
         }
@@ -297,11 +314,28 @@ bool ImportFile::readRecord(std::vector<std::string>& fields) {
         break;
     }
     if (pos_ < n) {
-        const bool crlf = text_[pos_] == '\r' && pos_ + 1 < n && text_[pos_ + 1] == '\n';
-        pos_ += crlf ? 2 : 1;
+        pos_ = nextLine(text_, pos_);
         ++line_;
     }
     return emptyLine;
+}
+
+long long ImportFile::countRecords(bool firstLineIsHeader) const {
+    std::size_t pos = pos_;
+    const std::size_t n = text_.size();
+    if (n > 0 && firstLineIsHeader && pos < n) {
+        const std::size_t end = lineEnd(text_, pos);
+        if (end == pos) return 0;
+        pos = nextLine(text_, end);
+    }
+    long long count = 0;
+    while (pos < n) {
+        const std::size_t end = lineEnd(text_, pos);
+        if (end == pos) break;
+        ++count;
+        pos = nextLine(text_, end);
+    }
+    return count;
 }
 
 std::int32_t GetCheckData(ImportFile& file, std::vector<std::string>& fields) {
@@ -503,14 +537,13 @@ void showImportSummary(MainWindowForm& f, const ListInfo& list, const ImportSumm
                            warn ? plat::MsgIcon::Exclamation : plat::MsgIcon::None, "Import summary");
 }
 
-// Appends one row to the list from the fields of one line.
-void appendRow(MainWindowForm& f, std::int32_t list, const std::vector<std::string>& fields, int line,
-               ImportSummary& summary) {
-    ListInfo info = listOf(f, list);
-    plat::Grid& grid = info.grid;
+// The cells one line of the file gives its row, decided before any table changes.
+using RowCells = std::vector<std::pair<int, std::string>>;
 
-    // The cells first, so the whole row is decided before the tables change.
-    std::vector<std::pair<int, std::string>> cells;
+RowCells rowCells(MainWindowForm& f, std::int32_t list, const std::vector<std::string>& fields, int line,
+                  ImportSummary& summary) {
+    const plat::Grid& grid = listOf(f, list).grid;
+    RowCells cells;
     const std::vector<Assignment> layout = Layout(list, fields);
     if (layout.empty()) {
         summary.notes.push_back("Line " + std::to_string(line) + ": its " + std::to_string(fields.size()) +
@@ -538,32 +571,44 @@ void appendRow(MainWindowForm& f, std::int32_t list, const std::vector<std::stri
         }
         cells.emplace_back(a.col, std::move(text));
     }
+    return cells;
+}
 
-    info.count = grid.rows();
+// Appends the rows to the list. The tables that follow it grow once for all of them: the same
+// tables as a growth per row, which costs the whole table for every row of a long file.
+void appendRows(MainWindowForm& f, std::int32_t list, std::vector<RowCells>& rows, ImportSummary& summary) {
+    if (rows.empty()) return;
+    ListInfo info = listOf(f, list);
+    plat::Grid& grid = info.grid;
+    const int old = grid.rows() - 1;
+    const int added = static_cast<int>(rows.size());
+    info.count = old + added;
     switch (list) {
         case kImportSpecies:
-            UpdateOtherSpeciesFlexGrids(f, 1, info.count - 1);
+            UpdateOtherSpeciesFlexGrids(f, added, old);
             break;
         case kImportHabitatTypes:
-            UpdateOtherHabitatFlexGrids(f, 1);
+            UpdateOtherHabitatFlexGrids(f, added);
             break;
         case kImportJurisUnits:
-            UpdateOtherJurisUnitFlexGrids(f, 1);
+            UpdateOtherJurisUnitFlexGrids(f, added);
             break;
         case kImportLandUses:
-            UpdateOtherLandUseFlexGrids(f, 1);
+            UpdateOtherLandUseFlexGrids(f, added);
             break;
         case kImportFunctions:
-            UpdateOtherFunctionFlexGrids(f, 1);
+            UpdateOtherFunctionFlexGrids(f, added);
             break;
         default:
             break;
     }
-    grid.addItem();
-    const int row = grid.rows() - 1;
-    grid.setText(row, EntryListCol::No, std::to_string(info.count));
-    for (auto& [col, text] : cells) grid.setText(row, col, std::move(text));
-    ++summary.rowsAdded;
+    grid.setRows(old + added + 1);
+    for (int i = 0; i < added; ++i) {
+        const int row = old + 1 + i;
+        grid.setText(row, EntryListCol::No, std::to_string(row));
+        for (auto& [col, text] : rows[static_cast<std::size_t>(i)]) grid.setText(row, col, std::move(text));
+    }
+    summary.rowsAdded += added;
 }
 
 }  // namespace
@@ -604,45 +649,74 @@ long long& sizeOf(ListSizes& sizes, std::int32_t list) {
 
 }  // namespace
 
+namespace {
+
+void tellImportOutOfMemory(MainWindowForm& f, const std::string& fileName) {
+    showWithinMemory([&] {
+        tellOutOfMemory(f.sys, "import the file \"" + fileName + "\"",
+                        "Nothing has been added; the project is as it was.");
+    });
+}
+
+// The import itself. The tables change only after the whole file has been read.
+void importFile(MainWindowForm& f, std::int32_t importNumber, const std::string& fileName,
+                bool firstLineIsHeader) {
+    ImportFile file;
+    try {
+        file.open(fileName);
+    } catch (const plat::AppError& e) {
+        showFileError(f, fileName, false, e.description);
+        return;
+    }
+    if (importNumber < kImportSpecies || importNumber > kImportFunctions) {
+        file.close();
+        return;
+    }
+    // Whatever would keep the file from being imported whole is found before a row is added.
+    if (const int line = file.nulLine(); line > 0) {
+        file.close();
+        showFileError(f, fileName, false,
+                      "Line " + std::to_string(line) +
+                          " holds a NUL character, so this is not a text file. Nothing has been added.");
+        return;
+    }
+    ListSizes after = currentListSizes(f);
+    sizeOf(after, importNumber) += file.countRecords(firstLineIsHeader);
+    if (!growthFits(f, after)) {
+        file.close();
+        return;
+    }
+
+    ImportSummary summary;
+    std::vector<RowCells> rows;
+    summary.stoppedAtLine =
+        readRecords(file, firstLineIsHeader, [&](const std::vector<std::string>& fields, int line) {
+            rows.push_back(rowCells(f, importNumber, fields, line, summary));
+        });
+    file.close();
+    // An import that runs out of memory adds nothing: the rows come whole or not at all.
+    if (!changeWithinMemory(f, [&] { appendRows(f, importNumber, rows, summary); })) {
+        tellImportOutOfMemory(f, fileName);
+        return;
+    }
+    rows.clear();
+    // A row that holds only its number changes what a save writes too.
+    if (summary.rowsAdded > 0) f.mProjectChanged = true;
+    showWithinMemory([&] { showImportSummary(f, listOf(f, importNumber), summary); });
+}
+
+}  // namespace
+
 void ImportData(MainWindowForm& f, std::int32_t importNumber, std::string fileName, bool firstLineIsHeader) {
     reportErrors("Quarnel.ImportData", [&] {
-        ImportFile file;
+        // Short of memory while the file is read, nothing has changed yet.
         try {
-            file.open(fileName);
-        } catch (const plat::AppError& e) {
-            showFileError(f, fileName, false, e.description);
+            importFile(f, importNumber, fileName, firstLineIsHeader);
             return;
+        } catch (...) {
+            if (!handlingOutOfMemory()) throw;
         }
-        if (importNumber < kImportSpecies || importNumber > kImportFunctions) {
-            file.close();
-            return;
-        }
-        // Whatever would keep the file from being imported whole is found before a row is added.
-        if (const int line = file.nulLine(); line > 0) {
-            file.close();
-            showFileError(f, fileName, false,
-                          "Line " + std::to_string(line) +
-                              " holds a NUL character, so this is not a text file. Nothing has been added.");
-            return;
-        }
-        ImportFile probe = file;
-        ListSizes after = currentListSizes(f);
-        readRecords(probe, firstLineIsHeader,
-                    [&](const std::vector<std::string>&, int) { ++sizeOf(after, importNumber); });
-        if (!growthFits(f, after)) {
-            file.close();
-            return;
-        }
-
-        ImportSummary summary;
-        summary.stoppedAtLine =
-            readRecords(file, firstLineIsHeader, [&](const std::vector<std::string>& fields, int line) {
-                appendRow(f, importNumber, fields, line, summary);
-            });
-        file.close();
-        // A row that holds only its number changes what a save writes too.
-        if (summary.rowsAdded > 0) f.mProjectChanged = true;
-        showImportSummary(f, listOf(f, importNumber), summary);
+        tellImportOutOfMemory(f, fileName);
     });
 }
 
@@ -686,6 +760,18 @@ void MenuSelectionDataGrid(MainWindowForm& f, std::string command) {
         }
         dialog.initDir.clear();
     } catch (...) {
+        // Short of memory the command says so, and has changed nothing: an import puts the
+        // project back itself, an export replaces its file only once the file is whole.
+        if (handlingOutOfMemory()) {
+            try {
+                tellOutOfMemory(
+                    f.sys, command == "Export" ? "export the table" : "import the file",
+                    command == "Export" ? "No file has been written." : "Nothing has been added.");
+            } catch (...) {
+                if (!handlingOutOfMemory()) throw;
+            }
+            return;
+        }
         // Up to the file dialog's return (a Cancel included) the command ends silently.
         if (!fileChosen) return;
         ReportError(kUnexpectedError, "Quarnel.MenuSelectionDataGrid", "");

@@ -62,6 +62,10 @@ public:
     bool empty() const { return text_.empty(); }
     // Fields of the next record and whether it was an empty line; raises past the end.
     bool readRecord(std::vector<std::string>& fields);
+    // How many records the reading from here hands over, after a first line of headers when
+    // firstLineIsHeader, up to the end or an empty line. Reads no field, so a file far beyond the
+    // project's limits is measured in one quick pass.
+    long long countRecords(bool firstLineIsHeader) const;
     // Line number (from 1) at which the record last read began.
     int recordLine() const { return recordLine_; }
     // Line (from 1) of the first NUL character, which no text file holds; 0 when there is none.
@@ -83,7 +87,7 @@ private:
 std::int32_t GetCheckData(ImportFile& file, std::vector<std::string>& fields);
 
 // Appends the records of the tab-separated file fileName to the entry list importNumber, growing
-// the tables that follow the list row by row; a first line of headers is dropped when
+// the tables that follow the list as a growth per row would; a first line of headers is dropped when
 // firstLineIsHeader. Fields that cannot be used are left empty and listed in a summary at the end;
 // a file that cannot be read is reported and changes nothing.
 void ImportData(MainWindowForm& f, std::int32_t importNumber, std::string fileName, bool firstLineIsHeader);

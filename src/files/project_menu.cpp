@@ -1,7 +1,10 @@
 #include "files/project_menu.h"
 
+#include <new>
+
 #include "app/main_window_form.h"
 #include "app/navigation.h"
+#include "common/error_report.h"
 #include "common/general_utilities.h"
 #include "files/project_reader.h"
 #include "files/project_writer.h"
@@ -19,8 +22,12 @@ constexpr const char* kExitPrompt = "Would you like to save the current project 
 
 enum class Stage { Other, Saving, Opening };
 
+std::string titleFor(const std::string& fileName) {
+    return fileName.empty() ? "Quarnel" : "Quarnel - " + fileName;
+}
+
 void setTitle(MainWindowForm& f, const std::string& fileName) {
-    f.window.setCaption(fileName.empty() ? "Quarnel" : "Quarnel - " + fileName);
+    f.window.setCaption(titleFor(fileName));
 }
 
 // The save question of New, Open and Exit. On Yes the project is saved to the file chosen in the
@@ -35,17 +42,37 @@ void askToSave(MainWindowForm& f, const char* prompt, Stage& stage) {
 }
 
 void tellSaveFailed(MainWindowForm& f, const ProjectFileError& e) {
-    f.sys.dialogs().msgBox("The project could not be saved to\r\n" + e.file() + "\r\n\r\n" + e.reason() +
-                               "\r\n\r\nNo file has been changed.",
-                           plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, kSaveTitle);
+    showWithinMemory([&] {
+        f.sys.dialogs().msgBox("The project could not be saved to\r\n" + e.file() + "\r\n\r\n" + e.reason() +
+                                   "\r\n\r\nNo file has been changed.",
+                               plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, kSaveTitle);
+    });
 }
 
 void tellOpenFailed(MainWindowForm& f, const ProjectFileError& e, bool projectKept) {
-    std::string text = "The file\r\n" + e.file() + "\r\ncannot be opened as a project.\r\n\r\n";
-    if (e.line() > 0) text += "Line " + std::to_string(e.line()) + ": ";
-    text += e.reason();
-    if (projectKept) text += "\r\n\r\nThe current project has not been changed.";
-    f.sys.dialogs().msgBox(text, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, kOpenTitle);
+    showWithinMemory([&] {
+        std::string text = "The file\r\n" + e.file() + "\r\ncannot be opened as a project.\r\n\r\n";
+        if (e.line() > 0) text += "Line " + std::to_string(e.line()) + ": ";
+        text += e.reason();
+        if (projectKept) text += "\r\n\r\nThe current project has not been changed.";
+        f.sys.dialogs().msgBox(text, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, kOpenTitle);
+    });
+}
+
+// A command that ran out of memory where no more particular message says so. Open and Save
+// change nothing that far; a project once read carries its name.
+void tellCommandOutOfMemory(MainWindowForm& f, Stage stage) {
+    switch (stage) {
+        case Stage::Opening:
+            tellOutOfMemory(f.sys, "open the project", "The current project has not been changed.");
+            break;
+        case Stage::Saving:
+            tellOutOfMemory(f.sys, "save the project", "No file has been changed.");
+            break;
+        case Stage::Other:
+            tellOutOfMemory(f.sys, "finish this command", "");
+            break;
+    }
 }
 
 // Runs a command of the menu; returns whether it ran to its end. Cancel in a file dialog ends it
@@ -73,8 +100,14 @@ bool runProjectCommand(MainWindowForm& f, Stage& stage, Body&& body) {
     } catch (const plat::AppError& e) {
         // Cancel in a file dialog ends the command without a word.
         if (e.number == plat::kDialogCancel) return false;
-        f.sys.dialogs().msgBox(e.description, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation,
-                               f.sys.appTitle);
+        if (!e.outOfMemory) {
+            f.sys.dialogs().msgBox(e.description, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation,
+                                   f.sys.appTitle);
+            return false;
+        }
+        tellCommandOutOfMemory(f, stage);
+    } catch (const std::bad_alloc&) {
+        tellCommandOutOfMemory(f, stage);
     }
     return false;
 }
@@ -104,16 +137,19 @@ void MenuSelectionProject(MainWindowForm& f, const std::string& word) {
             askToSave(f, "Would you like to save the current project before opening another project?", stage);
             f.cdgFileDialog.showOpen();
             const std::string fileName = f.cdgFileDialog.fileName;
+            // The name the project will carry is made before it is read: once it is read, a lack
+            // of memory must not leave it under the name of the one before.
+            std::string projectFile = fileName, caption = titleFor(fileName);
             // The file is read and checked whole before the project is reset.
             stage = Stage::Opening;
             const ReadNotes notes = OpenProject(f, fileName);
+            stage = Stage::Other;
+            g.gProjectFile.swap(projectFile);
+            f.window.setCaption(std::move(caption));
+            f.mProjectChanged = false;
             // The area totals and intervals as leaving Parameter Specifications derives them, so the
             // proportion hint is right before that page is ever left.
             updateAreasAndIntervals(f);
-            stage = Stage::Other;
-            g.gProjectFile = fileName;
-            setTitle(f, fileName);
-            f.mProjectChanged = false;
             f.ResizeForm();
             // Values kept as the file gave them, and lines it lacks, for the user to check.
             if (!notes.empty()) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <tuple>
@@ -364,44 +366,91 @@ StagedProject stageWindowProject(const MainWindowForm& f) {
     return p;
 }
 
-ReadNotes OpenProject(MainWindowForm& f, const std::string& fileName) {
-    StagedProject project = readProjectFile(fileName, readerSettingsOf(f));
-    ReadNotes notes = std::move(project.notes);
-    // The project on screen, to put back should loading fail.
-    const StagedProject shown = stageWindowProject(f);
-    const std::string shownVersion = f.g.gProjectVersion;
-    const bool shownChanged = f.mProjectChanged;
-    try {
-        reportErrors("Quarnel.OpenProject", [&] {
-            f.InitializeProject();
-            applyStagedProject(f, project);
-        });
-    } catch (const plat::AppError& e) {
-        // A half-loaded project must not pass for the file.
-        bool restored = false;
+namespace {
+
+constexpr const char* kNoMemoryToOpen = "There is not enough memory to open this project.";
+
+// Puts the project that was open back into the window. The tables keep the room their rows had,
+// so the project comes back into memory it held before; an attempt that still runs out of it is
+// made again once the attempt's own tables are given back. Any other failure would only come again.
+bool putBack(MainWindowForm& f, const StagedProject& shown, std::string& version, bool changed) {
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
         try {
             reportErrors("Quarnel.OpenProject", [&] {
                 f.InitializeProject();
                 applyStagedProject(f, shown);
             });
-            f.g.gProjectVersion = shownVersion;
-            f.mProjectChanged = shownChanged;
-            restored = true;
-        } catch (const plat::AppError&) {
-            try {
-                f.InitializeProject();
-            } catch (const plat::AppError&) {
-            }
+            f.g.gProjectVersion.swap(version);
+            f.mProjectChanged = changed;
+            return true;
+        } catch (...) {
+            if (!handlingOutOfMemory()) break;
         }
-        throw ProjectLoadError(fileName,
-                               std::string(restored ? "Loading the project failed, so the project that was "
-                                                      "open before is shown again."
-                                                    : "Loading the project failed, so a new project is shown "
-                                                      "instead.") +
-                                   "\r\n" + e.description,
-                               restored);
     }
-    return notes;
+    try {
+        f.InitializeProject();
+    } catch (...) {
+    }
+    return false;
+}
+
+}  // namespace
+
+ReadNotes OpenProject(MainWindowForm& f, const std::string& fileName) {
+    // The file read and checked, and the project on screen staged to be put back should loading
+    // fail, before anything changes; without the memory for either the project stays as it is.
+    std::optional<StagedProject> project, shown;
+    std::string shownVersion;
+    try {
+        project.emplace(readProjectFile(fileName, readerSettingsOf(f)));
+        shown.emplace(stageWindowProject(f));
+        shownVersion = f.g.gProjectVersion;
+    } catch (const ProjectFileError&) {
+        throw;
+    } catch (...) {
+        if (!handlingOutOfMemory()) throw;
+        project.reset();
+        shown.reset();
+        throw ProjectFileError(fileName, 0, kNoMemoryToOpen);
+    }
+    ReadNotes notes = std::move(project->notes);
+    const bool shownChanged = f.mProjectChanged;
+
+    std::exception_ptr failure;
+    try {
+        reportErrors("Quarnel.OpenProject", [&] {
+            f.InitializeProject();
+            applyStagedProject(f, *project);
+        });
+        return notes;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // A half-loaded project must not pass for the file. What the file's project holds is given
+    // back first, for the project that was open.
+    project.reset();
+    const bool restored = putBack(f, *shown, shownVersion, shownChanged);
+    shown.reset();
+    bool outOfMemory = false;
+    std::string description;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const plat::AppError& e) {
+        outOfMemory = e.outOfMemory;
+        if (!outOfMemory) description = e.description;
+    } catch (...) {
+        outOfMemory = handlingOutOfMemory();
+        if (!outOfMemory) description = "Internal error";
+    }
+    failure = nullptr;
+    throw ProjectLoadError(fileName,
+                           std::string(restored ? "Loading the project failed, so the project that was "
+                                                  "open before is shown again."
+                                                : "Loading the project failed, so a new project is shown "
+                                                  "instead.") +
+                               "\r\n" + (outOfMemory ? kNoMemoryToOpen : description),
+                           restored);
 }
 
 }  // namespace quarnel

@@ -42,6 +42,8 @@ public:
     std::int32_t number;
     std::string source;
     std::string description;
+    // The failure it reports is a lack of memory, so a command can say so and keep the project.
+    bool outOfMemory = false;
 };
 
 [[noreturn]] void raise(std::int32_t number, std::string source, std::string description);

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <functional>
+#include <new>
 #include <numeric>
 #include <string_view>
 #include <unordered_map>
@@ -24,6 +25,16 @@ namespace {
 // measuring every write.
 constexpr int kForgetRowsLimit = 64;
 
+// The most spare cells a table widened step by step keeps beyond its columns (2 MB of texts).
+constexpr std::size_t kSpareCells = std::size_t{1} << 16;
+
+// Room for `more` elements beyond the size, growing geometrically so that repeated calls stay linear.
+template <class V>
+void reserveMore(V& v, std::size_t more) {
+    const std::size_t needed = v.size() + more;
+    if (needed > v.capacity()) v.reserve(std::max(needed, v.capacity() * 2));
+}
+
 int compareNoCase(const std::string& a, const std::string& b) {
     std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
@@ -39,46 +50,228 @@ int compareNoCase(const std::string& a, const std::string& b) {
 
 Grid::Grid(Control* container, std::string name) : Control(ControlKind::Grid, container, std::move(name)) {
     // One fixed row and one fixed column until the program sets the table up.
-    cols_ = 1;
+    cols_ = stride_ = 1;
     columns_.resize(1);
-    slots_.push_back(newSlot());
+    growRowCapacity(1);
+    slots_.push_back(takeSlot());
 }
 
-Grid::~Grid() = default;
+// ---------------------------------------------------------------------------------------------
+// Journal
+
+struct Grid::JournalState {
+    TableJournal* journal = nullptr;
+    // The table as the journal found it.
+    std::vector<std::uint32_t> slots;  // its rows' slots
+    std::vector<bool> kept;            // per slot: one of those, kept from reuse until the journal closes
+    std::vector<std::uint32_t> held;   // of those, the slots whose rows were dropped since
+    std::vector<Column> columns;
+    int cols = 0, fixedRows = 0, fixedCols = 0;
+    int row = 0, col = 0, rowSel = 0, colSel = 0;
+    int editable = 0;
+    bool redraw = true;
+    const TextMetrics* measuredBy = nullptr;
+    bool boundIsWidth = true;
+    Font measuredFont, measuredBoldFont;
+    // What changed in the slots kept, oldest first.
+    struct Text {
+        std::uint32_t slot;
+        int col;
+        std::string text;
+    };
+    struct Style {
+        std::uint32_t slot;
+        int col;
+        CellStyle style;
+    };
+    std::vector<Text> texts;
+    std::vector<Style> styles;
+};
+
+Grid::~Grid() {
+    // A table that goes while a journal is open takes its record with it.
+    if (journal_) {
+        std::vector<Grid*>& grids = journal_->journal->grids_;
+        grids.erase(std::remove(grids.begin(), grids.end(), this), grids.end());
+    }
+}
+
+TableJournal* TableJournal::current_ = nullptr;
+
+TableJournal::TableJournal() {
+    if (current_) raiseInvalidProperty();
+    current_ = this;
+}
+
+TableJournal::~TableJournal() {
+    keep();
+}
+
+void TableJournal::keep() noexcept {
+    if (!open_) return;
+    for (Grid* grid : grids_) grid->journalKeep();
+    close();
+}
+
+void TableJournal::takeBack() noexcept {
+    if (!open_) return;
+    for (auto it = grids_.rbegin(); it != grids_.rend(); ++it) (*it)->journalTakeBack();
+    close();
+}
+
+void TableJournal::close() noexcept {
+    grids_.clear();
+    open_ = false;
+    if (current_ == this) current_ = nullptr;
+}
+
+void Grid::touch() {
+    TableJournal* journal = TableJournal::current_;
+    if (!journal || (journal_ && journal_->journal == journal)) return;
+    auto state = std::make_unique<JournalState>();
+    state->journal = journal;
+    state->slots = slots_;
+    state->kept.assign(styles_.size(), false);
+    for (std::uint32_t slot : slots_) state->kept[slot] = true;
+    state->held.reserve(slots_.size());
+    state->columns = columns_;
+    state->cols = cols_;
+    state->fixedRows = fixedRows_;
+    state->fixedCols = fixedCols_;
+    state->row = row_;
+    state->col = col_;
+    state->rowSel = rowSel_;
+    state->colSel = colSel_;
+    state->editable = editable_;
+    state->redraw = redraw_;
+    state->measuredBy = measuredBy_;
+    state->boundIsWidth = boundIsWidth_;
+    state->measuredFont = measuredFont_;
+    state->measuredBoldFont = measuredBoldFont_;
+    // Room to give every slot back to the free list, whichever way the journal closes.
+    if (freeSlots_.capacity() < styles_.size()) freeSlots_.reserve(styles_.size());
+    reserveMore(journal->grids_, 1);
+    journal->grids_.push_back(this);
+    journal_ = std::move(state);
+}
+
+bool Grid::journalKeeps(std::uint32_t slot) const {
+    return journal_ && slot < journal_->kept.size() && journal_->kept[slot];
+}
+
+void Grid::recordText(std::uint32_t slot, int c) {
+    if (!journalKeeps(slot)) return;
+    reserveMore(journal_->texts, 1);
+    journal_->texts.push_back({slot, c, slotCells(cellChunks_, slot, stride_)[c]});
+}
+
+void Grid::recordStyle(std::uint32_t slot, int c) {
+    if (!journalKeeps(slot)) return;
+    const std::vector<CellStyle>& style = styles_[slot];
+    reserveMore(journal_->styles, 1);
+    journal_->styles.push_back(
+        {slot, c,
+         static_cast<std::size_t>(c) < style.size() ? style[static_cast<std::size_t>(c)] : CellStyle{}});
+}
+
+void Grid::dropSlot(std::uint32_t slot) noexcept {
+    // Room was made for either: the held ones when the journal was joined, the free ones by the caller.
+    if (journalKeeps(slot)) {
+        journal_->held.push_back(slot);
+    } else {
+        freeSlots_.push_back(slot);
+    }
+}
+
+void Grid::journalKeep() noexcept {
+    for (std::uint32_t slot : journal_->held) freeSlots_.push_back(slot);
+    journal_.reset();
+}
+
+void Grid::journalTakeBack() noexcept {
+    JournalState& j = *journal_;
+    // Texts and styles back, the newest change first.
+    for (auto it = j.texts.rbegin(); it != j.texts.rend(); ++it)
+        slotCells(cellChunks_, it->slot, stride_)[it->col].swap(it->text);
+    for (auto it = j.styles.rbegin(); it != j.styles.rend(); ++it) {
+        std::vector<CellStyle>& style = styles_[it->slot];
+        if (static_cast<std::size_t>(it->col) < style.size())
+            style[static_cast<std::size_t>(it->col)] = it->style;
+    }
+    // The rows as they were; every other slot is free again, the lowest last.
+    slots_.swap(j.slots);
+    freeSlots_.clear();
+    for (std::size_t slot = styles_.size(); slot-- > 0;) {
+        if (!(slot < j.kept.size() && j.kept[slot])) freeSlots_.push_back(static_cast<std::uint32_t>(slot));
+    }
+    columns_.swap(j.columns);
+    cols_ = j.cols;
+    fixedRows_ = j.fixedRows;
+    fixedCols_ = j.fixedCols;
+    row_ = j.row;
+    col_ = j.col;
+    rowSel_ = j.rowSel;
+    colSel_ = j.colSel;
+    editable_ = j.editable;
+    redraw_ = j.redraw;
+    measuredBy_ = j.measuredBy;
+    boundIsWidth_ = j.boundIsWidth;
+    std::swap(measuredFont_, j.measuredFont);
+    std::swap(measuredBoldFont_, j.measuredBoldFont);
+    journal_.reset();
+    // Nothing kept from the contents taken back may pass for the contents now.
+    ++contentGeneration_;
+    ++layoutGeneration_;
+    try {
+        notify();
+    } catch (...) {
+        // A view that cannot take the news now shows the change with its next one.
+    }
+}
+
+template <class F>
+void Grid::keepWidths(F&& upkeep) noexcept {
+    try {
+        upkeep();
+    } catch (...) {
+        markAllStale();
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // Structure
 
-std::uint32_t Grid::newSlot() {
-    const auto width = static_cast<std::size_t>(cols_);
+std::uint32_t Grid::takeSlot() noexcept {
     if (freeSlots_.empty()) {
+        // growRowCapacity made the room: the chunk exists and the styles have their capacity.
         const auto slot = static_cast<std::uint32_t>(styles_.size());
-        const SlotPlace place = placeOf(slot);
-        if (place.offset == 0)
-            cellChunks_.push_back(std::make_unique<std::string[]>(chunkSlots(place.chunk) * width));
         styles_.emplace_back();
         return slot;
     }
     const std::uint32_t slot = freeSlots_.back();
     freeSlots_.pop_back();
-    std::string* cells = slotCells(cellChunks_, slot, cols_);
-    std::for_each(cells, cells + width, [](std::string& text) { text.clear(); });
+    std::string* cells = slotCells(cellChunks_, slot, stride_);
+    std::for_each(cells, cells + stride_, [](std::string& text) { text.clear(); });
     styles_[slot].clear();
     return slot;
 }
 
-void Grid::dropRowsFrom(std::size_t n) {
+void Grid::reserveFreeSlots(std::size_t more) {
+    reserveMore(freeSlots_, more);
+}
+
+void Grid::dropRowsFrom(std::size_t n) noexcept {
     // Kept for the rows added next: a table emptied and filled again (a selection run's results)
     // would otherwise allocate the room of its texts each time.
     const std::size_t first = freeSlots_.size();
-    freeSlots_.insert(freeSlots_.end(), slots_.begin() + static_cast<std::ptrdiff_t>(n), slots_.end());
+    for (std::size_t r = n; r < slots_.size(); ++r) dropSlot(slots_[r]);
     slots_.resize(n);
     // Sorting moved the rows far from the order their slots lie in. Reused lowest first, a refill
     // writes its rows one after another through the block.
     if (freeSlots_.size() - first > static_cast<std::size_t>(kForgetRowsLimit)) orderFreeSlots(first);
 }
 
-void Grid::orderFreeSlots(std::size_t first) {
+void Grid::orderFreeSlots(std::size_t first) noexcept {
     const auto begin = freeSlots_.begin() + static_cast<std::ptrdiff_t>(first);
     // The rows of a table never sorted free their slots in ascending order: reversing is enough.
     if (std::is_sorted(begin, freeSlots_.end())) {
@@ -86,8 +279,14 @@ void Grid::orderFreeSlots(std::size_t first) {
         return;
     }
     // Else a mark per slot, read from the top: linear in the slots, where a sort of the hundreds of
-    // thousands of rows a selection run drops is not.
-    std::vector<std::uint64_t> freed((styles_.size() + 63) / 64);
+    // thousands of rows a selection run drops is not. Without the memory for the marks the slots
+    // stay in the order they came: any order is sound, this one only reads better.
+    std::vector<std::uint64_t> freed;
+    try {
+        freed.resize((styles_.size() + 63) / 64);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
     for (auto it = begin; it != freeSlots_.end(); ++it) freed[*it / 64] |= std::uint64_t{1} << (*it % 64);
     auto out = begin;
     for (std::size_t word = freed.size(); word-- > 0;) {
@@ -132,28 +331,34 @@ void Grid::setRows(int n) {
     if (n < 0) raiseInvalidProperty();
     int old = rows();
     if (n == old) return;
+    touch();
     if (n > old) {
         // Geometric growth: a table grown a row at a time (an import) must not copy its row
         // list on every row.
         growRowCapacity(static_cast<std::size_t>(n));
-        for (int i = old; i < n; ++i) slots_.push_back(newSlot());
+        for (int i = old; i < n; ++i) slots_.push_back(takeSlot());
         if (n - old <= kForgetRowsLimit) {
             addEmptyCells(n - old);
         } else {
             markAllStale();
         }
     } else {
+        reserveFreeSlots(static_cast<std::size_t>(old - n));
         if (old - n <= kForgetRowsLimit) {
-            for (int i = n; i < old; ++i) forgetRow(static_cast<std::size_t>(i));
+            keepWidths([&] {
+                for (int i = n; i < old; ++i) forgetRow(static_cast<std::size_t>(i));
+            });
             dropRowsFrom(static_cast<std::size_t>(n));
         } else if (n <= kForgetRowsLimit) {
             // A table cut to its head rows before it is filled again (a selection run's
             // results): measuring the few rows left keeps the widths up to date through the
             // refill, so the AutoSize after it has nothing left to measure.
             dropRowsFrom(static_cast<std::size_t>(n));
-            widthsTracked();
             markAllStale();
-            if (cols_ > 0) recomputeWidest(0, cols_ - 1);
+            keepWidths([&] {
+                widthsTracked();
+                if (cols_ > 0) recomputeWidest(0, cols_ - 1);
+            });
         } else {
             markAllStale();
             dropRowsFrom(static_cast<std::size_t>(n));
@@ -168,30 +373,48 @@ void Grid::setRows(int n) {
 void Grid::setCols(int n) {
     if (n < 0) raiseInvalidProperty();
     if (n == cols_) return;
-    // The slots are laid out again, one per row in row order.
+    touch();
     const auto size = static_cast<std::size_t>(n);
-    const auto kept = static_cast<std::size_t>(std::min(n, cols_));
-    const int oldCols = cols_;
-    std::vector<std::unique_ptr<std::string[]>> oldChunks;
-    std::vector<std::vector<CellStyle>> oldStyles;
-    oldChunks.swap(cellChunks_);
-    oldStyles.swap(styles_);
-    freeSlots_.clear();
-    cols_ = n;
-    styles_.reserve(slots_.size());
-    for (std::uint32_t& slot : slots_) {
-        const std::uint32_t old = slot;
-        slot = newSlot();
-        std::string* from = slotCells(oldChunks, old, oldCols);
-        std::move(from, from + kept, slotCells(cellChunks_, slot, cols_));
-        std::vector<CellStyle>& style = styles_[slot];
-        style = std::move(oldStyles[old]);
-        if (style.size() > size) style.resize(size);
+    if (n > stride_) {
+        // Widened step by step (a few columns or a press's worth at a time), a table gets room
+        // for more at once, within a bounded number of cells; sized at once, it gets none.
+        int stride = n;
+        if (cols_ > 1 && n < 2 * cols_) {
+            const std::size_t spare =
+                std::max<std::size_t>(kSpareCells / std::max<std::size_t>(slots_.size(), 1), 4);
+            stride += static_cast<int>(std::min<std::size_t>(spare, size / 2));
+        }
+        relayout(n, stride);
+    } else {
+        columns_.reserve(size);
+        if (journal_) {
+            // What the cut drops, for the journal, before anything is dropped.
+            for (std::size_t r = 0; r < slots_.size(); ++r) {
+                for (int c = n; c < cols_; ++c) {
+                    if (!rowCells(r)[c].empty()) recordText(slots_[r], c);
+                    if (static_cast<std::size_t>(c) < rowStyle(r).size()) recordStyle(slots_[r], c);
+                }
+            }
+        }
+        // The cells beyond the columns stay empty, so that widening again finds them so.
+        for (std::size_t r = 0; r < slots_.size(); ++r) {
+            std::string* cells = rowCells(r);
+            for (int c = n; c < cols_; ++c) cells[c] = std::string();
+            std::vector<CellStyle>& style = rowStyle(r);
+            if (style.size() <= size) continue;
+            // Cut, or, while a journal may put them back, plain again.
+            if (journalKeeps(slots_[r])) {
+                std::fill(style.begin() + static_cast<std::ptrdiff_t>(size), style.end(), CellStyle{});
+            } else {
+                style.resize(size);
+            }
+        }
+        Column fresh;
+        fresh.widestCount = rows();  // every new cell is empty: width 0
+        fresh.widestStale = false;
+        cols_ = n;
+        columns_.resize(size, fresh);
     }
-    Column fresh;
-    fresh.widestCount = rows();  // every new cell is empty: width 0
-    fresh.widestStale = false;
-    columns_.resize(size, fresh);
     fixedCols_ = std::min(fixedCols_, n);
     clampCursor();
     ++contentGeneration_;
@@ -200,6 +423,7 @@ void Grid::setCols(int n) {
 
 void Grid::setFixedRows(int n) {
     if (n < 0) raiseInvalidProperty();
+    touch();
     if (n > rows()) setRows(n);
     if (n == fixedRows_) return;
     fixedRows_ = n;
@@ -208,10 +432,69 @@ void Grid::setFixedRows(int n) {
 
 void Grid::setFixedCols(int n) {
     if (n < 0) raiseInvalidProperty();
+    touch();
     if (n > cols_) setCols(n);
     if (n == fixedCols_) return;
     fixedCols_ = n;
     structureChanged();
+}
+
+void Grid::relayout(int n, int stride) {
+    const std::size_t rowCount = slots_.size();
+    // Rows a journal keeps aside move with the rows, so that it can put them back.
+    const std::size_t held = journal_ ? journal_->held.size() : 0;
+    const std::size_t count = rowCount + held;
+    // Everything that allocates comes first, so that a failure leaves the table as it was.
+    std::vector<std::unique_ptr<std::string[]>> chunks;
+    if (count > 0) {
+        const std::size_t chunkCount = placeOf(count - 1).chunk + 1;
+        chunks.reserve(chunkCount);
+        for (std::size_t k = 0; k < chunkCount; ++k)
+            chunks.push_back(
+                std::make_unique<std::string[]>(chunkSlots(k) * static_cast<std::size_t>(stride)));
+    }
+    std::vector<std::vector<CellStyle>> styles(count);
+    columns_.reserve(static_cast<std::size_t>(n));
+    std::vector<std::uint32_t> newSlot;
+    std::vector<bool> kept;
+    if (journal_) {
+        newSlot.assign(styles_.size(), 0);
+        kept.assign(count, false);
+    }
+    const auto carry = [&](std::uint32_t from, std::size_t to) {
+        // Every cell, those beyond the columns of a row kept aside included.
+        std::string* cells = slotCells(cellChunks_, from, stride_);
+        std::move(cells, cells + stride_, slotCells(chunks, to, stride));
+        styles[to] = std::move(styles_[from]);
+        if (journal_) newSlot[from] = static_cast<std::uint32_t>(to);
+    };
+    for (std::size_t r = 0; r < rowCount; ++r) {
+        carry(slots_[r], r);
+        slots_[r] = static_cast<std::uint32_t>(r);
+    }
+    if (journal_) {
+        JournalState& j = *journal_;
+        for (std::size_t k = 0; k < held; ++k) {
+            carry(j.held[k], rowCount + k);
+            j.held[k] = static_cast<std::uint32_t>(rowCount + k);
+        }
+        for (std::uint32_t& slot : j.slots) {
+            slot = newSlot[slot];
+            kept[slot] = true;
+        }
+        for (auto& text : j.texts) text.slot = newSlot[text.slot];
+        for (auto& style : j.styles) style.slot = newSlot[style.slot];
+        j.kept.swap(kept);
+    }
+    cellChunks_.swap(chunks);
+    styles_.swap(styles);
+    freeSlots_.clear();
+    cols_ = n;
+    stride_ = stride;
+    Column fresh;
+    fresh.widestCount = rows();  // every new cell is empty: width 0
+    fresh.widestStale = false;
+    columns_.resize(static_cast<std::size_t>(n), fresh);
 }
 
 void Grid::growRowCapacity(std::size_t needed) {
@@ -221,13 +504,25 @@ void Grid::growRowCapacity(std::size_t needed) {
         styles_.size() +
         (needed > slots_.size() + freeSlots_.size() ? needed - slots_.size() - freeSlots_.size() : 0);
     if (slots > styles_.capacity()) styles_.reserve(std::max(slots, styles_.capacity() * 2));
+    // A journal gives every slot back to the free list when it closes.
+    if (journal_ && slots > freeSlots_.capacity())
+        freeSlots_.reserve(std::max(slots, freeSlots_.capacity() * 2));
+    if (slots == 0) return;
+    // Chunks made ahead of their slots are sound: a slot finds its chunk by its number.
+    const std::size_t chunks = placeOf(slots - 1).chunk + 1;
+    if (chunks > cellChunks_.size()) reserveMore(cellChunks_, chunks - cellChunks_.size());
+    while (cellChunks_.size() < chunks) {
+        cellChunks_.push_back(std::make_unique<std::string[]>(chunkSlots(cellChunks_.size()) *
+                                                              static_cast<std::size_t>(stride_)));
+    }
 }
 
 void Grid::addItem(int at) {
     if (at == -1) at = rows();
     if (at < 1 || at > rows()) raiseGridIndex();
+    touch();
     growRowCapacity(static_cast<std::size_t>(rows()) + 1);
-    slots_.insert(slots_.begin() + at, newSlot());
+    slots_.insert(slots_.begin() + at, takeSlot());
     addEmptyCells(1);
     ++contentGeneration_;
     structureChanged();
@@ -235,8 +530,10 @@ void Grid::addItem(int at) {
 
 void Grid::removeItem(int r) {
     if (r < std::max(1, fixedRows_) || r >= rows()) raiseGridIndex();
-    forgetRow(static_cast<std::size_t>(r));
-    freeSlots_.push_back(slots_[static_cast<std::size_t>(r)]);
+    touch();
+    reserveFreeSlots(1);
+    keepWidths([&] { forgetRow(static_cast<std::size_t>(r)); });
+    dropSlot(slots_[static_cast<std::size_t>(r)]);
     slots_.erase(slots_.begin() + r);
     clampCursor();
     ++contentGeneration_;
@@ -250,6 +547,7 @@ void Grid::insertRows(const std::vector<int>& at) {
     for (std::size_t i = 0; i < at.size(); ++i) {
         if (at[i] < 1 || at[i] >= total || (i > 0 && at[i] <= at[i - 1])) raiseGridIndex();
     }
+    touch();
     // In place, from the end: only the rows after the first new one move, so rows appended to a
     // long table cost nothing for the rows before them.
     const std::size_t oldCount = slots_.size();
@@ -259,7 +557,7 @@ void Grid::insertRows(const std::vector<int>& at) {
     std::size_t next = at.size();
     for (std::size_t r = static_cast<std::size_t>(total); r-- > static_cast<std::size_t>(at.front());) {
         if (next > 0 && static_cast<std::size_t>(at[next - 1]) == r) {
-            slots_[r] = newSlot();
+            slots_[r] = takeSlot();
             --next;
         } else {
             slots_[r] = slots_[--from];
@@ -280,8 +578,13 @@ void Grid::removeRows(const std::vector<int>& which) {
         const bool ascending = i == 0 || which[i] > which[i - 1];
         if (which[i] < std::max(1, fixedRows_) || which[i] >= rows() || !ascending) raiseGridIndex();
     }
+    touch();
+    reserveFreeSlots(which.size());
+    const std::size_t firstFree = freeSlots_.size();
     if (static_cast<int>(which.size()) <= kForgetRowsLimit) {
-        for (int r : which) forgetRow(static_cast<std::size_t>(r));
+        keepWidths([&] {
+            for (int r : which) forgetRow(static_cast<std::size_t>(r));
+        });
     } else {
         markAllStale();
     }
@@ -289,15 +592,14 @@ void Grid::removeRows(const std::vector<int>& which) {
     std::size_t next = 0, kept = static_cast<std::size_t>(which.front());
     for (std::size_t r = kept; r < slots_.size(); ++r) {
         if (next < which.size() && static_cast<std::size_t>(which[next]) == r) {
-            freeSlots_.push_back(slots_[r]);
+            dropSlot(slots_[r]);
             ++next;
             continue;
         }
         slots_[kept++] = slots_[r];
     }
     slots_.resize(kept);
-    if (which.size() > static_cast<std::size_t>(kForgetRowsLimit))
-        orderFreeSlots(freeSlots_.size() - which.size());
+    if (freeSlots_.size() - firstFree > static_cast<std::size_t>(kForgetRowsLimit)) orderFreeSlots(firstFree);
     clampCursor();
     ++contentGeneration_;
     structureChanged();
@@ -316,26 +618,41 @@ void Grid::storeText(int r, int c, Text&& text) {
     checkCell(r, c);
     std::string& cell = rowCells(static_cast<std::size_t>(r))[c];
     if (cell == text) return;
+    touch();
+    recordText(slots_[static_cast<std::size_t>(r)], c);
     Column& col = columns_[static_cast<std::size_t>(c)];
-    if (!col.widestStale && widthsTracked()) {
-        const bool bold = cellBoldAt(r, c);
-        // Only a text whose bound reaches the widest could be (or become) the widest; the others
-        // are not measured. Their bound is below the widest, as their width is, and stands in for it.
-        const Twips oldWidth = widthUnless(cell, bold, col.widest);
-        Twips newWidth = bound(text, bold);
-        if (!boundIsWidth_) {
-            const bool lastWidest = oldWidth == col.widest && col.widestCount == 1;
-            if (lastWidest ? newWidth >= col.widest : newWidth > col.widest) {
-                newWidth = measure(text, bold);
-            } else if (newWidth == col.widest) {
-                // Possibly as wide as the widest, never wider: left uncounted, so the count stays
-                // a lower bound and the column is measured again once it reaches 0.
-                newWidth = col.widest - 1;
-            }
-        }
-        trackWrite(c, oldWidth, newWidth);
+    bool tracked = false;
+    bool bold = false;
+    Twips oldWidth = 0;
+    if (!col.widestStale) {
+        keepWidths([&] {
+            if (!widthsTracked()) return;
+            bold = cellBoldAt(r, c);
+            // Only a text whose bound reaches the widest could be (or become) the widest; the
+            // others are not measured. Their bound is below the widest, as their width is, and
+            // stands in for it.
+            oldWidth = widthUnless(cell, bold, col.widest);
+            tracked = true;
+        });
     }
+    // A copy that finds no memory leaves the cell as it was.
     cell = std::forward<Text>(text);
+    if (tracked && !col.widestStale) {
+        keepWidths([&] {
+            Twips newWidth = bound(cell, bold);
+            if (!boundIsWidth_) {
+                const bool lastWidest = oldWidth == col.widest && col.widestCount == 1;
+                if (lastWidest ? newWidth >= col.widest : newWidth > col.widest) {
+                    newWidth = measure(cell, bold);
+                } else if (newWidth == col.widest) {
+                    // Possibly as wide as the widest, never wider: left uncounted, so the count
+                    // stays a lower bound and the column is measured again once it reaches 0.
+                    newWidth = col.widest - 1;
+                }
+            }
+            trackWrite(c, oldWidth, newWidth);
+        });
+    }
     ++contentGeneration_;
     notify();
     if (onCellChanged) onCellChanged(r, c);
@@ -351,12 +668,14 @@ void Grid::setText(int r, int c, std::string&& text) {
 
 void Grid::setRow(int r) {
     if (r < 0 || r >= rows()) raiseGridIndex();
+    touch();
     row_ = rowSel_ = r;
     notify();
 }
 
 void Grid::setCol(int c) {
     checkCol(c);
+    touch();
     col_ = colSel_ = c;
     notify();
 }
@@ -366,6 +685,7 @@ void Grid::select(int r1, int c1, int r2, int c2) {
     if (c2 == -1) c2 = c1;
     checkCell(r1, c1);
     checkCell(r2, c2);
+    touch();
     row_ = r1;
     col_ = c1;
     rowSel_ = r2;
@@ -382,6 +702,7 @@ const Grid::CellStyle* Grid::styleOrNull(int r, int c) const {
 }
 
 Grid::CellStyle& Grid::styleAt(int r, int c) {
+    recordStyle(slots_[static_cast<std::size_t>(r)], c);
     auto& style = rowStyle(static_cast<std::size_t>(r));
     if (style.size() < static_cast<std::size_t>(cols_)) {
         style.reserve(static_cast<std::size_t>(cols_));
@@ -393,6 +714,7 @@ Grid::CellStyle& Grid::styleAt(int r, int c) {
 template <class F>
 void Grid::forSelection(F&& f) {
     checkCell(row_, col_);
+    touch();
     int r1 = row_, r2 = row_, c1 = col_, c2 = col_;
     if (fillStyle == 1) {
         r1 = std::min(row_, rowSel_);
@@ -457,6 +779,7 @@ int Grid::cellAlignmentAt(int r, int c) const {
 void Grid::setColAlignment(int c, int alignment) {
     checkCol(c);
     if (alignment < 0 || alignment > 9) raiseInvalidProperty();
+    touch();
     columns_[static_cast<std::size_t>(c)].alignment = alignment;
     notify();
 }
@@ -547,6 +870,7 @@ void Grid::sort(SortMode mode) {
     const std::size_t n = order.size();
     std::vector<std::uint32_t> sorted(n);
     for (std::size_t i = 0; i < n; ++i) sorted[i] = slots_[static_cast<std::size_t>(lo) + order[i]];
+    touch();
     std::copy(sorted.begin(), sorted.end(), slots_.begin() + lo);
     ++contentGeneration_;
     structureChanged();
@@ -564,6 +888,7 @@ void Grid::setColHidden(int c, bool hidden) {
     checkCol(c);
     Column& col = columns_[static_cast<std::size_t>(c)];
     if (col.hidden == hidden) return;
+    touch();
     col.hidden = hidden;
     structureChanged();
 }
@@ -571,6 +896,7 @@ void Grid::setColHidden(int c, bool hidden) {
 void Grid::setEditable(int mode) {
     if (mode < 0 || mode > 2) raiseInvalidProperty();
     if (mode == editable_) return;
+    touch();
     editable_ = mode;
     notify();
 }
@@ -587,6 +913,7 @@ void Grid::setColWidth(int c, double twips) {
     Twips w = twips < 0 ? Column{}.width : static_cast<Twips>(std::lround(twips));
     Column& col = columns_[static_cast<std::size_t>(c)];
     if (col.width == w) return;
+    touch();
     col.width = w;
     structureChanged();
 }
@@ -608,6 +935,9 @@ Twips Grid::rowHeight() const {
 
 void Grid::setRedraw(bool on) {
     if (on == redraw_) return;
+    // Joined on the way off, so that a journal puts a pause back as it found it; turning redraw
+    // on again (at the end of a pause, unwinding perhaps) never needs memory.
+    if (!on) touch();
     redraw_ = on;
     // Everything changed while it was off is painted now, once. Switched off, the views keep the
     // table as it stands at this moment, not as they last painted it: what they showed may be
@@ -638,16 +968,17 @@ void Grid::saveTabText(const std::string& path) const {
 bool Grid::widthsTracked() {
     const TextMetrics* metrics = &TextMetrics::current();
     if (metrics == measuredBy_ && font == measuredFont_) return true;
+    Font plain = font, bold = font;
+    bold.bold = true;
     markAllStale();
     measuredBy_ = metrics;
     boundIsWidth_ = metrics->boundIsWidth();
-    measuredFont_ = font;
-    measuredBoldFont_ = font;
-    measuredBoldFont_.bold = true;
+    measuredFont_ = std::move(plain);
+    measuredBoldFont_ = std::move(bold);
     return false;
 }
 
-void Grid::markAllStale() {
+void Grid::markAllStale() noexcept {
     for (Column& col : columns_) col.widestStale = true;
 }
 
@@ -787,6 +1118,7 @@ void Grid::autoSize(int c1, int c2) {
     checkCol(c1);
     checkCol(c2);
     if (c1 > c2) std::swap(c1, c2);
+    touch();
     widthsTracked();
     recomputeWidest(c1, c2);
     bool changed = false;
@@ -816,10 +1148,10 @@ bool Grid::userBeginEdit(int r, int c, int firstKey) {
     bool cancel = false;
     if (onBeforeEdit) onBeforeEdit(r, c, cancel);
     if (cancel) return false;
+    editText_ = text(r, c);
     editing_ = true;
     editRow_ = r;
     editCol_ = c;
-    editText_ = text(r, c);
     notify();
     if (firstKey != 0) {
         // The key that opened the editor replaces the text, if KeyPressEdit lets it through.

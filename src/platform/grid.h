@@ -27,12 +27,45 @@ enum class SortMode {
 // Background value of a cell nobody coloured; never one of the colours the program tests for.
 constexpr Bgr kDefaultCellBack = 0x80000005;
 
+class Grid;
+
+// A change of several tables that can be taken back whole. While a journal is open, every table
+// the program changes records, the first time, its rows, columns and cursor, and then the old
+// text and style of each cell it overwrites; rows it drops are kept aside rather than reused.
+// That costs what the change touches, not what the tables hold, and taking the change back needs
+// no memory: a change that runs out of it part-way can be undone. One journal is open at a time.
+class TableJournal {
+public:
+    TableJournal();
+    // Keeps the changes, unless they were taken back.
+    ~TableJournal();
+    TableJournal(const TableJournal&) = delete;
+    TableJournal& operator=(const TableJournal&) = delete;
+
+    // Every table as it was when the journal opened (texts, styles, rows, columns, cursor, widths,
+    // redraw); no event is raised, and each table counts it as a change of its contents. Closes
+    // the journal.
+    void takeBack() noexcept;
+    // Keeps the changes and closes the journal.
+    void keep() noexcept;
+
+private:
+    friend class Grid;
+    void close() noexcept;
+    std::vector<Grid*> grids_;  // the tables that recorded, in the order they joined
+    bool open_ = true;
+    static TableJournal* current_;
+};
+
 class Grid : public Control {
 public:
     Grid(Control* container, std::string name);
     ~Grid() override;
 
     // Counts include the fixed row 0 and column 0. Writing them raises no event.
+    //
+    // Every operation that allocates leaves the table whole when an allocation fails: as it was,
+    // except for room kept for later and the widths it knows, which it measures again.
     int rows() const { return static_cast<int>(slots_.size()); }
     int cols() const { return cols_; }
     void setRows(int n);
@@ -156,6 +189,8 @@ protected:
     void sizeChanged() override;
 
 private:
+    friend class TableJournal;
+    struct JournalState;
     struct CellStyle {
         Bgr back = kDefaultCellBack;
         bool bold = false;
@@ -179,9 +214,10 @@ private:
     // Positions 0..hi-lo of rows lo..hi in their sorted order; stable.
     std::vector<std::size_t> sortOrder(SortMode mode, int c, int lo, int hi) const;
     void checkCol(int c) const;
-    // Slots lie in chunks of 16, 16, 32, 64, ... up to kChunkSlots slots, then kChunkSlots each: a
-    // table that grows never moves its cells, and a small one keeps little room spare.
-    static constexpr unsigned kFirstChunkBits = 4, kLastChunkBits = 10;
+    // Slots lie in chunks of 4, 4, 8, 16, ... up to kChunkSlots slots, then kChunkSlots each: a
+    // table that grows never moves its cells, and a small one (a wide matrix of a few species
+    // among them) keeps little room spare.
+    static constexpr unsigned kFirstChunkBits = 2, kLastChunkBits = 10;
     static constexpr std::size_t kChunkSlots = std::size_t{1} << kLastChunkBits;
     struct SlotPlace {
         std::size_t chunk, offset;
@@ -200,18 +236,25 @@ private:
                                                          : kChunkSlots;
     }
     static std::string* slotCells(const std::vector<std::unique_ptr<std::string[]>>& chunks, std::size_t slot,
-                                  int cols) {
+                                  int stride) {
         const SlotPlace place = placeOf(slot);
-        return chunks[place.chunk].get() + place.offset * static_cast<std::size_t>(cols);
+        return chunks[place.chunk].get() + place.offset * static_cast<std::size_t>(stride);
     }
-    std::string* rowCells(std::size_t r) { return slotCells(cellChunks_, slots_[r], cols_); }
-    const std::string* rowCells(std::size_t r) const { return slotCells(cellChunks_, slots_[r], cols_); }
+    std::string* rowCells(std::size_t r) { return slotCells(cellChunks_, slots_[r], stride_); }
+    const std::string* rowCells(std::size_t r) const { return slotCells(cellChunks_, slots_[r], stride_); }
     std::vector<CellStyle>& rowStyle(std::size_t r) { return styles_[slots_[r]]; }
     const std::vector<CellStyle>& rowStyle(std::size_t r) const { return styles_[slots_[r]]; }
-    std::uint32_t newSlot();                 // an empty slot: a free one, the lowest first, or a new one
-    void dropRowsFrom(std::size_t n);        // the rows from n on free their slots
-    void orderFreeSlots(std::size_t first);  // the slots freed from `first` on, lowest last
+    // An empty slot: a free one, the lowest first, or a new one. Never fails once
+    // growRowCapacity has made room for the rows being added.
+    std::uint32_t takeSlot() noexcept;
+    void dropRowsFrom(std::size_t n) noexcept;        // the rows from n on free their slots
+    void orderFreeSlots(std::size_t first) noexcept;  // the slots freed from `first` on, lowest last
+    // Room for `needed` rows: the row list, and slots with their cells and styles for the rows
+    // beyond the free slots. The one step of a growth that allocates, taken before anything changes.
     void growRowCapacity(std::size_t needed);
+    void reserveFreeSlots(std::size_t more);
+    // Lays the slots out again, a slot per row in row order, `stride` cells each.
+    void relayout(int cols, int stride);
     const CellStyle* styleOrNull(int r, int c) const;
     CellStyle& styleAt(int r, int c);
     template <class F>
@@ -220,9 +263,23 @@ private:
     void structureChanged();
     void endEdit();
 
-    // Width upkeep. Widths are valid for one set of metrics and one font.
+    // Joins the open journal, if any, before the first change (it records the table's shape);
+    // raises std::bad_alloc with nothing changed when the record finds no memory.
+    void touch();
+    bool journalKeeps(std::uint32_t slot) const;  // a slot of the table as the journal found it
+    void recordText(std::uint32_t slot, int c);   // before the cell's text changes
+    void recordStyle(std::uint32_t slot, int c);  // before the cell's style changes
+    void dropSlot(std::uint32_t slot) noexcept;   // a slot of a dropped row: free, or kept aside
+    void journalTakeBack() noexcept;
+    void journalKeep() noexcept;
+
+    // Width upkeep. Widths are valid for one set of metrics and one font. The widths known are a
+    // cache: a measurement that fails for lack of memory makes them stale instead of failing the
+    // change of the table.
     bool widthsTracked();
-    void markAllStale();
+    void markAllStale() noexcept;
+    template <class F>
+    void keepWidths(F&& upkeep) noexcept;
     Twips measure(const std::string& text, bool bold) const;
     Twips bound(const std::string& text, bool bold) const;  // never below measure; cheap
     // The width, or the bound when that is below `widest` (the text is narrower anyway).
@@ -243,6 +300,10 @@ private:
     std::vector<std::uint32_t> freeSlots_;  // the lowest last
     std::vector<Column> columns_;
     int cols_ = 0;
+    // Cells per slot, cols_ and room to widen: a table widened step by step (an Update press of a
+    // list of units) lays its slots out again only now and then. The cells of a row beyond cols_
+    // are empty.
+    int stride_ = 0;
     int fixedRows_ = 1, fixedCols_ = 1;
     int row_ = 0, col_ = 0, rowSel_ = 0, colSel_ = 0;
     int mouseRow_ = -1, mouseCol_ = -1;
@@ -258,6 +319,7 @@ private:
     const TextMetrics* measuredBy_ = nullptr;
     bool boundIsWidth_ = true;
     Font measuredFont_, measuredBoldFont_;
+    std::unique_ptr<JournalState> journal_;  // while the table has joined an open journal
 };
 
 // The content generations of several grids, in their order: what a kept result compares to see

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/grid_changes.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
 
@@ -364,6 +365,110 @@ TEST_F(GridTest, ALargeTableHoldsEveryCellThroughGrowthColumnChangesAndSorts) {
     g.setRows(2500);
     model.resize(2500, std::vector<std::string>(2));
     check("grown again");
+}
+
+// Columns widened a few at a time keep room to widen into; a cut leaves that room, and the rows
+// dropped meanwhile, empty for the cells widened or added again later.
+TEST_F(GridTest, ColumnsWidenedStepByStepAndCutHoldWhatAPlainTableHolds) {
+    std::vector<std::vector<std::string>> model(1, std::vector<std::string>(1));
+    std::mt19937 rng(7);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    int step = 0;
+    for (int round = 0; round < 400; ++round) {
+        const int what = pick(0, 5);
+        const int rows = static_cast<int>(model.size()), cols = static_cast<int>(model[0].size());
+        if (what == 0) {  // widen a little, as a press of the Update button does
+            const int n = cols + pick(1, 40);
+            g.setCols(n);
+            for (auto& row : model) row.resize(static_cast<std::size_t>(n));
+        } else if (what == 1) {  // narrow, as a removal or a growth that drops a totals band does
+            const int n = pick(1, cols);
+            g.setCols(n);
+            for (auto& row : model) row.resize(static_cast<std::size_t>(n));
+        } else if (what == 2) {
+            const int n = pick(1, 80);
+            g.setRows(n);
+            model.resize(static_cast<std::size_t>(n),
+                         std::vector<std::string>(static_cast<std::size_t>(cols)));
+        } else if (what == 3 && rows > 2) {
+            g.select(0, pick(0, cols - 1));
+            g.sort(SortMode::TextNoCaseAscending);
+            std::vector<std::vector<std::string>> data(model.begin() + 1, model.end());
+            const auto c = static_cast<std::size_t>(g.col());
+            std::stable_sort(data.begin(), data.end(),
+                             [&](const auto& a, const auto& b) { return a[c] < b[c]; });
+            std::copy(data.begin(), data.end(), model.begin() + 1);
+        } else {
+            for (int k = 0; k < 30; ++k) {
+                const int r = pick(0, rows - 1), c = pick(0, cols - 1);
+                const std::string text = "t" + std::to_string(++step);
+                g.setText(r, c, text);
+                model[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = text;
+            }
+        }
+        ASSERT_EQ(g.rows(), static_cast<int>(model.size())) << round;
+        ASSERT_EQ(g.cols(), static_cast<int>(model[0].size())) << round;
+        for (int r = 0; r < g.rows(); ++r) {
+            for (int c = 0; c < g.cols(); ++c)
+                ASSERT_EQ(g.text(r, c), model[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
+                    << "round " << round << " cell " << r << "," << c;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Journal
+
+TEST(GridJournal, TakenBackEveryTableIsAsItWasAndKeptItStands) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        std::mt19937 rng(seed);
+        int serial = 0;
+        Grid a(nullptr, "a"), b(nullptr, "b");
+        for (Grid* g : {&a, &b}) {
+            g->setCols(4);
+            g->setRows(30);
+            changeAtRandom(*g, rng, 20, serial);
+        }
+        const GridState a0 = stateOf(a), b0 = stateOf(b);
+        const bool takeBack = seed % 2 == 0;
+        GridState a1, b1;
+        {
+            TableJournal journal;
+            changeAtRandom(a, rng, 25, serial);
+            changeAtRandom(b, rng, 25, serial);
+            a1 = stateOf(a);
+            b1 = stateOf(b);
+            if (takeBack) journal.takeBack();
+        }
+        ASSERT_EQ(stateOf(a), takeBack ? a0 : a1) << "seed " << seed;
+        ASSERT_EQ(stateOf(b), takeBack ? b0 : b1) << "seed " << seed;
+        // Rows added afterwards are new rows, and every slot the journal kept aside serves again.
+        a.setRows(a.rows() + 150);
+        for (int r = a.rows() - 150; r < a.rows(); ++r) {
+            for (int c = 0; c < a.cols(); ++c) {
+                ASSERT_EQ(a.text(r, c), "") << "seed " << seed;
+                ASSERT_EQ(a.cellBackColorAt(r, c), kDefaultCellBack) << "seed " << seed;
+            }
+        }
+        changeAtRandom(a, rng, 30, serial);
+    }
+}
+
+TEST(GridJournal, OneAtATimeAndATableGoingWithItsRecord) {
+    Grid kept(nullptr, "kept");
+    kept.setCols(2);
+    kept.setRows(3);
+    kept.setText(1, 1, "before");
+    TableJournal journal;
+    EXPECT_EQ(errorNumber([] { TableJournal second; }), 380);
+    kept.setText(1, 1, "after");
+    {
+        Grid passing(nullptr, "passing");
+        passing.setRows(5);
+    }
+    journal.takeBack();
+    EXPECT_EQ(kept.text(1, 1), "before");
+    TableJournal next;  // the first one is closed
 }
 
 // ---------------------------------------------------------------------------------------------
