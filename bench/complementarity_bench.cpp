@@ -10,27 +10,13 @@
 
 #include "app/main_window.h"
 #include "platform/grid.h"
+#include "platform/headless.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
 
 namespace {
 
 constexpr int kSpecies = 2000, kHabitats = 50, kZones = 20, kActivities = 30;
-
-// Answers every box at once: OK, and the default option "a" of the margin dialogue.
-class AnsweringDialogs : public plat::Dialogs {
-public:
-    plat::MsgResult msgBox(const std::string&, plat::MsgButtons, plat::MsgIcon, const std::string&) override {
-        ++messages;
-        return plat::MsgResult::Ok;
-    }
-    std::string inputBox(const std::string&, const std::string&, const std::string& defaultText) override {
-        ++inputs;
-        return defaultText;
-    }
-    std::optional<std::string> chooseFile(const plat::FileRequest&) override { return std::nullopt; }
-    long messages = 0, inputs = 0;
-};
 
 // A fixed pseudo-random sequence, so that every run sees the same project.
 class Random {
@@ -63,7 +49,8 @@ void quiet(plat::Grid& grid, Write&& write) {
 }
 
 struct LargeProject {
-    AnsweringDialogs dialogs;
+    // Every box answered at once: OK, No, and the default option "a" of the margin dialogue.
+    plat::AnsweringDialogs dialogs;
     plat::MemoryClipboard clipboard;
     plat::System sys{dialogs, clipboard};
     quarnel::ProjectState state;
@@ -195,7 +182,7 @@ void BM_SelectionRun(benchmark::State& state) {
     state.counters["candidate_rows"] = candidates;
     state.counters["suite"] = p.w.flxKTSuite.rows() - 1;
     state.counters["boxes_per_run"] =
-        static_cast<double>(p.dialogs.messages + p.dialogs.inputs) / static_cast<double>(state.iterations());
+        static_cast<double>(p.dialogs.boxes()) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SelectionRun)->Unit(benchmark::kMillisecond);
 

@@ -13,12 +13,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "app/main_window.h"
 #include "app/project_state.h"
 #include "platform/grid.h"
+#include "platform/headless.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
 
@@ -26,45 +26,16 @@ namespace quarnel::bench {
 
 inline constexpr int kHabitats = 50, kZones = 20, kActivities = 30;
 
-// Answers every box without a script: OK, No to a question, the offered default of an input box,
-// and `file` in the file dialog (Cancel while it is empty). Counts what it was shown.
-class PermissiveDialogs : public plat::Dialogs {
-public:
-    plat::MsgResult msgBox(const std::string&, plat::MsgButtons buttons, plat::MsgIcon,
-                           const std::string& title) override {
-        if (buttons == plat::MsgButtons::YesNo) {
-            ++questions;
-            return plat::MsgResult::No;
-        }
-        ++messages;
-        if (title == "Species Omitted") ++speciesOmitted;
-        return plat::MsgResult::Ok;
-    }
-    std::string inputBox(const std::string&, const std::string&, const std::string& defaultText) override {
-        ++inputs;
-        return defaultText;
-    }
-    std::optional<std::string> chooseFile(const plat::FileRequest&) override {
-        ++files;
-        if (file.empty()) return std::nullopt;
-        return file;
-    }
-
-    long boxes() const { return messages + questions + inputs; }
-
-    std::string file;
-    long messages = 0, questions = 0, inputs = 0, files = 0, speciesOmitted = 0;
-};
-
-// A window system without a screen: permissive dialogs, and a fatal report that is only recorded
-// (System::terminated() tells whether one happened).
+// A window system without a screen: every box answered at once (OK, No to a question, the offered
+// default of an input box, and the path set for the file dialog, Cancel while it is empty), and a
+// fatal report that is only recorded (System::terminated() tells whether one happened).
 class PermissiveSystem : public plat::System {
 public:
     PermissiveSystem() : System(dialogs, clipboard) {}
     void showFatal(std::int32_t number, const std::string& description) override {
         fatal = std::to_string(number) + ": " + description;
     }
-    PermissiveDialogs dialogs;
+    plat::AnsweringDialogs dialogs;
     plat::MemoryClipboard clipboard;
     std::string fatal;
 };

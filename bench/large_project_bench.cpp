@@ -191,6 +191,10 @@ void clickSelectTarvel(LargeProject& p) {
     p.Do([&] { p.f->cmdComplement.userClick(); });
 }
 
+long omittedBoxes(const LargeProject& p) {
+    return p.sys.dialogs.shownWithTitle("Species Omitted");
+}
+
 // What the last run wrote, and the boxes a run raised (all of them, and the "Species Omitted" ones).
 void selectionCounters(benchmark::State& state, const LargeProject& p, long boxes, long omitted) {
     const plat::Grid& overall = p.f->OverallComplementarity;
@@ -220,11 +224,10 @@ void BM_Large_SelectionRun(benchmark::State& state) {
     }
     clickSelectTarvel(p);
     const long boxesBefore = p.sys.dialogs.boxes();
-    const long omittedBefore = p.sys.dialogs.speciesOmitted;
+    const long omittedBefore = omittedBoxes(p);
     for (auto _ : state) clickSelectTarvel(p);
     if (!alive(state, p)) return;
-    selectionCounters(state, p, p.sys.dialogs.boxes() - boxesBefore,
-                      p.sys.dialogs.speciesOmitted - omittedBefore);
+    selectionCounters(state, p, p.sys.dialogs.boxes() - boxesBefore, omittedBoxes(p) - omittedBefore);
 }
 BENCHMARK(BM_Large_SelectionRun)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
@@ -239,11 +242,11 @@ void BM_Large_FirstSelectionRun(benchmark::State& state) {
         p = std::make_unique<LargeProject>(species);
         readyForSelection(*p);
         const long boxesBefore = p->sys.dialogs.boxes();
-        const long omittedBefore = p->sys.dialogs.speciesOmitted;
+        const long omittedBefore = omittedBoxes(*p);
         state.ResumeTiming();
         clickSelectTarvel(*p);
         boxes += p->sys.dialogs.boxes() - boxesBefore;
-        omitted += p->sys.dialogs.speciesOmitted - omittedBefore;
+        omitted += omittedBoxes(*p) - omittedBefore;
     }
     if (!alive(state, *p)) return;
     if (!p->f->cmdComplement.enabled()) state.SkipWithError("Select Tarvel is not enabled");
@@ -256,15 +259,15 @@ void BM_Large_SaveProject(benchmark::State& state) {
     const int species = static_cast<int>(state.range(0));
     Folder folder;
     LargeProject p(species);
-    p.sys.dialogs.file = folder.path + "/large.qrl";
+    const std::string file = folder.path + "/large.qrl";
+    p.sys.dialogs.openPath = p.sys.dialogs.savePath = file;
     for (auto _ : state) p.Do([&] { p.f->mnuSaveProject->userClick(); });
     if (!alive(state, p)) return;
-    if (!std::filesystem::exists(p.sys.dialogs.file)) {
+    if (!std::filesystem::exists(file)) {
         state.SkipWithError("no project file was written");
         return;
     }
-    state.counters["file_MiB"] =
-        static_cast<double>(std::filesystem::file_size(p.sys.dialogs.file)) / 1048576.0;
+    state.counters["file_MiB"] = static_cast<double>(std::filesystem::file_size(file)) / 1048576.0;
     reportMemory(state);
 }
 BENCHMARK(BM_Large_SaveProject)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
@@ -275,7 +278,7 @@ void BM_Large_OpenProject(benchmark::State& state) {
     const int species = static_cast<int>(state.range(0));
     Folder folder;
     LargeProject p(species);
-    p.sys.dialogs.file = folder.path + "/large.qrl";
+    p.sys.dialogs.openPath = p.sys.dialogs.savePath = folder.path + "/large.qrl";
     p.Do([&] { p.f->mnuSaveProject->userClick(); });
     const std::string saved = quarnel::buildProjectText(*p.f);
     for (auto _ : state) p.Do([&] { p.f->mnuOpenProject->userClick(); });
@@ -309,7 +312,7 @@ void BM_Large_OpenProjectIntoNewWindow(benchmark::State& state) {
         state.PauseTiming();
         w.reset();
         w = std::make_unique<NewWindow>();
-        w->sys.dialogs.file = file;
+        w->sys.dialogs.openPath = w->sys.dialogs.savePath = file;
         state.ResumeTiming();
         w->sys.dispatch([&] { w->f.mnuOpenProject->userClick(); });
     }

@@ -26,26 +26,16 @@
 #include "files/project_reader.h"
 #include "files/project_writer.h"
 #include "platform/error.h"
+#include "platform/headless.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
 
 namespace {
 
-// Every box is answered at once: OK, Yes, "1"; the file dialog is never asked for.
-class AnsweringDialogs : public plat::Dialogs {
-public:
-    plat::MsgResult msgBox(const std::string&, plat::MsgButtons buttons, plat::MsgIcon,
-                           const std::string&) override {
-        return buttons == plat::MsgButtons::YesNo ? plat::MsgResult::Yes : plat::MsgResult::Ok;
-    }
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override { return "1"; }
-    std::optional<std::string> chooseFile(const plat::FileRequest&) override { return std::nullopt; }
-};
-
 // One window for the whole run, and the file each input is written to.
 struct Harness {
-    AnsweringDialogs dialogs;
+    plat::AnsweringDialogs dialogs;
     plat::MemoryClipboard clipboard;
     plat::System system{dialogs, clipboard};
     quarnel::ProjectState state;
@@ -53,7 +43,12 @@ struct Harness {
     std::string file = (std::filesystem::temp_directory_path() /
                         ("quarnel-import-fuzz-" + std::to_string(::getpid()) + ".txt"))
                            .string();
-    Harness() { window.window.show(); }
+    Harness() {
+        // Every box is answered at once: OK, Yes, "1"; the file dialog is never asked for.
+        dialogs.yes = true;
+        dialogs.inputText = "1";
+        window.window.show();
+    }
     ~Harness() { std::remove(file.c_str()); }
 };
 

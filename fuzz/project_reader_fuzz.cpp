@@ -16,33 +16,25 @@
 #include "files/project_reader.h"
 #include "files/project_writer.h"
 #include "platform/error.h"
+#include "platform/headless.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
 #include "tables/table_schemas.h"
 
 namespace {
 
-// Every box is answered at once: OK, No (or Yes while the pages run), an empty input, Cancel.
-class AnsweringDialogs : public plat::Dialogs {
-public:
-    plat::MsgResult msgBox(const std::string&, plat::MsgButtons buttons, plat::MsgIcon,
-                           const std::string&) override {
-        if (buttons != plat::MsgButtons::YesNo) return plat::MsgResult::Ok;
-        return yes ? plat::MsgResult::Yes : plat::MsgResult::No;
-    }
-    bool yes = false;  // the answer to a question
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
-    std::optional<std::string> chooseFile(const plat::FileRequest&) override { return std::nullopt; }
-};
-
 // One window for the whole run; every load starts from the new-project state.
 struct Harness {
-    AnsweringDialogs dialogs;
+    plat::AnsweringDialogs dialogs;
     plat::MemoryClipboard clipboard;
     plat::System system{dialogs, clipboard};
     quarnel::ProjectState state;
     quarnel::frmQuarnel window{system, state};
-    Harness() { window.window.show(); }
+    Harness() {
+        // Every box is answered at once: OK, No (or Yes while the pages run), an empty input, Cancel.
+        dialogs.inputText = "";
+        window.window.show();
+    }
 };
 
 Harness& harness() {

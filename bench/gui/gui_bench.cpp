@@ -82,7 +82,7 @@ void BM_Gui_FirstLayoutAfterOpen(benchmark::State& state) {
         state.PauseTiming();
         s.reset();
         s = std::make_unique<Session>();
-        s->sys.dialogs.file = file;
+        s->sys.dialogs.openPath = s->sys.dialogs.savePath = file;
         // The project read without the menu's closing layout.
         s->binder->entry().run([&] { quarnel::OpenProject(*s->f, file); });
         settle();
@@ -216,7 +216,7 @@ void BM_Gui_ImportSpecies(benchmark::State& state) {
         state.PauseTiming();
         s.reset();
         s = std::make_unique<Session>();
-        s->sys.dialogs.file = file;
+        s->sys.dialogs.openPath = s->sys.dialogs.savePath = file;
         state.ResumeTiming();
         s->Menu(QStringLiteral("Data"), QStringLiteral("Import"));
     }

@@ -1,8 +1,8 @@
 // The program as a user meets it: the main window bound to its Qt widgets on the offscreen
 // platform, text measured by Qt, a large project opened through the Project menu. Every box is
 // answered at once without a widget: OK, Yes to the "delete the incomplete rows?" question of a
-// gate, No to every other question, the offered default of an input box, and `file` in the file
-// dialog.
+// gate, No to every other question, the offered default of an input box, and the path set for
+// the file dialog.
 #pragma once
 
 #include <QAction>
@@ -20,7 +20,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "app/main_window.h"
@@ -28,6 +27,7 @@
 #include "files/project_reader.h"
 #include "files/project_writer.h"
 #include "large_project.h"
+#include "platform/headless.h"
 #include "platform/qt/binder.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/event_entry.h"
@@ -35,39 +35,14 @@
 
 namespace quarnel::bench::gui {
 
-class AnsweringDialogs : public plat::Dialogs {
-public:
-    plat::MsgResult msgBox(const std::string&, plat::MsgButtons buttons, plat::MsgIcon,
-                           const std::string& title) override {
-        if (buttons == plat::MsgButtons::YesNo) {
-            ++questions;
-            return title == "Invalid value" ? plat::MsgResult::Yes : plat::MsgResult::No;
-        }
-        ++messages;
-        return plat::MsgResult::Ok;
-    }
-    std::string inputBox(const std::string&, const std::string&, const std::string& defaultText) override {
-        ++inputs;
-        return defaultText;
-    }
-    std::optional<std::string> chooseFile(const plat::FileRequest&) override {
-        if (file.empty()) return std::nullopt;
-        return file;
-    }
-    long boxes() const { return messages + questions + inputs; }
-
-    std::string file;
-    long messages = 0, questions = 0, inputs = 0;
-};
-
 class GuiSystem : public plat::System {
 public:
-    GuiSystem() : System(dialogs, clipboard) {}
+    GuiSystem() : System(dialogs, clipboard) { dialogs.yesTitle = "Invalid value"; }
     void doEvents() override { QCoreApplication::processEvents(); }
     void showFatal(std::int32_t number, const std::string& description) override {
         fatal = std::to_string(number) + ": " + description;
     }
-    AnsweringDialogs dialogs;
+    plat::AnsweringDialogs dialogs;
     plat::MemoryClipboard clipboard;
     std::string fatal;
 };
@@ -138,7 +113,7 @@ public:
     }
 
     void Open(const std::string& file) {
-        sys.dialogs.file = file;
+        sys.dialogs.openPath = sys.dialogs.savePath = file;
         Menu(QStringLiteral("Project"), QStringLiteral("Open"));
     }
 

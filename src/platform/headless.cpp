@@ -120,7 +120,7 @@ std::optional<ExpectedBox> ScriptedDialogs::next(ExpectedBox::Kind kind, const s
 
 MsgResult ScriptedDialogs::msgBox(const std::string& prompt, MsgButtons buttons, MsgIcon icon,
                                   const std::string& title) {
-    shown_.push_back(Shown{ExpectedBox::Kind::Message, title, prompt, {}, buttons, icon, {}});
+    shown_.push_back(ShownBox{ExpectedBox::Kind::Message, title, prompt, {}, buttons, icon, {}});
     // Without a script's answer the code under test goes on as after the harmless choice.
     const MsgResult fallback = buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
     const std::optional<ExpectedBox> expected = next(ExpectedBox::Kind::Message, title, prompt);
@@ -138,19 +138,61 @@ MsgResult ScriptedDialogs::msgBox(const std::string& prompt, MsgButtons buttons,
 std::string ScriptedDialogs::inputBox(const std::string& prompt, const std::string& title,
                                       const std::string& defaultText) {
     shown_.push_back(
-        Shown{ExpectedBox::Kind::Input, title, prompt, defaultText, MsgButtons::Ok, MsgIcon::None, {}});
+        ShownBox{ExpectedBox::Kind::Input, title, prompt, defaultText, MsgButtons::Ok, MsgIcon::None, {}});
     const std::optional<ExpectedBox> expected = next(ExpectedBox::Kind::Input, title, prompt);
     return expected ? expected->text : std::string();
 }
 
 std::optional<std::string> ScriptedDialogs::chooseFile(const FileRequest& request) {
     shown_.push_back(
-        Shown{ExpectedBox::Kind::File, {}, {}, request.fileName, MsgButtons::Ok, MsgIcon::None, request});
+        ShownBox{ExpectedBox::Kind::File, {}, {}, request.fileName, MsgButtons::Ok, MsgIcon::None, request});
     // The failure text names the dialog by its purpose and suggested name.
     const std::optional<ExpectedBox> expected =
         next(ExpectedBox::Kind::File, request.save ? "Save" : "Open", request.fileName);
     if (!expected || expected->text.empty()) return std::nullopt;
     return expected->text;
+}
+
+// ---- Answering dialogs --------------------------------------------------------------------------
+
+void AnsweringDialogs::count(const std::string& title) {
+    ++boxes_;
+    ++byTitle_[title];
+}
+
+long AnsweringDialogs::shownWithTitle(const std::string& title) const {
+    const auto found = byTitle_.find(title);
+    return found == byTitle_.end() ? 0 : found->second;
+}
+
+MsgResult AnsweringDialogs::msgBox(const std::string& prompt, MsgButtons buttons, MsgIcon icon,
+                                   const std::string& title) {
+    count(title);
+    if (keepBoxes)
+        kept_.push_back(ShownBox{ExpectedBox::Kind::Message, title, prompt, {}, buttons, icon, {}});
+    if (buttons != MsgButtons::YesNo) return MsgResult::Ok;
+    return yes || (!yesTitle.empty() && title == yesTitle) ? MsgResult::Yes : MsgResult::No;
+}
+
+std::string AnsweringDialogs::inputBox(const std::string& prompt, const std::string& title,
+                                       const std::string& defaultText) {
+    count(title);
+    if (keepBoxes) {
+        kept_.push_back(ShownBox{
+            ExpectedBox::Kind::Input, title, prompt, defaultText, MsgButtons::Ok, MsgIcon::None, {}});
+    }
+    if (!turns.empty() && title == turnsTitle) return turns[nextTurn_++ % turns.size()];
+    return inputText ? *inputText : defaultText;
+}
+
+std::optional<std::string> AnsweringDialogs::chooseFile(const FileRequest& request) {
+    if (keepBoxes) {
+        kept_.push_back(ShownBox{
+            ExpectedBox::Kind::File, {}, {}, request.fileName, MsgButtons::Ok, MsgIcon::None, request});
+    }
+    const std::string& path = request.save ? savePath : openPath;
+    if (path.empty()) return std::nullopt;
+    return path;
 }
 
 }  // namespace plat

@@ -32,6 +32,7 @@
 
 #include "app/main_window.h"
 #include "app/project_state.h"
+#include "platform/headless.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
 
@@ -40,51 +41,45 @@ namespace {
 
 constexpr unsigned kBaseSeed = 20261218;
 
-// Answers every box the way a person who agrees to everything would: OK, Yes, the first option of
-// the margin-of-error choice by turns with the others, "1" for a number, and the paths the test
-// sets for the file dialog. Every box is recorded.
-class PermissiveDialogs : public plat::Dialogs {
-public:
-    struct Box {
-        std::string kind, title, prompt;
-    };
-
-    plat::MsgResult msgBox(const std::string& prompt, plat::MsgButtons buttons, plat::MsgIcon,
-                           const std::string& title) override {
-        boxes.push_back({"message", title, prompt});
-        return buttons == plat::MsgButtons::YesNo ? plat::MsgResult::Yes : plat::MsgResult::Ok;
+// How this test names a box: its kind ("message", "input", "save file" or "open file"), its title
+// (for a file dialog the filter) and its text (for a file dialog the suggested name).
+std::string boxKind(const plat::ShownBox& box) {
+    switch (box.kind) {
+        case plat::ExpectedBox::Kind::Message:
+            return "message";
+        case plat::ExpectedBox::Kind::Input:
+            return "input";
+        case plat::ExpectedBox::Kind::File:
+            break;
     }
+    return box.file.save ? "save file" : "open file";
+}
 
-    std::string inputBox(const std::string& prompt, const std::string& title, const std::string&) override {
-        boxes.push_back({"input", title, prompt});
-        if (title == "Species with aggregate score within the set margin of error") {
-            static const char* const kOptions[] = {"a", "b", "c", "d", "e"};
-            return kOptions[marginAnswers++ % 5];
-        }
-        return "1";
-    }
+const std::string& boxTitle(const plat::ShownBox& box) {
+    return box.kind == plat::ExpectedBox::Kind::File ? box.file.filter : box.title;
+}
 
-    std::optional<std::string> chooseFile(const plat::FileRequest& request) override {
-        boxes.push_back({request.save ? "save file" : "open file", request.filter, request.fileName});
-        const std::string& path = request.save ? savePath : openPath;
-        if (path.empty()) return std::nullopt;
-        return path;
-    }
-
-    std::vector<Box> boxes;
-    std::string savePath, openPath;
-    unsigned marginAnswers = 0;
-};
+const std::string& boxText(const plat::ShownBox& box) {
+    return box.kind == plat::ExpectedBox::Kind::File ? box.file.fileName : box.prompt;
+}
 
 // A fresh program: its window system, its state and its main window, loaded.
 struct Program {
-    PermissiveDialogs dialogs;
+    plat::AnsweringDialogs dialogs;
     plat::MemoryClipboard clipboard;
     plat::System sys{dialogs, clipboard};
     ProjectState g;
     std::unique_ptr<frmQuarnel> f;
 
     Program() {
+        // Every box is answered the way a person who agrees to everything would: OK, Yes, the
+        // first option of the margin-of-error choice by turns with the others, "1" for a number,
+        // and the paths the test sets for the file dialog. Every box is kept.
+        dialogs.yes = true;
+        dialogs.turnsTitle = "Species with aggregate score within the set margin of error";
+        dialogs.turns = {"a", "b", "c", "d", "e"};
+        dialogs.inputText = "1";
+        dialogs.keepBoxes = true;
         sys.dispatch([&] {
             f = std::make_unique<frmQuarnel>(sys, g);
             f->window.show();
@@ -319,7 +314,7 @@ public:
     }
 
     bool reachedSelection() const { return selections_ > 0; }
-    const std::vector<PermissiveDialogs::Box>& boxes() const { return p_->dialogs.boxes; }
+    const std::vector<plat::ShownBox>& boxes() const { return p_->dialogs.kept(); }
 
 private:
     frmQuarnel& f() { return *p_->f; }
@@ -355,8 +350,8 @@ private:
     std::string trail() const {
         std::ostringstream out;
         out << "\nboxes shown:";
-        for (const auto& box : p_->dialogs.boxes) {
-            out << "\n  [" << box.kind << "] " << box.title << ": " << box.prompt.substr(0, 160);
+        for (const auto& box : boxes()) {
+            out << "\n  [" << boxKind(box) << "] " << boxTitle(box) << ": " << boxText(box).substr(0, 160);
         }
         return out.str();
     }
@@ -758,10 +753,10 @@ private:
 
     // A box that says a save or an open failed (not the notes on the values of an opened file).
     bool fileCommandFailed(std::size_t from, const char* command) {
-        const auto& boxes = p_->dialogs.boxes;
-        for (std::size_t i = from; i < boxes.size(); ++i) {
-            const auto& box = boxes[i];
-            if (box.kind != "message") continue;
+        const auto& shown = boxes();
+        for (std::size_t i = from; i < shown.size(); ++i) {
+            const auto& box = shown[i];
+            if (box.kind != plat::ExpectedBox::Kind::Message) continue;
             const bool opened = box.prompt.rfind("The project has been opened.", 0) == 0;
             if (box.prompt.find("could not") != std::string::npos ||
                 (box.title == "Open Project" && !opened) || box.title == p_->sys.appTitle) {
@@ -773,10 +768,10 @@ private:
     }
 
     bool saveAndReopen() {
-        PermissiveDialogs& d = p_->dialogs;
+        plat::AnsweringDialogs& d = p_->dialogs;
         d.savePath = savedPath_;
         d.openPath = savedPath_;
-        std::size_t from = d.boxes.size();
+        std::size_t from = d.kept().size();
         if (!Step("save the project", [&] { Do([&] { f().mnuSaveProject->userClick(); }); })) return false;
         if (fileCommandFailed(from, "Save")) return false;
         const std::string saved = readAll(savedPath_);
@@ -786,7 +781,7 @@ private:
         }
 
         // Open asks to save the changes first (Save leaves them marked); Yes saves the same file.
-        from = d.boxes.size();
+        from = d.kept().size();
         if (!Step("open the saved project", [&] { Do([&] { f().mnuOpenProject->userClick(); }); }))
             return false;
         if (fileCommandFailed(from, "Open")) {
@@ -799,7 +794,7 @@ private:
         }
 
         d.savePath = resavedPath_;
-        from = d.boxes.size();
+        from = d.kept().size();
         if (!Step("save the reopened project", [&] { Do([&] { f().mnuSaveProject->userClick(); }); })) {
             return false;
         }
@@ -895,12 +890,12 @@ private:
     }
 
     bool openDoubtfulCopy() {
-        PermissiveDialogs& d = p_->dialogs;
+        plat::AnsweringDialogs& d = p_->dialogs;
         const std::string doubtful = doubtfulCopy(readAll(savedPath_));
         std::ofstream(doubtfulPath_, std::ios::binary) << doubtful;
         d.savePath = savedPath_;
         d.openPath = doubtfulPath_;
-        std::size_t from = d.boxes.size();
+        std::size_t from = d.kept().size();
         if (!Step("open a copy with doubtful values",
                   [&] { Do([&] { f().mnuOpenProject->userClick(); }); })) {
             problem_ += "\n---- the file ----\n" + doubtful;
@@ -921,14 +916,14 @@ private:
 
         // What such a project saves reads back the same.
         d.savePath = savedPath_;
-        from = d.boxes.size();
+        from = d.kept().size();
         if (!Step("save the doubtful project", [&] { Do([&] { f().mnuSaveProject->userClick(); }); }))
             return false;
         if (fileCommandFailed(from, "Save")) return false;
         const std::string saved = readAll(savedPath_);
         d.openPath = savedPath_;
         d.savePath = resavedPath_;
-        from = d.boxes.size();
+        from = d.kept().size();
         if (!Step("reopen the doubtful project", [&] { Do([&] { f().mnuOpenProject->userClick(); }); })) {
             return false;
         }
@@ -991,8 +986,8 @@ TEST_F(GeneratedProjectsTest, AnyProjectRunsSavesAndReopensWithoutEndingTheProgr
         }
         if (project.reachedSelection()) ++selections;
         for (const auto& box : project.boxes())
-            ++boxesByTitle[box.kind + " " + box.title +
-                           (std::getenv("QUARNEL_SHOW_PROMPTS") ? ": " + box.prompt.substr(0, 70) : "")];
+            ++boxesByTitle[boxKind(box) + " " + boxTitle(box) +
+                           (std::getenv("QUARNEL_SHOW_PROMPTS") ? ": " + boxText(box).substr(0, 70) : "")];
     }
     // The runs must reach the selection often enough to test it.
     EXPECT_GE(selections, count / 4) << "only " << selections << " of " << count << " projects were scored";

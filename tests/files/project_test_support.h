@@ -109,7 +109,7 @@ protected:
         Click(f->mnuSaveProject);
     }
     // The box the program showed last.
-    const plat::ScriptedDialogs::Shown& lastBox() { return dialogs().shown().back(); }
+    const plat::ShownBox& lastBox() { return dialogs().shown().back(); }
 
     ScratchFolder scratch;
 };

@@ -136,4 +136,98 @@ TEST_F(Script, InputPromptIsComparedWhenGiven) {
     EXPECT_EQ(dialogs.failures().size(), 1u) << failures();
 }
 
+// ---- Answering dialogs --------------------------------------------------------------------------
+
+struct QuestionCase {
+    const char* what;
+    bool yes;
+    std::string yesTitle;
+    std::string title;
+    MsgResult answer;
+};
+
+TEST(AnsweringDialogsTest, MessagesGetOkAndQuestionsNoUnlessYesIsSet) {
+    const std::vector<QuestionCase> cases = {
+        {"by default", false, {}, "Save Project", MsgResult::No},
+        {"yes to every question", true, {}, "Save Project", MsgResult::Yes},
+        {"yes to its title", false, "Invalid value", "Invalid value", MsgResult::Yes},
+        {"yes to another title only", false, "Invalid value", "Save Project", MsgResult::No},
+        {"yes to every question and to one title", true, "Invalid value", "Save Project", MsgResult::Yes},
+    };
+    for (const QuestionCase& c : cases) {
+        plat::AnsweringDialogs dialogs;
+        dialogs.yes = c.yes;
+        dialogs.yesTitle = c.yesTitle;
+        EXPECT_EQ(dialogs.msgBox("Save changes?", MsgButtons::YesNo, MsgIcon::Question, c.title), c.answer)
+            << c.what;
+        EXPECT_EQ(dialogs.msgBox("Done.", MsgButtons::Ok, MsgIcon::Exclamation, c.title), MsgResult::Ok)
+            << c.what;
+    }
+}
+
+TEST(AnsweringDialogsTest, InputBoxesGetTheirDefaultTheSetTextOrTheTurns) {
+    const std::string margin = "Species with aggregate score within the set margin of error";
+    plat::AnsweringDialogs dialogs;
+    EXPECT_EQ(dialogs.inputBox("Option?", margin, "a"), "a");
+    EXPECT_EQ(dialogs.inputBox("Which table?", "Select data grid to save", "1"), "1");
+
+    dialogs.inputText = "";
+    EXPECT_EQ(dialogs.inputBox("Option?", margin, "a"), "");
+
+    dialogs.inputText = "1";
+    dialogs.turnsTitle = margin;
+    dialogs.turns = {"a", "b", "c"};
+    std::vector<std::string> answers;
+    for (int k = 0; k < 4; ++k) {
+        answers.push_back(dialogs.inputBox("Option?", margin, "a"));
+        answers.push_back(dialogs.inputBox("Number?", "Select the species within the margin or error", "1"));
+    }
+    EXPECT_EQ(answers, (std::vector<std::string>{"a", "1", "b", "1", "c", "1", "a", "1"}));
+}
+
+TEST(AnsweringDialogsTest, TheFileDialogChoosesThePathSetForOpeningOrSaving) {
+    plat::AnsweringDialogs dialogs;
+    plat::FileRequest open, save;
+    save.save = true;
+    EXPECT_EQ(dialogs.chooseFile(open), std::nullopt);  // Cancel while no path is set
+    EXPECT_EQ(dialogs.chooseFile(save), std::nullopt);
+    dialogs.openPath = "/tmp/doubtful.qrl";
+    EXPECT_EQ(dialogs.chooseFile(open), std::optional<std::string>("/tmp/doubtful.qrl"));
+    EXPECT_EQ(dialogs.chooseFile(save), std::nullopt);
+    dialogs.savePath = "/tmp/saved.qrl";
+    EXPECT_EQ(dialogs.chooseFile(save), std::optional<std::string>("/tmp/saved.qrl"));
+}
+
+TEST(AnsweringDialogsTest, BoxesAreCountedAndKeptOnlyWhenAsked) {
+    plat::AnsweringDialogs dialogs;
+    auto showSome = [&] {
+        dialogs.msgBox("Species 2 omitted.", MsgButtons::Ok, MsgIcon::Exclamation, "Species Omitted");
+        dialogs.msgBox("Species 5 omitted.", MsgButtons::Ok, MsgIcon::Exclamation, "Species Omitted");
+        dialogs.msgBox("Save changes?", MsgButtons::YesNo, MsgIcon::Question, "Save Project");
+        dialogs.inputBox("Option?", "Margin", "a");
+        plat::FileRequest request;
+        request.filter = "Project Files (*.qrl)|*.qrl";
+        request.fileName = "Project";
+        dialogs.chooseFile(request);
+    };
+    showSome();
+    EXPECT_EQ(dialogs.boxes(), 4);  // the file dialog is not counted
+    EXPECT_EQ(dialogs.shownWithTitle("Species Omitted"), 2);
+    EXPECT_EQ(dialogs.shownWithTitle("Save Project"), 1);
+    EXPECT_EQ(dialogs.shownWithTitle("Selection Report"), 0);
+    EXPECT_TRUE(dialogs.kept().empty());
+
+    dialogs.keepBoxes = true;
+    showSome();
+    EXPECT_EQ(dialogs.boxes(), 8);
+    ASSERT_EQ(dialogs.kept().size(), 5u);
+    EXPECT_EQ(dialogs.kept()[1].prompt, "Species 5 omitted.");
+    EXPECT_EQ(dialogs.kept()[2].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(dialogs.kept()[3].kind, ExpectedBox::Kind::Input);
+    EXPECT_EQ(dialogs.kept()[3].defaultText, "a");
+    EXPECT_EQ(dialogs.kept()[4].kind, ExpectedBox::Kind::File);
+    EXPECT_EQ(dialogs.kept()[4].file.filter, "Project Files (*.qrl)|*.qrl");
+    EXPECT_EQ(dialogs.kept()[4].defaultText, "Project");
+}
+
 }  // namespace

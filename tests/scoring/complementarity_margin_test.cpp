@@ -137,7 +137,7 @@ TEST_P(MarginAnswer, ChoosesByTheAnsweredRule) {
 
     EXPECT_EQ(Select(0, 2), c.chosenRow);
 
-    const std::vector<plat::ScriptedDialogs::Shown>& shown = dialogs().shown();
+    const std::vector<plat::ShownBox>& shown = dialogs().shown();
     ASSERT_GE(shown.size(), 1u);
     EXPECT_EQ(shown[0].defaultText, "a");
     if (c.number != "-") {
