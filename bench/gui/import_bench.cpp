@@ -95,7 +95,7 @@ void BM_Gui_ImportUnits(benchmark::State& state) {
         s.reset();
         s = openOnList(list.option);
         before = list.count(s->g);
-        s->sys.dialogs.file = file;
+        s->sys.dialogs.openPath = file;
         state.ResumeTiming();
         s->Menu(QStringLiteral("Data"), QStringLiteral("Import"));
     }
@@ -156,20 +156,21 @@ void BM_Gui_ImportOverSizeLimit(benchmark::State& state) {
     });
     std::unique_ptr<Session> s;
     int before = 0;
-    long messages = 0;
+    long refusals = 0;
     for (auto _ : state) {
         state.PauseTiming();
         s.reset();
         s = openOnList(0);
         before = s->g.gNumHabitatTypes;
-        messages = s->sys.dialogs.messages;
-        s->sys.dialogs.file = file;
+        refusals = s->sys.dialogs.shownWithTitle("Project size limit");
+        s->sys.dialogs.openPath = file;
         state.ResumeTiming();
         s->Menu(QStringLiteral("Data"), QStringLiteral("Import"));
     }
     std::filesystem::remove(file);
     if (!alive(state, *s)) return;
-    if (s->g.gNumHabitatTypes != before || s->sys.dialogs.messages != messages + 1)
+    if (s->g.gNumHabitatTypes != before ||
+        s->sys.dialogs.shownWithTitle("Project size limit") != refusals + 1)
         state.SkipWithError("the file was not refused with one message");
     state.SetLabel(tabs ? "three fields a line" : "no TAB");
     state.counters["peak_MiB"] = peakMiB();
