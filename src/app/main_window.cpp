@@ -4,6 +4,7 @@
 
 #include "app/window_layout.h"
 #include "platform/numbers.h"
+#include "tables/project_facts.h"
 
 namespace quarnel {
 
@@ -96,7 +97,7 @@ void frmQuarnel::designControls() {
         cbxDataQuality.addItem(item);
     }
     for (plat::ComboBox* yesNo : {&cbxDispersalYN, &cbxConnectivity}) {
-        for (const char* item : {"N/A", "Y", "N"}) yesNo->addItem(item);
+        for (const char* item : {kNotApplicable, kYes, kNo}) yesNo->addItem(item);
     }
     lblDispersalYN.move(200, 300, 4400, 200);
     cbxDispersalYN.move(4700, 250, 1000, 315);

@@ -8,6 +8,7 @@
 #include "common/validation_utilities.h"
 #include "platform/numbers.h"
 #include "presentation/summary_tables.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
@@ -106,7 +107,8 @@ void frmQuarnel::cbxUserDefBinsHR_Click() {
 void frmQuarnel::txtCCS_Change() {
     reportErrors("Quarnel.txtCCS_Change", [&] {
         if (showingLoadedValue(*this, txtCCS, "0")) return;
-        CheckTotal(sys, txtCCS, "current conservation status", "0", "1", "1");
+        CheckTotal(sys, txtCCS, "current conservation status", scales::kConservationStatus.minText(),
+                   scales::kConservationStatus.maxText(), "1");
         // The default shown for a species without a status is not stored.
         if (mSuppressCCSChange || !speciesStoreAllowed(*this)) return;
         VulnerabilitySummary.setText(mCurrentSpeciesIndex, VulnerabilitySummaryCol::CCS, txtCCS.text());
@@ -124,7 +126,8 @@ void frmQuarnel::txtCCS_KeyPress(int& KeyAscii) {
 void frmQuarnel::txtContinuousHR_Change() {
     reportErrors("Quarnel.txtContinuousHR_Change", [&] {
         if (showingLoadedValue(*this, txtContinuousHR, "0")) return;
-        CheckTotal(sys, txtContinuousHR, "continuous home range", "0", "10000000", "0");
+        CheckTotal(sys, txtContinuousHR, "continuous home range", scales::kHomeRange.minText(),
+                   scales::kHomeRange.maxText(), "0");
         if (!speciesStoreAllowed(*this)) return;
         // A home range of 0 or below is no home range.
         const std::string text = txtContinuousHR.text();
@@ -144,7 +147,8 @@ void frmQuarnel::txtContinuousHR_KeyPress(int& KeyAscii) {
 void frmQuarnel::txtPropOccupied_Change() {
     reportErrors("Quarnel.txtPropOccupied_Change", [&] {
         if (showingLoadedValue(*this, txtPropOccupied, "0")) return;
-        CheckTotal(sys, txtPropOccupied, "proportion occupied", "0", "1", "0");
+        CheckTotal(sys, txtPropOccupied, "proportion occupied", scales::kLandscapeOccupied.minText(),
+                   scales::kLandscapeOccupied.maxText(), "0");
         if (speciesStoreAllowed(*this))
             AreaSummary.setText(mCurrentSpeciesIndex, AreaSummaryCol::LandscapeOccupied,
                                 txtPropOccupied.text());

@@ -7,6 +7,7 @@
 #include "common/general_utilities.h"
 #include "platform/numbers.h"
 #include "scoring/use_totals.h"
+#include "tables/project_facts.h"
 #include "tables/species_loaders.h"
 #include "tables/table_schemas.h"
 
@@ -148,8 +149,8 @@ void showDataQuality(MainWindowForm& f) {
 int dataQualityPosition(const std::string& grade) {
     if (grade.empty() || !plat::isNumeric(grade)) return -1;
     const double value = plat::toDouble(grade);
-    if (value != std::floor(value) || value < 1 || value > 6) return -1;
-    return static_cast<int>(value) - 1;
+    if (value != std::floor(value) || !scales::kDataQuality.holds(value)) return -1;
+    return static_cast<int>(value - scales::kDataQuality.min);
 }
 
 }  // namespace quarnel

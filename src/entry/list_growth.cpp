@@ -9,7 +9,7 @@
 #include "common/error_report.h"
 #include "entry/entry_tables.h"
 #include "tables/flex_grid_utilities.h"
-#include "tables/project_limits.h"
+#include "tables/project_facts.h"
 
 namespace quarnel {
 

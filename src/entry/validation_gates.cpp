@@ -17,6 +17,7 @@
 #include "entry/entry_tables.h"
 #include "platform/numbers.h"
 #include "tables/flex_grid_utilities.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
@@ -94,30 +95,16 @@ int firstRowWhere(const plat::Grid& table, int col, const std::function<bool(con
     return 0;
 }
 
-// The values a number the scores or the selection read may take.
-struct Scale {
-    double min, max;
-};
-constexpr Scale kLevelScale{0, 3};  // levels of use, urgency, severity, recovery, function ratings
-constexpr Scale kShareScale{0, 1};  // probability, landscape occupied, conservation status
-constexpr Scale kProportionScale{0, 4};
-constexpr Scale kSocioEconScale{0, 2};
-constexpr Scale kHomeRangeScale{0, 10000000};
-
-std::string scaleText(const Scale& scale) {
-    return plat::formatNumber(scale.min) + " to " + plat::formatNumber(scale.max);
-}
-
 // Why a non-empty cell the scores or the selection read as a number cannot be used, or nothing.
 // Blanks alone are an empty cell, which the blank checks judge.
-std::optional<std::string> unusable(const std::string& text, const Scale& scale) {
+std::optional<std::string> unusable(const std::string& text, const ValueScale& scale) {
     if (isBlank(text)) return std::nullopt;
     double value = 0;
     if (!plat::Locale::current().readNumber(text, value))
         return std::string("is not a number. Enter a number");
     // Values outside the scale come from files made elsewhere or edited by hand.
-    if (value < scale.min || value > scale.max) {
-        return "is outside " + scaleText(scale) + ". Enter a value from " + scaleText(scale);
+    if (!scale.holds(value)) {
+        return "is outside " + scale.rangeText() + ". Enter a value from " + scale.rangeText();
     }
     return std::nullopt;
 }
@@ -130,7 +117,7 @@ std::string unusableMessage(const plat::Grid& table, const char* tableName, int 
 
 // Checks columns c1..c2 of a table, row by row, for texts that are no numbers of the scale.
 std::optional<std::string> findUnusable(const plat::Grid& table, const char* tableName, int c1, int c2,
-                                        const Scale& scale) {
+                                        const ValueScale& scale) {
     c2 = std::min(c2, table.cols() - 1);
     for (int r = 1; r < table.rows(); ++r) {
         for (int c = c1; c <= c2; ++c) {
@@ -153,37 +140,38 @@ std::optional<std::string> findUnreadableValue(MainWindowForm& f, const ChangedT
          kZoneUse}};
     // findUnusable on a table that changed; a table that did not passes as it did.
     auto unusableIn = [&](CheckedTable which, const plat::Grid& table, const char* name, int c1, int c2,
-                          const Scale& scale) -> std::optional<std::string> {
+                          const ValueScale& scale) -> std::optional<std::string> {
         if (!changed[which]) return std::nullopt;
         return findUnusable(table, name, c1, c2, scale);
     };
     for (auto [table, name, which] : levels) {
         if (auto message = unusableIn(which, *table, name, DetailedSummaryCol::LevelOfUse,
-                                      DetailedSummaryCol::LevelOfUse, kLevelScale))
+                                      DetailedSummaryCol::LevelOfUse, scales::kLevelOfUse))
             return message;
     }
 
     // Continuous home ranges are numbers; bins are labels.
     if (f.mHomeRangeType == 0) {
         if (auto message = unusableIn(kArea, f.AreaSummary, "'Area'", AreaSummaryCol::HomeRange,
-                                      AreaSummaryCol::HomeRange, kHomeRangeScale))
+                                      AreaSummaryCol::HomeRange, scales::kHomeRange))
             return message;
     }
     if (auto message = unusableIn(kArea, f.AreaSummary, "'Area'", AreaSummaryCol::LandscapeOccupied,
-                                  AreaSummaryCol::LandscapeOccupied, kShareScale))
+                                  AreaSummaryCol::LandscapeOccupied, scales::kLandscapeOccupied))
         return message;
     if (auto message = unusableIn(kVulnerability, f.VulnerabilitySummary, "'Vulnerability'",
-                                  VulnerabilitySummaryCol::CCS, VulnerabilitySummaryCol::CCS, kShareScale))
+                                  VulnerabilitySummaryCol::CCS, VulnerabilitySummaryCol::CCS,
+                                  scales::kConservationStatus))
         return message;
     if (changed[kBySpecies]) {
         if (auto message = findUnusableThreatValue(f.VulnerabilityBySpeciesSummary)) return message;
     }
     if (auto message = unusableIn(kFunctions, f.FunctionalitySummary, "'Functionality'",
-                                  SummaryCol::FirstUnit, f.g.gNumFunctions, kLevelScale))
+                                  SummaryCol::FirstUnit, f.g.gNumFunctions, scales::kFunctionalSignificance))
         return message;
     if (auto message = unusableIn(kSocioEcon, f.SocioEconSummary, "'Socio-economics'",
                                   SocioEconSummaryCol::FirstCriterion, SocioEconSummaryCol::LastCriterion,
-                                  kSocioEconScale))
+                                  scales::kSocioEconSignificance))
         return message;
     return std::nullopt;
 }
@@ -197,12 +185,12 @@ std::optional<std::string> findUnusableThreatValue(const plat::Grid& bySpecies) 
     if (firstRowWhere(bySpecies, VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence, isBlank) != 0) {
         return std::string("Enter a probability value for each human activity before proceeding.");
     }
-    const std::pair<int, Scale> vulnerability[] = {
-        {VulnerabilityBySpeciesSummaryCol::Urgency, kLevelScale},
-        {VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence, kShareScale},
-        {VulnerabilityBySpeciesSummaryCol::Severity, kLevelScale},
-        {VulnerabilityBySpeciesSummaryCol::Recovery, kLevelScale},
-        {VulnerabilityBySpeciesSummaryCol::ProportionAffected, kProportionScale}};
+    const std::pair<int, ValueScale> vulnerability[] = {
+        {VulnerabilityBySpeciesSummaryCol::Urgency, scales::kUrgency},
+        {VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence, scales::kProbability},
+        {VulnerabilityBySpeciesSummaryCol::Severity, scales::kSeverity},
+        {VulnerabilityBySpeciesSummaryCol::Recovery, scales::kRecovery},
+        {VulnerabilityBySpeciesSummaryCol::ProportionAffected, scales::kProportionAffected}};
     for (int r = 1; r < bySpecies.rows(); ++r) {
         for (const auto& [col, scale] : vulnerability) {
             if (auto why = unusable(bySpecies.text(r, col), scale)) {
@@ -224,7 +212,7 @@ bool ValidateRequiredLevels(MainWindowForm& f) {
             for (int r = 1; r <= count; ++r) {
                 const std::optional<std::int32_t> level =
                     readWholeNumber(list->text(r, UnitListCol::LevelOfUse));
-                if (!level || *level < kLevelScale.min || *level > kLevelScale.max) {
+                if (!level || !scales::kLevelOfUse.holds(*level)) {
                     tell(f, "Enter a level of use for the '" + list->text(r, UnitListCol::Name) + "' " +
                                 kind + " before proceeding.");
                     return false;
@@ -384,7 +372,7 @@ bool checkScoreValues(MainWindowForm& f, const ChangedTables& changed) {
         const plat::Grid& area = f.AreaSummary;
         auto blankOrNA = [](const std::string& t) {
             const std::string v = plat::trimBlanks(t);
-            return v.empty() || plat::equalsNoCase(v, "N/A");
+            return v.empty() || plat::equalsNoCase(v, kNotApplicable);
         };
         // The zero tests compare text: "0" fails, 0.0 passes.
         auto blankOrZero = [](const std::string& t) {

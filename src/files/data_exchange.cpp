@@ -17,7 +17,7 @@
 #include "platform/file_writer.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
-#include "tables/project_limits.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
@@ -449,18 +449,18 @@ std::vector<Assignment> Layout(std::int32_t list, const std::vector<std::string>
 }
 
 // The values a number column holds, as a project file's column of the same values.
-const valuescales::Scale& scaleOf(FieldKind kind) {
+const ValueScale& scaleOf(FieldKind kind) {
     switch (kind) {
         case FieldKind::Area:
-            return valuescales::kAreaScale;
+            return scales::kArea;
         case FieldKind::Breakpoint:
-            return valuescales::kBreakpointScale;
+            return scales::kBreakpoint;
         case FieldKind::Urgency:
-            return valuescales::kUrgencyScale;
+            return scales::kUrgency;
         case FieldKind::Probability:
-            return valuescales::kShareScale;
+            return scales::kProbability;
         default:
-            return valuescales::kLevelScale;
+            return scales::kLevelOfUse;
     }
 }
 
@@ -561,12 +561,12 @@ RowCells rowCells(MainWindowForm& f, std::int32_t list, const std::vector<std::s
             summary.notes.push_back("Line " + std::to_string(line) + ", " + grid.text(0, a.col) + ": " +
                                     quoted(text) + " is not a number.");
             text.clear();
-        } else if (const valuescales::Scale& scale = scaleOf(kind); !scale.holds(*value)) {
+        } else if (const ValueScale& scale = scaleOf(kind); !scale.holds(*value)) {
             // Kept as it stands, as Open keeps it; the check before scoring names it again.
             ++summary.doubtfulCount;
             if (summary.doubtful.size() < kListedDoubtfulValues) {
                 summary.doubtful.push_back({line, grid.text(0, a.col), static_cast<std::size_t>(a.field),
-                                            text, valuescales::outsideText(scale)});
+                                            text, scale.outsideText()});
             }
         }
         cells.emplace_back(a.col, std::move(text));

@@ -7,6 +7,7 @@
 #include "common/error_report.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
@@ -44,7 +45,7 @@ std::string joinPickList(const std::vector<std::string>& entries) {
 std::string homeRangePickList(const MainWindowForm& f) {
     std::vector<std::string> entries;
     if (f.mHomeRangeType == 1) {
-        for (std::size_t i = 0; i < 6 && i < f.g.gDefaultBinLabels.size(); ++i) {
+        for (std::size_t i = 0; i < kDefaultBinCount && i < f.g.gDefaultBinLabels.size(); ++i) {
             entries.push_back(f.g.gDefaultBinLabels[i]);
         }
     } else if (f.mHomeRangeType == 2) {
@@ -65,12 +66,12 @@ void refuse(MainWindowForm& f, bool& Cancel) {
 // not a number. The leading-number reading with a full stop must agree, so that a text which
 // reads differently either way (a grouping comma) is judged by the larger deviation. Blanks alone
 // are an empty value, which is no number to check.
-bool outsideRange(const std::string& text, double minimum, double maximum) {
+bool outsideScale(const std::string& text, const ValueScale& scale) {
     if (plat::trimBlanks(text).empty()) return false;
     if (!plat::isNumeric(text)) return true;
     const double value = plat::toDouble(text);
     const double leading = plat::val(text);
-    return value < minimum || value > maximum || leading < minimum || leading > maximum;
+    return !scale.holds(value) || !scale.holds(leading);
 }
 
 // A level of use as the totals count it: blank is 0, a number is made whole (halves to even);
@@ -150,12 +151,12 @@ void flxSummary_BeforeEdit(MainWindowForm& f, int Index, int Row, int Col, bool&
             const int n = Index == kHabitatUse ? f.g.gNumHabitatTypes : f.g.gNumJurisUnits;
             // The totals band and its blank row and column are computed, never typed.
             if (Col > n || Row > nS) refuse(f, Cancel);
-            pick(Col >= SummaryCol::FirstUnit && Col <= n ? "0|1|2|3" : "");
+            pick(Col >= SummaryCol::FirstUnit && Col <= n ? scales::kLevelOfUse.pickList() : "");
             break;
         }
         case kArea:
             if (Col == AreaSummaryCol::Dispersal || Col == AreaSummaryCol::Connectivity) {
-                pick("Y|N");
+                pick(kYesNoPickList);
             } else if (Col == AreaSummaryCol::HomeRange) {
                 pick(homeRangePickList(f));
             } else {
@@ -170,26 +171,29 @@ void flxSummary_BeforeEdit(MainWindowForm& f, int Index, int Row, int Col, bool&
             // Without species the rows are the activities' template rows and stand for nobody;
             // the common name is the species list's and is written over from there.
             if (nS < 1 || Col == VulnerabilityByThreatSummaryCol::CommonName) refuse(f, Cancel);
-            if (Col == VulnerabilityByThreatSummaryCol::Severity ||
-                Col == VulnerabilityByThreatSummaryCol::Recovery) {
-                pick("0|1|2|3");
+            if (Col == VulnerabilityByThreatSummaryCol::Severity) {
+                pick(scales::kSeverity.pickList());
+            } else if (Col == VulnerabilityByThreatSummaryCol::Recovery) {
+                pick(scales::kRecovery.pickList());
             } else if (Col == VulnerabilityByThreatSummaryCol::ProportionAffected) {
-                pick("0|1|2|3|4");
+                pick(scales::kProportionAffected.pickList());
             } else {
                 pick("");
             }
             break;
         case kFunctionality:
-            pick(Col >= SummaryCol::FirstUnit && Col <= f.g.gNumFunctions ? "0|1|2|3" : "");
+            pick(Col >= SummaryCol::FirstUnit && Col <= f.g.gNumFunctions
+                     ? scales::kFunctionalSignificance.pickList()
+                     : "");
             break;
         case kSocioEcon:
             pick(Col >= SocioEconSummaryCol::FirstCriterion && Col <= SocioEconSummaryCol::LastCriterion
-                     ? "0|1|2"
+                     ? scales::kSocioEconSignificance.pickList()
                      : "");
             break;
         case kDataQuality:
             pick(Col >= DataQualitySummaryCol::FirstCriterion && Col <= DataQualitySummaryCol::LastCriterion
-                     ? "1|2|3|4|5|6"
+                     ? scales::kDataQuality.pickList()
                      : "");
             break;
         default:
@@ -207,9 +211,9 @@ void flxSummary_ValidateEdit(MainWindowForm& f, int Index, int Row, int Col, boo
         // A continuous home range is typed freely; scoring reads it as a number.
         const bool continuousHomeRange =
             Index == kArea && Col == AreaSummaryCol::HomeRange && f.mHomeRangeType == 0;
-        if ((landscapeOccupied || status) && outsideRange(text, 0, 1)) {
-            refuse(f, Cancel);
-        } else if (continuousHomeRange && outsideRange(text, 0, 10000000)) {
+        if ((landscapeOccupied && outsideScale(text, scales::kLandscapeOccupied)) ||
+            (status && outsideScale(text, scales::kConservationStatus)) ||
+            (continuousHomeRange && outsideScale(text, scales::kHomeRange))) {
             refuse(f, Cancel);
         }
     });

@@ -13,8 +13,8 @@ class MainWindowForm;
 // cell about to be edited.
 void flxSummary_BeforeEdit(MainWindowForm& f, int Index, int Row, int Col, bool& Cancel);
 
-// Refuses (beep, Cancel) a "Landscape Occupied" or "CCS" text that is not empty and not a number
-// from 0 to 1, and a continuous home range that is not empty and not a number from 0 to 10000000.
+// Refuses (beep, Cancel) a "Landscape Occupied" or "CCS" text, or a continuous home range, that is
+// not empty and not a number of its scale (tables/project_facts.h).
 void flxSummary_ValidateEdit(MainWindowForm& f, int Index, int Row, int Col, bool& Cancel);
 
 // Marks the project changed; for a user's edit on its own sub-page, keeps the totals band of a use

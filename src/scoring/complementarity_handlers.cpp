@@ -11,6 +11,7 @@
 #include "files/results_report.h"
 #include "platform/numbers.h"
 #include "scoring/complementarity.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
@@ -158,8 +159,10 @@ void frmQuarnel::optCompResults_Click(int Index) {
 }
 
 void frmQuarnel::txtErrorMargin_Change() {
-    reportErrors("Quarnel.txtErrorMargin_Change",
-                 [&] { CheckTotal(sys, txtErrorMargin, "margin of error", "0", "100", "0"); });
+    reportErrors("Quarnel.txtErrorMargin_Change", [&] {
+        CheckTotal(sys, txtErrorMargin, "margin of error", scales::kErrorMargin.minText(),
+                   scales::kErrorMargin.maxText(), "0");
+    });
 }
 
 void frmQuarnel::txtErrorMargin_GotFocus() {
@@ -173,7 +176,8 @@ void frmQuarnel::txtErrorMargin_KeyPress(int& KeyAscii) {
 
 void frmQuarnel::txtThreatRep_Change() {
     reportErrors("Quarnel.txtThreatRep_Change", [&] {
-        CheckTotal(sys, txtThreatRep, "score level for threat representation", "0", "1", "0");
+        CheckTotal(sys, txtThreatRep, "score level for threat representation",
+                   scales::kThreatRepresentation.minText(), scales::kThreatRepresentation.maxText(), "0");
     });
 }
 
@@ -186,8 +190,10 @@ void frmQuarnel::txtThreatRep_KeyPress(int& KeyAscii) {
 }
 
 void frmQuarnel::txtCCSRep_Change() {
-    reportErrors("Quarnel.txtCCSRep_Change",
-                 [&] { CheckTotal(sys, txtCCSRep, "conservation status", "0", "1", "1"); });
+    reportErrors("Quarnel.txtCCSRep_Change", [&] {
+        CheckTotal(sys, txtCCSRep, "conservation status", scales::kConservationStatus.minText(),
+                   scales::kConservationStatus.maxText(), "1");
+    });
 }
 
 void frmQuarnel::txtCCSRep_GotFocus() {

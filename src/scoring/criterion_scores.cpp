@@ -16,6 +16,7 @@
 #include "platform/numbers.h"
 #include "presentation/score_graphs.h"
 #include "scoring/cell_numbers.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
@@ -141,8 +142,8 @@ double GetHeteroScore(const ProjectState& g, int species,
 double GetAreaScore(int species, double homeRangeScore, const plat::Grid& AreaSummary) {
     return reportErrors("QuarnelUtilities.GetAreaScore", [&] {
         double score = 0;
-        if (plat::equalsNoCase(AreaSummary.text(species, AreaSummaryCol::Dispersal), "Y")) score += 1;
-        if (plat::equalsNoCase(AreaSummary.text(species, AreaSummaryCol::Connectivity), "Y")) score += 1;
+        if (plat::equalsNoCase(AreaSummary.text(species, AreaSummaryCol::Dispersal), kYes)) score += 1;
+        if (plat::equalsNoCase(AreaSummary.text(species, AreaSummaryCol::Connectivity), kYes)) score += 1;
         score += homeRangeScore;
         score += cellNumber(AreaSummary.text(species, AreaSummaryCol::LandscapeOccupied));
         return score;
@@ -212,7 +213,7 @@ void ScaleHomeRanges(const ProjectState& g, std::vector<double>& homeRangeScores
         homeRangeScores.assign(static_cast<std::size_t>(nS), 0.0);
 
         double maximum = 0;
-        if (homeRangeType == 1) maximum = 6;
+        if (homeRangeType == 1) maximum = kDefaultBinCount;
         if (homeRangeType == 2) maximum = g.gNumBins;
 
         // Position 1 to n of the first of the n labels equal to `text`, letter case ignored; 0 for none.
@@ -234,7 +235,7 @@ void ScaleHomeRanges(const ProjectState& g, std::vector<double>& homeRangeScores
                     if (x > maximum) maximum = x;
                     break;
                 case 1:
-                    x = labelPosition(g.gDefaultBinLabels, 6, text);
+                    x = labelPosition(g.gDefaultBinLabels, kDefaultBinCount, text);
                     break;
                 case 2:
                     x = labelPosition(g.gUserDefBinLabels, g.gNumBins, text);

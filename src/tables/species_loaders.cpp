@@ -5,6 +5,7 @@
 
 #include "common/error_report.h"
 #include "platform/numbers.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
@@ -15,8 +16,8 @@ namespace {
 // text that names none of them. Blanks alone are no answer, as an empty text.
 int yesNoPosition(const std::string& text) {
     if (plat::trimBlanks(text).empty()) return 0;
-    if (plat::equalsNoCase(text, "Y")) return 1;
-    if (plat::equalsNoCase(text, "N")) return 2;
+    if (plat::equalsNoCase(text, kYes)) return 1;
+    if (plat::equalsNoCase(text, kNo)) return 2;
     return -2;
 }
 
@@ -41,8 +42,6 @@ int intervalPosition(const std::vector<std::string>& labels, int count, const st
 void showInterval(plat::ComboBox& box, int position) {
     box.setListIndex(position < box.listCount() ? position : -1);
 }
-
-constexpr int kDefaultBinCount = 6;
 
 }  // namespace
 
