@@ -305,13 +305,15 @@ public:
     static std::vector<std::vector<std::string>> emptyChartData();
 
     // ---- Page state and the window's lists -----------------------------------------------------
-    int mCurrentMainTab = 0;      // 1 to 7
-    int mCurrentCriteriaTab = 0;  // 1 to 5
-    int mCurrentSummaryTab = 0;   // 1 to 9
-    int mCurrentGraphTab = 0;     // 1 to 8
+    // Named in tables/project_facts.h: MainPage, CriteriaPage, SummaryPage, GraphPage,
+    // LandCharOption, ScoreDisplay and HomeRangeType. 0 before the window's load.
+    int mCurrentMainTab = 0;
+    int mCurrentCriteriaTab = 0;
+    int mCurrentSummaryTab = 0;
+    int mCurrentGraphTab = 0;
     int mCurrentLandCharOption = 0;
-    int mScoreDisplayOption = 0;  // 0 normalized values, 1 original values
-    int mHomeRangeType = 0;       // 0 continuous, 1 default bins, 2 user-defined bins
+    int mScoreDisplayOption = 0;
+    int mHomeRangeType = 0;
     int mCurrentSpeciesIndex = 0;
     bool mSuppressCCSChange = false;
     bool mLoadingProject = false;

@@ -66,7 +66,8 @@ void frmQuarnel::cbxDataQuality_Click() {
         const int position = cbxDataQuality.listIndex();
         // No choice stores nothing, so a species without a grade keeps its empty cell.
         if (!speciesStoreAllowed(*this) || position < 0) return;
-        if (mCurrentCriteriaTab < 1 || mCurrentCriteriaTab > 5) return;
+        if (mCurrentCriteriaTab < CriteriaPage::Heterogeneity || mCurrentCriteriaTab > CriteriaPage::Last)
+            return;
         DataQualitySummary.setText(mCurrentSpeciesIndex, mCurrentCriteriaTab, plat::formatLong(position + 1));
     });
 }

@@ -13,22 +13,12 @@
 #include "scoring/threat_scores.h"
 #include "scoring/use_totals.h"
 #include "tables/flex_grid_utilities.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
 
 namespace {
-
-constexpr int kCandidateSpecies = 1;
-constexpr int kParameterSpecifications = 2;
-constexpr int kSelectionCriteria = 3;
-constexpr int kSummaryTables = 4;
-constexpr int kSummaryGraphs = 5;
-constexpr int kAggregateScores = 6;
-constexpr int kComplementarity = 7;
-
-constexpr int kUserDefinedBins = 2;
-constexpr int kVulnerabilityCriterion = 3;
 
 void calculateTotalsAndThreats(MainWindowForm& f) {
     CalculateHabitatUse(f);
@@ -92,7 +82,7 @@ void sortBySpecies(plat::Grid& table, int speciesCol) {
 
 void updateAreasAndIntervals(MainWindowForm& f) {
     ProjectState& g = f.g;
-    if (f.mHomeRangeType == kUserDefinedBins) {
+    if (f.mHomeRangeType == HomeRangeType::UserDefinedBins) {
         // Without breakpoints the labels and the box keep what they had.
         if (GetColContents(f.flxBins, BinsCol::Breakpoint, f.mBreakpoints) >= 1) {
             ConstructIntervals(f.mBreakpoints, g.gUserDefBinLabels);
@@ -117,16 +107,16 @@ void storeShownStatus(MainWindowForm& f) {
 
 void leaveMainPage(MainWindowForm& f, int page) {
     switch (page) {
-        case kCandidateSpecies:
+        case MainPage::CandidateSpecies:
             UpdateSpeciesList(f);
             break;
-        case kParameterSpecifications:
+        case MainPage::ParameterSpecifications:
             updateAreasAndIntervals(f);
             break;
-        case kSelectionCriteria:
-            if (f.mCurrentCriteriaTab == kVulnerabilityCriterion) storeShownStatus(f);
+        case MainPage::SelectionCriteria:
+            if (f.mCurrentCriteriaTab == CriteriaPage::Vulnerability) storeShownStatus(f);
             break;
-        case kAggregateScores:
+        case MainPage::AggregateScores:
             sortBySpecies(f.SortedNormalizedScores, SortedNormalizedScoresCol::SpeciesRow);
             sortBySpecies(f.SortedOriginalScores, SortedOriginalScoresCol::SpeciesRow);
             break;
@@ -137,26 +127,27 @@ void leaveMainPage(MainWindowForm& f, int page) {
 
 void enterMainPage(MainWindowForm& f, int page, int old) {
     switch (page) {
-        case kSelectionCriteria:
+        case MainPage::SelectionCriteria:
             RefreshSpeciesCriteriaVals(f);
             break;
-        case kSummaryTables:
+        case MainPage::SummaryTables:
             calculateTotalsAndThreats(f);
             break;
-        case kSummaryGraphs:
+        case MainPage::SummaryGraphs:
             // The Summary Tables page keeps its totals current while it is edited.
-            if (old != kSummaryTables) calculateTotalsAndThreats(f);
+            if (old != MainPage::SummaryTables) calculateTotalsAndThreats(f);
             UpdateSummaryGraphs(f);
             break;
-        case kAggregateScores:
-            if (old != kSummaryTables) calculateTotalsAndThreats(f);
+        case MainPage::AggregateScores:
+            if (old != MainPage::SummaryTables) calculateTotalsAndThreats(f);
             Score(f);
             break;
-        case kComplementarity: {
+        case MainPage::Complementarity: {
             // Scores computed before the latest edits must not reach a selection run, and data
             // completed after a failed attempt are scored again.
-            const bool fromEntryPages =
-                old == kCandidateSpecies || old == kParameterSpecifications || old == kSelectionCriteria;
+            const bool fromEntryPages = old == MainPage::CandidateSpecies ||
+                                        old == MainPage::ParameterSpecifications ||
+                                        old == MainPage::SelectionCriteria;
             if (fromEntryPages || scoredDataChanged(f)) {
                 calculateTotalsAndThreats(f);
                 Score(f);

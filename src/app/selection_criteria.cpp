@@ -138,7 +138,7 @@ bool speciesStoreAllowed(const MainWindowForm& f) {
 
 void showDataQuality(MainWindowForm& f) {
     const int criterion = f.mCurrentCriteriaTab;
-    if (criterion < 1 || criterion > 5) return;
+    if (criterion < CriteriaPage::Heterogeneity || criterion > CriteriaPage::Last) return;
     const int position =
         speciesShown(f) ? dataQualityPosition(f.DataQualitySummary.text(f.mCurrentSpeciesIndex, criterion))
                         : -1;

@@ -151,7 +151,7 @@ std::optional<std::string> findUnreadableValue(MainWindowForm& f, const ChangedT
     }
 
     // Continuous home ranges are numbers; bins are labels.
-    if (f.mHomeRangeType == 0) {
+    if (f.mHomeRangeType == HomeRangeType::Continuous) {
         if (auto message = unusableIn(kArea, f.AreaSummary, "'Area'", AreaSummaryCol::HomeRange,
                                       AreaSummaryCol::HomeRange, scales::kHomeRange))
             return message;
@@ -225,15 +225,15 @@ bool ValidateRequiredLevels(MainWindowForm& f) {
 
 bool ValidateMainTab(MainWindowForm& f, int page) {
     return reportErrors("Quarnel.ValidateMainTab", [&]() -> bool {
-        if (page == 1) {
+        if (page == MainPage::CandidateSpecies) {
             return checkColumn(f, f.flxCandidateSpecies, CandidateSpeciesCol::CommonName,
                                "Select 'Yes' to delete those rows with blank species common names or 'No' to "
                                "enter a value into each row with missing names before proceeding.",
                                RemoveSpecies);
         }
-        if (page == 2) {
-            int option = 0;
-            for (int i = 0; i <= 4; ++i) {
+        if (page == MainPage::ParameterSpecifications) {
+            int option = LandCharOption::HabitatTypes;
+            for (int i = LandCharOption::HabitatTypes; i <= LandCharOption::Last; ++i) {
                 if (f.optLandChar[static_cast<std::size_t>(i)].value()) {
                     option = i;
                     break;
@@ -248,19 +248,19 @@ bool ValidateMainTab(MainWindowForm& f, int page) {
 bool ValidateLandChar(MainWindowForm& f, int option) {
     return reportErrors("Quarnel.ValidateLandChar", [&]() -> bool {
         switch (option) {
-            case 0:
+            case LandCharOption::HabitatTypes:
                 return checkColumn(
                     f, f.flxHabitatTypes, HabitatTypesCol::HabitatName,
                     "Select 'Yes' to delete those rows with blank habitat names or 'No' to enter a "
                     "value into each row with missing names before proceeding.",
                     RemoveHabitatType);
-            case 1:
+            case LandCharOption::ManagementZones:
                 return checkColumn(
                     f, f.flxJurisUnits, JurisUnitsCol::MZName,
                     "Select 'Yes' to delete those rows with blank management zone names or 'No' to "
                     "enter a value into each row with missing names before proceeding.",
                     RemoveJurisUnit);
-            case 2: {
+            case LandCharOption::HumanActivities: {
                 plat::Grid& list = f.flxLandUses;
                 if (!checkColumn(
                         f, list, LandUsesCol::HumanActivity,
@@ -287,14 +287,14 @@ bool ValidateLandChar(MainWindowForm& f, int option) {
                 flxLandUses_BeforeRowColChange(f, list.row(), list.col(), -1, -1, cancel);
                 return true;
             }
-            case 3:
-                if (!f.optHomeRangeType[2].value()) return true;
+            case LandCharOption::HomeRangeDefinition:
+                if (!f.optHomeRangeType[HomeRangeType::UserDefinedBins].value()) return true;
                 return checkColumn(
                     f, f.flxBins, BinsCol::Breakpoint,
                     "Select 'Yes' to delete those rows with blank breakpoint values or 'No' to "
                     "enter a breakpoint into each row with missing values before proceeding.",
                     RemoveBin);
-            case 4:
+            case LandCharOption::Functions:
                 return checkColumn(
                     f, f.flxFunctions, FunctionsCol::Functions,
                     "Select 'Yes' to delete those rows with blank function names or 'No' to enter "

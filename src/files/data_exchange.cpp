@@ -53,35 +53,35 @@ plat::Grid* GetCurrentGrid(MainWindowForm& f, std::int32_t& importNumber, std::s
     };
 
     switch (f.mCurrentMainTab) {
-        case 1:
+        case MainPage::CandidateSpecies:
             return pick(f.flxCandidateSpecies, kImportSpecies, "CandidateSpeciesData", kHeaderPlain);
-        case 2:
+        case MainPage::ParameterSpecifications:
             switch (f.mCurrentLandCharOption) {
-                case 0:
+                case LandCharOption::HabitatTypes:
                     return pick(f.flxHabitatTypes, kImportHabitatTypes, "HabitatData", kHeaderPlain);
-                case 1:
+                case LandCharOption::ManagementZones:
                     return pick(f.flxJurisUnits, kImportJurisUnits, "ManagZonesData", kHeaderPlain);
-                case 2:
+                case LandCharOption::HumanActivities:
                     return pick(f.flxLandUses, kImportLandUses, "HumanActivityData", kHeaderPlain);
-                case 3:
-                    if (f.mHomeRangeType != 2) return nullptr;
+                case LandCharOption::HomeRangeDefinition:
+                    if (f.mHomeRangeType != HomeRangeType::UserDefinedBins) return nullptr;
                     return pick(f.flxBins, kImportBins, "BinData", kHeaderPlain);
-                case 4:
+                case LandCharOption::Functions:
                     return pick(f.flxFunctions, kImportFunctions, "FunctionData", kHeaderPlain);
                 default:
                     return nullptr;
             }
-        case 4: {
+        case MainPage::SummaryTables: {
             if (!exporting) return nullptr;
             const int sub = f.mCurrentSummaryTab;
-            if (sub == 1 || sub == 2) {
+            if (sub == SummaryPage::Heterogeneity || sub == SummaryPage::HeterogeneityBySpecies) {
                 const int answer =
                     askTableChoice(f,
                                    "Enter:" + kLineBreak + "1 to save the habitat heterogeneity data " +
                                        kLineBreak + "2 to save the management zone heterogeneity data.",
                                    "The value entered was invalid. The habitat heterogeneity data will be "
                                    "saved by default.");
-                if (sub == 1) {
+                if (sub == SummaryPage::Heterogeneity) {
                     return answer == 1 ? pick(f.HabitatHeterogeneitySummary, kImportNone,
                                               "HabitatHeterogeneitySummary", kHeaderHabitatNames)
                                        : pick(f.ManagZonesHeterogeneitySummary, kImportNone,
@@ -93,37 +93,37 @@ plat::Grid* GetCurrentGrid(MainWindowForm& f, std::int32_t& importNumber, std::s
                                           "ManagZonesHeterogeneityDetailedSummary", kHeaderPlain);
             }
             switch (sub) {
-                case 3:
+                case SummaryPage::Area:
                     return pick(f.AreaSummary, kImportNone, "AreaSummary", kHeaderPlain);
-                case 4:
+                case SummaryPage::Vulnerability:
                     return pick(f.VulnerabilitySummary, kImportNone, "VulnerabilitySummary",
                                 kHeaderLandUseNames);
-                case 5:
+                case SummaryPage::VulnerabilityBySpecies:
                     return pick(f.VulnerabilityBySpeciesSummary, kImportNone, "VulnerabilityBySpeciesSummary",
                                 kHeaderPlain);
-                case 6:
+                case SummaryPage::VulnerabilityByHumanActivity:
                     return pick(f.VulnerabilityByThreatSummary, kImportNone, "VulnerabilityByThreatSummary",
                                 kHeaderPlain);
-                case 7:
+                case SummaryPage::Functionality:
                     return pick(f.FunctionalitySummary, kImportNone, "FunctionalitySummary", kHeaderPlain);
-                case 8:
+                case SummaryPage::SocioEconomics:
                     return pick(f.SocioEconSummary, kImportNone, "SocioEconSummary", kHeaderPlain);
-                case 9:
+                case SummaryPage::DataQuality:
                     return pick(f.DataQualitySummary, kImportNone, "DataQualitySummaryData", kHeaderPlain);
                 default:
                     return nullptr;
             }
         }
-        case 6:
+        case MainPage::AggregateScores:
             if (!exporting) return nullptr;
-            if (f.mScoreDisplayOption == 0) {
+            if (f.mScoreDisplayOption == ScoreDisplay::NormalizedValues) {
                 return pick(f.SortedNormalizedScores, kImportNone, "NormalizedScoresData", kHeaderPlain);
             }
-            if (f.mScoreDisplayOption == 1) {
+            if (f.mScoreDisplayOption == ScoreDisplay::OriginalValues) {
                 return pick(f.SortedOriginalScores, kImportNone, "OriginalScoresData", kHeaderPlain);
             }
             return nullptr;
-        case 7: {
+        case MainPage::Complementarity: {
             if (!exporting) return nullptr;
             static constexpr const char* kLabels[4] = {"overall", "habitats covered",
                                                        "Management zones covered", "threats covered"};
@@ -732,7 +732,8 @@ void MenuSelectionDataGrid(MainWindowForm& f, std::string command) {
             if (command == "Export") {
                 f.sys.dialogs().msgBox("Cannot export current data grid.", plat::MsgButtons::Ok,
                                        plat::MsgIcon::Exclamation, kGridError);
-            } else if (command == "Import" && f.mCurrentMainTab >= 3 && f.mCurrentMainTab <= 7) {
+            } else if (command == "Import" && f.mCurrentMainTab >= MainPage::SelectionCriteria &&
+                       f.mCurrentMainTab <= MainPage::Last) {
                 f.sys.dialogs().msgBox("Cannot import data into current grid.", plat::MsgButtons::Ok,
                                        plat::MsgIcon::Exclamation, kGridError);
             }

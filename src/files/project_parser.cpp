@@ -532,16 +532,15 @@ private:
     }
 
     void homeRangeDefinition(const Items& items) {
-        const std::string_view label = items[0];
-        if (plat::equalsNoCase(label, kContinuous)) {
-            p_.homeRangeType = 0;
-            p_.homeRangeOption = 0;
-        } else if (plat::equalsNoCase(label, kDefaultBins)) {
-            p_.homeRangeType = 1;
-            p_.homeRangeOption = 1;
-        } else if (plat::equalsNoCase(label, kUserDefinedBins)) {
-            p_.homeRangeType = 2;
-            p_.homeRangeOption = 2;
+        int type = -1;
+        for (int t = HomeRangeType::Continuous; t <= HomeRangeType::Last && type < 0; ++t) {
+            if (plat::equalsNoCase(items[0], kHomeRangeLabels[t])) type = t;
+        }
+        if (type >= 0) {
+            p_.homeRangeType = type;
+            p_.homeRangeOption = type;
+        }
+        if (type == HomeRangeType::UserDefinedBins) {
             checkListSize(items.size() - 1);
             p_.breakpoints.clear();
             for (std::size_t i = 1; i < items.size(); ++i) {
@@ -554,7 +553,7 @@ private:
 
     // Continuous home ranges are numbers in their range; the bins' home ranges are interval labels.
     void checkHomeRanges() {
-        const bool continuous = p_.homeRangeType == 0;
+        const bool continuous = p_.homeRangeType == HomeRangeType::Continuous;
         key_ = kHomeRanges;
         for (std::size_t s = 0; s < p_.area.size(); ++s) {
             std::string& value = p_.area[s][2];

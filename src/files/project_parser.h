@@ -100,7 +100,7 @@ struct StagedProject {
     std::vector<std::string> functions;  // the defaults until a "Functions" line is read
 
     bool homeRangeRead = false;  // a "Home-range definition" line was handled
-    int homeRangeType = 0;       // 0 continuous, 1 default bins, 2 user-defined bins
+    int homeRangeType = 0;       // a HomeRangeType; continuous unless the file says otherwise
     int homeRangeOption = -1;    // the option the line set, -1 none
     bool breakpointsRead = false;
     std::vector<std::string> breakpoints;

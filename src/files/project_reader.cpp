@@ -24,6 +24,7 @@
 #include "scoring/cell_numbers.h"
 #include "scoring/use_totals.h"
 #include "tables/flex_grid_utilities.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
@@ -318,10 +319,8 @@ StagedProject stageWindowProject(const MainWindowForm& f) {
 
     p.homeRangeRead = true;
     p.homeRangeType = f.mHomeRangeType;
-    for (int i = 0; i < 3 && p.homeRangeOption < 0; ++i) {
-        if (f.optHomeRangeType[static_cast<std::size_t>(i)].value()) p.homeRangeOption = i;
-    }
-    p.breakpointsRead = g.gNumBins > 0 || p.homeRangeOption == 2;
+    p.homeRangeOption = checkedHomeRangeOption(f);
+    p.breakpointsRead = g.gNumBins > 0 || p.homeRangeOption == HomeRangeType::UserDefinedBins;
     for (int b = 1; b <= g.gNumBins; ++b) p.breakpoints.push_back(cell(f.flxBins, b, BinsCol::Breakpoint));
 
     for (int s = 1; s <= nS; ++s) {

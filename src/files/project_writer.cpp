@@ -4,10 +4,12 @@
 
 #include "app/main_window_form.h"
 #include "common/error_report.h"
+#include "entry/home_range.h"
 #include "platform/error.h"
 #include "platform/file_writer.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
@@ -256,15 +258,10 @@ std::string buildProjectText(const MainWindowForm& f) {
     line.column(kProbability, f.flxLandUses, LandUsesCol::ProbabilityOfOccurence, 1, nT, Form::Number);
 
     // The first option set names the home-range choice; breakpoints follow only the user's bins.
-    int homeRangeOption = -1;
-    for (int i = 0; i < 3 && homeRangeOption < 0; ++i) {
-        if (f.optHomeRangeType[static_cast<std::size_t>(i)].value()) homeRangeOption = i;
-    }
+    const int homeRangeOption = checkedHomeRangeOption(f);
     line.begin(kHomeRangeDefinition);
-    if (homeRangeOption == 0) line.value(kContinuous);
-    if (homeRangeOption == 1) line.value(kDefaultBins);
-    if (homeRangeOption == 2) {
-        line.value(kUserDefinedBins);
+    if (homeRangeOption >= 0) line.value(kHomeRangeLabels[homeRangeOption]);
+    if (homeRangeOption == HomeRangeType::UserDefinedBins) {
         for (int r = 1; r <= g.gNumBins; ++r)
             line.value(numberToFile(f.flxBins.text(r, BinsCol::Breakpoint)));
     }
@@ -278,7 +275,7 @@ std::string buildProjectText(const MainWindowForm& f) {
     line.column(kDispersal, f.AreaSummary, AreaSummaryCol::Dispersal, 1, nS, Form::Text);
     line.column(kConnectivity, f.AreaSummary, AreaSummaryCol::Connectivity, 1, nS, Form::Text);
     line.column(kHomeRanges, f.AreaSummary, AreaSummaryCol::HomeRange, 1, nS,
-                homeRangeOption == 0 ? Form::Number : Form::Label);
+                homeRangeOption == HomeRangeType::Continuous ? Form::Number : Form::Label);
     line.column(kLandscapeOccupied, f.AreaSummary, AreaSummaryCol::LandscapeOccupied, 1, nS, Form::Number);
     line.column(kConservationStatus, f.VulnerabilitySummary, VulnerabilitySummaryCol::CCS, 1, nS,
                 Form::Number);

@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "common/error_report.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
@@ -12,7 +13,7 @@ namespace {
 
 // The score chart of the selected display option; the other two are hidden first.
 void showScoreChart(frmQuarnel& w) {
-    const bool normalized = w.optScoreDisplay[0].value();
+    const bool normalized = w.optScoreDisplay[ScoreDisplay::NormalizedValues].value();
     plat::Chart* shown = &w.OriginalScoresChart;
     if (normalized) {
         shown = w.chkShowAggregateScore.value() == 1 ? &w.NormalizedScoresChart
@@ -24,8 +25,11 @@ void showScoreChart(frmQuarnel& w) {
     shown->setVisible(true);
 }
 
+// The sorted score table of display option `option` (flxScoresSort has one per option).
 void showScoreTable(frmQuarnel& w, int option) {
-    w.flxScoresSort[static_cast<std::size_t>(1 - option)].setVisible(false);
+    const int other = option == ScoreDisplay::NormalizedValues ? ScoreDisplay::OriginalValues
+                                                               : ScoreDisplay::NormalizedValues;
+    w.flxScoresSort[static_cast<std::size_t>(other)].setVisible(false);
     w.flxScoresSort[static_cast<std::size_t>(option)].setVisible(true);
 }
 
@@ -49,7 +53,9 @@ void frmQuarnel::chkShowGraphs_Click() {
         if (chkShowGraphs.value() == 0) {
             chkShowAggregateScore.setEnabled(false);
             for (plat::Chart& chart : chtScores) chart.setVisible(false);
-            showScoreTable(*this, optScoreDisplay[0].value() ? 0 : 1);
+            showScoreTable(*this, optScoreDisplay[ScoreDisplay::NormalizedValues].value()
+                                      ? ScoreDisplay::NormalizedValues
+                                      : ScoreDisplay::OriginalValues);
         } else {
             chkShowAggregateScore.setEnabled(true);
             for (plat::Grid& table : flxScoresSort) table.setVisible(false);
@@ -78,9 +84,9 @@ void frmQuarnel::flxScoresSort_MouseDown(int Index, int, int, plat::Twips, plat:
         if (r != -1 && c != -1 && (!sorted || (r == 0 && c != m.SortCol))) {
             sorted = true;
             table.select(0, c);
-            if (Index == 0 && c == SortedNormalizedScoresCol::Rank) {
+            if (Index == ScoreDisplay::NormalizedValues && c == SortedNormalizedScoresCol::Rank) {
                 table.sort(plat::SortMode::GenericAscending);  // rank 1 first
-            } else if (Index == 1 && c == SortedOriginalScoresCol::CommonName) {
+            } else if (Index == ScoreDisplay::OriginalValues && c == SortedOriginalScoresCol::CommonName) {
                 table.sort(plat::SortMode::TextNoCaseAscending);
             } else if (c == kLabelCol) {
                 // Names compare without regard to case, as all user text does; Z to A here.

@@ -14,23 +14,15 @@ namespace quarnel {
 
 namespace {
 
-enum SummaryIndex {
-    kHabitatUse = 0,
-    kZoneUse = 1,
-    kHabitatDetail = 2,
-    kZoneDetail = 3,
-    kArea = 4,
-    kVulnerability = 5,
-    kVulnerabilityBySpecies = 6,
-    kVulnerabilityByThreat = 7,
-    kFunctionality = 8,
-    kSocioEcon = 9,
-    kDataQuality = 10,
-};
-
-constexpr int kSummaryTablesPage = 4;
-constexpr int kUseMatrixSubPage = 1;
-constexpr int kByThreatSubPage = 6;
+// The tables the handlers tell apart, by their index.
+constexpr int kHabitatUse = SummaryTable::HabitatHeterogeneitySummary;
+constexpr int kZoneUse = SummaryTable::ManagZonesHeterogeneitySummary;
+constexpr int kArea = SummaryTable::AreaSummary;
+constexpr int kVulnerability = SummaryTable::VulnerabilitySummary;
+constexpr int kVulnerabilityByThreat = SummaryTable::VulnerabilityByThreatSummary;
+constexpr int kFunctionality = SummaryTable::FunctionalitySummary;
+constexpr int kSocioEcon = SummaryTable::SocioEconSummary;
+constexpr int kDataQuality = SummaryTable::DataQualitySummary;
 
 std::string joinPickList(const std::vector<std::string>& entries) {
     std::string list;
@@ -44,11 +36,11 @@ std::string joinPickList(const std::vector<std::string>& entries) {
 // The interval labels the home range of the type in force is chosen from; none for continuous.
 std::string homeRangePickList(const MainWindowForm& f) {
     std::vector<std::string> entries;
-    if (f.mHomeRangeType == 1) {
+    if (f.mHomeRangeType == HomeRangeType::DefaultBins) {
         for (std::size_t i = 0; i < kDefaultBinCount && i < f.g.gDefaultBinLabels.size(); ++i) {
             entries.push_back(f.g.gDefaultBinLabels[i]);
         }
-    } else if (f.mHomeRangeType == 2) {
+    } else if (f.mHomeRangeType == HomeRangeType::UserDefinedBins) {
         // Breakpoints added since the labels were built have no label yet: left out.
         for (int i = 0; i < f.g.gNumBins && i < static_cast<int>(f.g.gUserDefBinLabels.size()); ++i) {
             entries.push_back(f.g.gUserDefBinLabels[static_cast<std::size_t>(i)]);
@@ -113,7 +105,8 @@ void recountUseMatrix(plat::Grid& matrix, int nS, int nUnits, int Row, int Col) 
 void useMatrixEdited(MainWindowForm& f, plat::Grid& matrix, plat::Grid& detailed, int nUnits, int Row,
                      int Col, const std::string& value) {
     const int nS = f.g.gNumSpecies;
-    if (f.mCurrentMainTab != kSummaryTablesPage || f.mCurrentSummaryTab != kUseMatrixSubPage) return;
+    if (f.mCurrentMainTab != MainPage::SummaryTables || f.mCurrentSummaryTab != SummaryPage::Heterogeneity)
+        return;
     if (Row < 1 || Row > nS || Col < SummaryCol::FirstUnit || Col > nUnits) return;
     recountUseMatrix(matrix, nS, nUnits, Row, Col);
     plat::resumeNext(
@@ -124,7 +117,9 @@ void useMatrixEdited(MainWindowForm& f, plat::Grid& matrix, plat::Grid& detailed
 void byThreatEdited(MainWindowForm& f, int Row, int Col, const std::string& value) {
     const int nS = f.g.gNumSpecies;
     const int nT = f.g.gNumLandUses;
-    if (f.mCurrentMainTab != kSummaryTablesPage || f.mCurrentSummaryTab != kByThreatSubPage) return;
+    if (f.mCurrentMainTab != MainPage::SummaryTables ||
+        f.mCurrentSummaryTab != SummaryPage::VulnerabilityByHumanActivity)
+        return;
     if (Row < 1 || nS < 1 || nT < 1 || Col < VulnerabilityByThreatSummaryCol::Severity ||
         Col > VulnerabilityByThreatSummaryCol::ProportionAffected)
         return;
@@ -209,8 +204,8 @@ void flxSummary_ValidateEdit(MainWindowForm& f, int Index, int Row, int Col, boo
         const bool status = Index == kVulnerability && Col == VulnerabilitySummaryCol::CCS && Row >= 1 &&
                             Row <= f.g.gNumSpecies;
         // A continuous home range is typed freely; scoring reads it as a number.
-        const bool continuousHomeRange =
-            Index == kArea && Col == AreaSummaryCol::HomeRange && f.mHomeRangeType == 0;
+        const bool continuousHomeRange = Index == kArea && Col == AreaSummaryCol::HomeRange &&
+                                         f.mHomeRangeType == HomeRangeType::Continuous;
         if ((landscapeOccupied && outsideScale(text, scales::kLandscapeOccupied)) ||
             (status && outsideScale(text, scales::kConservationStatus)) ||
             (continuousHomeRange && outsideScale(text, scales::kHomeRange))) {

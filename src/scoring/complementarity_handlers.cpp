@@ -59,15 +59,15 @@ const char* overallTip(int col) {
 }
 
 std::string compResultsTip(int index, int col) {
-    if (index == 0) return overallTip(col);
+    if (index == CompResults::Overall) return overallTip(col);
     if (col != CoverageCol::FirstCoveredBy) return "";
     const std::string start = "The number of the candidate species covering the";
     switch (index) {
-        case 1:
+        case CompResults::HabitatsCovered:
             return start + " habitat type";
-        case 2:
+        case CompResults::JurisUnitsCovered:
             return start + " management zone";
-        case 3:
+        case CompResults::ThreatsCovered:
             return start + " threat";
         default:
             return "";
@@ -123,7 +123,7 @@ void frmQuarnel::cmdComplement_Click() {
                                      zoneLevels);
 
         for (plat::OptionButton& option : optCompResults) option.setEnabled(true);
-        optCompResults[0].setValue(true);
+        optCompResults[CompResults::Overall].setValue(true);
         cmdExportResults.setEnabled(true);
     });
 }
@@ -133,13 +133,13 @@ void MainWindowForm::InitComplementarity() {
         flxKTSuite.setRows(2);
         flxKTSuite.setText(1, KTSuiteCol::No, "1");
         for (int c = KTSuiteCol::CommonName; c <= KTSuiteCol::Threats; ++c) flxKTSuite.setText(1, c, "");
-        optCompResults[0].setValue(true);
+        optCompResults[CompResults::Overall].setValue(true);
         for (std::size_t k = 0; k < flxCompResults.size(); ++k) {
             optCompResults[k].setEnabled(false);
             flxCompResults[k].setVisible(false);
             flxCompResults[k].setRows(1);
         }
-        flxCompResults[0].setVisible(true);
+        OverallComplementarity.setVisible(true);
     });
 }
 
@@ -150,7 +150,7 @@ void frmQuarnel::cmdExportResults_Click() {
 
 void frmQuarnel::optCompResults_Click(int Index) {
     reportErrors("Quarnel.optCompResults_Click", [&] {
-        if (Index < 0 || Index > 3) return;
+        if (Index < CompResults::Overall || Index > CompResults::Last) return;
         for (std::size_t i = 0; i < flxCompResults.size(); ++i) {
             if (static_cast<int>(i) != Index) flxCompResults[i].setVisible(false);
         }

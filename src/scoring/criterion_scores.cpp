@@ -213,8 +213,8 @@ void ScaleHomeRanges(const ProjectState& g, std::vector<double>& homeRangeScores
         homeRangeScores.assign(static_cast<std::size_t>(nS), 0.0);
 
         double maximum = 0;
-        if (homeRangeType == 1) maximum = kDefaultBinCount;
-        if (homeRangeType == 2) maximum = g.gNumBins;
+        if (homeRangeType == HomeRangeType::DefaultBins) maximum = kDefaultBinCount;
+        if (homeRangeType == HomeRangeType::UserDefinedBins) maximum = g.gNumBins;
 
         // Position 1 to n of the first of the n labels equal to `text`, letter case ignored; 0 for none.
         auto labelPosition = [](const std::vector<std::string>& labels, int n, const std::string& text) {
@@ -230,14 +230,14 @@ void ScaleHomeRanges(const ProjectState& g, std::vector<double>& homeRangeScores
             if (text.empty()) continue;
             double x = 0;
             switch (homeRangeType) {
-                case 0:
+                case HomeRangeType::Continuous:
                     x = cellNumber(text);
                     if (x > maximum) maximum = x;
                     break;
-                case 1:
+                case HomeRangeType::DefaultBins:
                     x = labelPosition(g.gDefaultBinLabels, kDefaultBinCount, text);
                     break;
-                case 2:
+                case HomeRangeType::UserDefinedBins:
                     x = labelPosition(g.gUserDefBinLabels, g.gNumBins, text);
                     break;
                 default:

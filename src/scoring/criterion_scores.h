@@ -22,7 +22,7 @@ struct ProjectState;
 void CalculateScores(MainWindowForm& f);
 
 // Home-range sub-scores 0 to 3 of every species (index species - 1) from AreaSummary column 3;
-// `homeRangeType` 0 continuous, 1 default bins, 2 user-defined bins.
+// `homeRangeType` is a HomeRangeType (tables/project_facts.h).
 void ScaleHomeRanges(const ProjectState& g, std::vector<double>& homeRangeScores,
                      const plat::Grid& AreaSummary, int homeRangeType);
 

@@ -136,6 +136,8 @@ enum : int {
 namespace GraphPage {
 enum : int { First = 1, Last = 8 };
 }
+// Summary charts 8 and 9 exist but are never shown.
+inline constexpr int kSummaryChartsShown = GraphPage::Last;
 // The views of the Aggregate Scores page (mScoreDisplayOption), like optScoreDisplay.
 namespace ScoreDisplay {
 enum : int { NormalizedValues = 0, OriginalValues };

@@ -91,14 +91,14 @@ void GetAreaVals(const ProjectState& g, int s, const plat::Grid& AreaSummary, pl
 
         const std::string homeRange = AreaSummary.text(s, AreaSummaryCol::HomeRange);
         switch (homeRangeType) {
-            case 0:
+            case HomeRangeType::Continuous:
                 txtContinuousHR.setText(plat::trimBlanks(homeRange).empty() ? "0" : homeRange);
                 break;
-            case 1:
+            case HomeRangeType::DefaultBins:
                 showInterval(cbxDefaultBinsHR,
                              intervalPosition(g.gDefaultBinLabels, kDefaultBinCount, homeRange));
                 break;
-            case 2:
+            case HomeRangeType::UserDefinedBins:
                 if (g.gNumBins >= 1) {
                     showInterval(cbxUserDefBinsHR,
                                  intervalPosition(g.gUserDefBinLabels, g.gNumBins, homeRange));

@@ -25,6 +25,24 @@ extern const std::vector<std::string> kSummaryChartTitles;
 extern const std::vector<std::string> kSummaryChartXTitles;
 extern const std::vector<std::string> kSummaryChartYTitles;
 
+// The eleven summary tables by their index in flxSummary, which is also their order in the window.
+namespace SummaryTable {
+enum : int {
+    HabitatHeterogeneitySummary = 0,
+    ManagZonesHeterogeneitySummary,
+    HabitatHeterogeneityDetailedSummary,
+    ManagZonesHeterogeneityDetailedSummary,
+    AreaSummary,
+    VulnerabilitySummary,
+    VulnerabilityBySpeciesSummary,
+    VulnerabilityByThreatSummary,
+    FunctionalitySummary,
+    SocioEconSummary,
+    DataQualitySummary,
+    Last = DataQualitySummary
+};
+}
+
 // Column numbers of each table, named after its headers. Tables that gain one column per unit (the use
 // matrices, VulnerabilitySummary's threats, FunctionalitySummary's functions) address those by computed
 // index; only their fixed columns are named here.
