@@ -26,7 +26,7 @@ std::string yesNoText(const plat::ComboBox& box) {
 // as the check gives it.
 bool showingLoadedValue(const frmQuarnel& f, plat::TextBox& box, const std::string& minimum) {
     if (!f.mLoadingSpecies) return false;
-    if (plat::trimBlanks(box.text()).empty()) box.setText(minimum);
+    if (plat::isBlank(box.text())) box.setText(minimum);
     return true;
 }
 

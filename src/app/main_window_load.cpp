@@ -7,6 +7,7 @@
 #include "common/error_report.h"
 #include "common/general_utilities.h"
 #include "entry/home_range.h"
+#include "platform/numbers.h"
 #include "tables/flex_grid_utilities.h"
 #include "tables/project_facts.h"
 #include "tables/table_schemas.h"
@@ -27,7 +28,7 @@ void buildTable(plat::Grid& grid, const std::string& schemaName) {
 
 std::vector<std::string> Numbers(int from, int to) {
     std::vector<std::string> texts;
-    for (int i = from; i <= to; ++i) texts.push_back(std::to_string(i));
+    for (int i = from; i <= to; ++i) texts.push_back(plat::formatLong(i));
     return texts;
 }
 

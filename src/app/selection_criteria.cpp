@@ -68,7 +68,7 @@ void loadSpecies(MainWindowForm& f, int cur) {
 
     // A species without a status (blanks alone are none) shows the default 1 and keeps its cell.
     const std::string status = f.VulnerabilitySummary.text(cur, VulnerabilitySummaryCol::CCS);
-    if (!plat::trimBlanks(status).empty()) {
+    if (!plat::isBlank(status)) {
         f.txtCCS.setText(status);
     } else {
         FlagScope suppress(f.mSuppressCCSChange);

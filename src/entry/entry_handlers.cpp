@@ -27,7 +27,7 @@ constexpr const char* kDefaultLevelOfUse = "2";
 // The write-back raises the change once more, which then finds nothing to change.
 void numberBoxChange(frmQuarnel& f, plat::TextBox& box, const std::string& word, const std::string& maximum) {
     CheckTotal(f.sys, box, word, "0", maximum, "0");
-    box.setText(std::to_string(plat::toLong(box.text())));
+    box.setText(plat::formatLong(plat::toLong(box.text())));
 }
 
 // The count box of an Update button is bounded by what one press adds.
@@ -37,7 +37,7 @@ std::string maxNewItems() {
 
 // The row-number box of a Remove button is bounded by the list's last row.
 std::string lastRowNumber(const plat::Grid& list) {
-    return std::to_string(list.rows() - 1);
+    return plat::formatLong(list.rows() - 1);
 }
 
 int boxNumber(const plat::TextBox& box) {

@@ -8,6 +8,7 @@
 #include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "entry/entry_tables.h"
+#include "platform/numbers.h"
 #include "tables/flex_grid_utilities.h"
 
 namespace quarnel {
@@ -74,7 +75,7 @@ void removeUnit(MainWindowForm& f, const UnitTables& u, plat::TextBox& box, int 
     shiftColumnsLeft(u.matrix, idx, n + 1);
     u.matrix.setCols(n + 1);
     if (n > 0) {
-        for (int c = SummaryCol::FirstUnit; c <= n; ++c) u.matrix.setText(0, c, std::to_string(c));
+        for (int c = SummaryCol::FirstUnit; c <= n; ++c) u.matrix.setText(0, c, plat::formatLong(c));
     } else {
         u.matrix.setRows(nS + 1);
     }
@@ -98,7 +99,7 @@ void removeSortedScoreRow(plat::Grid& sorted, int hiddenCol, int idx) {
         const std::string& hidden = sorted.text(r, hiddenCol);
         if (hidden.empty()) continue;
         const int s = speciesOfSortedRow(sorted, hiddenCol, r);
-        if (s > idx) sorted.setText(r, hiddenCol, std::to_string(s - 1));
+        if (s > idx) sorted.setText(r, hiddenCol, plat::formatLong(s - 1));
     }
 }
 
@@ -219,7 +220,7 @@ void removeSpeciesRows(MainWindowForm& f, const std::vector<int>& rows) {
         cut(f.flxCandidateSpecies, rows);
         f.g.gNumSpecies = nS;
         for (int r = 1; r <= nS; ++r)
-            f.flxCandidateSpecies.setText(r, CandidateSpeciesCol::No, std::to_string(r));
+            f.flxCandidateSpecies.setText(r, CandidateSpeciesCol::No, plat::formatLong(r));
 
         cut(f.NormalizedScores, rows);
         cut(f.OriginalScores, rows);
@@ -278,7 +279,7 @@ void RemoveLandUse(MainWindowForm& f, int idx) {
         matrix.setCols(nT + 3);
         if (nT > 0) {
             for (int t = 1; t <= nT; ++t)
-                matrix.setText(0, VulnerabilitySummaryCol::Separator + t, std::to_string(t));
+                matrix.setText(0, VulnerabilitySummaryCol::Separator + t, plat::formatLong(t));
         } else {
             matrix.setRows(nS + 1);
         }

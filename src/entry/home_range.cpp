@@ -51,7 +51,7 @@ bool HRDataExists(MainWindowForm& f) {
     return reportErrors("Quarnel.HRDataExists", [&] {
         const plat::Grid& area = f.AreaSummary;
         for (int r = 1; r < area.rows(); ++r) {
-            if (!plat::trimBlanks(area.text(r, AreaSummaryCol::HomeRange)).empty()) return true;
+            if (!plat::isBlank(area.text(r, AreaSummaryCol::HomeRange))) return true;
         }
         return false;
     });

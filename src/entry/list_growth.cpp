@@ -8,6 +8,7 @@
 #include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "entry/entry_tables.h"
+#include "platform/numbers.h"
 #include "tables/flex_grid_utilities.h"
 #include "tables/project_facts.h"
 
@@ -82,7 +83,7 @@ void growUnitTables(MainWindowForm& f, const UnitTables& u, int nAdded) {
     // The unit columns before `first` hold their numbers already (growth, removal and the reader
     // write them, nothing else writes them); writing them again costs the whole width every press.
     for (int c = std::max<int>(SummaryCol::FirstUnit, first); c <= n; ++c)
-        u.matrix.setText(0, c, std::to_string(c));
+        u.matrix.setText(0, c, plat::formatLong(c));
     if (nS > 0) {
         for (int r = 1; r < u.matrix.rows(); ++r) {
             for (int c = first; c <= n; ++c) u.matrix.setText(r, c, "");
@@ -176,7 +177,7 @@ void UpdateOtherLandUseFlexGrids(MainWindowForm& f, int nAdded) {
         matrix.setCols(nT + 3);
         // As for the use matrices, the threat columns before `first` hold their numbers already.
         for (int t = std::max(1, first); t <= nT; ++t)
-            matrix.setText(0, VulnerabilitySummaryCol::Separator + t, std::to_string(t));
+            matrix.setText(0, VulnerabilitySummaryCol::Separator + t, plat::formatLong(t));
         if (nS > 0) {
             for (int r = 1; r < matrix.rows(); ++r) {
                 for (int c = VulnerabilitySummaryCol::Separator + first; c < matrix.cols(); ++c)

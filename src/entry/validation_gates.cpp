@@ -52,7 +52,7 @@ bool checkColumn(MainWindowForm& f, plat::Grid& list, int col, const std::string
             // leaves the rows above it as they are, so the rows can be found first.
             std::vector<int> blank;
             for (int r = 1; r < list.rows(); ++r) {
-                if (plat::trimBlanks(list.text(r, col)).empty()) blank.push_back(r);
+                if (plat::isBlank(list.text(r, col))) blank.push_back(r);
             }
             if (remove == RemoveSpecies) {
                 removeSpeciesRows(f, blank);
@@ -70,18 +70,12 @@ void tell(MainWindowForm& f, const std::string& message) {
     f.sys.dialogs().msgBox(message, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, "Invalid value");
 }
 
-// Blanks only, or nothing: what trimBlanks would leave empty, without building the trimmed copy
-// (the completeness check runs this over every rating cell).
-bool isBlank(const std::string& text) {
-    return text.find_first_not_of(' ') == std::string::npos;
-}
-
 // The first unit (1-based) that no species gives a level of use, or 0. Blanks alone are no level.
 int firstUnusedUnit(const plat::Grid& detailed, int nS, int n) {
     for (int u = 1; u <= n; ++u) {
         bool used = false;
         for (int s = 1; s <= nS && !used; ++s)
-            used = !isBlank(detailed.text(BlockRow(s, u, n), DetailedSummaryCol::LevelOfUse));
+            used = !plat::isBlank(detailed.text(BlockRow(s, u, n), DetailedSummaryCol::LevelOfUse));
         if (!used) return u;
     }
     return 0;
@@ -98,7 +92,7 @@ int firstRowWhere(const plat::Grid& table, int col, const std::function<bool(con
 // Why a non-empty cell the scores or the selection read as a number cannot be used, or nothing.
 // Blanks alone are an empty cell, which the blank checks judge.
 std::optional<std::string> unusable(const std::string& text, const ValueScale& scale) {
-    if (isBlank(text)) return std::nullopt;
+    if (plat::isBlank(text)) return std::nullopt;
     double value = 0;
     if (!plat::Locale::current().readNumber(text, value))
         return std::string("is not a number. Enter a number");
@@ -179,10 +173,11 @@ std::optional<std::string> findUnreadableValue(MainWindowForm& f, const ChangedT
 // The by-species threat factors: urgency and probability are read as numbers by the selection,
 // blank ones too.
 std::optional<std::string> findUnusableThreatValue(const plat::Grid& bySpecies) {
-    if (firstRowWhere(bySpecies, VulnerabilityBySpeciesSummaryCol::Urgency, isBlank) != 0) {
+    if (firstRowWhere(bySpecies, VulnerabilityBySpeciesSummaryCol::Urgency, plat::isBlank) != 0) {
         return std::string("Enter an urgency value for each human activity before proceeding.");
     }
-    if (firstRowWhere(bySpecies, VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence, isBlank) != 0) {
+    if (firstRowWhere(bySpecies, VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence, plat::isBlank) !=
+        0) {
         return std::string("Enter a probability value for each human activity before proceeding.");
     }
     const std::pair<int, ValueScale> vulnerability[] = {
@@ -414,7 +409,7 @@ bool checkScoreValues(MainWindowForm& f, const ChangedTables& changed) {
         bool blank[3] = {false, false, false};
         for (int r = 1; changed[kBySpecies] && r < bySpecies.rows() && !blank[0]; ++r) {
             for (int k = 0; k < 3; ++k) {
-                if (!blank[k]) blank[k] = isBlank(bySpecies.text(r, vulnerabilityChecks[k].first));
+                if (!blank[k]) blank[k] = plat::isBlank(bySpecies.text(r, vulnerabilityChecks[k].first));
             }
         }
         for (int k = 0; k < 3; ++k) {
@@ -435,7 +430,7 @@ bool checkScoreValues(MainWindowForm& f, const ChangedTables& changed) {
             const plat::Grid& table = *rated;
             for (int r = 1; r < table.rows(); ++r) {
                 for (int c = SummaryCol::FirstUnit; c <= lastCol; ++c) {
-                    if (isBlank(table.text(r, c))) {
+                    if (plat::isBlank(table.text(r, c))) {
                         tell(f, ratingMessages[k]);
                         return false;
                     }

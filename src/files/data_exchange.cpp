@@ -555,7 +555,7 @@ RowCells rowCells(MainWindowForm& f, std::int32_t list, const std::vector<std::s
         const FieldKind kind = kindOf(list, a.col);
         if (kind == FieldKind::Text) {
             if (cleanText(text)) ++summary.cleanedFields;
-        } else if (plat::trimBlanks(text).empty()) {
+        } else if (plat::isBlank(text)) {
             text.clear();  // blanks alone are no number and would fail when the cell is read
         } else if (const std::optional<double> value = numberIn(text); !value) {
             summary.notes.push_back("Line " + std::to_string(line) + ", " + grid.text(0, a.col) + ": " +
@@ -605,7 +605,7 @@ void appendRows(MainWindowForm& f, std::int32_t list, std::vector<RowCells>& row
     grid.setRows(old + added + 1);
     for (int i = 0; i < added; ++i) {
         const int row = old + 1 + i;
-        grid.setText(row, EntryListCol::No, std::to_string(row));
+        grid.setText(row, EntryListCol::No, plat::formatLong(row));
         for (auto& [col, text] : rows[static_cast<std::size_t>(i)]) grid.setText(row, col, std::move(text));
     }
     summary.rowsAdded += added;

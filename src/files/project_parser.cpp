@@ -75,11 +75,6 @@ std::string_view afterChars(std::string_view s, std::size_t n) {
     return s.substr(i);
 }
 
-// Nothing but blanks, or nothing at all.
-bool isBlank(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
-
 // A value as it may appear in a message: quoted, and cut when long (never inside a character).
 std::string inQuotes(std::string_view value) {
     std::size_t cut = std::min<std::size_t>(value.size(), 40);
@@ -285,7 +280,7 @@ private:
     // other text, and a number outside the column's scale, is kept as it stands and noted; blanks
     // pass as they are.
     std::string number(std::string_view item, std::size_t index, const ValueScale& scale) {
-        if (isBlank(item)) return std::string(item);
+        if (plat::isBlank(item)) return std::string(item);
         if (!isFileNumber(item)) {
             doubt(index, item, "not a number");
             return std::string(item);
@@ -372,7 +367,7 @@ private:
 
     // The older format knew only used (1) and unused (0).
     std::string_view olderUseLevel(std::string_view item, std::size_t index) const {
-        if (isBlank(item)) return "0";
+        if (plat::isBlank(item)) return "0";
         // Without a number the conversion has nothing to go by.
         if (!isFileNumber(item)) refuse(line_, itemText(index) + inQuotes(item) + ", is not a number.");
         double value = 0;
@@ -557,7 +552,7 @@ private:
         key_ = kHomeRanges;
         for (std::size_t s = 0; s < p_.area.size(); ++s) {
             std::string& value = p_.area[s][2];
-            if (isBlank(value)) continue;
+            if (plat::isBlank(value)) continue;
             line_ = homeRangeSource_[s].first;
             if (continuous) {
                 value = number(value, homeRangeSource_[s].second, scales::kHomeRange);

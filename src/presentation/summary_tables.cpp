@@ -59,7 +59,7 @@ void refuse(MainWindowForm& f, bool& Cancel) {
 // reads differently either way (a grouping comma) is judged by the larger deviation. Blanks alone
 // are an empty value, which is no number to check.
 bool outsideScale(const std::string& text, const ValueScale& scale) {
-    if (plat::trimBlanks(text).empty()) return false;
+    if (plat::isBlank(text)) return false;
     if (!plat::isNumeric(text)) return true;
     const double value = plat::toDouble(text);
     const double leading = plat::val(text);

@@ -109,7 +109,7 @@ private:
         table_.select(0, OverallComplementarityCol::Aggregate);
         table_.sort(plat::SortMode::GenericDescending);
         for (int j = 1; j <= k; ++j)
-            table_.setText(r0 + j - 1, OverallComplementarityCol::Rank, std::to_string(j));
+            table_.setText(r0 + j - 1, OverallComplementarityCol::Rank, plat::formatLong(j));
 
         const int chosen = chooseCandidate(r0, k);
         if (chosen < 0) return false;
@@ -133,7 +133,7 @@ private:
 
         for (int j = 1; j <= k; ++j) {
             const int r = r0 + j - 1;
-            table_.setText(r, OverallComplementarityCol::Rank, std::to_string(j));
+            table_.setText(r, OverallComplementarityCol::Rank, plat::formatLong(j));
             if (wholeCellNumber(table_.text(r, OverallComplementarityCol::AddedHabitats)) == 0 &&
                 wholeCellNumber(table_.text(r, OverallComplementarityCol::AddedZones)) == 0 &&
                 wholeCellNumber(table_.text(r, OverallComplementarityCol::AddedThreats)) == 0) {
@@ -229,11 +229,11 @@ private:
         plat::Grid& suite = f_.flxKTSuite;
         const int m = suiteNumber_;
         suite.setRows(m + 1);
-        suite.setText(m, KTSuiteCol::No, std::to_string(m));
+        suite.setText(m, KTSuiteCol::No, plat::formatLong(m));
         suite.setText(m, KTSuiteCol::CommonName, name);
-        suite.setText(m, KTSuiteCol::HabitatTypes, std::to_string(added.habitats));
-        suite.setText(m, KTSuiteCol::ManagZones, std::to_string(added.zones));
-        suite.setText(m, KTSuiteCol::Threats, std::to_string(added.threats));
+        suite.setText(m, KTSuiteCol::HabitatTypes, plat::formatLong(added.habitats));
+        suite.setText(m, KTSuiteCol::ManagZones, plat::formatLong(added.zones));
+        suite.setText(m, KTSuiteCol::Threats, plat::formatLong(added.threats));
         suite.select(m, KTSuiteCol::HabitatTypes, m, KTSuiteCol::Threats);
         suite.setCellBackColor(GetCellColor(m));
         colourRowValues(table_, chosen, kChosenSpeciesColor);
@@ -330,7 +330,7 @@ int SetupSelectionSpecies(MainWindowForm& f, plat::Grid& OverallComplementarity,
                               OverallComplementarityCol::SocioEcon}) {
                     table.setText(r, c, scores.text(s, c));
                 }
-                table.setText(r, OverallComplementarityCol::Species, std::to_string(s));
+                table.setText(r, OverallComplementarityCol::Species, plat::formatLong(s));
             } else if (g.gReportExcludedSpecies) {
                 ++g.gNumExcludedSpecies;
                 g.gExcludedSpeciesList +=

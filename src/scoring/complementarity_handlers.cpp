@@ -21,7 +21,7 @@ namespace {
 // A blank conservation status counts as 1, the value shown for a species without one.
 double conservationStatus(const plat::Grid& VulnerabilitySummary, int species) {
     const std::string& text = VulnerabilitySummary.text(species, VulnerabilitySummaryCol::CCS);
-    return plat::trimBlanks(text).empty() ? 1.0 : plat::toDouble(text);
+    return plat::isBlank(text) ? 1.0 : plat::toDouble(text);
 }
 
 std::vector<int> requiredLevels(const plat::Grid& units, int n) {

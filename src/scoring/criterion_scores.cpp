@@ -15,7 +15,7 @@
 #include "platform/grid.h"
 #include "platform/numbers.h"
 #include "presentation/score_graphs.h"
-#include "scoring/cell_numbers.h"
+#include "scoring/complementarity_evaluation.h"
 #include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
@@ -27,7 +27,7 @@ constexpr int kNumCriteria = 5;
 
 // A level of use as it enters H: blank counts as 0.
 double levelOrZero(const std::string& text) {
-    return isBlankCell(text) ? 0.0 : cellNumber(text);
+    return plat::isBlank(text) ? 0.0 : plat::toDouble(text);
 }
 
 double sumLevels(const plat::Grid& detail, int species, int n) {
@@ -74,10 +74,6 @@ double heteroScore(const ProjectState& g, int species, const auto& habitatUse, c
         const double zones = sumLevels(zoneUse, species, g.gNumJurisUnits);
         return 2 * habitats + zones;
     });
-}
-
-double roundedScore(double score) {
-    return roundCellNumber(score, 3);
 }
 
 // Empties every data cell of the score tables and puts the names back in species order.
@@ -145,7 +141,7 @@ double GetAreaScore(int species, double homeRangeScore, const plat::Grid& AreaSu
         if (plat::equalsNoCase(AreaSummary.text(species, AreaSummaryCol::Dispersal), kYes)) score += 1;
         if (plat::equalsNoCase(AreaSummary.text(species, AreaSummaryCol::Connectivity), kYes)) score += 1;
         score += homeRangeScore;
-        score += cellNumber(AreaSummary.text(species, AreaSummaryCol::LandscapeOccupied));
+        score += plat::toDouble(AreaSummary.text(species, AreaSummaryCol::LandscapeOccupied));
         return score;
     });
 }
@@ -154,9 +150,9 @@ double GetVulnerabilityScore(int species, const plat::Grid& VulnerabilitySummary
     return reportErrors("QuarnelUtilities.GetVulnerabilityScore", [&] {
         // A species without a stored status shows "1" on the Selection Criteria page.
         const std::string& status = VulnerabilitySummary.text(species, VulnerabilitySummaryCol::CCS);
-        const double ccs = isBlankCell(status) ? 1.0 : cellNumber(status);
+        const double ccs = plat::isBlank(status) ? 1.0 : plat::toDouble(status);
         const double threats =
-            cellNumber(VulnerabilitySummary.text(species, VulnerabilitySummary.cols() - 2));
+            plat::toDouble(VulnerabilitySummary.text(species, VulnerabilitySummary.cols() - 2));
         return (1 - ccs) + threats;
     });
 }
@@ -165,7 +161,7 @@ double GetFunctionScore(const ProjectState& g, int species, const plat::Grid& Fu
     return reportErrors("QuarnelUtilities.GetFunctionScore", [&] {
         double sum = 0;
         for (int c = SummaryCol::FirstUnit; c <= g.gNumFunctions; ++c)
-            sum += cellNumber(FunctionalitySummary.text(species, c));
+            sum += plat::toDouble(FunctionalitySummary.text(species, c));
         return sum;
     });
 }
@@ -174,7 +170,7 @@ double GetSocioEconScore(int species, const plat::Grid& SocioEconSummary) {
     return reportErrors("QuarnelUtilities.GetSocioEconScore", [&] {
         double sum = 0;
         for (int c = SocioEconSummaryCol::FirstCriterion; c <= SocioEconSummaryCol::LastCriterion; ++c)
-            sum += cellNumber(SocioEconSummary.text(species, c));
+            sum += plat::toDouble(SocioEconSummary.text(species, c));
         return sum;
     });
 }
@@ -231,7 +227,7 @@ void ScaleHomeRanges(const ProjectState& g, std::vector<double>& homeRangeScores
             double x = 0;
             switch (homeRangeType) {
                 case HomeRangeType::Continuous:
-                    x = cellNumber(text);
+                    x = plat::toDouble(text);
                     if (x > maximum) maximum = x;
                     break;
                 case HomeRangeType::DefaultBins:
@@ -272,8 +268,8 @@ void updateScores(ProjectState& g, const std::vector<double>& homeRangeScores, c
             };
             for (std::size_t k = 0; k < score.size(); ++k) {
                 if (score[k] > maximum[k]) maximum[k] = score[k];
-                const double stored = k < 3 ? roundedScore(score[k]) : score[k];
-                OriginalScores.setText(i, static_cast<int>(k) + 1, formatCellNumber(stored));
+                const double stored = k < 3 ? roundScore(score[k]) : score[k];
+                OriginalScores.setText(i, static_cast<int>(k) + 1, plat::formatNumber(stored));
             }
         }
 
@@ -284,9 +280,9 @@ void updateScores(ProjectState& g, const std::vector<double>& homeRangeScores, c
                 if (max <= 0) {
                     NormalizedScores.setText(i, NormalizedScoresCol::Aggregate + k, "0");
                 } else {
-                    const double stored = cellNumber(OriginalScores.text(i, k));
+                    const double stored = plat::toDouble(OriginalScores.text(i, k));
                     NormalizedScores.setText(i, NormalizedScoresCol::Aggregate + k,
-                                             formatCellNumber(roundedScore(stored / max)));
+                                             plat::formatNumber(roundScore(stored / max)));
                 }
             }
         }
@@ -296,8 +292,8 @@ void updateScores(ProjectState& g, const std::vector<double>& homeRangeScores, c
         for (int i = 1; i <= nS; ++i) {
             double sum = 0;
             for (int c = NormalizedScoresCol::H; c <= NormalizedScoresCol::SE; ++c)
-                sum += cellNumber(NormalizedScores.text(i, c));
-            NormalizedScores.setText(i, NormalizedScoresCol::Aggregate, formatCellNumber(roundedScore(sum)));
+                sum += plat::toDouble(NormalizedScores.text(i, c));
+            NormalizedScores.setText(i, NormalizedScoresCol::Aggregate, plat::formatNumber(roundScore(sum)));
             aggregates[static_cast<std::size_t>(i - 1)] = sum;
         }
 

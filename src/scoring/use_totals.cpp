@@ -10,7 +10,6 @@
 #include "common/error_report.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
-#include "scoring/cell_numbers.h"
 #include "scoring/scoring_colors.h"
 #include "tables/table_schemas.h"
 
@@ -28,14 +27,14 @@ struct BandLabels {
 // unused keeps the summary pages from failing on it, and scoring refuses it in its completeness
 // check.
 std::int32_t wholeLevel(const std::string& text) {
-    if (isBlankCell(text)) return 0;
+    if (plat::isBlank(text)) return 0;
     double value = 0;
     try {
-        value = cellNumber(text);
+        value = plat::toDouble(text);
     } catch (const plat::AppError&) {
         return 0;
     }
-    const double whole = roundCellNumber(value, 0);
+    const double whole = plat::roundHalfEven(value, 0);
     if (!(whole >= -2147483648.0 && whole <= 2147483647.0)) return 0;
     return static_cast<std::int32_t>(whole);
 }
@@ -111,7 +110,7 @@ void appendHintSentence(std::string& hint, const plat::Grid& matrix, int s, int 
         // A step that fails is skipped: a missing cell counts as unused.
         plat::resumeNext([&] {
             const std::string& text = matrix.text(s, u);
-            if (isBlankCell(text)) return;
+            if (plat::isBlank(text)) return;
             if (plat::isNumeric(text) && plat::toDouble(text) == 0) return;
             ++used;
             if (static_cast<std::size_t>(u - 1) < areas.size())

@@ -61,6 +61,10 @@ inline constexpr const char* kNo = "N";
 inline constexpr const char* kNotApplicable = "N/A";
 inline constexpr const char* kYesNoPickList = "Y|N";
 
+// Scores are kept to 3 decimals and threat scores to 2, halves to the even neighbour.
+inline constexpr int kScoreDecimals = 3;
+inline constexpr int kThreatScoreDecimals = 2;
+
 // ---- Size limits --------------------------------------------------------------------------------
 
 // The entry lists, their growth, the import and the project reader all hold to these, so that

@@ -15,7 +15,7 @@ namespace {
 // Position of a yes/no text in the dispersal and connectivity boxes ("N/A", "Y", "N"); -2 for a
 // text that names none of them. Blanks alone are no answer, as an empty text.
 int yesNoPosition(const std::string& text) {
-    if (plat::trimBlanks(text).empty()) return 0;
+    if (plat::isBlank(text)) return 0;
     if (plat::equalsNoCase(text, kYes)) return 1;
     if (plat::equalsNoCase(text, kNo)) return 2;
     return -2;
@@ -92,7 +92,7 @@ void GetAreaVals(const ProjectState& g, int s, const plat::Grid& AreaSummary, pl
         const std::string homeRange = AreaSummary.text(s, AreaSummaryCol::HomeRange);
         switch (homeRangeType) {
             case HomeRangeType::Continuous:
-                txtContinuousHR.setText(plat::trimBlanks(homeRange).empty() ? "0" : homeRange);
+                txtContinuousHR.setText(plat::isBlank(homeRange) ? "0" : homeRange);
                 break;
             case HomeRangeType::DefaultBins:
                 showInterval(cbxDefaultBinsHR,
