@@ -360,7 +360,7 @@ void frmQuarnel::tabCriteriaSummary_Click() {
 
 void frmQuarnel::chkAllowSummaryEdit_Click() {
     reportErrors("Quarnel.chkAllowSummaryEdit_Click", [&] {
-        const int mode = chkAllowSummaryEdit.value() == 1 ? 2 : 0;
+        const int mode = chkAllowSummaryEdit.value() == 1 ? plat::kEditKbdMouse : plat::kEditNone;
         for (plat::Grid* table : {&HabitatHeterogeneitySummary, &ManagZonesHeterogeneitySummary, &AreaSummary,
                                   &VulnerabilitySummary, &VulnerabilityByThreatSummary, &FunctionalitySummary,
                                   &SocioEconSummary, &DataQualitySummary}) {

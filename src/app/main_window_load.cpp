@@ -16,13 +16,10 @@ namespace quarnel {
 
 namespace {
 
-constexpr int kEditable = 2;
-constexpr int kReadOnly = 0;
-
 void buildTable(plat::Grid& grid, const std::string& schemaName) {
     const TableSchema& schema = tableSchemaByName(schemaName);
     InitFlexGrid(grid, static_cast<int>(schema.headers.size()), schema.headers, 1);
-    grid.setEditable(schema.editable ? kEditable : kReadOnly);
+    grid.setEditable(schema.editable ? plat::kEditKbdMouse : plat::kEditNone);
     for (int c : schema.hiddenCols) grid.setColHidden(c, true);
 }
 
@@ -178,7 +175,7 @@ void frmQuarnel::Form_Load() {
             if (i == 10) mCriteriaNames = kCriteriaNames;
             plat::Grid& table = flxSummary[static_cast<std::size_t>(i)];
             buildTable(table, summaryTables[i]);
-            table.setEditable(kReadOnly);
+            table.setEditable(plat::kEditNone);
         }
 
         // Summary Graphs page.

@@ -109,11 +109,11 @@ void MainWindowForm::InitializeProject() {
         tabCriteriaSummary.select(SummaryPage::Heterogeneity);
         mCurrentSummaryTab = SummaryPage::Heterogeneity;
         flxSummary[0].setVisible(true);
-        flxSummary[0].setCols(1);
+        flxSummary[0].setCols(summaryPlainCols(0));
         flxSummary[1].setVisible(true);
-        flxSummary[1].setCols(1);
+        flxSummary[1].setCols(summaryPlainCols(0));
         flxSummary[5].setVisible(false);
-        flxSummary[5].setCols(3);
+        flxSummary[5].setCols(vulnerabilitySummaryPlainCols(0));
 
         // Summary charts.
         for (int k = 0; k < kSummaryChartsShown; ++k) {

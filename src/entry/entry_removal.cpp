@@ -73,7 +73,7 @@ void removeUnit(MainWindowForm& f, const UnitTables& u, plat::TextBox& box, int 
 
     // The unit's column goes; cutting to the unit columns also drops the totals band columns.
     shiftColumnsLeft(u.matrix, idx, n + 1);
-    u.matrix.setCols(n + 1);
+    u.matrix.setCols(summaryPlainCols(n));
     if (n > 0) {
         for (int c = SummaryCol::FirstUnit; c <= n; ++c) u.matrix.setText(0, c, plat::formatLong(c));
     } else {
@@ -143,9 +143,9 @@ void RemoveSpecies(MainWindowForm& f, int idx) {
             for (plat::Grid* table : perSpecies) table->removeItem(idx);
         } else {
             for (plat::Grid* table : perSpecies) table->setRows(1);
-            f.HabitatHeterogeneitySummary.setCols(nH + 1);
-            f.ManagZonesHeterogeneitySummary.setCols(nZ + 1);
-            f.VulnerabilitySummary.setCols(nT + 3);
+            f.HabitatHeterogeneitySummary.setCols(summaryPlainCols(nH));
+            f.ManagZonesHeterogeneitySummary.setCols(summaryPlainCols(nZ));
+            f.VulnerabilitySummary.setCols(vulnerabilitySummaryPlainCols(nT));
         }
 
         plat::Grid& bySpecies = f.VulnerabilityBySpeciesSummary;
@@ -276,7 +276,7 @@ void RemoveLandUse(MainWindowForm& f, int idx) {
 
         // The threat scores need not move: they are all rewritten before they are shown or read.
         plat::Grid& matrix = f.VulnerabilitySummary;
-        matrix.setCols(nT + 3);
+        matrix.setCols(vulnerabilitySummaryPlainCols(nT));
         if (nT > 0) {
             for (int t = 1; t <= nT; ++t)
                 matrix.setText(0, VulnerabilitySummaryCol::Separator + t, plat::formatLong(t));
@@ -325,7 +325,7 @@ void RemoveFunction(MainWindowForm& f, int idx) {
         f.flxFunctionality.removeItem(idx);
         // Names in the header and every species' ratings keep their functions.
         shiftColumnsLeft(f.FunctionalitySummary, idx, nF + 1);
-        f.FunctionalitySummary.setCols(nF + 1);
+        f.FunctionalitySummary.setCols(summaryPlainCols(nF));
     });
 }
 

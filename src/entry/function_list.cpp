@@ -27,7 +27,7 @@ void UpdateOtherFunctionFlexGrids(MainWindowForm& w, int nAdded) {
         if (w.g.gNumFunctions < 1) return;
         int scratch = 0;
         UpdateFlexGrid(w.flxFunctionality, nAdded, scratch, false);
-        w.FunctionalitySummary.setCols(w.g.gNumFunctions + 1);
+        w.FunctionalitySummary.setCols(summaryPlainCols(w.g.gNumFunctions));
     });
 }
 

@@ -79,7 +79,7 @@ void growUnitTables(MainWindowForm& f, const UnitTables& u, int nAdded) {
 
     appendEmptyRows(u.view, nAdded);
 
-    u.matrix.setCols(n + 1);
+    u.matrix.setCols(summaryPlainCols(n));
     // The unit columns before `first` hold their numbers already (growth, removal and the reader
     // write them, nothing else writes them); writing them again costs the whole width every press.
     for (int c = std::max<int>(SummaryCol::FirstUnit, first); c <= n; ++c)
@@ -174,7 +174,7 @@ void UpdateOtherLandUseFlexGrids(MainWindowForm& f, int nAdded) {
         appendEmptyRows(f.flxLandUsesVulnerability, nAdded);
 
         plat::Grid& matrix = f.VulnerabilitySummary;
-        matrix.setCols(nT + 3);
+        matrix.setCols(vulnerabilitySummaryPlainCols(nT));
         // As for the use matrices, the threat columns before `first` hold their numbers already.
         for (int t = std::max(1, first); t <= nT; ++t)
             matrix.setText(0, VulnerabilitySummaryCol::Separator + t, plat::formatLong(t));

@@ -191,7 +191,7 @@ void applyStagedProject(MainWindowForm& f, const StagedProject& p) {
         createList(f.flxFunctions, g.gNumFunctions, p.functions, [&](int n) {
             f.flxFunctionality.setRows(1);
             UpdateOtherFunctionFlexGrids(f, n);
-            if (n == 0) f.FunctionalitySummary.setCols(1);
+            if (n == 0) f.FunctionalitySummary.setCols(summaryPlainCols(0));
         });
     }
 

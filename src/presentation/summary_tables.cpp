@@ -261,18 +261,18 @@ std::string summaryToolTip(const MainWindowForm& f, int Index, int r, int c) {
         case kHabitatUse:
             if (species && c == cols - 1) return "Number of habitats used by the species";
             if (species && c == cols - 2) return "Summed habitat level of use by the species";
-            if (species && c == cols - 3) return "";
+            if (species && c == cols - kTotalsBandSize) return "";
             return f.flxHabitatTypes.text(c, HabitatTypesCol::HabitatName);
         case kZoneUse:
             if (species && c == cols - 1) return "Number of management zones used by the species";
             if (species && c == cols - 2) return "Summed management zone level of use by the species";
-            if (species && c == cols - 3) return "";
+            if (species && c == cols - kTotalsBandSize) return "";
             return f.flxJurisUnits.text(c, JurisUnitsCol::MZName);
         case kVulnerability:
             if (c == VulnerabilitySummaryCol::CCS) return "A species current conservation status";
             if (species && c == cols - 1) return "Number of threats affecting a species";
             if (species && c == cols - 2) return "Total threat score summed by species";
-            if (species && c == cols - 3) return "";
+            if (species && c == cols - kTotalsBandSize) return "";
             // Column 2 is the blank column; its "name" is the list's header.
             return f.flxLandUses.text(c - VulnerabilitySummaryCol::Separator, LandUsesCol::HumanActivity);
         default:

@@ -107,7 +107,8 @@ std::int32_t GetThreatImpact(CellNumbers& VulnerabilitySummary, double threatRep
         if (largestThreatScores.size() < covered.size()) plat::raiseSubscript();
         std::int32_t met = 0;
         for (std::size_t i = 0; i < covered.size(); ++i) {
-            const double score = VulnerabilitySummary.number(species, static_cast<int>(i) + 3);
+            const double score = VulnerabilitySummary.number(
+                species, VulnerabilitySummaryCol::Separator + 1 + static_cast<int>(i));
             if (meetsThreatThreshold(score, threatRep, largestThreatScores[i]) && covered[i] == 0) ++met;
         }
         return met;
@@ -278,8 +279,9 @@ std::int32_t threatImpact(CellNumbers& summary, double threatRep, SelectionState
         // Every score was just read without fault: these reads find kept numbers.
         std::uint64_t reached = 0;
         for (std::size_t i = 0; i < nT; ++i) {
-            if (meetsThreatThreshold(summary.number(species, static_cast<int>(i) + 3), threatRep,
-                                     state.largestThreatScores[i]))
+            if (meetsThreatThreshold(
+                    summary.number(species, VulnerabilitySummaryCol::Separator + 1 + static_cast<int>(i)),
+                    threatRep, state.largestThreatScores[i]))
                 reached |= std::uint64_t{1} << i;
         }
         *bits = reached;

@@ -41,10 +41,11 @@ void CalculateVunerabilityScores(MainWindowForm& f) {
     std::vector<std::int32_t> threatCount(static_cast<std::size_t>(nT) + 1, 0);
 
     resumeNext([&] {
-        if (target.cols() == nT + 3) target.setCols(target.cols() + 3);
+        if (target.cols() == vulnerabilitySummaryPlainCols(nT))
+            target.setCols(target.cols() + kTotalsBandSize);
     });
     resumeNext([&] {
-        if (target.rows() == nS + 1) target.setRows(target.rows() + 3);
+        if (target.rows() == nS + 1) target.setRows(target.rows() + kTotalsBandSize);
     });
     const int R = target.rows() - 1;
     const int C = target.cols() - 1;

@@ -43,8 +43,8 @@ void calculateUseTotals(plat::Grid& grid, int nS, int n, const BandLabels& label
     if (nS < 1 || n < 1) return;
 
     // Only a table of its plain size lacks the band; any other size already carries it.
-    if (grid.cols() == n + 1) grid.setCols(grid.cols() + 3);
-    if (grid.rows() == nS + 1) grid.setRows(grid.rows() + 3);
+    if (grid.cols() == summaryPlainCols(n)) grid.setCols(grid.cols() + kTotalsBandSize);
+    if (grid.rows() == nS + 1) grid.setRows(grid.rows() + kTotalsBandSize);
     const int R = grid.rows() - 1;
     const int C = grid.cols() - 1;
 

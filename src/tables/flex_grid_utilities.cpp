@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kAlignLeftCenter = 1;
 constexpr int kPictureCentered = 4;
-constexpr int kEditableKeyboardMouse = 2;
 // Keeps the table a little wider than its columns, so no scroll bar appears for rounding.
 constexpr plat::Twips kResizeSlack = 10;
 
@@ -30,7 +29,7 @@ void InitFlexGrid(plat::Grid& grid, int numCols, const std::vector<std::string>&
         grid.wordWrap = true;
         grid.setFixedRows(1);
         grid.setFixedCols(numFixedCols);
-        grid.setEditable(kEditableKeyboardMouse);
+        grid.setEditable(plat::kEditKbdMouse);
         grid.focusRect = 2;
         grid.highLight = 0;
         grid.selectionMode = 0;
