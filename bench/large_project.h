@@ -17,7 +17,7 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "app/project_state.h"
+#include "form/project_state.h"
 #include "platform/grid.h"
 #include "platform/numbers.h"
 #include "platform/services.h"

@@ -8,20 +8,6 @@
 
 namespace quarnel {
 
-namespace detail {
-
-std::string indexedName(const char* base, int index) {
-    return std::string(base) + "(" + std::to_string(index) + ")";
-}
-
-std::array<plat::CommandButton, 2> movePair(plat::Control* container, const char* base) {
-    return makeControlSet<plat::CommandButton, 2>([&](int i) {
-        return plat::CommandButton(container, indexedName(base, i), i == 0 ? "\u2191" : "\u2193");
-    });
-}
-
-}  // namespace detail
-
 frmQuarnel::frmQuarnel(plat::System& system, ProjectState& state) : MainWindowForm(system, state) {
     window.setCaption("Quarnel");
     designControls();

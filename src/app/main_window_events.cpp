@@ -2,11 +2,11 @@
 // the views of the page sets.
 #include "app/main_window.h"
 #include "app/navigation.h"
-#include "app/selection_criteria.h"
 #include "common/error_report.h"
 #include "entry/edit_rules.h"
 #include "entry/function_list.h"
 #include "entry/home_range.h"
+#include "entry/selection_criteria.h"
 #include "entry/validation_gates.h"
 #include "entry/write_through.h"
 #include "platform/numbers.h"

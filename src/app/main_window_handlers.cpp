@@ -1,11 +1,11 @@
 // Event handlers of the main window's controls, page by page.
 #include "app/main_window.h"
 #include "app/navigation.h"
-#include "app/selection_criteria.h"
 #include "app/window_layout.h"
 #include "common/error_report.h"
 #include "common/general_utilities.h"
 #include "common/validation_utilities.h"
+#include "entry/selection_criteria.h"
 #include "platform/numbers.h"
 #include "presentation/summary_tables.h"
 #include "tables/project_facts.h"

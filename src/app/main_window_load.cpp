@@ -34,10 +34,6 @@ const plat::Font kAxisFont{"Arial", 9, false};
 
 }  // namespace
 
-std::vector<std::vector<std::string>> MainWindowForm::emptyChartData() {
-    return {{"", ""}};
-}
-
 void frmQuarnel::setUpSummaryChart(int k) {
     plat::Chart& chart = chtSummary[static_cast<std::size_t>(k)];
     const auto i = static_cast<std::size_t>(k);

@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_form.h"
-#include "app/selection_criteria.h"
 #include "common/general_utilities.h"
+#include "entry/derived_values.h"
+#include "entry/selection_criteria.h"
 #include "entry/validation_gates.h"
+#include "form/main_window_form.h"
 #include "platform/numbers.h"
 #include "presentation/summary_graphs.h"
 #include "scoring/criterion_scores.h"
@@ -39,30 +40,6 @@ void Score(MainWindowForm& f) {
     }
 }
 
-// Every area is a number or exactly empty.
-bool areasReadable(const plat::Grid& list, int count) {
-    for (int r = 1; r <= count; ++r) {
-        const std::string& text = list.text(r, UnitListCol::Area);
-        if (!text.empty() && !plat::isNumeric(text)) return false;
-    }
-    return true;
-}
-
-// The area list of one unit list: the total, and whether areas were given at all (the total
-// then differs from the count, which GetAreaTotal returns when an area is blank).
-void updateAreaTotals(const plat::Grid& list, int count, std::vector<double>& areas, double& total,
-                      bool& given) {
-    if (count > 0) {
-        areas.assign(static_cast<std::size_t>(count), 0.0);
-        // An area that cannot be read (an imported header line, a hand-edited file) counts like a
-        // blank one rather than failing the page change.
-        total = areasReadable(list, count) ? GetAreaTotal(list, count, areas) : count;
-        given = total != count;
-    } else {
-        given = false;
-    }
-}
-
 // A selection run has left a suite or result rows on the Complementarity page.
 bool holdsSelectionResults(const MainWindowForm& f) {
     if (f.flxKTSuite.rows() > 1) return true;
@@ -79,22 +56,6 @@ void sortBySpecies(plat::Grid& table, int speciesCol) {
 }
 
 }  // namespace
-
-void updateAreasAndIntervals(MainWindowForm& f) {
-    ProjectState& g = f.g;
-    if (f.mHomeRangeType == HomeRangeType::UserDefinedBins) {
-        // Without breakpoints the labels and the box keep what they had.
-        if (GetColContents(f.flxBins, BinsCol::Breakpoint, f.mBreakpoints) >= 1) {
-            ConstructIntervals(f.mBreakpoints, g.gUserDefBinLabels);
-            f.cbxUserDefBinsHR.clear();
-            UpdateComboBox(f.cbxUserDefBinsHR, g.gUserDefBinLabels);
-        }
-    }
-    updateAreaTotals(f.flxHabitatTypes, g.gNumHabitatTypes, g.gHabitatAreas, g.gHabitatAreaTotal,
-                     g.gHabitatAreasGiven);
-    updateAreaTotals(f.flxJurisUnits, g.gNumJurisUnits, g.gJurisUnitAreas, g.gJurisUnitAreaTotal,
-                     g.gJurisUnitAreasGiven);
-}
 
 bool mainPageGate(MainWindowForm& f, int page) {
     return ValidateMainTab(f, page);

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "entry/function_list.h"
 #include "entry/home_range.h"
+#include "form/main_window_form.h"
 #include "platform/numbers.h"
 #include "tables/flex_grid_utilities.h"
 #include "tables/project_facts.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
+#include "form/main_window_form.h"
 #include "platform/error.h"
 #include "tables/flex_grid_utilities.h"
 #include "tables/project_facts.h"

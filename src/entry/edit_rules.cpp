@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "common/validation_utilities.h"
 #include "entry/entry_tables.h"
+#include "form/main_window_form.h"
 #include "tables/project_facts.h"
 
 namespace quarnel {

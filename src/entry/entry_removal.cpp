@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "entry/entry_tables.h"
+#include "form/main_window_form.h"
 #include "platform/numbers.h"
 #include "tables/flex_grid_utilities.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
+#include "form/main_window_form.h"
 
 namespace quarnel {
 

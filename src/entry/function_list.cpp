@@ -1,7 +1,7 @@
 #include "entry/function_list.h"
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
+#include "form/main_window_form.h"
 #include "tables/flex_grid_utilities.h"
 #include "tables/table_schemas.h"
 

@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
+#include "form/main_window_form.h"
 #include "platform/numbers.h"
 #include "tables/project_facts.h"
 #include "tables/table_schemas.h"

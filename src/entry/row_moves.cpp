@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "entry/entry_tables.h"
+#include "form/main_window_form.h"
 #include "platform/numbers.h"
 
 namespace quarnel {

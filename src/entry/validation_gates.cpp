@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "entry/edit_rules.h"
 #include "entry/entry_removal.h"
 #include "entry/entry_tables.h"
+#include "form/main_window_form.h"
 #include "platform/numbers.h"
 #include "tables/flex_grid_utilities.h"
 #include "tables/project_facts.h"

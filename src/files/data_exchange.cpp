@@ -6,13 +6,13 @@
 #include <optional>
 #include <utility>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "common/general_utilities.h"
 #include "entry/function_list.h"
 #include "entry/list_growth.h"
 #include "entry/project_change.h"
 #include "files/project_parser.h"
+#include "form/main_window_form.h"
 #include "platform/error.h"
 #include "platform/file_writer.h"
 #include "platform/numbers.h"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <optional>
 
-#include "app/main_window_form.h"
+#include "form/main_window_form.h"
 #include "platform/error.h"
 #include "platform/file_writer.h"
 #include "platform/numbers.h"

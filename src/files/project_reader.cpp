@@ -11,13 +11,13 @@
 #include <tuple>
 #include <utility>
 
-#include "app/main_window_form.h"
-#include "app/selection_criteria.h"
 #include "common/error_report.h"
 #include "common/general_utilities.h"
 #include "entry/function_list.h"
 #include "entry/home_range.h"
 #include "entry/list_growth.h"
+#include "entry/selection_criteria.h"
+#include "form/main_window_form.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"

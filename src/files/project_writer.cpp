@@ -1,8 +1,8 @@
 #include "files/project_writer.h"
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "entry/home_range.h"
+#include "form/main_window_form.h"
 #include "platform/error.h"
 #include "platform/file_writer.h"
 #include "platform/numbers.h"

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
+#include "form/main_window_form.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {

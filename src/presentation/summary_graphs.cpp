@@ -1,7 +1,7 @@
 #include "presentation/summary_graphs.h"
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
+#include "form/main_window_form.h"
 #include "platform/numbers.h"
 #include "tables/project_facts.h"
 #include "tables/table_schemas.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
+#include "form/main_window_form.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "tables/project_facts.h"

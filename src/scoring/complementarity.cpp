@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
+#include "form/main_window_form.h"
 #include "platform/grid.h"
 #include "platform/numbers.h"
 #include "scoring/complementarity_coverage.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "entry/validation_gates.h"
+#include "form/main_window_form.h"
 #include "platform/error.h"
 #include "platform/grid.h"
 #include "platform/numbers.h"

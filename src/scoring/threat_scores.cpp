@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/main_window_form.h"
+#include "form/main_window_form.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "scoring/scoring_colors.h"

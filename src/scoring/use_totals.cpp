@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
+#include "form/main_window_form.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "scoring/scoring_colors.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/project_state.h"
+#include "form/project_state.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 

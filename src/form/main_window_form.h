@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/project_state.h"
+#include "form/project_state.h"
 #include "platform/chart.h"
 #include "platform/controls.h"
 #include "platform/grid.h"

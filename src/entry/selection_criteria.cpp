@@ -1,10 +1,10 @@
-#include "app/selection_criteria.h"
+#include "entry/selection_criteria.h"
 
 #include <cmath>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "common/general_utilities.h"
+#include "form/main_window_form.h"
 #include "platform/numbers.h"
 #include "scoring/use_totals.h"
 #include "tables/project_facts.h"
