@@ -21,11 +21,23 @@ namespace quarnel {
 
 namespace {
 
+// What the last scoring attempt read, completed or not, so later edits can be noticed.
+struct ScoredData {
+    bool recorded = false;
+    unsigned long generation = 0;  // sum of the entry lists' and summary tables' generations
+    int homeRangeType = 0;
+    unsigned long totalsGeneration = 0;  // the sum when use totals and threat scores last ran
+};
+
+ScoredData& scoredData(const MainWindowForm& f) {
+    return f.mKept.get<ScoredData>();
+}
+
 void calculateTotalsAndThreats(MainWindowForm& f) {
     CalculateHabitatUse(f);
     CalculateJurisUnitUse(f);
     CalculateVunerabilityScores(f);
-    f.mScoredData.totalsGeneration = projectDataGeneration(f);
+    scoredData(f).totalsGeneration = projectDataGeneration(f);
 }
 
 // Every attempt is noted, a failed one too, so that data completed after a failed check are
@@ -33,10 +45,10 @@ void calculateTotalsAndThreats(MainWindowForm& f) {
 // Summary Tables page since it was entered may have left them behind (the use totals follow there).
 void Score(MainWindowForm& f) {
     CalculateScores(f);
-    if (f.mScoredData.totalsGeneration == projectDataGeneration(f)) {
+    if (scoredData(f).totalsGeneration == projectDataGeneration(f)) {
         recordScoredData(f);
     } else {
-        f.mScoredData.recorded = false;
+        scoredData(f).recorded = false;
     }
 }
 
@@ -135,14 +147,16 @@ unsigned long projectDataGeneration(const MainWindowForm& f) {
 }
 
 void recordScoredData(MainWindowForm& f) {
-    f.mScoredData.recorded = true;
-    f.mScoredData.generation = projectDataGeneration(f);
-    f.mScoredData.homeRangeType = f.mHomeRangeType;
+    ScoredData& scored = scoredData(f);
+    scored.recorded = true;
+    scored.generation = projectDataGeneration(f);
+    scored.homeRangeType = f.mHomeRangeType;
 }
 
 bool scoredDataChanged(const MainWindowForm& f) {
-    return !f.mScoredData.recorded || f.mScoredData.generation != projectDataGeneration(f) ||
-           f.mScoredData.homeRangeType != f.mHomeRangeType;
+    const ScoredData& scored = scoredData(f);
+    return !scored.recorded || scored.generation != projectDataGeneration(f) ||
+           scored.homeRangeType != f.mHomeRangeType;
 }
 
 }  // namespace quarnel

@@ -303,8 +303,22 @@ bool ValidateLandChar(MainWindowForm& f, int option) {
 
 namespace {
 
-MainWindowForm::CompletenessRecord completenessInputs(const MainWindowForm& f) {
-    MainWindowForm::CompletenessRecord record;
+// What a completeness check reads: the generations of its tables, the counts, the home range type
+// and the locale.
+struct CompletenessRecord {
+    std::array<unsigned long, kCheckedTables> generations{};
+    std::array<int, 5> counts{};
+    int homeRangeType = 0;
+    plat::Locale locale;
+    bool operator==(const CompletenessRecord&) const = default;
+};
+// What the last check that passed read. The same inputs pass again without a look at every cell.
+struct CompletenessMemo {
+    std::optional<CompletenessRecord> passed;
+};
+
+CompletenessRecord completenessInputs(const MainWindowForm& f) {
+    CompletenessRecord record;
     // In the order of CheckedTable.
     record.generations = plat::contentGenerations(std::to_array<const plat::Grid*>(
         {&f.HabitatHeterogeneityDetailedSummary, &f.ManagZonesHeterogeneityDetailedSummary, &f.AreaSummary,
@@ -325,19 +339,19 @@ bool checkScoreValues(MainWindowForm& f, const ChangedTables& changed);
 bool ValidateScoreValues(MainWindowForm& f) {
     // A passed check shows nothing, so passing again on the same inputs needs no second look; a
     // failed one is always repeated, for its message.
-    MainWindowForm::CompletenessRecord inputs = completenessInputs(f);
-    if (f.mCompleteData == inputs) return true;
+    std::optional<CompletenessRecord>& passed = f.mKept.get<CompletenessMemo>().passed;
+    CompletenessRecord inputs = completenessInputs(f);
+    if (passed == inputs) return true;
     ChangedTables changed;
     changed.fill(true);
-    const std::optional<MainWindowForm::CompletenessRecord>& passed = f.mCompleteData;
     if (passed && passed->counts == inputs.counts && passed->homeRangeType == inputs.homeRangeType &&
         passed->locale == inputs.locale) {
         for (std::size_t i = 0; i < changed.size(); ++i)
             changed[i] = passed->generations[i] != inputs.generations[i];
     }
-    f.mCompleteData.reset();
+    passed.reset();
     const bool complete = checkScoreValues(f, changed);
-    if (complete) f.mCompleteData = std::move(inputs);
+    if (complete) passed = std::move(inputs);
     return complete;
 }
 

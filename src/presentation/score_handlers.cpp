@@ -6,10 +6,19 @@
 #include "common/error_report.h"
 #include "tables/project_facts.h"
 #include "tables/table_schemas.h"
+#include "tables/tooltip_memory.h"
 
 namespace quarnel {
 
 namespace {
+
+// What the score tables' mouse handlers keep between events (in the window's mKept): the sort
+// memory of the clicks and the tooltip memory.
+struct ScoreTablesMouse {
+    int SortIndex = -1, SortRow = -1, SortCol = -1;
+    std::array<bool, 2> TableSorted{false, false};
+    ToolTipMemory tip;
+};
 
 // The score chart of the selected display option; the other two are hidden first.
 void showScoreChart(frmQuarnel& w) {
@@ -72,7 +81,7 @@ void frmQuarnel::chkShowAggregateScore_Click() {
 // another column than the last one clicked sorts it.
 void frmQuarnel::flxScoresSort_MouseDown(int Index, int, int, plat::Twips, plat::Twips) {
     reportErrors("Quarnel.flxScoresSort_MouseDown", [&] {
-        ScoreTableMouseMemory& m = mScoreTableMouse;
+        ScoreTablesMouse& m = mKept.get<ScoreTablesMouse>();
         plat::Grid& table = flxScoresSort.at(static_cast<std::size_t>(Index));
         const int r = table.mouseRow();
         const int c = table.mouseCol();
@@ -119,27 +128,12 @@ const std::array<std::array<const char*, 7>, 2> kScoreColumnTips = {{
 
 void frmQuarnel::flxScoresSort_MouseMove(int Index, int, int, plat::Twips, plat::Twips) {
     reportErrors("Quarnel.flxScoresSort_MouseMove", [&] {
-        ScoreTableMouseMemory& m = mScoreTableMouse;
         plat::Grid& table = flxScoresSort.at(static_cast<std::size_t>(Index));
-        const int r = table.mouseRow();
-        const int c = table.mouseCol();
-        if (Index != m.TipIndex) {
-            m.TipRow = -1;
-            m.TipCol = -1;
-        }
-        if (r == 0 && c > kLabelCol) {
-            if (!(m.TipShown && r == m.TipRow && c == m.TipCol)) {
-                const auto& tips = kScoreColumnTips.at(static_cast<std::size_t>(Index));
-                const std::size_t k = static_cast<std::size_t>(c - (kLabelCol + 1));
-                table.setToolTipText(k < tips.size() ? tips[k] : "");
-            }
-        } else {
-            table.setToolTipText("");
-        }
-        m.TipIndex = Index;
-        m.TipRow = r;
-        m.TipCol = c;
-        m.TipShown = true;
+        const auto& tips = kScoreColumnTips.at(static_cast<std::size_t>(Index));
+        showColumnTip(mKept.get<ScoreTablesMouse>().tip, table, Index, [&](int c) {
+            const auto k = static_cast<std::size_t>(c - (kLabelCol + 1));
+            return k < tips.size() ? tips[k] : "";
+        });
     });
 }
 

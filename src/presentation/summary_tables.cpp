@@ -282,19 +282,13 @@ std::string summaryToolTip(const MainWindowForm& f, int Index, int r, int c) {
 
 void flxSummary_MouseMove(MainWindowForm& f, int Index) {
     plat::Grid& table = f.flxSummary[static_cast<std::size_t>(Index)];
-    MainWindowForm::SummaryTipMemory& memory = f.mSummaryTip;
+    ToolTipMemory& memory = f.mKept.get<SummaryTablesTip>().memory;
     const int r = table.mouseRow();
     const int c = table.mouseCol();
-    if (Index != memory.TipIndex) {
-        memory.TipRow = -1;
-        memory.TipCol = -1;
-    }
-    if (memory.TipShown && r == memory.TipRow && c == memory.TipCol) return;
+    memory.enterTable(Index);
+    if (memory.isLastCell(r, c)) return;
     plat::resumeNext([&] { table.setToolTipText(summaryToolTip(f, Index, r, c)); });
-    memory.TipIndex = Index;
-    memory.TipRow = r;
-    memory.TipCol = c;
-    memory.TipShown = true;
+    memory.remember(Index, r, c);
 }
 
 }  // namespace quarnel

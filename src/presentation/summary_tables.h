@@ -5,9 +5,16 @@
 
 #include <string>
 
+#include "tables/tooltip_memory.h"
+
 namespace quarnel {
 
 class MainWindowForm;
+
+// The tooltip memory of the summary tables' mouse handler (in the window's mKept).
+struct SummaryTablesTip {
+    ToolTipMemory memory;
+};
 
 // Refuses (beep, Cancel) an edit outside the cells a table allows and sets the pick list of the
 // cell about to be edited.

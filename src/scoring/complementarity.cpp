@@ -37,13 +37,14 @@ void setUpCoverageTable(plat::Grid& coverage, const plat::Grid& names, int n) {
 
 // The numbers of the last run while its tables are unchanged, else a fresh set.
 SelectionInputs& keptInputs(MainWindowForm& f) {
-    if (!f.mSelectionInputs || !f.mSelectionInputs->current()) {
-        f.mSelectionInputs.reset();  // before the new set is read: never two sets at once
-        f.mSelectionInputs = std::make_shared<SelectionInputs>(
-            f.HabitatHeterogeneityDetailedSummary, f.ManagZonesHeterogeneityDetailedSummary,
-            f.VulnerabilitySummary, f.VulnerabilityBySpeciesSummary);
+    std::shared_ptr<SelectionInputs>& kept = f.mKept.get<SelectionMemo>().inputs;
+    if (!kept || !kept->current()) {
+        kept.reset();  // before the new set is read: never two sets at once
+        kept = std::make_shared<SelectionInputs>(f.HabitatHeterogeneityDetailedSummary,
+                                                 f.ManagZonesHeterogeneityDetailedSummary,
+                                                 f.VulnerabilitySummary, f.VulnerabilityBySpeciesSummary);
     }
-    return *f.mSelectionInputs;
+    return *kept;
 }
 
 struct Additions {

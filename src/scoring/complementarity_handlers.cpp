@@ -13,10 +13,17 @@
 #include "scoring/complementarity.h"
 #include "tables/project_facts.h"
 #include "tables/table_schemas.h"
+#include "tables/tooltip_memory.h"
 
 namespace quarnel {
 
 namespace {
+
+// The tooltip memory of the result tables' and the suite table's mouse handlers (in the window's
+// mKept).
+struct ComplementarityTips {
+    ToolTipMemory results, suite;
+};
 
 // A blank conservation status counts as 1, the value shown for a species without one.
 double conservationStatus(const plat::Grid& VulnerabilitySummary, int species) {
@@ -206,41 +213,16 @@ void frmQuarnel::txtCCSRep_KeyPress(int& KeyAscii) {
 
 void frmQuarnel::flxCompResults_MouseMove(int Index, int, int, plat::Twips, plat::Twips) {
     reportErrors("Quarnel.flxCompResults_MouseMove", [&] {
-        CompTipMemory& tip = mCompResultsTip;
-        plat::Grid& table = flxCompResults.at(static_cast<std::size_t>(Index));
-        const int r = table.mouseRow(), c = table.mouseCol();
         // Another table forgets the cell, so its own tooltip is set even over the same column.
-        if (Index != tip.TipIndex) {
-            tip.TipRow = -1;
-            tip.TipCol = -1;
-        }
-        if (r == 0 && c > kLabelCol) {
-            if (!(tip.TipShown && tip.TipRow == 0 && tip.TipCol == c)) {
-                table.setToolTipText(compResultsTip(Index, c));
-            }
-        } else {
-            table.setToolTipText("");
-        }
-        tip.TipIndex = Index;
-        tip.TipRow = r;
-        tip.TipCol = c;
-        tip.TipShown = true;
+        showColumnTip(mKept.get<ComplementarityTips>().results,
+                      flxCompResults.at(static_cast<std::size_t>(Index)), Index,
+                      [&](int c) { return compResultsTip(Index, c); });
     });
 }
 
 void frmQuarnel::flxKTSuite_MouseMove(int, int, plat::Twips, plat::Twips) {
-    reportErrors("Quarnel.flxKTSuite_MouseMove", [&] {
-        CompTipMemory& tip = mKTSuiteTip;
-        const int r = flxKTSuite.mouseRow(), c = flxKTSuite.mouseCol();
-        if (r == 0 && c > kLabelCol) {
-            if (!(tip.TipShown && tip.TipRow == 0 && tip.TipCol == c)) flxKTSuite.setToolTipText(suiteTip(c));
-        } else {
-            flxKTSuite.setToolTipText("");
-        }
-        tip.TipRow = r;
-        tip.TipCol = c;
-        tip.TipShown = true;
-    });
+    reportErrors("Quarnel.flxKTSuite_MouseMove",
+                 [&] { showColumnTip(mKept.get<ComplementarityTips>().suite, flxKTSuite, 0, suiteTip); });
 }
 
 }  // namespace quarnel

@@ -38,7 +38,7 @@ double sumLevels(const plat::Grid& detail, int species, int n) {
 }
 
 // The kept sums of a detailed use table, emptied unless they were added up from the table as it is.
-void prepareLevelSums(MainWindowForm::LevelSums& kept, const plat::Grid& detail, int units, int species) {
+void prepareLevelSums(ScoringMemo::LevelSums& kept, const plat::Grid& detail, int units, int species) {
     const plat::Locale& locale = plat::Locale::current();
     const auto count = static_cast<std::size_t>(std::max(species, 0));
     if (kept.generation == detail.contentGeneration() && kept.units == units && kept.locale == locale &&
@@ -54,7 +54,7 @@ void prepareLevelSums(MainWindowForm::LevelSums& kept, const plat::Grid& detail,
 // A detailed table is the largest the scores read (a row per species and unit); a run on unchanged
 // data takes each species' sum from the last run instead of reading its rows again.
 struct KeptLevelSums {
-    MainWindowForm::LevelSums& kept;
+    ScoringMemo::LevelSums& kept;
     const plat::Grid& detail;
 };
 
@@ -108,7 +108,7 @@ void copySorted(const plat::Grid& unsorted, plat::Grid& sorted, int rowCol) {
     sorted.sort(plat::SortMode::GenericAscending);
 }
 
-MainWindowForm::SortedCopyRecord sortedCopyRecord(const plat::Grid& unsorted, const plat::Grid& sorted) {
+ScoringMemo::SortedCopyRecord sortedCopyRecord(const plat::Grid& unsorted, const plat::Grid& sorted) {
     return {unsorted.contentGeneration(), sorted.contentGeneration(), plat::Locale::current()};
 }
 
@@ -116,7 +116,7 @@ MainWindowForm::SortedCopyRecord sortedCopyRecord(const plat::Grid& unsorted, co
 void updateSortedCopy(MainWindowForm& f, std::size_t k, int rowCol) {
     const plat::Grid& unsorted = f.flxScores.at(k);
     plat::Grid& sorted = f.flxScoresSort.at(k);
-    std::optional<MainWindowForm::SortedCopyRecord>& made = f.mSortedCopies.at(k);
+    std::optional<ScoringMemo::SortedCopyRecord>& made = f.mKept.get<ScoringMemo>().sortedCopies.at(k);
     if (made && *made == sortedCopyRecord(unsorted, sorted)) {
         sorted.select(0, kLabelCol + 1);
         return;
@@ -308,8 +308,8 @@ void updateScores(ProjectState& g, const std::vector<double>& homeRangeScores, c
     });
 }
 
-MainWindowForm::ScoresRecord scoresRecord(const MainWindowForm& f) {
-    MainWindowForm::ScoresRecord record;
+ScoringMemo::ScoresRecord scoresRecord(const MainWindowForm& f) {
+    ScoringMemo::ScoresRecord record;
     record.generations = plat::contentGenerations(std::to_array<const plat::Grid*>(
         {&f.HabitatHeterogeneityDetailedSummary, &f.ManagZonesHeterogeneityDetailedSummary, &f.AreaSummary,
          &f.VulnerabilitySummary, &f.FunctionalitySummary, &f.SocioEconSummary, &f.NormalizedScores,
@@ -329,23 +329,24 @@ MainWindowForm::ScoresRecord scoresRecord(const MainWindowForm& f) {
 // it is now: then a run would write each cell's own text again.
 void updateScoresUnlessMade(MainWindowForm& f) {
     ProjectState& g = f.g;
-    if (f.mScoresMade && *f.mScoresMade == scoresRecord(f)) {
+    ScoringMemo& memo = f.mKept.get<ScoringMemo>();
+    if (memo.scoresMade && *memo.scoresMade == scoresRecord(f)) {
         g.gScoresCalculated = true;
         return;
     }
-    f.mScoresMade.reset();
+    memo.scoresMade.reset();
 
     std::vector<double> homeRangeScores;
     ScaleHomeRanges(g, homeRangeScores, f.AreaSummary, f.mHomeRangeType);
-    MainWindowForm::LevelSums& habitatSums = f.mLevelSums[0];
-    MainWindowForm::LevelSums& zoneSums = f.mLevelSums[1];
+    ScoringMemo::LevelSums& habitatSums = memo.levelSums[0];
+    ScoringMemo::LevelSums& zoneSums = memo.levelSums[1];
     prepareLevelSums(habitatSums, f.HabitatHeterogeneityDetailedSummary, g.gNumHabitatTypes, g.gNumSpecies);
     prepareLevelSums(zoneSums, f.ManagZonesHeterogeneityDetailedSummary, g.gNumJurisUnits, g.gNumSpecies);
     updateScores(g, homeRangeScores, KeptLevelSums{habitatSums, f.HabitatHeterogeneityDetailedSummary},
                  KeptLevelSums{zoneSums, f.ManagZonesHeterogeneityDetailedSummary}, f.AreaSummary,
                  f.VulnerabilitySummary, f.FunctionalitySummary, f.SocioEconSummary, f.NormalizedScores,
                  f.OriginalScores);
-    f.mScoresMade = scoresRecord(f);
+    memo.scoresMade = scoresRecord(f);
 }
 
 }  // namespace
