@@ -1,19 +1,13 @@
 #include "app/navigation.h"
 
-#include <string>
-#include <vector>
-
-#include "common/general_utilities.h"
 #include "entry/derived_values.h"
 #include "entry/selection_criteria.h"
 #include "entry/validation_gates.h"
 #include "form/main_window_form.h"
-#include "platform/numbers.h"
 #include "presentation/summary_graphs.h"
 #include "scoring/criterion_scores.h"
 #include "scoring/threat_scores.h"
 #include "scoring/use_totals.h"
-#include "tables/flex_grid_utilities.h"
 #include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
