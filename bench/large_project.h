@@ -16,7 +16,7 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "app/project_state.h"
+#include "form/project_state.h"
 #include "platform/grid.h"
 #include "platform/headless.h"
 #include "platform/numbers.h"

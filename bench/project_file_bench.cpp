@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "app/project_state.h"
 #include "files/project_reader.h"
 #include "files/project_writer.h"
+#include "form/project_state.h"
 #include "platform/file_writer.h"
 #include "platform/headless.h"
 #include "platform/text_file.h"

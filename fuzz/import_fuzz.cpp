@@ -21,10 +21,10 @@
 #include <utility>
 
 #include "app/main_window.h"
-#include "app/project_state.h"
 #include "files/data_exchange.h"
 #include "files/project_reader.h"
 #include "files/project_writer.h"
+#include "form/project_state.h"
 #include "platform/error.h"
 #include "platform/headless.h"
 #include "platform/numbers.h"

@@ -12,9 +12,9 @@
 #include <string_view>
 
 #include "app/main_window.h"
-#include "app/project_state.h"
 #include "files/project_reader.h"
 #include "files/project_writer.h"
+#include "form/project_state.h"
 #include "platform/error.h"
 #include "platform/headless.h"
 #include "platform/services.h"

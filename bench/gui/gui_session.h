@@ -23,9 +23,9 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "app/project_state.h"
 #include "files/project_reader.h"
 #include "files/project_writer.h"
+#include "form/project_state.h"
 #include "large_project.h"
 #include "platform/headless.h"
 #include "platform/qt/binder.h"

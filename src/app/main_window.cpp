@@ -4,22 +4,9 @@
 
 #include "app/window_layout.h"
 #include "platform/numbers.h"
+#include "tables/project_facts.h"
 
 namespace quarnel {
-
-namespace detail {
-
-std::string indexedName(const char* base, int index) {
-    return std::string(base) + "(" + std::to_string(index) + ")";
-}
-
-std::array<plat::CommandButton, 2> movePair(plat::Control* container, const char* base) {
-    return makeControlSet<plat::CommandButton, 2>([&](int i) {
-        return plat::CommandButton(container, indexedName(base, i), i == 0 ? "\u2191" : "\u2193");
-    });
-}
-
-}  // namespace detail
 
 frmQuarnel::frmQuarnel(plat::System& system, ProjectState& state) : MainWindowForm(system, state) {
     window.setCaption("Quarnel");
@@ -96,7 +83,7 @@ void frmQuarnel::designControls() {
         cbxDataQuality.addItem(item);
     }
     for (plat::ComboBox* yesNo : {&cbxDispersalYN, &cbxConnectivity}) {
-        for (const char* item : {"N/A", "Y", "N"}) yesNo->addItem(item);
+        for (const char* item : {kNotApplicable, kYes, kNo}) yesNo->addItem(item);
     }
     lblDispersalYN.move(200, 300, 4400, 200);
     cbxDispersalYN.move(4700, 250, 1000, 315);

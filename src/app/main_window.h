@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_form.h"
+#include "form/main_window_form.h"
 
 namespace quarnel {
 

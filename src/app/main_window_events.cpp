@@ -2,16 +2,18 @@
 // the views of the page sets.
 #include "app/main_window.h"
 #include "app/navigation.h"
-#include "app/selection_criteria.h"
 #include "common/error_report.h"
 #include "entry/edit_rules.h"
 #include "entry/function_list.h"
 #include "entry/home_range.h"
+#include "entry/selection_criteria.h"
 #include "entry/validation_gates.h"
 #include "entry/write_through.h"
 #include "platform/numbers.h"
 #include "presentation/summary_tables.h"
 #include "scoring/threat_scores.h"
+#include "tables/project_facts.h"
+#include "tables/table_schemas.h"
 
 namespace quarnel {
 
@@ -290,12 +292,12 @@ void frmQuarnel::tabCriteria_Click() {
             fraCriteria[static_cast<std::size_t>(mCurrentCriteriaTab - 1)].setVisible(false);
         }
         // The status box is stored when its page is left, for the species shown.
-        if (mCurrentCriteriaTab == 3) storeShownStatus(*this);
+        if (mCurrentCriteriaTab == CriteriaPage::Vulnerability) storeShownStatus(*this);
         mCurrentCriteriaTab = newTab;
 
-        lblCCS.setVisible(newTab == 3);
-        txtCCS.setVisible(newTab == 3);
-        if (newTab == 2) {
+        lblCCS.setVisible(newTab == CriteriaPage::Vulnerability);
+        txtCCS.setVisible(newTab == CriteriaPage::Vulnerability);
+        if (newTab == CriteriaPage::Area) {
             showHomeRangeEntry(*this, mHomeRangeType);
             // The levels of use may have been rated on the Heterogeneity page since the species
             // was shown.
@@ -327,14 +329,16 @@ void frmQuarnel::optLandChar_Click(int Index) {
 }
 
 void frmQuarnel::showSummaryTables(int subPage, bool visible) {
-    if (subPage == 1) {
-        flxSummary[0].setVisible(visible);
-        flxSummary[1].setVisible(visible);
-    } else if (subPage == 2) {
-        flxSummary[2].setVisible(visible);
-        flxSummary[3].setVisible(visible);
-    } else if (subPage >= 3 && subPage <= 9) {
-        flxSummary[static_cast<std::size_t>(subPage + 1)].setVisible(visible);
+    if (subPage == SummaryPage::Heterogeneity) {
+        HabitatHeterogeneitySummary.setVisible(visible);
+        ManagZonesHeterogeneitySummary.setVisible(visible);
+    } else if (subPage == SummaryPage::HeterogeneityBySpecies) {
+        HabitatHeterogeneityDetailedSummary.setVisible(visible);
+        ManagZonesHeterogeneityDetailedSummary.setVisible(visible);
+    } else if (subPage >= SummaryPage::Area && subPage <= SummaryPage::Last) {
+        // From Area on, each sub-page shows one table, in the tables' order.
+        flxSummary[static_cast<std::size_t>(subPage - SummaryPage::Area + SummaryTable::AreaSummary)]
+            .setVisible(visible);
     }
 }
 
@@ -346,16 +350,22 @@ void frmQuarnel::tabCriteriaSummary_Click() {
         mCurrentSummaryTab = newTab;
         showSummaryTables(newTab, true);
         // Threat scores follow the by-activity edits of sub-page 6 here.
-        if (chkAllowSummaryEdit.value() == 1 && newTab == 4) CalculateVunerabilityScores(*this);
+        if (chkAllowSummaryEdit.value() == 1 && newTab == SummaryPage::Vulnerability)
+            CalculateVunerabilityScores(*this);
         // The detailed lists are never edited; the box keeps its tick meanwhile.
-        chkAllowSummaryEdit.setEnabled(newTab != 2 && newTab != 5);
+        chkAllowSummaryEdit.setEnabled(newTab != SummaryPage::HeterogeneityBySpecies &&
+                                       newTab != SummaryPage::VulnerabilityBySpecies);
     });
 }
 
 void frmQuarnel::chkAllowSummaryEdit_Click() {
     reportErrors("Quarnel.chkAllowSummaryEdit_Click", [&] {
-        const int mode = chkAllowSummaryEdit.value() == 1 ? 2 : 0;
-        for (int i : {0, 1, 4, 5, 7, 8, 9, 10}) flxSummary[static_cast<std::size_t>(i)].setEditable(mode);
+        const int mode = chkAllowSummaryEdit.value() == 1 ? plat::kEditKbdMouse : plat::kEditNone;
+        for (plat::Grid* table : {&HabitatHeterogeneitySummary, &ManagZonesHeterogeneitySummary, &AreaSummary,
+                                  &VulnerabilitySummary, &VulnerabilityByThreatSummary, &FunctionalitySummary,
+                                  &SocioEconSummary, &DataQualitySummary}) {
+            table->setEditable(mode);
+        }
     });
 }
 
@@ -363,7 +373,7 @@ void frmQuarnel::tabGraphSummary_Click() {
     reportErrors("Quarnel.tabGraphSummary_Click", [&] {
         const int newTab = tabGraphSummary.selectedIndex();
         if (newTab == mCurrentGraphTab) return;
-        if (mCurrentGraphTab >= 1 && mCurrentGraphTab <= 8) {
+        if (mCurrentGraphTab >= GraphPage::First && mCurrentGraphTab <= GraphPage::Last) {
             chtSummary[static_cast<std::size_t>(mCurrentGraphTab - 1)].setVisible(false);
         }
         mCurrentGraphTab = newTab;

@@ -1,13 +1,14 @@
 // Event handlers of the main window's controls, page by page.
 #include "app/main_window.h"
 #include "app/navigation.h"
-#include "app/selection_criteria.h"
 #include "app/window_layout.h"
 #include "common/error_report.h"
 #include "common/general_utilities.h"
 #include "common/validation_utilities.h"
+#include "entry/selection_criteria.h"
 #include "platform/numbers.h"
 #include "presentation/summary_tables.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
@@ -25,7 +26,7 @@ std::string yesNoText(const plat::ComboBox& box) {
 // as the check gives it.
 bool showingLoadedValue(const frmQuarnel& f, plat::TextBox& box, const std::string& minimum) {
     if (!f.mLoadingSpecies) return false;
-    if (plat::trimBlanks(box.text()).empty()) box.setText(minimum);
+    if (plat::isBlank(box.text())) box.setText(minimum);
     return true;
 }
 
@@ -65,7 +66,8 @@ void frmQuarnel::cbxDataQuality_Click() {
         const int position = cbxDataQuality.listIndex();
         // No choice stores nothing, so a species without a grade keeps its empty cell.
         if (!speciesStoreAllowed(*this) || position < 0) return;
-        if (mCurrentCriteriaTab < 1 || mCurrentCriteriaTab > 5) return;
+        if (mCurrentCriteriaTab < CriteriaPage::Heterogeneity || mCurrentCriteriaTab > CriteriaPage::Last)
+            return;
         DataQualitySummary.setText(mCurrentSpeciesIndex, mCurrentCriteriaTab, plat::formatLong(position + 1));
     });
 }
@@ -106,7 +108,8 @@ void frmQuarnel::cbxUserDefBinsHR_Click() {
 void frmQuarnel::txtCCS_Change() {
     reportErrors("Quarnel.txtCCS_Change", [&] {
         if (showingLoadedValue(*this, txtCCS, "0")) return;
-        CheckTotal(sys, txtCCS, "current conservation status", "0", "1", "1");
+        CheckTotal(sys, txtCCS, "current conservation status", scales::kConservationStatus.minText(),
+                   scales::kConservationStatus.maxText(), "1");
         // The default shown for a species without a status is not stored.
         if (mSuppressCCSChange || !speciesStoreAllowed(*this)) return;
         VulnerabilitySummary.setText(mCurrentSpeciesIndex, VulnerabilitySummaryCol::CCS, txtCCS.text());
@@ -124,7 +127,8 @@ void frmQuarnel::txtCCS_KeyPress(int& KeyAscii) {
 void frmQuarnel::txtContinuousHR_Change() {
     reportErrors("Quarnel.txtContinuousHR_Change", [&] {
         if (showingLoadedValue(*this, txtContinuousHR, "0")) return;
-        CheckTotal(sys, txtContinuousHR, "continuous home range", "0", "10000000", "0");
+        CheckTotal(sys, txtContinuousHR, "continuous home range", scales::kHomeRange.minText(),
+                   scales::kHomeRange.maxText(), "0");
         if (!speciesStoreAllowed(*this)) return;
         // A home range of 0 or below is no home range.
         const std::string text = txtContinuousHR.text();
@@ -144,7 +148,8 @@ void frmQuarnel::txtContinuousHR_KeyPress(int& KeyAscii) {
 void frmQuarnel::txtPropOccupied_Change() {
     reportErrors("Quarnel.txtPropOccupied_Change", [&] {
         if (showingLoadedValue(*this, txtPropOccupied, "0")) return;
-        CheckTotal(sys, txtPropOccupied, "proportion occupied", "0", "1", "0");
+        CheckTotal(sys, txtPropOccupied, "proportion occupied", scales::kLandscapeOccupied.minText(),
+                   scales::kLandscapeOccupied.maxText(), "0");
         if (speciesStoreAllowed(*this))
             AreaSummary.setText(mCurrentSpeciesIndex, AreaSummaryCol::LandscapeOccupied,
                                 txtPropOccupied.text());

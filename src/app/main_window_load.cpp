@@ -7,26 +7,25 @@
 #include "common/error_report.h"
 #include "common/general_utilities.h"
 #include "entry/home_range.h"
+#include "platform/numbers.h"
 #include "tables/flex_grid_utilities.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
 
 namespace {
 
-constexpr int kEditable = 2;
-constexpr int kReadOnly = 0;
-
 void buildTable(plat::Grid& grid, const std::string& schemaName) {
     const TableSchema& schema = tableSchemaByName(schemaName);
     InitFlexGrid(grid, static_cast<int>(schema.headers.size()), schema.headers, 1);
-    grid.setEditable(schema.editable ? kEditable : kReadOnly);
+    grid.setEditable(schema.editable ? plat::kEditKbdMouse : plat::kEditNone);
     for (int c : schema.hiddenCols) grid.setColHidden(c, true);
 }
 
 std::vector<std::string> Numbers(int from, int to) {
     std::vector<std::string> texts;
-    for (int i = from; i <= to; ++i) texts.push_back(std::to_string(i));
+    for (int i = from; i <= to; ++i) texts.push_back(plat::formatLong(i));
     return texts;
 }
 
@@ -34,10 +33,6 @@ const plat::Font kTitleFont{"Arial", 11, false};
 const plat::Font kAxisFont{"Arial", 9, false};
 
 }  // namespace
-
-std::vector<std::vector<std::string>> MainWindowForm::emptyChartData() {
-    return {{"", ""}};
-}
 
 void frmQuarnel::setUpSummaryChart(int k) {
     plat::Chart& chart = chtSummary[static_cast<std::size_t>(k)];
@@ -91,30 +86,30 @@ void frmQuarnel::Form_Load() {
 
         // Candidate Species page.
         for (plat::Frame& page : fraTabContents) page.setVisible(false);
-        mCurrentMainTab = 1;
+        mCurrentMainTab = MainPage::CandidateSpecies;
         fraTabContents[0].setVisible(true);
 
         // Candidate Species and Parameter Specifications lists.
         buildTable(flxCandidateSpecies, "flxCandidateSpecies");
         for (plat::Frame& subPage : fraLandCharInfo) subPage.setVisible(false);
-        fraLandCharInfo[0].setVisible(true);
-        optLandChar[0].setValue(true);
-        mCurrentLandCharOption = 0;
+        fraLandCharInfo[LandCharOption::HabitatTypes].setVisible(true);
+        optLandChar[LandCharOption::HabitatTypes].setValue(true);
+        mCurrentLandCharOption = LandCharOption::HabitatTypes;
         buildTable(flxHabitatTypes, "flxHabitatTypes");
         buildTable(flxJurisUnits, "flxJurisUnits");
         buildTable(flxLandUses, "flxLandUses");
-        optHomeRangeType[0].setToolTipText(
+        optHomeRangeType[HomeRangeType::Continuous].setToolTipText(
             "Home ranges defined as continuous values for each candidate species");
-        optHomeRangeType[1].setToolTipText(
+        optHomeRangeType[HomeRangeType::DefaultBins].setToolTipText(
             "Home ranges selected from a set of predefined intervals for each candidate species");
-        optHomeRangeType[2].setToolTipText(
+        optHomeRangeType[HomeRangeType::UserDefinedBins].setToolTipText(
             "Home ranges selected from a set of user-defined intervals for each candidate species");
         buildTable(flxBins, "flxBins");
         buildTable(flxFunctions, "flxFunctions");
 
         // Selection Criteria page.
         for (plat::Frame& criterion : fraCriteria) criterion.setVisible(false);
-        mCurrentCriteriaTab = 1;
+        mCurrentCriteriaTab = CriteriaPage::Heterogeneity;
         fraCriteria[0].setVisible(true);
         lblCCS.setVisible(false);
         txtCCS.setVisible(false);
@@ -125,10 +120,10 @@ void frmQuarnel::Form_Load() {
         buildTable(flxJurisUnitHetero, "flxJurisUnitHetero");
 
         // Home ranges as continuous values.
-        mHomeRangeType = 0;
-        optHomeRangeType[0].setValue(true);
+        mHomeRangeType = HomeRangeType::Continuous;
+        optHomeRangeType[HomeRangeType::Continuous].setValue(true);
         enableBreakpointPanel(*this, false);
-        showHomeRangeEntry(*this, 0);
+        showHomeRangeEntry(*this, HomeRangeType::Continuous);
 
         // Area controls.
         g.gDefaultBinLabels = kDefaultBinLabels;
@@ -157,7 +152,7 @@ void frmQuarnel::Form_Load() {
         mCurrentSpeciesIndex = 0;
         chkAllowSummaryEdit.setValue(0);
         chkAllowSummaryEdit.setEnabled(true);
-        mCurrentSummaryTab = 1;
+        mCurrentSummaryTab = SummaryPage::Heterogeneity;
         flxSummary[0].setVisible(true);
         flxSummary[1].setVisible(true);
         for (int i = 2; i <= 10; ++i) flxSummary[static_cast<std::size_t>(i)].setVisible(false);
@@ -176,24 +171,24 @@ void frmQuarnel::Form_Load() {
             if (i == 10) mCriteriaNames = kCriteriaNames;
             plat::Grid& table = flxSummary[static_cast<std::size_t>(i)];
             buildTable(table, summaryTables[i]);
-            table.setEditable(kReadOnly);
+            table.setEditable(plat::kEditNone);
         }
 
         // Summary Graphs page.
-        mCurrentGraphTab = 1;
+        mCurrentGraphTab = GraphPage::First;
         mSummaryChartTitles = kSummaryChartTitles;
         mSummaryChartXTitles = kSummaryChartXTitles;
         mSummaryChartYTitles = kSummaryChartYTitles;
-        for (int k = 0; k <= 7; ++k) setUpSummaryChart(k);
+        for (int k = 0; k < kSummaryChartsShown; ++k) setUpSummaryChart(k);
 
         // Aggregate Scores page. The views' visibility is set explicitly after the check
         // boxes and the option, whatever their click handling showed.
         chtSummary[0].setVisible(true);
-        mScoreDisplayOption = 0;
+        mScoreDisplayOption = ScoreDisplay::NormalizedValues;
         chkShowGraphs.setValue(0);
         chkShowAggregateScore.setValue(1);
         chkShowAggregateScore.setEnabled(false);
-        optScoreDisplay[0].setValue(true);
+        optScoreDisplay[ScoreDisplay::NormalizedValues].setValue(true);
         flxScoresSort[0].setVisible(true);
         flxScoresSort[1].setVisible(false);
         flxScores[0].setVisible(false);
@@ -208,7 +203,7 @@ void frmQuarnel::Form_Load() {
         for (int k = 0; k <= 2; ++k) setUpScoreChart(k);
 
         // Complementarity page.
-        optCompResults[0].setValue(true);
+        optCompResults[CompResults::Overall].setValue(true);
         for (plat::OptionButton& option : optCompResults) option.setEnabled(false);
         for (plat::Grid& results : flxCompResults) {
             results.setVisible(false);

@@ -1,40 +1,37 @@
 #include "app/navigation.h"
 
-#include <string>
-#include <vector>
-
-#include "app/main_window_form.h"
-#include "app/selection_criteria.h"
-#include "common/general_utilities.h"
+#include "entry/derived_values.h"
+#include "entry/selection_criteria.h"
 #include "entry/validation_gates.h"
-#include "platform/numbers.h"
+#include "form/main_window_form.h"
 #include "presentation/summary_graphs.h"
 #include "scoring/criterion_scores.h"
 #include "scoring/threat_scores.h"
 #include "scoring/use_totals.h"
-#include "tables/flex_grid_utilities.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
 
 namespace {
 
-constexpr int kCandidateSpecies = 1;
-constexpr int kParameterSpecifications = 2;
-constexpr int kSelectionCriteria = 3;
-constexpr int kSummaryTables = 4;
-constexpr int kSummaryGraphs = 5;
-constexpr int kAggregateScores = 6;
-constexpr int kComplementarity = 7;
+// What the last scoring attempt read, completed or not, so later edits can be noticed.
+struct ScoredData {
+    bool recorded = false;
+    unsigned long generation = 0;  // sum of the entry lists' and summary tables' generations
+    int homeRangeType = 0;
+    unsigned long totalsGeneration = 0;  // the sum when use totals and threat scores last ran
+};
 
-constexpr int kUserDefinedBins = 2;
-constexpr int kVulnerabilityCriterion = 3;
+ScoredData& scoredData(const MainWindowForm& f) {
+    return f.mKept.get<ScoredData>();
+}
 
 void calculateTotalsAndThreats(MainWindowForm& f) {
     CalculateHabitatUse(f);
     CalculateJurisUnitUse(f);
     CalculateVunerabilityScores(f);
-    f.mScoredData.totalsGeneration = projectDataGeneration(f);
+    scoredData(f).totalsGeneration = projectDataGeneration(f);
 }
 
 // Every attempt is noted, a failed one too, so that data completed after a failed check are
@@ -42,34 +39,10 @@ void calculateTotalsAndThreats(MainWindowForm& f) {
 // Summary Tables page since it was entered may have left them behind (the use totals follow there).
 void Score(MainWindowForm& f) {
     CalculateScores(f);
-    if (f.mScoredData.totalsGeneration == projectDataGeneration(f)) {
+    if (scoredData(f).totalsGeneration == projectDataGeneration(f)) {
         recordScoredData(f);
     } else {
-        f.mScoredData.recorded = false;
-    }
-}
-
-// Every area is a number or exactly empty.
-bool areasReadable(const plat::Grid& list, int count) {
-    for (int r = 1; r <= count; ++r) {
-        const std::string& text = list.text(r, UnitListCol::Area);
-        if (!text.empty() && !plat::isNumeric(text)) return false;
-    }
-    return true;
-}
-
-// The area list of one unit list: the total, and whether areas were given at all (the total
-// then differs from the count, which GetAreaTotal returns when an area is blank).
-void updateAreaTotals(const plat::Grid& list, int count, std::vector<double>& areas, double& total,
-                      bool& given) {
-    if (count > 0) {
-        areas.assign(static_cast<std::size_t>(count), 0.0);
-        // An area that cannot be read (an imported header line, a hand-edited file) counts like a
-        // blank one rather than failing the page change.
-        total = areasReadable(list, count) ? GetAreaTotal(list, count, areas) : count;
-        given = total != count;
-    } else {
-        given = false;
+        scoredData(f).recorded = false;
     }
 }
 
@@ -90,22 +63,6 @@ void sortBySpecies(plat::Grid& table, int speciesCol) {
 
 }  // namespace
 
-void updateAreasAndIntervals(MainWindowForm& f) {
-    ProjectState& g = f.g;
-    if (f.mHomeRangeType == kUserDefinedBins) {
-        // Without breakpoints the labels and the box keep what they had.
-        if (GetColContents(f.flxBins, BinsCol::Breakpoint, f.mBreakpoints) >= 1) {
-            ConstructIntervals(f.mBreakpoints, g.gUserDefBinLabels);
-            f.cbxUserDefBinsHR.clear();
-            UpdateComboBox(f.cbxUserDefBinsHR, g.gUserDefBinLabels);
-        }
-    }
-    updateAreaTotals(f.flxHabitatTypes, g.gNumHabitatTypes, g.gHabitatAreas, g.gHabitatAreaTotal,
-                     g.gHabitatAreasGiven);
-    updateAreaTotals(f.flxJurisUnits, g.gNumJurisUnits, g.gJurisUnitAreas, g.gJurisUnitAreaTotal,
-                     g.gJurisUnitAreasGiven);
-}
-
 bool mainPageGate(MainWindowForm& f, int page) {
     return ValidateMainTab(f, page);
 }
@@ -117,16 +74,16 @@ void storeShownStatus(MainWindowForm& f) {
 
 void leaveMainPage(MainWindowForm& f, int page) {
     switch (page) {
-        case kCandidateSpecies:
+        case MainPage::CandidateSpecies:
             UpdateSpeciesList(f);
             break;
-        case kParameterSpecifications:
+        case MainPage::ParameterSpecifications:
             updateAreasAndIntervals(f);
             break;
-        case kSelectionCriteria:
-            if (f.mCurrentCriteriaTab == kVulnerabilityCriterion) storeShownStatus(f);
+        case MainPage::SelectionCriteria:
+            if (f.mCurrentCriteriaTab == CriteriaPage::Vulnerability) storeShownStatus(f);
             break;
-        case kAggregateScores:
+        case MainPage::AggregateScores:
             sortBySpecies(f.SortedNormalizedScores, SortedNormalizedScoresCol::SpeciesRow);
             sortBySpecies(f.SortedOriginalScores, SortedOriginalScoresCol::SpeciesRow);
             break;
@@ -137,26 +94,27 @@ void leaveMainPage(MainWindowForm& f, int page) {
 
 void enterMainPage(MainWindowForm& f, int page, int old) {
     switch (page) {
-        case kSelectionCriteria:
+        case MainPage::SelectionCriteria:
             RefreshSpeciesCriteriaVals(f);
             break;
-        case kSummaryTables:
+        case MainPage::SummaryTables:
             calculateTotalsAndThreats(f);
             break;
-        case kSummaryGraphs:
+        case MainPage::SummaryGraphs:
             // The Summary Tables page keeps its totals current while it is edited.
-            if (old != kSummaryTables) calculateTotalsAndThreats(f);
+            if (old != MainPage::SummaryTables) calculateTotalsAndThreats(f);
             UpdateSummaryGraphs(f);
             break;
-        case kAggregateScores:
-            if (old != kSummaryTables) calculateTotalsAndThreats(f);
+        case MainPage::AggregateScores:
+            if (old != MainPage::SummaryTables) calculateTotalsAndThreats(f);
             Score(f);
             break;
-        case kComplementarity: {
+        case MainPage::Complementarity: {
             // Scores computed before the latest edits must not reach a selection run, and data
             // completed after a failed attempt are scored again.
-            const bool fromEntryPages =
-                old == kCandidateSpecies || old == kParameterSpecifications || old == kSelectionCriteria;
+            const bool fromEntryPages = old == MainPage::CandidateSpecies ||
+                                        old == MainPage::ParameterSpecifications ||
+                                        old == MainPage::SelectionCriteria;
             if (fromEntryPages || scoredDataChanged(f)) {
                 calculateTotalsAndThreats(f);
                 Score(f);
@@ -183,14 +141,16 @@ unsigned long projectDataGeneration(const MainWindowForm& f) {
 }
 
 void recordScoredData(MainWindowForm& f) {
-    f.mScoredData.recorded = true;
-    f.mScoredData.generation = projectDataGeneration(f);
-    f.mScoredData.homeRangeType = f.mHomeRangeType;
+    ScoredData& scored = scoredData(f);
+    scored.recorded = true;
+    scored.generation = projectDataGeneration(f);
+    scored.homeRangeType = f.mHomeRangeType;
 }
 
 bool scoredDataChanged(const MainWindowForm& f) {
-    return !f.mScoredData.recorded || f.mScoredData.generation != projectDataGeneration(f) ||
-           f.mScoredData.homeRangeType != f.mHomeRangeType;
+    const ScoredData& scored = scoredData(f);
+    return !scored.recorded || scored.generation != projectDataGeneration(f) ||
+           scored.homeRangeType != f.mHomeRangeType;
 }
 
 }  // namespace quarnel

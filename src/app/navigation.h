@@ -16,11 +16,6 @@ void leaveMainPage(MainWindowForm& f, int page);
 // The calculations and page set-up of main page `page` entered from page `old`.
 void enterMainPage(MainWindowForm& f, int page, int old);
 
-// What leaving Parameter Specifications derives from its lists: the area totals with their
-// "given" flags, and for user-defined bins the interval labels and their box. Open runs it too, so
-// the proportion hint is right at once.
-void updateAreasAndIntervals(MainWindowForm& f);
-
 // The shown species' conservation status from its box into VulnerabilitySummary; nothing while
 // no species is shown.
 void storeShownStatus(MainWindowForm& f);

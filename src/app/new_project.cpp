@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "entry/function_list.h"
 #include "entry/home_range.h"
+#include "form/main_window_form.h"
 #include "platform/numbers.h"
 #include "tables/flex_grid_utilities.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
@@ -18,11 +19,11 @@ void MainWindowForm::InitializeProject() {
         // The old project is being thrown away and the save question has been asked, so its
         // page is not put through its gate: the page is marked as the first one before the strip
         // is turned there, and the strip's click finds nothing to change. Strip and frame agree.
-        if (mCurrentMainTab >= 1 && mCurrentMainTab <= 7) {
+        if (mCurrentMainTab >= MainPage::CandidateSpecies && mCurrentMainTab <= MainPage::Last) {
             fraTabContents[static_cast<std::size_t>(mCurrentMainTab - 1)].setVisible(false);
         }
-        mCurrentMainTab = 1;
-        tabQuarnel.select(1);
+        mCurrentMainTab = MainPage::CandidateSpecies;
+        tabQuarnel.select(MainPage::CandidateSpecies);
         fraTabContents[0].setVisible(true);
 
         // The entry lists.
@@ -32,16 +33,16 @@ void MainWindowForm::InitializeProject() {
         }
 
         // First criterion page; its click hides the conservation-status box.
-        if (mCurrentCriteriaTab >= 1 && mCurrentCriteriaTab <= 5) {
+        if (mCurrentCriteriaTab >= CriteriaPage::Heterogeneity && mCurrentCriteriaTab <= CriteriaPage::Last) {
             fraCriteria[static_cast<std::size_t>(mCurrentCriteriaTab - 1)].setVisible(false);
         }
-        tabCriteria.select(1);
-        mCurrentCriteriaTab = 1;
+        tabCriteria.select(CriteriaPage::Heterogeneity);
+        mCurrentCriteriaTab = CriteriaPage::Heterogeneity;
 
         // First sub-page of the parameters.
-        fraLandCharInfo[0].setVisible(true);
-        optLandChar[0].setValue(true);
-        mCurrentLandCharOption = 0;
+        fraLandCharInfo[LandCharOption::HabitatTypes].setVisible(true);
+        optLandChar[LandCharOption::HabitatTypes].setValue(true);
+        mCurrentLandCharOption = LandCharOption::HabitatTypes;
 
         // Species picker, user-defined intervals, data quality, heterogeneity views.
         cbxSpeciesName.clear();
@@ -53,10 +54,10 @@ void MainWindowForm::InitializeProject() {
         flxJurisUnitHetero.setRows(1);
 
         // Home ranges as continuous values.
-        mHomeRangeType = 0;
-        optHomeRangeType[0].setValue(true);
+        mHomeRangeType = HomeRangeType::Continuous;
+        optHomeRangeType[HomeRangeType::Continuous].setValue(true);
         enableBreakpointPanel(*this, false);
-        showHomeRangeEntry(*this, 0);
+        showHomeRangeEntry(*this, HomeRangeType::Continuous);
 
         // Area controls and the remaining per-species views.
         cbxDispersalYN.setListIndex(0);
@@ -105,24 +106,24 @@ void MainWindowForm::InitializeProject() {
             table.setRows(1);
             table.setVisible(false);
         }
-        tabCriteriaSummary.select(1);
-        mCurrentSummaryTab = 1;
+        tabCriteriaSummary.select(SummaryPage::Heterogeneity);
+        mCurrentSummaryTab = SummaryPage::Heterogeneity;
         flxSummary[0].setVisible(true);
-        flxSummary[0].setCols(1);
+        flxSummary[0].setCols(summaryPlainCols(0));
         flxSummary[1].setVisible(true);
-        flxSummary[1].setCols(1);
+        flxSummary[1].setCols(summaryPlainCols(0));
         flxSummary[5].setVisible(false);
-        flxSummary[5].setCols(3);
+        flxSummary[5].setCols(vulnerabilitySummaryPlainCols(0));
 
         // Summary charts.
-        for (int k = 0; k <= 7; ++k) {
+        for (int k = 0; k < kSummaryChartsShown; ++k) {
             plat::Chart& chart = chtSummary[static_cast<std::size_t>(k)];
             chart.setShowLegend(false);
             chart.setVisible(false);
             chart.setData(emptyChartData());
         }
-        tabGraphSummary.select(1);
-        mCurrentGraphTab = 1;
+        tabGraphSummary.select(GraphPage::First);
+        mCurrentGraphTab = GraphPage::First;
         chtSummary[0].setVisible(true);
 
         // Score views; whatever the check boxes' handling showed, the last steps decide.
@@ -134,8 +135,8 @@ void MainWindowForm::InitializeProject() {
             chart.setVisible(false);
             chart.setData(emptyChartData());
         }
-        mScoreDisplayOption = 0;
-        optScoreDisplay[0].setValue(true);
+        mScoreDisplayOption = ScoreDisplay::NormalizedValues;
+        optScoreDisplay[ScoreDisplay::NormalizedValues].setValue(true);
         flxScoresSort[0].setRows(1);
         flxScoresSort[1].setRows(1);
         flxScoresSort[0].setVisible(true);
@@ -147,7 +148,7 @@ void MainWindowForm::InitializeProject() {
 
         // Complementarity results.
         flxKTSuite.setRows(1);
-        optCompResults[0].setValue(true);
+        optCompResults[CompResults::Overall].setValue(true);
         for (std::size_t i = 0; i < flxCompResults.size(); ++i) {
             optCompResults[i].setEnabled(false);
             flxCompResults[i].setVisible(false);

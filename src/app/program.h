@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/project_state.h"
+#include "form/project_state.h"
 #include "platform/controls.h"
 #include "platform/services.h"
 

@@ -4,10 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
+#include "form/main_window_form.h"
 #include "platform/error.h"
 #include "tables/flex_grid_utilities.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
@@ -164,7 +165,7 @@ void layOutSummaryGraphsPage(MainWindowForm& w) {
     const plat::Frame& page = w.fraTabContents[4];
     const plat::Twips W = page.width(), H = page.height();
     w.tabGraphSummary.move(50, 150, W - 150, w.tabGraphSummary.height());
-    for (int k = 0; k <= 7; ++k) {
+    for (int k = 0; k < kSummaryChartsShown; ++k) {
         w.chtSummary[static_cast<std::size_t>(k)].move(50, 850, W - 100, H - 850 - 50);
     }
 }
@@ -322,25 +323,25 @@ void layOutShownPage(MainWindowForm& w, int page) {
     reportErrors("Quarnel.LayOutShownPage", [&] {
         if (w.window.windowState() == plat::WindowState::Minimized) return;
         switch (page) {
-            case 1:
+            case MainPage::CandidateSpecies:
                 layOutCandidateSpeciesPage(w);
                 break;
-            case 2:
+            case MainPage::ParameterSpecifications:
                 layOutParameterPage(w);
                 break;
-            case 3:
+            case MainPage::SelectionCriteria:
                 layOutSelectionCriteriaPage(w);
                 break;
-            case 4:
+            case MainPage::SummaryTables:
                 layOutSummaryTablesPage(w);
                 break;
-            case 5:
+            case MainPage::SummaryGraphs:
                 layOutSummaryGraphsPage(w);
                 break;
-            case 6:
+            case MainPage::AggregateScores:
                 layOutAggregateScoresPage(w);
                 break;
-            case 7:
+            case MainPage::Complementarity:
                 layOutComplementarityPage(w);
                 break;
             default:

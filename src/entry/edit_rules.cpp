@@ -3,24 +3,22 @@
 #include <optional>
 #include <string>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "common/validation_utilities.h"
 #include "entry/entry_tables.h"
+#include "form/main_window_form.h"
+#include "tables/project_facts.h"
 
 namespace quarnel {
 
 namespace {
 
-constexpr const char* kLevels = "0|1|2|3";
-constexpr const char* kProportions = "0|1|2|3|4";
-constexpr const char* kSignificance = "0|1|2";
-
 constexpr int kComma = ',';
 constexpr int kLineFeed = 10;
 
-void setPickList(plat::Grid& grid, int Col, int pickCol, const char* items) {
-    grid.comboList = Col == pickCol ? items : "";
+// The pick list of column pickCol offers the steps of its scale; every other column is free text.
+void setPickList(plat::Grid& grid, int Col, int pickCol, const ValueScale& scale) {
+    grid.comboList = Col == pickCol ? scale.pickList() : "";
 }
 
 // The project file joins its values with commas and its lines with line breaks.
@@ -47,11 +45,12 @@ void validateName(MainWindowForm& f, plat::Grid& grid, bool& Cancel) {
     if (holdsSeparator(grid.editText())) refuse(f, Cancel);
 }
 
-void validateArea(MainWindowForm& f, plat::Grid& grid, bool& Cancel) {
+// A number of the scale, or nothing at all.
+void validateNumber(MainWindowForm& f, plat::Grid& grid, const ValueScale& scale, bool& Cancel) {
     const std::string& text = grid.editText();
     if (text.empty()) return;
-    const std::optional<double> area = readNumber(text);
-    if (!area || *area < 0) refuse(f, Cancel);
+    const std::optional<double> value = readNumber(text);
+    if (!value || !scale.holds(*value)) refuse(f, Cancel);
 }
 
 void unitListKeyPressEdit(MainWindowForm& f, int Col, int& KeyAscii) {
@@ -64,7 +63,7 @@ void unitListKeyPressEdit(MainWindowForm& f, int Col, int& KeyAscii) {
 
 void unitListValidateEdit(MainWindowForm& f, plat::Grid& list, int Col, bool& Cancel) {
     if (Col == UnitListCol::Area) {
-        validateArea(f, list, Cancel);
+        validateNumber(f, list, scales::kArea, Cancel);
     } else if (Col == UnitListCol::Name) {
         validateName(f, list, Cancel);
     }
@@ -75,38 +74,42 @@ void unitListValidateEdit(MainWindowForm& f, plat::Grid& list, int Col, bool& Ca
 // ---- Pick lists ---------------------------------------------------------------------------------
 
 void flxHabitatTypes_BeforeEdit(MainWindowForm& f, int, int Col, bool&) {
-    reportErrors("Quarnel.flxHabitatTypes_BeforeEdit",
-                 [&] { setPickList(f.flxHabitatTypes, Col, HabitatTypesCol::LevelOfUse, kLevels); });
+    reportErrors("Quarnel.flxHabitatTypes_BeforeEdit", [&] {
+        setPickList(f.flxHabitatTypes, Col, HabitatTypesCol::LevelOfUse, scales::kLevelOfUse);
+    });
 }
 
 void flxJurisUnits_BeforeEdit(MainWindowForm& f, int, int Col, bool&) {
     reportErrors("Quarnel.flxJurisUnits_BeforeEdit",
-                 [&] { setPickList(f.flxJurisUnits, Col, JurisUnitsCol::LevelOfUse, kLevels); });
+                 [&] { setPickList(f.flxJurisUnits, Col, JurisUnitsCol::LevelOfUse, scales::kLevelOfUse); });
 }
 
 void flxLandUses_BeforeEdit(MainWindowForm& f, int, int Col, bool&) {
     reportErrors("Quarnel.flxLandUses_BeforeEdit",
-                 [&] { setPickList(f.flxLandUses, Col, LandUsesCol::Urgency, kLevels); });
+                 [&] { setPickList(f.flxLandUses, Col, LandUsesCol::Urgency, scales::kUrgency); });
 }
 
 void flxHabitatHetero_BeforeEdit(MainWindowForm& f, int, int Col, bool&) {
-    reportErrors("Quarnel.flxHabitatHetero_BeforeEdit",
-                 [&] { setPickList(f.flxHabitatHetero, Col, HabitatHeteroCol::LevelOfUse, kLevels); });
+    reportErrors("Quarnel.flxHabitatHetero_BeforeEdit", [&] {
+        setPickList(f.flxHabitatHetero, Col, HabitatHeteroCol::LevelOfUse, scales::kLevelOfUse);
+    });
 }
 
 void flxJurisUnitHetero_BeforeEdit(MainWindowForm& f, int, int Col, bool&) {
-    reportErrors("Quarnel.flxJurisUnitHetero_BeforeEdit",
-                 [&] { setPickList(f.flxJurisUnitHetero, Col, JurisUnitHeteroCol::LevelOfUse, kLevels); });
+    reportErrors("Quarnel.flxJurisUnitHetero_BeforeEdit", [&] {
+        setPickList(f.flxJurisUnitHetero, Col, JurisUnitHeteroCol::LevelOfUse, scales::kLevelOfUse);
+    });
 }
 
 void flxLandUsesVulnerability_BeforeEdit(MainWindowForm& f, int, int Col, bool&) {
     reportErrors("Quarnel.flxLandUsesVulnerability_BeforeEdit", [&] {
-        // Severity and recovery 0 to 3, proportion affected 0 to 4.
         plat::Grid& view = f.flxLandUsesVulnerability;
-        if (Col == LandUsesVulnerabilityCol::Severity || Col == LandUsesVulnerabilityCol::Recovery) {
-            view.comboList = kLevels;
+        if (Col == LandUsesVulnerabilityCol::Severity) {
+            view.comboList = scales::kSeverity.pickList();
+        } else if (Col == LandUsesVulnerabilityCol::Recovery) {
+            view.comboList = scales::kRecovery.pickList();
         } else if (Col == LandUsesVulnerabilityCol::ProportionAffected) {
-            view.comboList = kProportions;
+            view.comboList = scales::kProportionAffected.pickList();
         } else {
             view.comboList = "";
         }
@@ -114,13 +117,16 @@ void flxLandUsesVulnerability_BeforeEdit(MainWindowForm& f, int, int Col, bool&)
 }
 
 void flxFunctionality_BeforeEdit(MainWindowForm& f, int, int Col, bool&) {
-    reportErrors("Quarnel.flxFunctionality_BeforeEdit",
-                 [&] { setPickList(f.flxFunctionality, Col, FunctionalityCol::HasAnEffectOn, kLevels); });
+    reportErrors("Quarnel.flxFunctionality_BeforeEdit", [&] {
+        setPickList(f.flxFunctionality, Col, FunctionalityCol::HasAnEffectOn,
+                    scales::kFunctionalSignificance);
+    });
 }
 
 void flxSocioEcon_BeforeEdit(MainWindowForm& f, int, int Col, bool&) {
-    reportErrors("Quarnel.flxSocioEcon_BeforeEdit",
-                 [&] { setPickList(f.flxSocioEcon, Col, SocioEconCol::Significance, kSignificance); });
+    reportErrors("Quarnel.flxSocioEcon_BeforeEdit", [&] {
+        setPickList(f.flxSocioEcon, Col, SocioEconCol::Significance, scales::kSocioEconSignificance);
+    });
 }
 
 // ---- Keys ---------------------------------------------------------------------------------------
@@ -184,9 +190,7 @@ void flxLandUses_ValidateEdit(MainWindowForm& f, int, int Col, bool& Cancel) {
             validateName(f, list, Cancel);
             return;
         }
-        if (Col != LandUsesCol::ProbabilityOfOccurence || list.editText().empty()) return;
-        const std::optional<double> probability = readNumber(list.editText());
-        if (!probability || *probability < 0 || *probability > 1) refuse(f, Cancel);
+        if (Col == LandUsesCol::ProbabilityOfOccurence) validateNumber(f, list, scales::kProbability, Cancel);
     });
 }
 
@@ -200,7 +204,7 @@ void flxFunctions_ValidateEdit(MainWindowForm& f, int, int Col, bool& Cancel) {
 // through, and a paste anything.
 void flxBins_ValidateEdit(MainWindowForm& f, int, int Col, bool& Cancel) {
     reportErrors("Quarnel.flxBins_ValidateEdit", [&] {
-        if (Col == BinsCol::Breakpoint) validateArea(f, f.flxBins, Cancel);
+        if (Col == BinsCol::Breakpoint) validateNumber(f, f.flxBins, scales::kBreakpoint, Cancel);
     });
 }
 

@@ -25,9 +25,9 @@ void flxLandUses_KeyPressEdit(MainWindowForm& f, int Row, int Col, int& KeyAscii
 void flxBins_KeyPressEdit(MainWindowForm& f, int Row, int Col, int& KeyAscii);
 void flxFunctions_KeyPressEdit(MainWindowForm& f, int Row, int Col, int& KeyAscii);
 
-// ValidateEdit: an area or a breakpoint must be a number of at least 0, a probability a number
-// from 0 to 1, read as every later reader reads it; a name must hold no separator (it may have
-// been pasted). A refusal beeps and cancels the edit; an empty text always passes.
+// ValidateEdit: an area, a breakpoint or a probability must be a number of its scale, read as every
+// later reader reads it; a name must hold no separator (it may have been pasted). A refusal beeps
+// and cancels the edit; an empty text always passes.
 void flxCandidateSpecies_ValidateEdit(MainWindowForm& f, int Row, int Col, bool& Cancel);
 void flxHabitatTypes_ValidateEdit(MainWindowForm& f, int Row, int Col, bool& Cancel);
 void flxJurisUnits_ValidateEdit(MainWindowForm& f, int Row, int Col, bool& Cancel);

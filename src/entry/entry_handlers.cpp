@@ -15,24 +15,29 @@
 #include "entry/row_moves.h"
 #include "platform/numbers.h"
 #include "tables/flex_grid_utilities.h"
+#include "tables/project_facts.h"
 
 namespace quarnel {
 
 namespace {
 
-constexpr const char* kMaxNewItems = "1000";
 constexpr const char* kDefaultLevelOfUse = "2";
 
 // A panel's number box keeps a whole number from 0 to `maximum`, written without leading zeros.
 // The write-back raises the change once more, which then finds nothing to change.
 void numberBoxChange(frmQuarnel& f, plat::TextBox& box, const std::string& word, const std::string& maximum) {
     CheckTotal(f.sys, box, word, "0", maximum, "0");
-    box.setText(std::to_string(plat::toLong(box.text())));
+    box.setText(plat::formatLong(plat::toLong(box.text())));
+}
+
+// The count box of an Update button is bounded by what one press adds.
+std::string maxNewItems() {
+    return plat::formatLong(kMaxNewItems);
 }
 
 // The row-number box of a Remove button is bounded by the list's last row.
 std::string lastRowNumber(const plat::Grid& list) {
-    return std::to_string(list.rows() - 1);
+    return plat::formatLong(list.rows() - 1);
 }
 
 int boxNumber(const plat::TextBox& box) {
@@ -63,7 +68,7 @@ void frmQuarnel::flxCandidateSpecies_MouseMove(int, int, plat::Twips, plat::Twip
 
 void frmQuarnel::txtTotalSpecies_Change() {
     reportErrors("Quarnel.txtTotalSpecies_Change",
-                 [&] { numberBoxChange(*this, txtTotalSpecies, "species", kMaxNewItems); });
+                 [&] { numberBoxChange(*this, txtTotalSpecies, "species", maxNewItems()); });
 }
 void frmQuarnel::txtTotalSpecies_GotFocus() {
     reportErrors("Quarnel.txtTotalSpecies_GotFocus", [&] { SelectAllText(txtTotalSpecies); });
@@ -117,7 +122,7 @@ void frmQuarnel::flxHabitatTypes_MouseMove(int, int, plat::Twips, plat::Twips) {
 
 void frmQuarnel::txtTotalHabitatTypes_Change() {
     reportErrors("Quarnel.txtTotalHabitatTypes_Change",
-                 [&] { numberBoxChange(*this, txtTotalHabitatTypes, "habitat types", kMaxNewItems); });
+                 [&] { numberBoxChange(*this, txtTotalHabitatTypes, "habitat types", maxNewItems()); });
 }
 void frmQuarnel::txtTotalHabitatTypes_GotFocus() {
     reportErrors("Quarnel.txtTotalHabitatTypes_GotFocus", [&] { SelectAllText(txtTotalHabitatTypes); });
@@ -170,7 +175,7 @@ void frmQuarnel::flxJurisUnits_MouseMove(int, int, plat::Twips, plat::Twips) {
 
 void frmQuarnel::txtTotalJurisUnits_Change() {
     reportErrors("Quarnel.txtTotalJurisUnits_Change",
-                 [&] { numberBoxChange(*this, txtTotalJurisUnits, "management zones", kMaxNewItems); });
+                 [&] { numberBoxChange(*this, txtTotalJurisUnits, "management zones", maxNewItems()); });
 }
 void frmQuarnel::txtTotalJurisUnits_GotFocus() {
     reportErrors("Quarnel.txtTotalJurisUnits_GotFocus", [&] { SelectAllText(txtTotalJurisUnits); });
@@ -224,7 +229,7 @@ void frmQuarnel::flxLandUses_MouseMove(int, int, plat::Twips, plat::Twips) {
 
 void frmQuarnel::txtTotalLandUses_Change() {
     reportErrors("Quarnel.txtTotalLandUses_Change",
-                 [&] { numberBoxChange(*this, txtTotalLandUses, "human activities", kMaxNewItems); });
+                 [&] { numberBoxChange(*this, txtTotalLandUses, "human activities", maxNewItems()); });
 }
 void frmQuarnel::txtTotalLandUses_GotFocus() {
     reportErrors("Quarnel.txtTotalLandUses_GotFocus", [&] { SelectAllText(txtTotalLandUses); });
@@ -303,7 +308,7 @@ void frmQuarnel::flxBins_MouseMove(int, int, plat::Twips, plat::Twips) {
 
 void frmQuarnel::txtTotalBins_Change() {
     reportErrors("Quarnel.txtTotalBins_Change",
-                 [&] { numberBoxChange(*this, txtTotalBins, "bins", kMaxNewItems); });
+                 [&] { numberBoxChange(*this, txtTotalBins, "bins", maxNewItems()); });
 }
 void frmQuarnel::txtTotalBins_GotFocus() {
     reportErrors("Quarnel.txtTotalBins_GotFocus", [&] { SelectAllText(txtTotalBins); });
@@ -348,7 +353,7 @@ void frmQuarnel::flxFunctions_MouseMove(int, int, plat::Twips, plat::Twips) {
 
 void frmQuarnel::txtTotalFunctions_Change() {
     reportErrors("Quarnel.txtTotalFunctions_Change",
-                 [&] { numberBoxChange(*this, txtTotalFunctions, "functions", kMaxNewItems); });
+                 [&] { numberBoxChange(*this, txtTotalFunctions, "functions", maxNewItems()); });
 }
 void frmQuarnel::txtTotalFunctions_GotFocus() {
     reportErrors("Quarnel.txtTotalFunctions_GotFocus", [&] { SelectAllText(txtTotalFunctions); });

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "entry/entry_tables.h"
+#include "form/main_window_form.h"
+#include "platform/numbers.h"
 #include "tables/flex_grid_utilities.h"
 
 namespace quarnel {
@@ -72,9 +73,9 @@ void removeUnit(MainWindowForm& f, const UnitTables& u, plat::TextBox& box, int 
 
     // The unit's column goes; cutting to the unit columns also drops the totals band columns.
     shiftColumnsLeft(u.matrix, idx, n + 1);
-    u.matrix.setCols(n + 1);
+    u.matrix.setCols(summaryPlainCols(n));
     if (n > 0) {
-        for (int c = SummaryCol::FirstUnit; c <= n; ++c) u.matrix.setText(0, c, std::to_string(c));
+        for (int c = SummaryCol::FirstUnit; c <= n; ++c) u.matrix.setText(0, c, plat::formatLong(c));
     } else {
         u.matrix.setRows(nS + 1);
     }
@@ -98,7 +99,7 @@ void removeSortedScoreRow(plat::Grid& sorted, int hiddenCol, int idx) {
         const std::string& hidden = sorted.text(r, hiddenCol);
         if (hidden.empty()) continue;
         const int s = speciesOfSortedRow(sorted, hiddenCol, r);
-        if (s > idx) sorted.setText(r, hiddenCol, std::to_string(s - 1));
+        if (s > idx) sorted.setText(r, hiddenCol, plat::formatLong(s - 1));
     }
 }
 
@@ -142,9 +143,9 @@ void RemoveSpecies(MainWindowForm& f, int idx) {
             for (plat::Grid* table : perSpecies) table->removeItem(idx);
         } else {
             for (plat::Grid* table : perSpecies) table->setRows(1);
-            f.HabitatHeterogeneitySummary.setCols(nH + 1);
-            f.ManagZonesHeterogeneitySummary.setCols(nZ + 1);
-            f.VulnerabilitySummary.setCols(nT + 3);
+            f.HabitatHeterogeneitySummary.setCols(summaryPlainCols(nH));
+            f.ManagZonesHeterogeneitySummary.setCols(summaryPlainCols(nZ));
+            f.VulnerabilitySummary.setCols(vulnerabilitySummaryPlainCols(nT));
         }
 
         plat::Grid& bySpecies = f.VulnerabilityBySpeciesSummary;
@@ -219,7 +220,7 @@ void removeSpeciesRows(MainWindowForm& f, const std::vector<int>& rows) {
         cut(f.flxCandidateSpecies, rows);
         f.g.gNumSpecies = nS;
         for (int r = 1; r <= nS; ++r)
-            f.flxCandidateSpecies.setText(r, CandidateSpeciesCol::No, std::to_string(r));
+            f.flxCandidateSpecies.setText(r, CandidateSpeciesCol::No, plat::formatLong(r));
 
         cut(f.NormalizedScores, rows);
         cut(f.OriginalScores, rows);
@@ -275,10 +276,10 @@ void RemoveLandUse(MainWindowForm& f, int idx) {
 
         // The threat scores need not move: they are all rewritten before they are shown or read.
         plat::Grid& matrix = f.VulnerabilitySummary;
-        matrix.setCols(nT + 3);
+        matrix.setCols(vulnerabilitySummaryPlainCols(nT));
         if (nT > 0) {
             for (int t = 1; t <= nT; ++t)
-                matrix.setText(0, VulnerabilitySummaryCol::Separator + t, std::to_string(t));
+                matrix.setText(0, VulnerabilitySummaryCol::Separator + t, plat::formatLong(t));
         } else {
             matrix.setRows(nS + 1);
         }
@@ -324,7 +325,7 @@ void RemoveFunction(MainWindowForm& f, int idx) {
         f.flxFunctionality.removeItem(idx);
         // Names in the header and every species' ratings keep their functions.
         shiftColumnsLeft(f.FunctionalitySummary, idx, nF + 1);
-        f.FunctionalitySummary.setCols(nF + 1);
+        f.FunctionalitySummary.setCols(summaryPlainCols(nF));
     });
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/main_window_form.h"
+#include "form/main_window_form.h"
 #include "platform/numbers.h"
 
 namespace quarnel {

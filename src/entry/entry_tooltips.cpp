@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
+#include "form/main_window_form.h"
+#include "tables/tooltip_memory.h"
 
 namespace quarnel {
 
@@ -46,6 +47,12 @@ const std::string kSocioEconScale =
     "0 = no significance, "
     "1 = some significance, "
     "2 = strong significance";
+
+// The tooltip memory of each entry table's mouse-move handler (in the window's mKept), in the
+// order of EntryTable.
+struct EntryTableTips {
+    std::array<ToolTipMemory, 11> tables;
+};
 
 // The texts by column, in the order of EntryTable.
 const std::array<std::vector<std::string>, 11>& tipTexts() {
@@ -132,20 +139,17 @@ void showEntryTableTip(MainWindowForm& f, EntryTable table) {
     reportErrors(sourceOf(table), [&] {
         const auto index = static_cast<std::size_t>(table);
         plat::Grid& grid = gridOf(f, table);
-        MainWindowForm::EntryTipMemory& tip = f.mEntryTips[index];
+        ToolTipMemory& tip = f.mKept.get<EntryTableTips>().tables[index];
         const int row = grid.mouseRow();
         const int col = grid.mouseCol();
 
         if (row != 0) {
             grid.setToolTipText("");
-            tip.TipRow = row;
-            tip.TipCol = col;
+            tip.remember(0, row, col);
             return;
         }
-        if (tip.TipShown && tip.TipRow == 0 && tip.TipCol == col) return;
-        tip.TipRow = 0;
-        tip.TipCol = col;
-        tip.TipShown = true;
+        if (tip.isLastCell(0, col)) return;
+        tip.remember(0, 0, col);
         const std::vector<std::string>& texts = tipTexts()[index];
         // Past the last column (or outside every column) the tooltip stays as it was.
         if (col >= 0 && static_cast<std::size_t>(col) < texts.size())

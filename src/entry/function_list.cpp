@@ -1,7 +1,7 @@
 #include "entry/function_list.h"
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
+#include "form/main_window_form.h"
 #include "tables/flex_grid_utilities.h"
 #include "tables/table_schemas.h"
 
@@ -27,7 +27,7 @@ void UpdateOtherFunctionFlexGrids(MainWindowForm& w, int nAdded) {
         if (w.g.gNumFunctions < 1) return;
         int scratch = 0;
         UpdateFlexGrid(w.flxFunctionality, nAdded, scratch, false);
-        w.FunctionalitySummary.setCols(w.g.gNumFunctions + 1);
+        w.FunctionalitySummary.setCols(summaryPlainCols(w.g.gNumFunctions));
     });
 }
 

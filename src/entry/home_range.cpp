@@ -2,9 +2,10 @@
 
 #include <initializer_list>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
+#include "form/main_window_form.h"
 #include "platform/numbers.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
@@ -13,8 +14,8 @@ void UpdateHRInfo(MainWindowForm& f, int hrType) {
     reportErrors("Quarnel.UpdateHRInfo", [&] {
         f.mHomeRangeType = hrType;
 
-        if (hrType >= 0 && hrType <= 2) {
-            const bool userDefined = hrType == 2;
+        if (hrType >= HomeRangeType::Continuous && hrType <= HomeRangeType::Last) {
+            const bool userDefined = hrType == HomeRangeType::UserDefinedBins;
             enableBreakpointPanel(f, userDefined);
             f.flxBins.setEnabled(userDefined);
             showHomeRangeEntry(f, hrType);
@@ -26,8 +27,9 @@ void showHomeRangeEntry(MainWindowForm& f, int hrType) {
     const std::initializer_list<plat::Control*> entryControls = {&f.lblContinuousHR,  &f.txtContinuousHR,
                                                                  &f.lblDefaultBinsHR, &f.cbxDefaultBinsHR,
                                                                  &f.lblUserDefBinsHR, &f.cbxUserDefBinsHR};
+    // A label and its control for each type, in the order of the types.
     int k = 0;
-    for (plat::Control* c : entryControls) c->setVisible(k++ / 2 == hrType);
+    for (plat::Control* c : entryControls) c->setVisible(HomeRangeType::Continuous + k++ / 2 == hrType);
 }
 
 void enableBreakpointPanel(MainWindowForm& f, bool enabled) {
@@ -38,11 +40,18 @@ void enableBreakpointPanel(MainWindowForm& f, bool enabled) {
     }
 }
 
+int checkedHomeRangeOption(const MainWindowForm& f) {
+    for (int type = HomeRangeType::Continuous; type <= HomeRangeType::Last; ++type) {
+        if (f.optHomeRangeType[static_cast<std::size_t>(type)].value()) return type;
+    }
+    return -1;
+}
+
 bool HRDataExists(MainWindowForm& f) {
     return reportErrors("Quarnel.HRDataExists", [&] {
         const plat::Grid& area = f.AreaSummary;
         for (int r = 1; r < area.rows(); ++r) {
-            if (!plat::trimBlanks(area.text(r, AreaSummaryCol::HomeRange)).empty()) return true;
+            if (!plat::isBlank(area.text(r, AreaSummaryCol::HomeRange))) return true;
         }
         return false;
     });

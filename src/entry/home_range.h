@@ -5,7 +5,7 @@ namespace quarnel {
 
 class MainWindowForm;
 
-// Puts type hrType (0 continuous, 1 default bins, 2 user-defined bins) in force: the breakpoint
+// Puts type hrType (a HomeRangeType, tables/project_facts.h) in force: the breakpoint
 // panel is enabled only for user-defined bins and the Area page shows the type's entry control.
 // Another value changes only mHomeRangeType. Breakpoints and home ranges are kept.
 void UpdateHRInfo(MainWindowForm& f, int hrType);
@@ -13,6 +13,8 @@ void UpdateHRInfo(MainWindowForm& f, int hrType);
 void showHomeRangeEntry(MainWindowForm& f, int hrType);
 // The breakpoint panel's labels, boxes and buttons (not its table) are enabled or disabled.
 void enableBreakpointPanel(MainWindowForm& f, bool enabled);
+// The first option of optHomeRangeType that is checked (its HomeRangeType), or -1 for none.
+int checkedHomeRangeOption(const MainWindowForm& f);
 // At least one species has a home range that is not blank.
 bool HRDataExists(MainWindowForm& f);
 

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "entry/entry_tables.h"
+#include "form/main_window_form.h"
+#include "platform/numbers.h"
 #include "tables/flex_grid_utilities.h"
-#include "tables/project_limits.h"
+#include "tables/project_facts.h"
 
 namespace quarnel {
 
@@ -78,11 +79,11 @@ void growUnitTables(MainWindowForm& f, const UnitTables& u, int nAdded) {
 
     appendEmptyRows(u.view, nAdded);
 
-    u.matrix.setCols(n + 1);
+    u.matrix.setCols(summaryPlainCols(n));
     // The unit columns before `first` hold their numbers already (growth, removal and the reader
     // write them, nothing else writes them); writing them again costs the whole width every press.
     for (int c = std::max<int>(SummaryCol::FirstUnit, first); c <= n; ++c)
-        u.matrix.setText(0, c, std::to_string(c));
+        u.matrix.setText(0, c, plat::formatLong(c));
     if (nS > 0) {
         for (int r = 1; r < u.matrix.rows(); ++r) {
             for (int c = first; c <= n; ++c) u.matrix.setText(r, c, "");
@@ -173,10 +174,10 @@ void UpdateOtherLandUseFlexGrids(MainWindowForm& f, int nAdded) {
         appendEmptyRows(f.flxLandUsesVulnerability, nAdded);
 
         plat::Grid& matrix = f.VulnerabilitySummary;
-        matrix.setCols(nT + 3);
+        matrix.setCols(vulnerabilitySummaryPlainCols(nT));
         // As for the use matrices, the threat columns before `first` hold their numbers already.
         for (int t = std::max(1, first); t <= nT; ++t)
-            matrix.setText(0, VulnerabilitySummaryCol::Separator + t, std::to_string(t));
+            matrix.setText(0, VulnerabilitySummaryCol::Separator + t, plat::formatLong(t));
         if (nS > 0) {
             for (int r = 1; r < matrix.rows(); ++r) {
                 for (int c = VulnerabilitySummaryCol::Separator + first; c < matrix.cols(); ++c)

@@ -3,7 +3,7 @@
 // block-row addresses put them; a list that was empty hands its template rows to its first item.
 #pragma once
 
-#include "tables/project_limits.h"
+#include "tables/project_facts.h"
 
 namespace quarnel {
 

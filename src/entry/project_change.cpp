@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "app/main_window_form.h"
 #include "common/general_utilities.h"
+#include "form/main_window_form.h"
 
 namespace quarnel {
 

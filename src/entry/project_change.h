@@ -3,8 +3,8 @@
 // cannot finish for lack of memory is taken back.
 #pragma once
 
-#include "app/project_state.h"
 #include "common/error_report.h"
+#include "form/project_state.h"
 #include "platform/grid.h"
 
 namespace quarnel {

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "entry/entry_tables.h"
+#include "form/main_window_form.h"
+#include "platform/numbers.h"
 
 namespace quarnel {
 
@@ -47,8 +48,8 @@ void exchangeSortedScoreRows(plat::Grid& sorted, int hiddenCol, int a, int b) {
         return;
     }
     // Numbered rows stay where the last sort put them and take each other's species numbers.
-    sorted.setText(ra, hiddenCol, std::to_string(b));
-    sorted.setText(rb, hiddenCol, std::to_string(a));
+    sorted.setText(ra, hiddenCol, plat::formatLong(b));
+    sorted.setText(rb, hiddenCol, plat::formatLong(a));
 }
 
 // Species a and b change places in every per-species table. The names follow through the

@@ -10,13 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "entry/edit_rules.h"
 #include "entry/entry_removal.h"
 #include "entry/entry_tables.h"
+#include "form/main_window_form.h"
 #include "platform/numbers.h"
 #include "tables/flex_grid_utilities.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
@@ -51,7 +52,7 @@ bool checkColumn(MainWindowForm& f, plat::Grid& list, int col, const std::string
             // leaves the rows above it as they are, so the rows can be found first.
             std::vector<int> blank;
             for (int r = 1; r < list.rows(); ++r) {
-                if (plat::trimBlanks(list.text(r, col)).empty()) blank.push_back(r);
+                if (plat::isBlank(list.text(r, col))) blank.push_back(r);
             }
             if (remove == RemoveSpecies) {
                 removeSpeciesRows(f, blank);
@@ -69,18 +70,12 @@ void tell(MainWindowForm& f, const std::string& message) {
     f.sys.dialogs().msgBox(message, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, "Invalid value");
 }
 
-// Blanks only, or nothing: what trimBlanks would leave empty, without building the trimmed copy
-// (the completeness check runs this over every rating cell).
-bool isBlank(const std::string& text) {
-    return text.find_first_not_of(' ') == std::string::npos;
-}
-
 // The first unit (1-based) that no species gives a level of use, or 0. Blanks alone are no level.
 int firstUnusedUnit(const plat::Grid& detailed, int nS, int n) {
     for (int u = 1; u <= n; ++u) {
         bool used = false;
         for (int s = 1; s <= nS && !used; ++s)
-            used = !isBlank(detailed.text(BlockRow(s, u, n), DetailedSummaryCol::LevelOfUse));
+            used = !plat::isBlank(detailed.text(BlockRow(s, u, n), DetailedSummaryCol::LevelOfUse));
         if (!used) return u;
     }
     return 0;
@@ -94,30 +89,16 @@ int firstRowWhere(const plat::Grid& table, int col, const std::function<bool(con
     return 0;
 }
 
-// The values a number the scores or the selection read may take.
-struct Scale {
-    double min, max;
-};
-constexpr Scale kLevelScale{0, 3};  // levels of use, urgency, severity, recovery, function ratings
-constexpr Scale kShareScale{0, 1};  // probability, landscape occupied, conservation status
-constexpr Scale kProportionScale{0, 4};
-constexpr Scale kSocioEconScale{0, 2};
-constexpr Scale kHomeRangeScale{0, 10000000};
-
-std::string scaleText(const Scale& scale) {
-    return plat::formatNumber(scale.min) + " to " + plat::formatNumber(scale.max);
-}
-
 // Why a non-empty cell the scores or the selection read as a number cannot be used, or nothing.
 // Blanks alone are an empty cell, which the blank checks judge.
-std::optional<std::string> unusable(const std::string& text, const Scale& scale) {
-    if (isBlank(text)) return std::nullopt;
+std::optional<std::string> unusable(const std::string& text, const ValueScale& scale) {
+    if (plat::isBlank(text)) return std::nullopt;
     double value = 0;
     if (!plat::Locale::current().readNumber(text, value))
         return std::string("is not a number. Enter a number");
     // Values outside the scale come from files made elsewhere or edited by hand.
-    if (value < scale.min || value > scale.max) {
-        return "is outside " + scaleText(scale) + ". Enter a value from " + scaleText(scale);
+    if (!scale.holds(value)) {
+        return "is outside " + scale.rangeText() + ". Enter a value from " + scale.rangeText();
     }
     return std::nullopt;
 }
@@ -130,7 +111,7 @@ std::string unusableMessage(const plat::Grid& table, const char* tableName, int 
 
 // Checks columns c1..c2 of a table, row by row, for texts that are no numbers of the scale.
 std::optional<std::string> findUnusable(const plat::Grid& table, const char* tableName, int c1, int c2,
-                                        const Scale& scale) {
+                                        const ValueScale& scale) {
     c2 = std::min(c2, table.cols() - 1);
     for (int r = 1; r < table.rows(); ++r) {
         for (int c = c1; c <= c2; ++c) {
@@ -153,37 +134,38 @@ std::optional<std::string> findUnreadableValue(MainWindowForm& f, const ChangedT
          kZoneUse}};
     // findUnusable on a table that changed; a table that did not passes as it did.
     auto unusableIn = [&](CheckedTable which, const plat::Grid& table, const char* name, int c1, int c2,
-                          const Scale& scale) -> std::optional<std::string> {
+                          const ValueScale& scale) -> std::optional<std::string> {
         if (!changed[which]) return std::nullopt;
         return findUnusable(table, name, c1, c2, scale);
     };
     for (auto [table, name, which] : levels) {
         if (auto message = unusableIn(which, *table, name, DetailedSummaryCol::LevelOfUse,
-                                      DetailedSummaryCol::LevelOfUse, kLevelScale))
+                                      DetailedSummaryCol::LevelOfUse, scales::kLevelOfUse))
             return message;
     }
 
     // Continuous home ranges are numbers; bins are labels.
-    if (f.mHomeRangeType == 0) {
+    if (f.mHomeRangeType == HomeRangeType::Continuous) {
         if (auto message = unusableIn(kArea, f.AreaSummary, "'Area'", AreaSummaryCol::HomeRange,
-                                      AreaSummaryCol::HomeRange, kHomeRangeScale))
+                                      AreaSummaryCol::HomeRange, scales::kHomeRange))
             return message;
     }
     if (auto message = unusableIn(kArea, f.AreaSummary, "'Area'", AreaSummaryCol::LandscapeOccupied,
-                                  AreaSummaryCol::LandscapeOccupied, kShareScale))
+                                  AreaSummaryCol::LandscapeOccupied, scales::kLandscapeOccupied))
         return message;
     if (auto message = unusableIn(kVulnerability, f.VulnerabilitySummary, "'Vulnerability'",
-                                  VulnerabilitySummaryCol::CCS, VulnerabilitySummaryCol::CCS, kShareScale))
+                                  VulnerabilitySummaryCol::CCS, VulnerabilitySummaryCol::CCS,
+                                  scales::kConservationStatus))
         return message;
     if (changed[kBySpecies]) {
         if (auto message = findUnusableThreatValue(f.VulnerabilityBySpeciesSummary)) return message;
     }
     if (auto message = unusableIn(kFunctions, f.FunctionalitySummary, "'Functionality'",
-                                  SummaryCol::FirstUnit, f.g.gNumFunctions, kLevelScale))
+                                  SummaryCol::FirstUnit, f.g.gNumFunctions, scales::kFunctionalSignificance))
         return message;
     if (auto message = unusableIn(kSocioEcon, f.SocioEconSummary, "'Socio-economics'",
                                   SocioEconSummaryCol::FirstCriterion, SocioEconSummaryCol::LastCriterion,
-                                  kSocioEconScale))
+                                  scales::kSocioEconSignificance))
         return message;
     return std::nullopt;
 }
@@ -191,18 +173,19 @@ std::optional<std::string> findUnreadableValue(MainWindowForm& f, const ChangedT
 // The by-species threat factors: urgency and probability are read as numbers by the selection,
 // blank ones too.
 std::optional<std::string> findUnusableThreatValue(const plat::Grid& bySpecies) {
-    if (firstRowWhere(bySpecies, VulnerabilityBySpeciesSummaryCol::Urgency, isBlank) != 0) {
+    if (firstRowWhere(bySpecies, VulnerabilityBySpeciesSummaryCol::Urgency, plat::isBlank) != 0) {
         return std::string("Enter an urgency value for each human activity before proceeding.");
     }
-    if (firstRowWhere(bySpecies, VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence, isBlank) != 0) {
+    if (firstRowWhere(bySpecies, VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence, plat::isBlank) !=
+        0) {
         return std::string("Enter a probability value for each human activity before proceeding.");
     }
-    const std::pair<int, Scale> vulnerability[] = {
-        {VulnerabilityBySpeciesSummaryCol::Urgency, kLevelScale},
-        {VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence, kShareScale},
-        {VulnerabilityBySpeciesSummaryCol::Severity, kLevelScale},
-        {VulnerabilityBySpeciesSummaryCol::Recovery, kLevelScale},
-        {VulnerabilityBySpeciesSummaryCol::ProportionAffected, kProportionScale}};
+    const std::pair<int, ValueScale> vulnerability[] = {
+        {VulnerabilityBySpeciesSummaryCol::Urgency, scales::kUrgency},
+        {VulnerabilityBySpeciesSummaryCol::ProbabilityOfOccurence, scales::kProbability},
+        {VulnerabilityBySpeciesSummaryCol::Severity, scales::kSeverity},
+        {VulnerabilityBySpeciesSummaryCol::Recovery, scales::kRecovery},
+        {VulnerabilityBySpeciesSummaryCol::ProportionAffected, scales::kProportionAffected}};
     for (int r = 1; r < bySpecies.rows(); ++r) {
         for (const auto& [col, scale] : vulnerability) {
             if (auto why = unusable(bySpecies.text(r, col), scale)) {
@@ -224,7 +207,7 @@ bool ValidateRequiredLevels(MainWindowForm& f) {
             for (int r = 1; r <= count; ++r) {
                 const std::optional<std::int32_t> level =
                     readWholeNumber(list->text(r, UnitListCol::LevelOfUse));
-                if (!level || *level < kLevelScale.min || *level > kLevelScale.max) {
+                if (!level || !scales::kLevelOfUse.holds(*level)) {
                     tell(f, "Enter a level of use for the '" + list->text(r, UnitListCol::Name) + "' " +
                                 kind + " before proceeding.");
                     return false;
@@ -237,15 +220,15 @@ bool ValidateRequiredLevels(MainWindowForm& f) {
 
 bool ValidateMainTab(MainWindowForm& f, int page) {
     return reportErrors("Quarnel.ValidateMainTab", [&]() -> bool {
-        if (page == 1) {
+        if (page == MainPage::CandidateSpecies) {
             return checkColumn(f, f.flxCandidateSpecies, CandidateSpeciesCol::CommonName,
                                "Select 'Yes' to delete those rows with blank species common names or 'No' to "
                                "enter a value into each row with missing names before proceeding.",
                                RemoveSpecies);
         }
-        if (page == 2) {
-            int option = 0;
-            for (int i = 0; i <= 4; ++i) {
+        if (page == MainPage::ParameterSpecifications) {
+            int option = LandCharOption::HabitatTypes;
+            for (int i = LandCharOption::HabitatTypes; i <= LandCharOption::Last; ++i) {
                 if (f.optLandChar[static_cast<std::size_t>(i)].value()) {
                     option = i;
                     break;
@@ -260,19 +243,19 @@ bool ValidateMainTab(MainWindowForm& f, int page) {
 bool ValidateLandChar(MainWindowForm& f, int option) {
     return reportErrors("Quarnel.ValidateLandChar", [&]() -> bool {
         switch (option) {
-            case 0:
+            case LandCharOption::HabitatTypes:
                 return checkColumn(
                     f, f.flxHabitatTypes, HabitatTypesCol::HabitatName,
                     "Select 'Yes' to delete those rows with blank habitat names or 'No' to enter a "
                     "value into each row with missing names before proceeding.",
                     RemoveHabitatType);
-            case 1:
+            case LandCharOption::ManagementZones:
                 return checkColumn(
                     f, f.flxJurisUnits, JurisUnitsCol::MZName,
                     "Select 'Yes' to delete those rows with blank management zone names or 'No' to "
                     "enter a value into each row with missing names before proceeding.",
                     RemoveJurisUnit);
-            case 2: {
+            case LandCharOption::HumanActivities: {
                 plat::Grid& list = f.flxLandUses;
                 if (!checkColumn(
                         f, list, LandUsesCol::HumanActivity,
@@ -299,14 +282,14 @@ bool ValidateLandChar(MainWindowForm& f, int option) {
                 flxLandUses_BeforeRowColChange(f, list.row(), list.col(), -1, -1, cancel);
                 return true;
             }
-            case 3:
-                if (!f.optHomeRangeType[2].value()) return true;
+            case LandCharOption::HomeRangeDefinition:
+                if (!f.optHomeRangeType[HomeRangeType::UserDefinedBins].value()) return true;
                 return checkColumn(
                     f, f.flxBins, BinsCol::Breakpoint,
                     "Select 'Yes' to delete those rows with blank breakpoint values or 'No' to "
                     "enter a breakpoint into each row with missing values before proceeding.",
                     RemoveBin);
-            case 4:
+            case LandCharOption::Functions:
                 return checkColumn(
                     f, f.flxFunctions, FunctionsCol::Functions,
                     "Select 'Yes' to delete those rows with blank function names or 'No' to enter "
@@ -320,8 +303,22 @@ bool ValidateLandChar(MainWindowForm& f, int option) {
 
 namespace {
 
-MainWindowForm::CompletenessRecord completenessInputs(const MainWindowForm& f) {
-    MainWindowForm::CompletenessRecord record;
+// What a completeness check reads: the generations of its tables, the counts, the home range type
+// and the locale.
+struct CompletenessRecord {
+    std::array<unsigned long, kCheckedTables> generations{};
+    std::array<int, 5> counts{};
+    int homeRangeType = 0;
+    plat::Locale locale;
+    bool operator==(const CompletenessRecord&) const = default;
+};
+// What the last check that passed read. The same inputs pass again without a look at every cell.
+struct CompletenessMemo {
+    std::optional<CompletenessRecord> passed;
+};
+
+CompletenessRecord completenessInputs(const MainWindowForm& f) {
+    CompletenessRecord record;
     // In the order of CheckedTable.
     record.generations = plat::contentGenerations(std::to_array<const plat::Grid*>(
         {&f.HabitatHeterogeneityDetailedSummary, &f.ManagZonesHeterogeneityDetailedSummary, &f.AreaSummary,
@@ -342,19 +339,19 @@ bool checkScoreValues(MainWindowForm& f, const ChangedTables& changed);
 bool ValidateScoreValues(MainWindowForm& f) {
     // A passed check shows nothing, so passing again on the same inputs needs no second look; a
     // failed one is always repeated, for its message.
-    MainWindowForm::CompletenessRecord inputs = completenessInputs(f);
-    if (f.mCompleteData == inputs) return true;
+    std::optional<CompletenessRecord>& passed = f.mKept.get<CompletenessMemo>().passed;
+    CompletenessRecord inputs = completenessInputs(f);
+    if (passed == inputs) return true;
     ChangedTables changed;
     changed.fill(true);
-    const std::optional<MainWindowForm::CompletenessRecord>& passed = f.mCompleteData;
     if (passed && passed->counts == inputs.counts && passed->homeRangeType == inputs.homeRangeType &&
         passed->locale == inputs.locale) {
         for (std::size_t i = 0; i < changed.size(); ++i)
             changed[i] = passed->generations[i] != inputs.generations[i];
     }
-    f.mCompleteData.reset();
+    passed.reset();
     const bool complete = checkScoreValues(f, changed);
-    if (complete) f.mCompleteData = std::move(inputs);
+    if (complete) passed = std::move(inputs);
     return complete;
 }
 
@@ -384,7 +381,7 @@ bool checkScoreValues(MainWindowForm& f, const ChangedTables& changed) {
         const plat::Grid& area = f.AreaSummary;
         auto blankOrNA = [](const std::string& t) {
             const std::string v = plat::trimBlanks(t);
-            return v.empty() || plat::equalsNoCase(v, "N/A");
+            return v.empty() || plat::equalsNoCase(v, kNotApplicable);
         };
         // The zero tests compare text: "0" fails, 0.0 passes.
         auto blankOrZero = [](const std::string& t) {
@@ -426,7 +423,7 @@ bool checkScoreValues(MainWindowForm& f, const ChangedTables& changed) {
         bool blank[3] = {false, false, false};
         for (int r = 1; changed[kBySpecies] && r < bySpecies.rows() && !blank[0]; ++r) {
             for (int k = 0; k < 3; ++k) {
-                if (!blank[k]) blank[k] = isBlank(bySpecies.text(r, vulnerabilityChecks[k].first));
+                if (!blank[k]) blank[k] = plat::isBlank(bySpecies.text(r, vulnerabilityChecks[k].first));
             }
         }
         for (int k = 0; k < 3; ++k) {
@@ -447,7 +444,7 @@ bool checkScoreValues(MainWindowForm& f, const ChangedTables& changed) {
             const plat::Grid& table = *rated;
             for (int r = 1; r < table.rows(); ++r) {
                 for (int c = SummaryCol::FirstUnit; c <= lastCol; ++c) {
-                    if (isBlank(table.text(r, c))) {
+                    if (plat::isBlank(table.text(r, c))) {
                         tell(f, ratingMessages[k]);
                         return false;
                     }

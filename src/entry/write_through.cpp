@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "entry/entry_tables.h"
+#include "form/main_window_form.h"
 
 namespace quarnel {
 

@@ -6,18 +6,18 @@
 #include <optional>
 #include <utility>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "common/general_utilities.h"
 #include "entry/function_list.h"
 #include "entry/list_growth.h"
 #include "entry/project_change.h"
 #include "files/project_parser.h"
+#include "form/main_window_form.h"
 #include "platform/error.h"
 #include "platform/file_writer.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
-#include "tables/project_limits.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
@@ -53,35 +53,35 @@ plat::Grid* GetCurrentGrid(MainWindowForm& f, std::int32_t& importNumber, std::s
     };
 
     switch (f.mCurrentMainTab) {
-        case 1:
+        case MainPage::CandidateSpecies:
             return pick(f.flxCandidateSpecies, kImportSpecies, "CandidateSpeciesData", kHeaderPlain);
-        case 2:
+        case MainPage::ParameterSpecifications:
             switch (f.mCurrentLandCharOption) {
-                case 0:
+                case LandCharOption::HabitatTypes:
                     return pick(f.flxHabitatTypes, kImportHabitatTypes, "HabitatData", kHeaderPlain);
-                case 1:
+                case LandCharOption::ManagementZones:
                     return pick(f.flxJurisUnits, kImportJurisUnits, "ManagZonesData", kHeaderPlain);
-                case 2:
+                case LandCharOption::HumanActivities:
                     return pick(f.flxLandUses, kImportLandUses, "HumanActivityData", kHeaderPlain);
-                case 3:
-                    if (f.mHomeRangeType != 2) return nullptr;
+                case LandCharOption::HomeRangeDefinition:
+                    if (f.mHomeRangeType != HomeRangeType::UserDefinedBins) return nullptr;
                     return pick(f.flxBins, kImportBins, "BinData", kHeaderPlain);
-                case 4:
+                case LandCharOption::Functions:
                     return pick(f.flxFunctions, kImportFunctions, "FunctionData", kHeaderPlain);
                 default:
                     return nullptr;
             }
-        case 4: {
+        case MainPage::SummaryTables: {
             if (!exporting) return nullptr;
             const int sub = f.mCurrentSummaryTab;
-            if (sub == 1 || sub == 2) {
+            if (sub == SummaryPage::Heterogeneity || sub == SummaryPage::HeterogeneityBySpecies) {
                 const int answer =
                     askTableChoice(f,
                                    "Enter:" + kLineBreak + "1 to save the habitat heterogeneity data " +
                                        kLineBreak + "2 to save the management zone heterogeneity data.",
                                    "The value entered was invalid. The habitat heterogeneity data will be "
                                    "saved by default.");
-                if (sub == 1) {
+                if (sub == SummaryPage::Heterogeneity) {
                     return answer == 1 ? pick(f.HabitatHeterogeneitySummary, kImportNone,
                                               "HabitatHeterogeneitySummary", kHeaderHabitatNames)
                                        : pick(f.ManagZonesHeterogeneitySummary, kImportNone,
@@ -93,37 +93,37 @@ plat::Grid* GetCurrentGrid(MainWindowForm& f, std::int32_t& importNumber, std::s
                                           "ManagZonesHeterogeneityDetailedSummary", kHeaderPlain);
             }
             switch (sub) {
-                case 3:
+                case SummaryPage::Area:
                     return pick(f.AreaSummary, kImportNone, "AreaSummary", kHeaderPlain);
-                case 4:
+                case SummaryPage::Vulnerability:
                     return pick(f.VulnerabilitySummary, kImportNone, "VulnerabilitySummary",
                                 kHeaderLandUseNames);
-                case 5:
+                case SummaryPage::VulnerabilityBySpecies:
                     return pick(f.VulnerabilityBySpeciesSummary, kImportNone, "VulnerabilityBySpeciesSummary",
                                 kHeaderPlain);
-                case 6:
+                case SummaryPage::VulnerabilityByHumanActivity:
                     return pick(f.VulnerabilityByThreatSummary, kImportNone, "VulnerabilityByThreatSummary",
                                 kHeaderPlain);
-                case 7:
+                case SummaryPage::Functionality:
                     return pick(f.FunctionalitySummary, kImportNone, "FunctionalitySummary", kHeaderPlain);
-                case 8:
+                case SummaryPage::SocioEconomics:
                     return pick(f.SocioEconSummary, kImportNone, "SocioEconSummary", kHeaderPlain);
-                case 9:
+                case SummaryPage::DataQuality:
                     return pick(f.DataQualitySummary, kImportNone, "DataQualitySummaryData", kHeaderPlain);
                 default:
                     return nullptr;
             }
         }
-        case 6:
+        case MainPage::AggregateScores:
             if (!exporting) return nullptr;
-            if (f.mScoreDisplayOption == 0) {
+            if (f.mScoreDisplayOption == ScoreDisplay::NormalizedValues) {
                 return pick(f.SortedNormalizedScores, kImportNone, "NormalizedScoresData", kHeaderPlain);
             }
-            if (f.mScoreDisplayOption == 1) {
+            if (f.mScoreDisplayOption == ScoreDisplay::OriginalValues) {
                 return pick(f.SortedOriginalScores, kImportNone, "OriginalScoresData", kHeaderPlain);
             }
             return nullptr;
-        case 7: {
+        case MainPage::Complementarity: {
             if (!exporting) return nullptr;
             static constexpr const char* kLabels[4] = {"overall", "habitats covered",
                                                        "Management zones covered", "threats covered"};
@@ -449,18 +449,18 @@ std::vector<Assignment> Layout(std::int32_t list, const std::vector<std::string>
 }
 
 // The values a number column holds, as a project file's column of the same values.
-const valuescales::Scale& scaleOf(FieldKind kind) {
+const ValueScale& scaleOf(FieldKind kind) {
     switch (kind) {
         case FieldKind::Area:
-            return valuescales::kAreaScale;
+            return scales::kArea;
         case FieldKind::Breakpoint:
-            return valuescales::kBreakpointScale;
+            return scales::kBreakpoint;
         case FieldKind::Urgency:
-            return valuescales::kUrgencyScale;
+            return scales::kUrgency;
         case FieldKind::Probability:
-            return valuescales::kShareScale;
+            return scales::kProbability;
         default:
-            return valuescales::kLevelScale;
+            return scales::kLevelOfUse;
     }
 }
 
@@ -555,18 +555,18 @@ RowCells rowCells(MainWindowForm& f, std::int32_t list, const std::vector<std::s
         const FieldKind kind = kindOf(list, a.col);
         if (kind == FieldKind::Text) {
             if (cleanText(text)) ++summary.cleanedFields;
-        } else if (plat::trimBlanks(text).empty()) {
+        } else if (plat::isBlank(text)) {
             text.clear();  // blanks alone are no number and would fail when the cell is read
         } else if (const std::optional<double> value = numberIn(text); !value) {
             summary.notes.push_back("Line " + std::to_string(line) + ", " + grid.text(0, a.col) + ": " +
                                     quoted(text) + " is not a number.");
             text.clear();
-        } else if (const valuescales::Scale& scale = scaleOf(kind); !scale.holds(*value)) {
+        } else if (const ValueScale& scale = scaleOf(kind); !scale.holds(*value)) {
             // Kept as it stands, as Open keeps it; the check before scoring names it again.
             ++summary.doubtfulCount;
             if (summary.doubtful.size() < kListedDoubtfulValues) {
                 summary.doubtful.push_back({line, grid.text(0, a.col), static_cast<std::size_t>(a.field),
-                                            text, valuescales::outsideText(scale)});
+                                            text, scale.outsideText()});
             }
         }
         cells.emplace_back(a.col, std::move(text));
@@ -605,7 +605,7 @@ void appendRows(MainWindowForm& f, std::int32_t list, std::vector<RowCells>& row
     grid.setRows(old + added + 1);
     for (int i = 0; i < added; ++i) {
         const int row = old + 1 + i;
-        grid.setText(row, EntryListCol::No, std::to_string(row));
+        grid.setText(row, EntryListCol::No, plat::formatLong(row));
         for (auto& [col, text] : rows[static_cast<std::size_t>(i)]) grid.setText(row, col, std::move(text));
     }
     summary.rowsAdded += added;
@@ -732,7 +732,8 @@ void MenuSelectionDataGrid(MainWindowForm& f, std::string command) {
             if (command == "Export") {
                 f.sys.dialogs().msgBox("Cannot export current data grid.", plat::MsgButtons::Ok,
                                        plat::MsgIcon::Exclamation, kGridError);
-            } else if (command == "Import" && f.mCurrentMainTab >= 3 && f.mCurrentMainTab <= 7) {
+            } else if (command == "Import" && f.mCurrentMainTab >= MainPage::SelectionCriteria &&
+                       f.mCurrentMainTab <= MainPage::Last) {
                 f.sys.dialogs().msgBox("Cannot import data into current grid.", plat::MsgButtons::Ok,
                                        plat::MsgIcon::Exclamation, kGridError);
             }

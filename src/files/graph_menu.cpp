@@ -3,17 +3,15 @@
 #include <exception>
 #include <optional>
 
-#include "app/main_window_form.h"
+#include "form/main_window_form.h"
 #include "platform/error.h"
 #include "platform/file_writer.h"
 #include "platform/numbers.h"
+#include "tables/project_facts.h"
 
 namespace quarnel {
 
 namespace {
-
-// Summary charts 8 and 9 exist but are never shown, so they never count.
-constexpr std::size_t kSummaryChartsShown = 8;
 
 template <std::size_t N>
 plat::Chart* lastVisible(std::array<plat::Chart, N>& charts, std::size_t count) {
@@ -50,8 +48,9 @@ void saveChart(MainWindowForm& f, const plat::Chart& chart) {
 }  // namespace
 
 plat::Chart* GetCurrentChart(MainWindowForm& f) {
-    if (f.mCurrentMainTab == 5) return lastVisible(f.chtSummary, kSummaryChartsShown);
-    if (f.mCurrentMainTab == 6) return lastVisible(f.chtScores, f.chtScores.size());
+    // The charts that are never shown never count.
+    if (f.mCurrentMainTab == MainPage::SummaryGraphs) return lastVisible(f.chtSummary, kSummaryChartsShown);
+    if (f.mCurrentMainTab == MainPage::AggregateScores) return lastVisible(f.chtScores, f.chtScores.size());
     return nullptr;
 }
 

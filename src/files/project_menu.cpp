@@ -2,12 +2,12 @@
 
 #include <new>
 
-#include "app/main_window_form.h"
-#include "app/navigation.h"
 #include "common/error_report.h"
 #include "common/general_utilities.h"
+#include "entry/derived_values.h"
 #include "files/project_reader.h"
 #include "files/project_writer.h"
+#include "form/main_window_form.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 

@@ -75,11 +75,6 @@ std::string_view afterChars(std::string_view s, std::size_t n) {
     return s.substr(i);
 }
 
-// Nothing but blanks, or nothing at all.
-bool isBlank(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
-
 // A value as it may appear in a message: quoted, and cut when long (never inside a character).
 std::string inQuotes(std::string_view value) {
     std::size_t cut = std::min<std::size_t>(value.size(), 40);
@@ -176,8 +171,6 @@ Items splitItems(std::string_view value) {
 std::vector<std::string> copies(const Items& items) {
     return std::vector<std::string>(items.begin(), items.end());
 }
-
-using namespace valuescales;
 
 // ---- The parser -------------------------------------------------------------------------------
 
@@ -286,8 +279,8 @@ private:
     // A value of a number column, in the locale's form when it is a number of the file form. Any
     // other text, and a number outside the column's scale, is kept as it stands and noted; blanks
     // pass as they are.
-    std::string number(std::string_view item, std::size_t index, const Scale& scale) {
-        if (isBlank(item)) return std::string(item);
+    std::string number(std::string_view item, std::size_t index, const ValueScale& scale) {
+        if (plat::isBlank(item)) return std::string(item);
         if (!isFileNumber(item)) {
             doubt(index, item, "not a number");
             return std::string(item);
@@ -299,7 +292,7 @@ private:
             doubt(index, item, "too large");
             return numberFromFile(item);
         }
-        if (!scale.holds(value)) doubt(index, item, outsideText(scale));
+        if (!scale.holds(value)) doubt(index, item, scale.outsideText());
         return numberFromFile(item);
     }
 
@@ -354,7 +347,7 @@ private:
     }
 
     template <class Row, class Field>
-    void fillNumbers(std::vector<Row>& rows, const Items& items, Field field, const Scale& scale) {
+    void fillNumbers(std::vector<Row>& rows, const Items& items, Field field, const ValueScale& scale) {
         const std::size_t count = std::min(items.size(), rows.size());
         for (std::size_t i = 0; i < count; ++i) rows[i].*field = number(items[i], i, scale);
     }
@@ -368,13 +361,13 @@ private:
             std::string_view item = items[static_cast<std::size_t>(i)];
             if (p_.olderFormat()) item = olderUseLevel(item, static_cast<std::size_t>(i));
             cells.set(static_cast<int>(i / units) + 1, static_cast<int>(i % units) + 1,
-                      number(item, static_cast<std::size_t>(i), kLevelScale));
+                      number(item, static_cast<std::size_t>(i), scales::kLevelOfUse));
         }
     }
 
     // The older format knew only used (1) and unused (0).
     std::string_view olderUseLevel(std::string_view item, std::size_t index) const {
-        if (isBlank(item)) return "0";
+        if (plat::isBlank(item)) return "0";
         // Without a number the conversion has nothing to go by.
         if (!isFileNumber(item)) refuse(line_, itemText(index) + inQuotes(item) + ", is not a number.");
         double value = 0;
@@ -388,7 +381,7 @@ private:
         return item;
     }
 
-    void vulnerabilityLine(StagedCells& cells, const Items& items, const Scale& scale) {
+    void vulnerabilityLine(StagedCells& cells, const Items& items, const ValueScale& scale) {
         const long long rows = static_cast<long long>(cells.rows()) * cells.cols();
         const long long count = std::min(static_cast<long long>(items.size()), rows);
         for (long long i = 0; i < count; ++i) {
@@ -398,7 +391,7 @@ private:
         }
     }
 
-    void columnLine(StagedCells& cells, int column, const Items& items, const Scale& scale,
+    void columnLine(StagedCells& cells, int column, const Items& items, const ValueScale& scale,
                     const std::string& what) {
         if (column < 1 || column > cells.cols()) {
             refuse(line_, "The key \"" + key_ + "\" names column " + std::to_string(column) +
@@ -455,7 +448,7 @@ private:
             case Key::HabitatArea:
             case Key::ZoneArea: {
                 std::vector<StagedProject::Unit>& units = key == Key::HabitatArea ? p_.habitats : p_.zones;
-                fillNumbers(units, items, &StagedProject::Unit::area, kAreaScale);
+                fillNumbers(units, items, &StagedProject::Unit::area, scales::kArea);
                 // The older format had no required level; every unit it names gets the usual one.
                 if (p_.olderFormat()) {
                     for (std::size_t i = 0; i < std::min(n, units.size()); ++i) units[i].level = "2";
@@ -463,16 +456,16 @@ private:
                 break;
             }
             case Key::HabitatLevel:
-                fillNumbers(p_.habitats, items, &StagedProject::Unit::level, kLevelScale);
+                fillNumbers(p_.habitats, items, &StagedProject::Unit::level, scales::kLevelOfUse);
                 break;
             case Key::ZoneLevel:
-                fillNumbers(p_.zones, items, &StagedProject::Unit::level, kLevelScale);
+                fillNumbers(p_.zones, items, &StagedProject::Unit::level, scales::kLevelOfUse);
                 break;
             case Key::Urgency:
-                fillNumbers(p_.landUses, items, &StagedProject::LandUse::urgency, kUrgencyScale);
+                fillNumbers(p_.landUses, items, &StagedProject::LandUse::urgency, scales::kUrgency);
                 break;
             case Key::Probability:
-                fillNumbers(p_.landUses, items, &StagedProject::LandUse::probability, kShareScale);
+                fillNumbers(p_.landUses, items, &StagedProject::LandUse::probability, scales::kProbability);
                 break;
 
             case Key::HomeRangeDefinition:
@@ -496,7 +489,8 @@ private:
                                                                      : 3;
                 for (std::size_t i = 0; i < std::min(n, p_.area.size()); ++i) {
                     std::string value(items[i]);
-                    if (key == Key::LandscapeOccupied) value = number(items[i], i, kShareScale);
+                    if (key == Key::LandscapeOccupied)
+                        value = number(items[i], i, scales::kLandscapeOccupied);
                     // Checked at the end, against the home-range type the file ends with.
                     if (key == Key::HomeRanges) homeRangeSource_[i] = {line_, i};
                     p_.area[i][field] = std::move(value);
@@ -505,47 +499,47 @@ private:
             }
             case Key::ConservationStatus:
                 for (std::size_t i = 0; i < std::min(n, p_.conservationStatus.size()); ++i) {
-                    p_.conservationStatus[i] = number(items[i], i, kShareScale);
+                    p_.conservationStatus[i] = number(items[i], i, scales::kConservationStatus);
                 }
                 break;
 
             case Key::Severity:
-                vulnerabilityLine(p_.severity, items, kSeverityScale);
+                vulnerabilityLine(p_.severity, items, scales::kSeverity);
                 break;
             case Key::Recovery:
-                vulnerabilityLine(p_.recovery, items, kRecoveryScale);
+                vulnerabilityLine(p_.recovery, items, scales::kRecovery);
                 break;
             case Key::Proportion:
-                vulnerabilityLine(p_.proportion, items, kProportionScale);
+                vulnerabilityLine(p_.proportion, items, scales::kProportionAffected);
                 break;
 
             case Key::FunctionColumn:
-                columnLine(p_.functionality, column, items, kFunctionScale, "functions");
+                columnLine(p_.functionality, column, items, scales::kFunctionalSignificance, "functions");
                 break;
             case Key::SocioEconColumn:
-                columnLine(p_.socioEcon, column, items, kSocioEconScale, "socio-economic items");
+                columnLine(p_.socioEcon, column, items, scales::kSocioEconSignificance,
+                           "socio-economic items");
                 break;
             case Key::DataQualityColumn:
-                columnLine(p_.dataQuality, column, items, kDataQualityScale, "data-quality criteria");
+                columnLine(p_.dataQuality, column, items, scales::kDataQuality, "data-quality criteria");
                 break;
         }
     }
 
     void homeRangeDefinition(const Items& items) {
-        const std::string_view label = items[0];
-        if (plat::equalsNoCase(label, kContinuous)) {
-            p_.homeRangeType = 0;
-            p_.homeRangeOption = 0;
-        } else if (plat::equalsNoCase(label, kDefaultBins)) {
-            p_.homeRangeType = 1;
-            p_.homeRangeOption = 1;
-        } else if (plat::equalsNoCase(label, kUserDefinedBins)) {
-            p_.homeRangeType = 2;
-            p_.homeRangeOption = 2;
+        int type = -1;
+        for (int t = HomeRangeType::Continuous; t <= HomeRangeType::Last && type < 0; ++t) {
+            if (plat::equalsNoCase(items[0], kHomeRangeLabels[t])) type = t;
+        }
+        if (type >= 0) {
+            p_.homeRangeType = type;
+            p_.homeRangeOption = type;
+        }
+        if (type == HomeRangeType::UserDefinedBins) {
             checkListSize(items.size() - 1);
             p_.breakpoints.clear();
             for (std::size_t i = 1; i < items.size(); ++i) {
-                p_.breakpoints.push_back(number(items[i], i, kBreakpointScale));
+                p_.breakpoints.push_back(number(items[i], i, scales::kBreakpoint));
             }
             p_.breakpointsRead = true;
         }
@@ -554,14 +548,14 @@ private:
 
     // Continuous home ranges are numbers in their range; the bins' home ranges are interval labels.
     void checkHomeRanges() {
-        const bool continuous = p_.homeRangeType == 0;
+        const bool continuous = p_.homeRangeType == HomeRangeType::Continuous;
         key_ = kHomeRanges;
         for (std::size_t s = 0; s < p_.area.size(); ++s) {
             std::string& value = p_.area[s][2];
-            if (isBlank(value)) continue;
+            if (plat::isBlank(value)) continue;
             line_ = homeRangeSource_[s].first;
             if (continuous) {
-                value = number(value, homeRangeSource_[s].second, kHomeRangeScale);
+                value = number(value, homeRangeSource_[s].second, scales::kHomeRange);
             } else {
                 value = isFileNumber(value) ? numberFromFile(value) : labelFromFile(value);
             }
@@ -652,15 +646,6 @@ StagedProject readProjectFile(const std::string& fileName, const ReaderSettings&
     }
     return parseProjectBytes(bytes, fileName, settings);
 }
-
-namespace valuescales {
-
-std::string outsideText(const Scale& scale) {
-    if (scale.max == kUnbounded) return "below " + plat::formatNumber(scale.min);
-    return "outside " + plat::formatNumber(scale.min) + " to " + plat::formatNumber(scale.max);
-}
-
-}  // namespace valuescales
 
 std::string doubtfulValueLines(const std::vector<DoubtfulValue>& listed, long long count) {
     std::string text;

@@ -3,13 +3,12 @@
 #pragma once
 
 #include <array>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "files/project_writer.h"
-#include "tables/project_limits.h"
+#include "tables/project_facts.h"
 
 namespace quarnel {
 
@@ -37,34 +36,6 @@ private:
     int rows_ = 0, cols_ = 0;
     std::vector<std::vector<std::string>> cells_;
 };
-
-// The values each number column of a project file may hold. A number outside its scale comes
-// from a file made or edited elsewhere: Open and Import keep it as it stands and name it.
-namespace valuescales {
-
-inline constexpr double kUnbounded = std::numeric_limits<double>::infinity();
-
-struct Scale {
-    double min, max;
-    constexpr bool holds(double value) const { return value >= min && value <= max; }
-};
-inline constexpr Scale kLevelScale{0, 3};
-inline constexpr Scale kUrgencyScale{0, 3};
-inline constexpr Scale kShareScale{0, 1};  // probability, landscape occupied, conservation status
-inline constexpr Scale kAreaScale{0, kUnbounded};
-inline constexpr Scale kBreakpointScale{0, kUnbounded};
-inline constexpr Scale kHomeRangeScale{0, 10000000};
-inline constexpr Scale kSeverityScale{0, 3};
-inline constexpr Scale kRecoveryScale{0, 3};
-inline constexpr Scale kProportionScale{0, 4};
-inline constexpr Scale kFunctionScale{0, 3};
-inline constexpr Scale kSocioEconScale{0, 2};
-inline constexpr Scale kDataQualityScale{1, 6};
-
-// Why a number is doubtful: "outside 0 to 3", or "below 0" for a scale without an upper bound.
-std::string outsideText(const Scale& scale);
-
-}  // namespace valuescales
 
 // A value of the file that is not what its column holds (not a number, or a number outside its
 // scale). It is loaded as it stands, and the user is told about it after opening.
@@ -129,7 +100,7 @@ struct StagedProject {
     std::vector<std::string> functions;  // the defaults until a "Functions" line is read
 
     bool homeRangeRead = false;  // a "Home-range definition" line was handled
-    int homeRangeType = 0;       // 0 continuous, 1 default bins, 2 user-defined bins
+    int homeRangeType = 0;       // a HomeRangeType; continuous unless the file says otherwise
     int homeRangeOption = -1;    // the option the line set, -1 none
     bool breakpointsRead = false;
     std::vector<std::string> breakpoints;
@@ -147,7 +118,7 @@ struct StagedProject {
     int numFunctions() const { return static_cast<int>(functions.size()); }
 };
 
-// A file whose lists or block tables pass the project's size limits (tables/project_limits.h) is
+// A file whose lists or block tables pass the project's size limits (tables/project_facts.h) is
 // refused.
 
 // Reads project file text (its bytes as stored: Windows-1252, or UTF-8 with or without a

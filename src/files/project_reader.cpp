@@ -11,19 +11,19 @@
 #include <tuple>
 #include <utility>
 
-#include "app/main_window_form.h"
-#include "app/selection_criteria.h"
 #include "common/error_report.h"
 #include "common/general_utilities.h"
 #include "entry/function_list.h"
 #include "entry/home_range.h"
 #include "entry/list_growth.h"
+#include "entry/selection_criteria.h"
+#include "form/main_window_form.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
-#include "scoring/cell_numbers.h"
 #include "scoring/use_totals.h"
 #include "tables/flex_grid_utilities.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
@@ -60,7 +60,7 @@ void createList(plat::Grid& list, int& count, const std::vector<std::string>& na
     count = n;
     grow(n);
     for (int i = 1; i <= n; ++i) {
-        list.setText(i, EntryListCol::No, std::to_string(i));
+        list.setText(i, EntryListCol::No, plat::formatLong(i));
         list.setText(i, EntryListCol::Name, names[static_cast<std::size_t>(i - 1)]);
     }
 }
@@ -80,7 +80,7 @@ void fillColumn(plat::Grid& list, int col, const std::vector<Row>& rows, Field f
 
 // A level of use as a number; blanks, and a text that is none, count as 0.
 double levelValue(const std::string& text) {
-    return !isBlankCell(text) && plat::isNumeric(text) ? plat::toDouble(text) : 0.0;
+    return !plat::isBlank(text) && plat::isNumeric(text) ? plat::toDouble(text) : 0.0;
 }
 
 // The share of the landscape a species occupies in one kind of unit, for the older format.
@@ -117,7 +117,7 @@ void areasOf(const plat::Grid& list, int n, double& total, std::vector<double>& 
     bool readable = true;
     for (int r = 1; r <= n && readable; ++r) {
         const std::string& text = list.text(r, UnitListCol::Area);
-        readable = isBlankCell(text) || plat::isNumeric(text);
+        readable = plat::isBlank(text) || plat::isNumeric(text);
     }
     total = readable ? GetAreaTotal(list, n, areas) : n;
     given = total != n;
@@ -191,7 +191,7 @@ void applyStagedProject(MainWindowForm& f, const StagedProject& p) {
         createList(f.flxFunctions, g.gNumFunctions, p.functions, [&](int n) {
             f.flxFunctionality.setRows(1);
             UpdateOtherFunctionFlexGrids(f, n);
-            if (n == 0) f.FunctionalitySummary.setCols(1);
+            if (n == 0) f.FunctionalitySummary.setCols(summaryPlainCols(0));
         });
     }
 
@@ -215,7 +215,7 @@ void applyStagedProject(MainWindowForm& f, const StagedProject& p) {
             f.flxBins.setRows(nB + 1);
             g.gNumBins = nB;
             for (int i = 1; i <= nB; ++i) {
-                f.flxBins.setText(i, BinsCol::No, std::to_string(i));
+                f.flxBins.setText(i, BinsCol::No, plat::formatLong(i));
                 f.flxBins.setText(i, BinsCol::Breakpoint, p.breakpoints[static_cast<std::size_t>(i - 1)]);
             }
             if (GetColContents(f.flxBins, BinsCol::Breakpoint, f.mBreakpoints) > 0) {
@@ -318,10 +318,8 @@ StagedProject stageWindowProject(const MainWindowForm& f) {
 
     p.homeRangeRead = true;
     p.homeRangeType = f.mHomeRangeType;
-    for (int i = 0; i < 3 && p.homeRangeOption < 0; ++i) {
-        if (f.optHomeRangeType[static_cast<std::size_t>(i)].value()) p.homeRangeOption = i;
-    }
-    p.breakpointsRead = g.gNumBins > 0 || p.homeRangeOption == 2;
+    p.homeRangeOption = checkedHomeRangeOption(f);
+    p.breakpointsRead = g.gNumBins > 0 || p.homeRangeOption == HomeRangeType::UserDefinedBins;
     for (int b = 1; b <= g.gNumBins; ++b) p.breakpoints.push_back(cell(f.flxBins, b, BinsCol::Breakpoint));
 
     for (int s = 1; s <= nS; ++s) {

@@ -1,82 +1,18 @@
 #include "files/project_writer.h"
 
-#include <charconv>
-
-#include "app/main_window_form.h"
 #include "common/error_report.h"
+#include "entry/home_range.h"
+#include "form/main_window_form.h"
 #include "platform/error.h"
 #include "platform/file_writer.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
 
 namespace projectfile {
-
-namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The locale of the file: a decimal point and no group separator.
-const plat::Locale& fileLocale() {
-    static const plat::Locale locale('.', "");
-    return locale;
-}
-
-bool isBlankGroup(const std::string& group) {
-    return group == " " || group == "\xC2\xA0" || group == "\xE2\x80\xAF";
-}
-
-// Length of the current locale's group separator at `i` when it stands between two digits, else 0.
-// A locale that groups with a blank of some kind accepts any of the blanks a user types for it.
-std::size_t groupBetweenDigits(std::string_view s, std::size_t i, const std::string& group) {
-    if (i == 0 || !isDigit(s[i - 1])) return 0;
-    std::size_t len = 0;
-    const std::string_view rest = s.substr(i);
-    if (!group.empty() && rest.starts_with(group)) {
-        len = group.size();
-    } else if (isBlankGroup(group)) {
-        for (std::string_view blank :
-             {std::string_view(" "), std::string_view("\xC2\xA0"), std::string_view("\xE2\x80\xAF")}) {
-            if (rest.starts_with(blank)) len = blank.size();
-        }
-    }
-    return len > 0 && i + len < s.size() && isDigit(s[i + len]) ? len : 0;
-}
-
-// Numbers inside `s` in the file form: group separators between digits dropped, the decimal
-// separator made a point. With `digitsAround`, a decimal separator is converted only between digits
-// (inside a label); otherwise every one is (the text is a number and holds at most one).
-std::string numbersToFileForm(std::string_view s, bool digitsAround) {
-    const plat::Locale& locale = plat::Locale::current();
-    const char decimal = locale.decimalSep();
-    const std::string& group = locale.groupSep();
-    const bool groupAbsent =
-        group.empty() || (!isBlankGroup(group) && s.find(group) == std::string_view::npos);
-    if (decimal == '.' && groupAbsent) return std::string(s);
-    std::string out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
-        if (const std::size_t g = groupBetweenDigits(s, i, group); g > 0) {
-            i += g;
-            continue;
-        }
-        const char c = s[i];
-        if (c == decimal && decimal != '.' &&
-            (!digitsAround || (i > 0 && isDigit(s[i - 1]) && i + 1 < s.size() && isDigit(s[i + 1])))) {
-            out += '.';
-        } else {
-            out += c;
-        }
-        ++i;
-    }
-    return out;
-}
-
-}  // namespace
 
 std::string textToFile(std::string_view cell) {
     std::string out(cell);
@@ -88,73 +24,31 @@ std::string textToFile(std::string_view cell) {
 }
 
 std::string numberToFile(std::string_view cell) {
-    if (!plat::Locale::current().isNumeric(cell)) return textToFile(cell);
-    return numbersToFileForm(cell, false);
+    const plat::Locale& locale = plat::Locale::current();
+    if (!locale.isNumeric(cell)) return textToFile(cell);
+    return locale.toPlain(cell);
 }
 
 std::string labelToFile(std::string_view cell) {
-    if (plat::Locale::current().isNumeric(cell)) return numbersToFileForm(cell, false);
-    return textToFile(numbersToFileForm(cell, true));
+    const plat::Locale& locale = plat::Locale::current();
+    if (locale.isNumeric(cell)) return locale.toPlain(cell);
+    return textToFile(locale.numbersInTextToPlain(cell));
 }
-
-namespace {
-
-// The number of the file form inside blanks, or an empty view when the text is none.
-std::string_view fileNumberText(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    std::size_t i = 0, digits = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    for (; i < s.size() && isDigit(s[i]); ++i) ++digits;
-    if (i < s.size() && s[i] == '.') {
-        for (++i; i < s.size() && isDigit(s[i]); ++i) ++digits;
-    }
-    if (digits == 0) return {};
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
-        std::size_t j = i + 1;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-        const std::size_t first = j;
-        while (j < s.size() && isDigit(s[j])) ++j;
-        if (j > first) i = j;
-    }
-    return i == s.size() ? s : std::string_view();
-}
-
-}  // namespace
 
 bool isFileNumber(std::string_view value) {
-    return !fileNumberText(value).empty();
+    return plat::Locale::plain().hasNumberForm(value);
 }
 
 double fileNumberValue(std::string_view value) {
-    std::string_view text = fileNumberText(value);
-    if (text.empty()) plat::raiseTypeMismatch();
-    if (text.front() == '+') text.remove_prefix(1);
-    double number = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-    // Out of range: the platform's reading tells an overflow (raised) from an underflow (zero).
-    if (ec != std::errc() || end != text.data() + text.size()) return fileLocale().toDouble(value);
-    return number;
+    return plat::Locale::plain().toDouble(value);
 }
 
 std::string numberFromFile(std::string_view value) {
-    const char decimal = plat::Locale::current().decimalSep();
-    std::string out(value);
-    if (decimal == '.' || !isFileNumber(value)) return out;
-    for (char& c : out) {
-        if (c == '.') c = decimal;
-    }
-    return out;
+    return plat::Locale::current().fromPlain(value);
 }
 
 std::string labelFromFile(std::string_view value) {
-    const char decimal = plat::Locale::current().decimalSep();
-    std::string out(value);
-    if (decimal == '.') return out;
-    for (std::size_t i = 1; i + 1 < out.size(); ++i) {
-        if (out[i] == '.' && isDigit(out[i - 1]) && isDigit(out[i + 1])) out[i] = decimal;
-    }
-    return out;
+    return plat::Locale::current().numbersInTextFromPlain(value);
 }
 
 }  // namespace projectfile
@@ -256,15 +150,10 @@ std::string buildProjectText(const MainWindowForm& f) {
     line.column(kProbability, f.flxLandUses, LandUsesCol::ProbabilityOfOccurence, 1, nT, Form::Number);
 
     // The first option set names the home-range choice; breakpoints follow only the user's bins.
-    int homeRangeOption = -1;
-    for (int i = 0; i < 3 && homeRangeOption < 0; ++i) {
-        if (f.optHomeRangeType[static_cast<std::size_t>(i)].value()) homeRangeOption = i;
-    }
+    const int homeRangeOption = checkedHomeRangeOption(f);
     line.begin(kHomeRangeDefinition);
-    if (homeRangeOption == 0) line.value(kContinuous);
-    if (homeRangeOption == 1) line.value(kDefaultBins);
-    if (homeRangeOption == 2) {
-        line.value(kUserDefinedBins);
+    if (homeRangeOption >= 0) line.value(kHomeRangeLabels[homeRangeOption]);
+    if (homeRangeOption == HomeRangeType::UserDefinedBins) {
         for (int r = 1; r <= g.gNumBins; ++r)
             line.value(numberToFile(f.flxBins.text(r, BinsCol::Breakpoint)));
     }
@@ -278,7 +167,7 @@ std::string buildProjectText(const MainWindowForm& f) {
     line.column(kDispersal, f.AreaSummary, AreaSummaryCol::Dispersal, 1, nS, Form::Text);
     line.column(kConnectivity, f.AreaSummary, AreaSummaryCol::Connectivity, 1, nS, Form::Text);
     line.column(kHomeRanges, f.AreaSummary, AreaSummaryCol::HomeRange, 1, nS,
-                homeRangeOption == 0 ? Form::Number : Form::Label);
+                homeRangeOption == HomeRangeType::Continuous ? Form::Number : Form::Label);
     line.column(kLandscapeOccupied, f.AreaSummary, AreaSummaryCol::LandscapeOccupied, 1, nS, Form::Number);
     line.column(kConservationStatus, f.VulnerabilitySummary, VulnerabilitySummaryCol::CCS, 1, nS,
                 Form::Number);

@@ -47,10 +47,8 @@ inline constexpr const char* kFunctionColumn = "Function";
 inline constexpr const char* kSocioEconColumn = "Socio-Econ";
 inline constexpr const char* kDataQualityColumn = "Data Quality";
 
-// Labels of the home-range choice, option 0 to 2.
-inline constexpr const char* kContinuous = "continuous";
-inline constexpr const char* kDefaultBins = "default bins";
-inline constexpr const char* kUserDefinedBins = "user-defined bins";
+// Labels of the home-range choice, by HomeRangeType (tables/project_facts.h).
+inline constexpr const char* kHomeRangeLabels[] = {"continuous", "default bins", "user-defined bins"};
 
 // A text cell as the file carries it: a comma becomes ";" and a line break a blank.
 std::string textToFile(std::string_view cell);

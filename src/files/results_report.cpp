@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_form.h"
 #include "files/data_exchange.h"
+#include "form/main_window_form.h"
 #include "platform/error.h"
 #include "platform/file_writer.h"
 #include "platform/numbers.h"

@@ -894,7 +894,7 @@ void Grid::setColHidden(int c, bool hidden) {
 }
 
 void Grid::setEditable(int mode) {
-    if (mode < 0 || mode > 2) raiseInvalidProperty();
+    if (mode < kEditNone || mode > kEditKbdMouse) raiseInvalidProperty();
     if (mode == editable_) return;
     touch();
     editable_ = mode;
@@ -1137,7 +1137,7 @@ void Grid::autoSize(int c1, int c2) {
 // The user's actions
 
 bool Grid::userBeginEdit(int r, int c, int firstKey) {
-    if (editable_ == 0 || editing_ || !enabled()) return false;
+    if (editable_ == kEditNone || editing_ || !enabled()) return false;
     if (r < fixedRows_ || c < fixedCols_ || r >= rows() || c >= cols_) return false;
     // The editor always opens on the current cell, so the cursor is there before BeforeEdit.
     if (r != row_ || c != col_ || r != rowSel_ || c != colSel_) {

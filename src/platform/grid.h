@@ -27,6 +27,10 @@ enum class SortMode {
 // Background value of a cell nobody coloured; never one of the colours the program tests for.
 constexpr Bgr kDefaultCellBack = 0x80000005;
 
+// The grid's Editable settings: read-only, or edited with the keyboard and the mouse.
+inline constexpr int kEditNone = 0;
+inline constexpr int kEditKbdMouse = 2;
+
 class Grid;
 
 // A change of several tables that can be taken back whole. While a journal is open, every table
@@ -123,7 +127,7 @@ public:
     bool colHidden(int c) const;
     void setColHidden(int c, bool hidden);
     int editable() const { return editable_; }
-    void setEditable(int mode);  // 0 read-only, 2 editable
+    void setEditable(int mode);  // kEditNone or kEditKbdMouse
 
     std::string comboList;  // "a|b|c": a drop-down of exactly these; "": free text
     const std::string& editText() const { return editText_; }

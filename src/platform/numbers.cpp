@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -17,19 +18,21 @@ namespace {
 // std::from_chars and std::to_chars are used throughout because, unlike strtod and printf, they
 // ignore the C library's locale, which the window system may have switched to the user's.
 
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
-bool isBlank(char c) {
+bool isSpaceOrTab(char c) {
     return c == ' ' || c == '\t';
 }
 
 // Digits with at most one decimal separator among them, 15 digits at most: nearly every cell of a
 // table. The quotient of two exact doubles is the correctly rounded value of the decimal, the value
 // the full reader gives; false leaves the text to it.
-bool plainDecimal(std::string_view text, char decimalSep, double& value) {
-    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+// Always inlined: every cell a calculation reads comes this way, and the call costs a tenth of it.
+[[gnu::always_inline]] inline bool plainDecimal(std::string_view text, char decimalSep, double& value) {
     std::uint64_t mantissa = 0;
     int digits = 0, decimals = 0;
     bool inFraction = false;
@@ -124,6 +127,39 @@ std::size_t groupAt(std::string_view s, std::size_t i, const std::string& group,
     return 0;
 }
 
+// Length of the group separator at `i` when it stands between two digits, else 0.
+std::size_t groupBetweenDigits(std::string_view s, std::size_t i, const std::string& group, bool blankGroup) {
+    if (i == 0 || !isDigit(s[i - 1])) return 0;
+    const std::size_t g = groupAt(s, i, group, blankGroup);
+    return g > 0 && i + g < s.size() && isDigit(s[i + g]) ? g : 0;
+}
+
+// Numbers inside `s` in the plain form: group separators between digits dropped, the decimal
+// separator made a point. With `digitsAround`, a decimal separator is converted only between digits
+// (inside a label); otherwise every one is (the text is a number and holds at most one).
+std::string toPlainForm(std::string_view s, char decimal, const std::string& group, bool digitsAround) {
+    const bool blankGroup = isBlankGroup(group);
+    const bool groupAbsent = group.empty() || (!blankGroup && s.find(group) == std::string_view::npos);
+    if (decimal == '.' && groupAbsent) return std::string(s);
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        if (const std::size_t g = groupBetweenDigits(s, i, group, blankGroup); g > 0) {
+            i += g;
+            continue;
+        }
+        const char c = s[i];
+        if (c == decimal && decimal != '.' &&
+            (!digitsAround || (i > 0 && isDigit(s[i - 1]) && i + 1 < s.size() && isDigit(s[i + 1])))) {
+            out += '.';
+        } else {
+            out += c;
+        }
+        ++i;
+    }
+    return out;
+}
+
 // Digits of a group between two group separators, and at most of the first one.
 constexpr std::size_t kGroupDigits = 3;
 
@@ -133,8 +169,8 @@ constexpr std::size_t kGroupDigits = 3;
 // number of a text that means another one, so the text is none.
 bool scanLocaleNumber(std::string_view s, char decimal, const std::string& group, DecimalText& out) {
     std::size_t b = 0, e = s.size();
-    while (b < e && isBlank(s[b])) ++b;
-    while (e > b && isBlank(s[e - 1])) --e;
+    while (b < e && isSpaceOrTab(s[b])) ++b;
+    while (e > b && isSpaceOrTab(s[e - 1])) --e;
     s = s.substr(b, e - b);
 
     const bool blankGroup = isBlankGroup(group);
@@ -175,6 +211,41 @@ struct Digits15 {
     std::string digits;  // always 15
     int exponent = 0;
 };
+
+// Below it a whole double is exact, and so is its product with a power of ten up to 1E+03.
+constexpr double kDirectLimit = 1e15;
+
+bool isWholeBelowLimit(double value) {
+    return std::fabs(value) < kDirectLimit && std::trunc(value) == value;
+}
+
+// The text of a value with at most three decimals, as the rounded scores are: when the value is the
+// double nearest to a decimal of at most 15 digits, that decimal is its 15-digit form. Nothing for
+// any other value.
+std::optional<std::string> shortDecimal(double value, char decimalSep) {
+    for (int decimals = 1; decimals <= 3; ++decimals) {
+        const double scaled = std::nearbyint(value * kPowersOfTen[decimals]);
+        if (std::fabs(scaled) >= kDirectLimit) return std::nullopt;
+        if (scaled / kPowersOfTen[decimals] != value) continue;
+        const auto units = static_cast<long long>(std::fabs(scaled));
+        const auto scale = static_cast<long long>(kPowersOfTen[decimals]);
+        // Written in place: a selection run formats three scores for each of its many rows.
+        char buf[40];
+        char* end = buf;
+        if (value < 0) *end++ = '-';
+        end = std::to_chars(end, buf + sizeof buf, units / scale).ptr;
+        *end++ = decimalSep;
+        long long fraction = units % scale;
+        for (int d = decimals - 1; d >= 0; --d) {
+            end[d] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        end += decimals;
+        while (end[-1] == '0') --end;  // the separator itself stops it
+        return std::string(buf, end);
+    }
+    return std::nullopt;
+}
 
 Digits15 digits15(double value) {
     char buf[64];
@@ -249,6 +320,13 @@ bool Locale::readNumber(std::string_view text, double& value) const {
     return true;
 }
 
+bool Locale::hasNumberForm(std::string_view text) const {
+    double plain = 0;
+    if (plainDecimal(text, decimal_, plain)) return true;
+    DecimalText d;
+    return scanLocaleNumber(text, decimal_, group_, d);
+}
+
 std::int32_t Locale::toLong(std::string_view text) const {
     return plat::toLong(toDouble(text));
 }
@@ -257,6 +335,9 @@ std::string Locale::format(double value) const {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
     if (value == 0.0) return "0";
+    // Nearly every cell holds a whole number or one of a few decimals: these are written directly.
+    if (isWholeBelowLimit(value)) return formatLong(static_cast<long long>(value));
+    if (auto text = shortDecimal(value, decimal_)) return *std::move(text);
 
     const Digits15 d = digits15(value);
     const std::string digits = d.digits.substr(0, d.digits.find_last_not_of('0') + 1);
@@ -286,6 +367,37 @@ std::string Locale::format(double value) const {
         out += decimal_;
         out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
         out += digits;
+    }
+    return out;
+}
+
+const Locale& Locale::plain() {
+    static const Locale locale('.', "");
+    return locale;
+}
+
+std::string Locale::toPlain(std::string_view number) const {
+    return toPlainForm(number, decimal_, group_, false);
+}
+
+std::string Locale::numbersInTextToPlain(std::string_view text) const {
+    return toPlainForm(text, decimal_, group_, true);
+}
+
+std::string Locale::fromPlain(std::string_view number) const {
+    std::string out(number);
+    if (decimal_ == '.' || !plain().hasNumberForm(number)) return out;
+    for (char& c : out) {
+        if (c == '.') c = decimal_;
+    }
+    return out;
+}
+
+std::string Locale::numbersInTextFromPlain(std::string_view text) const {
+    std::string out(text);
+    if (decimal_ == '.') return out;
+    for (std::size_t i = 1; i + 1 < out.size(); ++i) {
+        if (out[i] == '.' && isDigit(out[i - 1]) && isDigit(out[i + 1])) out[i] = decimal_;
     }
     return out;
 }
@@ -326,7 +438,7 @@ std::string formatLong(long long value) {
 
 double val(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && isBlank(text[i])) ++i;
+    while (i < text.size() && isSpaceOrTab(text[i])) ++i;
     DecimalText d;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) d.negative = text[i++] == '-';
     while (i < text.size() && isDigit(text[i])) {
@@ -344,14 +456,15 @@ double val(std::string_view text) {
 
 double roundHalfEven(double value, int decimals) {
     if (!std::isfinite(value) || value == 0.0) return value;
+    // A whole number has no decimals to round.
+    if (decimals >= 0 && isWholeBelowLimit(value)) return value;
     // The scores round millions of values. Below 1E+05 the 15-digit text lies within 5E-11 of the
     // value, so unless the scaled value is within 1E-06 of a half, the text and the value round
     // alike; and m / 10^d is the double nearest to the rounded decimal, as reading it gives.
     if (decimals >= 0 && decimals <= 3 && std::fabs(value) < 1e5) {
-        static constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3};
-        const double scaled = value * kScale[decimals];
+        const double scaled = value * kPowersOfTen[decimals];
         if (std::fabs(scaled - std::floor(scaled) - 0.5) > 1e-6) {
-            const double rounded = std::nearbyint(scaled) / kScale[decimals];
+            const double rounded = std::nearbyint(scaled) / kPowersOfTen[decimals];
             return rounded == 0 ? 0.0 : rounded;
         }
     }
@@ -394,6 +507,10 @@ double checkedDiv(double a, double b) {
 }
 
 // ---- Strings ------------------------------------------------------------------------------------
+
+bool isBlank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
 
 std::string trimBlanks(std::string_view text) {
     const std::size_t b = text.find_first_not_of(' ');

@@ -29,10 +29,27 @@ public:
     double toDouble(std::string_view text) const;
     // isNumeric and toDouble at once: false (value untouched) for a text that is not a number.
     bool readNumber(std::string_view text, double& value) const;
+    // Written as a number of this locale (the grammar of isNumeric), however large: isNumeric also
+    // asks that a double can hold it.
+    bool hasNumberForm(std::string_view text) const;
     // Whole number, halves to even; type mismatch or overflow outside 32 bits.
     std::int32_t toLong(std::string_view text) const;
     // Shortest general form: at most 15 significant digits, no trailing zeros.
     std::string format(double value) const;
+
+    // The plain form of numbers, in which files keep them so that any locale reads them back: a
+    // decimal point and no group separators (the locale `plain()`).
+    static const Locale& plain();
+    // A number of this locale in the plain form: group separators between digits dropped, every
+    // decimal separator made a point.
+    std::string toPlain(std::string_view number) const;
+    // The numbers inside a text (an interval label such as "2,5 - 10 km2") in the plain form: group
+    // separators between digits dropped, a decimal separator between two digits made a point.
+    std::string numbersInTextToPlain(std::string_view text) const;
+    // The reverse: a number of the plain form in this locale's form (any other text as it is), and
+    // the numbers inside a text.
+    std::string fromPlain(std::string_view number) const;
+    std::string numbersInTextFromPlain(std::string_view text) const;
 
 private:
     char decimal_;
@@ -64,6 +81,7 @@ double val(std::string_view text);  // leading number read with a full stop; non
 double roundHalfEven(double value, int decimals);
 double checkedDiv(double a, double b);  // division by zero raises
 
+bool isBlank(std::string_view text);            // spaces only, or nothing: what trimBlanks empties
 std::string trimBlanks(std::string_view text);  // spaces only
 std::string toUpper(std::string_view text);     // ASCII letters
 bool equalsNoCase(std::string_view a, std::string_view b);

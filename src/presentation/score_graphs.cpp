@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
+#include "form/main_window_form.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
@@ -46,16 +46,15 @@ ChartData scoreRows(const plat::Grid& names, const plat::Grid& values, int nS, i
     return data;
 }
 
-MainWindowForm::ScoreChartRecord scoreChartRecord(const plat::Chart& chart, const plat::Grid& names,
-                                                  const plat::Grid& values, int nS) {
+ScoreChartMemo::Record scoreChartRecord(const plat::Chart& chart, const plat::Grid& names,
+                                        const plat::Grid& values, int nS) {
     return {nS, names.contentGeneration(), values.contentGeneration(), chart.dataGeneration()};
 }
 
 // Data first, made again only when the tables or the chart changed since they were made; colours,
 // legend and labels after them, as the data replace the series.
-void showScores(plat::Chart& chart, std::optional<MainWindowForm::ScoreChartRecord>& made,
-                const plat::Grid& names, const plat::Grid& values, int nS, int first, int last,
-                std::size_t firstSeries) {
+void showScores(plat::Chart& chart, std::optional<ScoreChartMemo::Record>& made, const plat::Grid& names,
+                const plat::Grid& values, int nS, int first, int last, std::size_t firstSeries) {
     if (!made || *made != scoreChartRecord(chart, names, values, nS)) {
         made.reset();
         chart.setData(scoreRows(names, values, nS, first, last));
@@ -79,7 +78,7 @@ void UpdateScoreGraphs(MainWindowForm& f) {
     reportErrors("Quarnel.UpdateScoreGraphs", [&] {
         const int nS = f.g.gNumSpecies;
         const plat::Grid& normalized = f.NormalizedScores;
-        auto& made = f.mScoreCharts;
+        auto& made = f.mKept.get<ScoreChartMemo>().charts;
         showScores(f.NormalizedScoresChart, made[0], normalized, normalized, nS,
                    NormalizedScoresCol::Aggregate, NormalizedScoresCol::SE, 0);
         showScores(f.NormalizedCriterionScoresChart, made[1], normalized, normalized, nS,

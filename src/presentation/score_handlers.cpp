@@ -4,15 +4,25 @@
 
 #include "app/main_window.h"
 #include "common/error_report.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
+#include "tables/tooltip_memory.h"
 
 namespace quarnel {
 
 namespace {
 
+// What the score tables' mouse handlers keep between events (in the window's mKept): the sort
+// memory of the clicks and the tooltip memory.
+struct ScoreTablesMouse {
+    int SortIndex = -1, SortRow = -1, SortCol = -1;
+    std::array<bool, 2> TableSorted{false, false};
+    ToolTipMemory tip;
+};
+
 // The score chart of the selected display option; the other two are hidden first.
 void showScoreChart(frmQuarnel& w) {
-    const bool normalized = w.optScoreDisplay[0].value();
+    const bool normalized = w.optScoreDisplay[ScoreDisplay::NormalizedValues].value();
     plat::Chart* shown = &w.OriginalScoresChart;
     if (normalized) {
         shown = w.chkShowAggregateScore.value() == 1 ? &w.NormalizedScoresChart
@@ -24,8 +34,11 @@ void showScoreChart(frmQuarnel& w) {
     shown->setVisible(true);
 }
 
+// The sorted score table of display option `option` (flxScoresSort has one per option).
 void showScoreTable(frmQuarnel& w, int option) {
-    w.flxScoresSort[static_cast<std::size_t>(1 - option)].setVisible(false);
+    const int other = option == ScoreDisplay::NormalizedValues ? ScoreDisplay::OriginalValues
+                                                               : ScoreDisplay::NormalizedValues;
+    w.flxScoresSort[static_cast<std::size_t>(other)].setVisible(false);
     w.flxScoresSort[static_cast<std::size_t>(option)].setVisible(true);
 }
 
@@ -49,7 +62,9 @@ void frmQuarnel::chkShowGraphs_Click() {
         if (chkShowGraphs.value() == 0) {
             chkShowAggregateScore.setEnabled(false);
             for (plat::Chart& chart : chtScores) chart.setVisible(false);
-            showScoreTable(*this, optScoreDisplay[0].value() ? 0 : 1);
+            showScoreTable(*this, optScoreDisplay[ScoreDisplay::NormalizedValues].value()
+                                      ? ScoreDisplay::NormalizedValues
+                                      : ScoreDisplay::OriginalValues);
         } else {
             chkShowAggregateScore.setEnabled(true);
             for (plat::Grid& table : flxScoresSort) table.setVisible(false);
@@ -66,7 +81,7 @@ void frmQuarnel::chkShowAggregateScore_Click() {
 // another column than the last one clicked sorts it.
 void frmQuarnel::flxScoresSort_MouseDown(int Index, int, int, plat::Twips, plat::Twips) {
     reportErrors("Quarnel.flxScoresSort_MouseDown", [&] {
-        ScoreTableMouseMemory& m = mScoreTableMouse;
+        ScoreTablesMouse& m = mKept.get<ScoreTablesMouse>();
         plat::Grid& table = flxScoresSort.at(static_cast<std::size_t>(Index));
         const int r = table.mouseRow();
         const int c = table.mouseCol();
@@ -78,9 +93,9 @@ void frmQuarnel::flxScoresSort_MouseDown(int Index, int, int, plat::Twips, plat:
         if (r != -1 && c != -1 && (!sorted || (r == 0 && c != m.SortCol))) {
             sorted = true;
             table.select(0, c);
-            if (Index == 0 && c == SortedNormalizedScoresCol::Rank) {
+            if (Index == ScoreDisplay::NormalizedValues && c == SortedNormalizedScoresCol::Rank) {
                 table.sort(plat::SortMode::GenericAscending);  // rank 1 first
-            } else if (Index == 1 && c == SortedOriginalScoresCol::CommonName) {
+            } else if (Index == ScoreDisplay::OriginalValues && c == SortedOriginalScoresCol::CommonName) {
                 table.sort(plat::SortMode::TextNoCaseAscending);
             } else if (c == kLabelCol) {
                 // Names compare without regard to case, as all user text does; Z to A here.
@@ -113,27 +128,12 @@ const std::array<std::array<const char*, 7>, 2> kScoreColumnTips = {{
 
 void frmQuarnel::flxScoresSort_MouseMove(int Index, int, int, plat::Twips, plat::Twips) {
     reportErrors("Quarnel.flxScoresSort_MouseMove", [&] {
-        ScoreTableMouseMemory& m = mScoreTableMouse;
         plat::Grid& table = flxScoresSort.at(static_cast<std::size_t>(Index));
-        const int r = table.mouseRow();
-        const int c = table.mouseCol();
-        if (Index != m.TipIndex) {
-            m.TipRow = -1;
-            m.TipCol = -1;
-        }
-        if (r == 0 && c > kLabelCol) {
-            if (!(m.TipShown && r == m.TipRow && c == m.TipCol)) {
-                const auto& tips = kScoreColumnTips.at(static_cast<std::size_t>(Index));
-                const std::size_t k = static_cast<std::size_t>(c - (kLabelCol + 1));
-                table.setToolTipText(k < tips.size() ? tips[k] : "");
-            }
-        } else {
-            table.setToolTipText("");
-        }
-        m.TipIndex = Index;
-        m.TipRow = r;
-        m.TipCol = c;
-        m.TipShown = true;
+        const auto& tips = kScoreColumnTips.at(static_cast<std::size_t>(Index));
+        showColumnTip(mKept.get<ScoreTablesMouse>().tip, table, Index, [&](int c) {
+            const auto k = static_cast<std::size_t>(c - (kLabelCol + 1));
+            return k < tips.size() ? tips[k] : "";
+        });
     });
 }
 

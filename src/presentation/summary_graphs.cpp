@@ -1,8 +1,9 @@
 #include "presentation/summary_graphs.h"
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
+#include "form/main_window_form.h"
 #include "platform/numbers.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
@@ -81,7 +82,7 @@ void UpdateSummaryGraphs(MainWindowForm& f) {
     reportErrors("Quarnel.UpdateSummaryGraphs", [&] {
         const ProjectState& g = f.g;
         if (g.gNumSpecies < 1 || g.gNumHabitatTypes < 1 || g.gNumJurisUnits < 1 || g.gNumLandUses < 1) return;
-        for (int k = 0; k <= 7; ++k) {
+        for (int k = 0; k < kSummaryChartsShown; ++k) {
             plat::Chart& chart = f.chtSummary[static_cast<std::size_t>(k)];
             chart.setData(summaryChartData(f, k));
             chart.setSeriesEdge(1, kEdge);

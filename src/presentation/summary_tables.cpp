@@ -3,33 +3,26 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
+#include "form/main_window_form.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
 
 namespace {
 
-enum SummaryIndex {
-    kHabitatUse = 0,
-    kZoneUse = 1,
-    kHabitatDetail = 2,
-    kZoneDetail = 3,
-    kArea = 4,
-    kVulnerability = 5,
-    kVulnerabilityBySpecies = 6,
-    kVulnerabilityByThreat = 7,
-    kFunctionality = 8,
-    kSocioEcon = 9,
-    kDataQuality = 10,
-};
-
-constexpr int kSummaryTablesPage = 4;
-constexpr int kUseMatrixSubPage = 1;
-constexpr int kByThreatSubPage = 6;
+// The tables the handlers tell apart, by their index.
+constexpr int kHabitatUse = SummaryTable::HabitatHeterogeneitySummary;
+constexpr int kZoneUse = SummaryTable::ManagZonesHeterogeneitySummary;
+constexpr int kArea = SummaryTable::AreaSummary;
+constexpr int kVulnerability = SummaryTable::VulnerabilitySummary;
+constexpr int kVulnerabilityByThreat = SummaryTable::VulnerabilityByThreatSummary;
+constexpr int kFunctionality = SummaryTable::FunctionalitySummary;
+constexpr int kSocioEcon = SummaryTable::SocioEconSummary;
+constexpr int kDataQuality = SummaryTable::DataQualitySummary;
 
 std::string joinPickList(const std::vector<std::string>& entries) {
     std::string list;
@@ -43,11 +36,11 @@ std::string joinPickList(const std::vector<std::string>& entries) {
 // The interval labels the home range of the type in force is chosen from; none for continuous.
 std::string homeRangePickList(const MainWindowForm& f) {
     std::vector<std::string> entries;
-    if (f.mHomeRangeType == 1) {
-        for (std::size_t i = 0; i < 6 && i < f.g.gDefaultBinLabels.size(); ++i) {
+    if (f.mHomeRangeType == HomeRangeType::DefaultBins) {
+        for (std::size_t i = 0; i < kDefaultBinCount && i < f.g.gDefaultBinLabels.size(); ++i) {
             entries.push_back(f.g.gDefaultBinLabels[i]);
         }
-    } else if (f.mHomeRangeType == 2) {
+    } else if (f.mHomeRangeType == HomeRangeType::UserDefinedBins) {
         // Breakpoints added since the labels were built have no label yet: left out.
         for (int i = 0; i < f.g.gNumBins && i < static_cast<int>(f.g.gUserDefBinLabels.size()); ++i) {
             entries.push_back(f.g.gUserDefBinLabels[static_cast<std::size_t>(i)]);
@@ -65,12 +58,12 @@ void refuse(MainWindowForm& f, bool& Cancel) {
 // not a number. The leading-number reading with a full stop must agree, so that a text which
 // reads differently either way (a grouping comma) is judged by the larger deviation. Blanks alone
 // are an empty value, which is no number to check.
-bool outsideRange(const std::string& text, double minimum, double maximum) {
-    if (plat::trimBlanks(text).empty()) return false;
+bool outsideScale(const std::string& text, const ValueScale& scale) {
+    if (plat::isBlank(text)) return false;
     if (!plat::isNumeric(text)) return true;
     const double value = plat::toDouble(text);
     const double leading = plat::val(text);
-    return value < minimum || value > maximum || leading < minimum || leading > maximum;
+    return !scale.holds(value) || !scale.holds(leading);
 }
 
 // A level of use as the totals count it: blank is 0, a number is made whole (halves to even);
@@ -112,7 +105,8 @@ void recountUseMatrix(plat::Grid& matrix, int nS, int nUnits, int Row, int Col) 
 void useMatrixEdited(MainWindowForm& f, plat::Grid& matrix, plat::Grid& detailed, int nUnits, int Row,
                      int Col, const std::string& value) {
     const int nS = f.g.gNumSpecies;
-    if (f.mCurrentMainTab != kSummaryTablesPage || f.mCurrentSummaryTab != kUseMatrixSubPage) return;
+    if (f.mCurrentMainTab != MainPage::SummaryTables || f.mCurrentSummaryTab != SummaryPage::Heterogeneity)
+        return;
     if (Row < 1 || Row > nS || Col < SummaryCol::FirstUnit || Col > nUnits) return;
     recountUseMatrix(matrix, nS, nUnits, Row, Col);
     plat::resumeNext(
@@ -123,7 +117,9 @@ void useMatrixEdited(MainWindowForm& f, plat::Grid& matrix, plat::Grid& detailed
 void byThreatEdited(MainWindowForm& f, int Row, int Col, const std::string& value) {
     const int nS = f.g.gNumSpecies;
     const int nT = f.g.gNumLandUses;
-    if (f.mCurrentMainTab != kSummaryTablesPage || f.mCurrentSummaryTab != kByThreatSubPage) return;
+    if (f.mCurrentMainTab != MainPage::SummaryTables ||
+        f.mCurrentSummaryTab != SummaryPage::VulnerabilityByHumanActivity)
+        return;
     if (Row < 1 || nS < 1 || nT < 1 || Col < VulnerabilityByThreatSummaryCol::Severity ||
         Col > VulnerabilityByThreatSummaryCol::ProportionAffected)
         return;
@@ -150,12 +146,12 @@ void flxSummary_BeforeEdit(MainWindowForm& f, int Index, int Row, int Col, bool&
             const int n = Index == kHabitatUse ? f.g.gNumHabitatTypes : f.g.gNumJurisUnits;
             // The totals band and its blank row and column are computed, never typed.
             if (Col > n || Row > nS) refuse(f, Cancel);
-            pick(Col >= SummaryCol::FirstUnit && Col <= n ? "0|1|2|3" : "");
+            pick(Col >= SummaryCol::FirstUnit && Col <= n ? scales::kLevelOfUse.pickList() : "");
             break;
         }
         case kArea:
             if (Col == AreaSummaryCol::Dispersal || Col == AreaSummaryCol::Connectivity) {
-                pick("Y|N");
+                pick(kYesNoPickList);
             } else if (Col == AreaSummaryCol::HomeRange) {
                 pick(homeRangePickList(f));
             } else {
@@ -170,26 +166,29 @@ void flxSummary_BeforeEdit(MainWindowForm& f, int Index, int Row, int Col, bool&
             // Without species the rows are the activities' template rows and stand for nobody;
             // the common name is the species list's and is written over from there.
             if (nS < 1 || Col == VulnerabilityByThreatSummaryCol::CommonName) refuse(f, Cancel);
-            if (Col == VulnerabilityByThreatSummaryCol::Severity ||
-                Col == VulnerabilityByThreatSummaryCol::Recovery) {
-                pick("0|1|2|3");
+            if (Col == VulnerabilityByThreatSummaryCol::Severity) {
+                pick(scales::kSeverity.pickList());
+            } else if (Col == VulnerabilityByThreatSummaryCol::Recovery) {
+                pick(scales::kRecovery.pickList());
             } else if (Col == VulnerabilityByThreatSummaryCol::ProportionAffected) {
-                pick("0|1|2|3|4");
+                pick(scales::kProportionAffected.pickList());
             } else {
                 pick("");
             }
             break;
         case kFunctionality:
-            pick(Col >= SummaryCol::FirstUnit && Col <= f.g.gNumFunctions ? "0|1|2|3" : "");
+            pick(Col >= SummaryCol::FirstUnit && Col <= f.g.gNumFunctions
+                     ? scales::kFunctionalSignificance.pickList()
+                     : "");
             break;
         case kSocioEcon:
             pick(Col >= SocioEconSummaryCol::FirstCriterion && Col <= SocioEconSummaryCol::LastCriterion
-                     ? "0|1|2"
+                     ? scales::kSocioEconSignificance.pickList()
                      : "");
             break;
         case kDataQuality:
             pick(Col >= DataQualitySummaryCol::FirstCriterion && Col <= DataQualitySummaryCol::LastCriterion
-                     ? "1|2|3|4|5|6"
+                     ? scales::kDataQuality.pickList()
                      : "");
             break;
         default:
@@ -205,11 +204,11 @@ void flxSummary_ValidateEdit(MainWindowForm& f, int Index, int Row, int Col, boo
         const bool status = Index == kVulnerability && Col == VulnerabilitySummaryCol::CCS && Row >= 1 &&
                             Row <= f.g.gNumSpecies;
         // A continuous home range is typed freely; scoring reads it as a number.
-        const bool continuousHomeRange =
-            Index == kArea && Col == AreaSummaryCol::HomeRange && f.mHomeRangeType == 0;
-        if ((landscapeOccupied || status) && outsideRange(text, 0, 1)) {
-            refuse(f, Cancel);
-        } else if (continuousHomeRange && outsideRange(text, 0, 10000000)) {
+        const bool continuousHomeRange = Index == kArea && Col == AreaSummaryCol::HomeRange &&
+                                         f.mHomeRangeType == HomeRangeType::Continuous;
+        if ((landscapeOccupied && outsideScale(text, scales::kLandscapeOccupied)) ||
+            (status && outsideScale(text, scales::kConservationStatus)) ||
+            (continuousHomeRange && outsideScale(text, scales::kHomeRange))) {
             refuse(f, Cancel);
         }
     });
@@ -262,18 +261,18 @@ std::string summaryToolTip(const MainWindowForm& f, int Index, int r, int c) {
         case kHabitatUse:
             if (species && c == cols - 1) return "Number of habitats used by the species";
             if (species && c == cols - 2) return "Summed habitat level of use by the species";
-            if (species && c == cols - 3) return "";
+            if (species && c == cols - kTotalsBandSize) return "";
             return f.flxHabitatTypes.text(c, HabitatTypesCol::HabitatName);
         case kZoneUse:
             if (species && c == cols - 1) return "Number of management zones used by the species";
             if (species && c == cols - 2) return "Summed management zone level of use by the species";
-            if (species && c == cols - 3) return "";
+            if (species && c == cols - kTotalsBandSize) return "";
             return f.flxJurisUnits.text(c, JurisUnitsCol::MZName);
         case kVulnerability:
             if (c == VulnerabilitySummaryCol::CCS) return "A species current conservation status";
             if (species && c == cols - 1) return "Number of threats affecting a species";
             if (species && c == cols - 2) return "Total threat score summed by species";
-            if (species && c == cols - 3) return "";
+            if (species && c == cols - kTotalsBandSize) return "";
             // Column 2 is the blank column; its "name" is the list's header.
             return f.flxLandUses.text(c - VulnerabilitySummaryCol::Separator, LandUsesCol::HumanActivity);
         default:
@@ -283,19 +282,13 @@ std::string summaryToolTip(const MainWindowForm& f, int Index, int r, int c) {
 
 void flxSummary_MouseMove(MainWindowForm& f, int Index) {
     plat::Grid& table = f.flxSummary[static_cast<std::size_t>(Index)];
-    MainWindowForm::SummaryTipMemory& memory = f.mSummaryTip;
+    ToolTipMemory& memory = f.mKept.get<SummaryTablesTip>().memory;
     const int r = table.mouseRow();
     const int c = table.mouseCol();
-    if (Index != memory.TipIndex) {
-        memory.TipRow = -1;
-        memory.TipCol = -1;
-    }
-    if (memory.TipShown && r == memory.TipRow && c == memory.TipCol) return;
+    memory.enterTable(Index);
+    if (memory.isLastCell(r, c)) return;
     plat::resumeNext([&] { table.setToolTipText(summaryToolTip(f, Index, r, c)); });
-    memory.TipIndex = Index;
-    memory.TipRow = r;
-    memory.TipCol = c;
-    memory.TipShown = true;
+    memory.remember(Index, r, c);
 }
 
 }  // namespace quarnel

@@ -5,16 +5,23 @@
 
 #include <string>
 
+#include "tables/tooltip_memory.h"
+
 namespace quarnel {
 
 class MainWindowForm;
+
+// The tooltip memory of the summary tables' mouse handler (in the window's mKept).
+struct SummaryTablesTip {
+    ToolTipMemory memory;
+};
 
 // Refuses (beep, Cancel) an edit outside the cells a table allows and sets the pick list of the
 // cell about to be edited.
 void flxSummary_BeforeEdit(MainWindowForm& f, int Index, int Row, int Col, bool& Cancel);
 
-// Refuses (beep, Cancel) a "Landscape Occupied" or "CCS" text that is not empty and not a number
-// from 0 to 1, and a continuous home range that is not empty and not a number from 0 to 10000000.
+// Refuses (beep, Cancel) a "Landscape Occupied" or "CCS" text, or a continuous home range, that is
+// not empty and not a number of its scale (tables/project_facts.h).
 void flxSummary_ValidateEdit(MainWindowForm& f, int Index, int Row, int Col, bool& Cancel);
 
 // Marks the project changed; for a user's edit on its own sub-page, keeps the totals band of a use

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
+#include "form/main_window_form.h"
 #include "platform/grid.h"
 #include "platform/numbers.h"
 #include "scoring/complementarity_coverage.h"
@@ -37,13 +37,14 @@ void setUpCoverageTable(plat::Grid& coverage, const plat::Grid& names, int n) {
 
 // The numbers of the last run while its tables are unchanged, else a fresh set.
 SelectionInputs& keptInputs(MainWindowForm& f) {
-    if (!f.mSelectionInputs || !f.mSelectionInputs->current()) {
-        f.mSelectionInputs.reset();  // before the new set is read: never two sets at once
-        f.mSelectionInputs = std::make_shared<SelectionInputs>(
-            f.HabitatHeterogeneityDetailedSummary, f.ManagZonesHeterogeneityDetailedSummary,
-            f.VulnerabilitySummary, f.VulnerabilityBySpeciesSummary);
+    std::shared_ptr<SelectionInputs>& kept = f.mKept.get<SelectionMemo>().inputs;
+    if (!kept || !kept->current()) {
+        kept.reset();  // before the new set is read: never two sets at once
+        kept = std::make_shared<SelectionInputs>(f.HabitatHeterogeneityDetailedSummary,
+                                                 f.ManagZonesHeterogeneityDetailedSummary,
+                                                 f.VulnerabilitySummary, f.VulnerabilityBySpeciesSummary);
     }
-    return *f.mSelectionInputs;
+    return *kept;
 }
 
 struct Additions {
@@ -109,7 +110,7 @@ private:
         table_.select(0, OverallComplementarityCol::Aggregate);
         table_.sort(plat::SortMode::GenericDescending);
         for (int j = 1; j <= k; ++j)
-            table_.setText(r0 + j - 1, OverallComplementarityCol::Rank, std::to_string(j));
+            table_.setText(r0 + j - 1, OverallComplementarityCol::Rank, plat::formatLong(j));
 
         const int chosen = chooseCandidate(r0, k);
         if (chosen < 0) return false;
@@ -133,7 +134,7 @@ private:
 
         for (int j = 1; j <= k; ++j) {
             const int r = r0 + j - 1;
-            table_.setText(r, OverallComplementarityCol::Rank, std::to_string(j));
+            table_.setText(r, OverallComplementarityCol::Rank, plat::formatLong(j));
             if (wholeCellNumber(table_.text(r, OverallComplementarityCol::AddedHabitats)) == 0 &&
                 wholeCellNumber(table_.text(r, OverallComplementarityCol::AddedZones)) == 0 &&
                 wholeCellNumber(table_.text(r, OverallComplementarityCol::AddedThreats)) == 0) {
@@ -229,11 +230,11 @@ private:
         plat::Grid& suite = f_.flxKTSuite;
         const int m = suiteNumber_;
         suite.setRows(m + 1);
-        suite.setText(m, KTSuiteCol::No, std::to_string(m));
+        suite.setText(m, KTSuiteCol::No, plat::formatLong(m));
         suite.setText(m, KTSuiteCol::CommonName, name);
-        suite.setText(m, KTSuiteCol::HabitatTypes, std::to_string(added.habitats));
-        suite.setText(m, KTSuiteCol::ManagZones, std::to_string(added.zones));
-        suite.setText(m, KTSuiteCol::Threats, std::to_string(added.threats));
+        suite.setText(m, KTSuiteCol::HabitatTypes, plat::formatLong(added.habitats));
+        suite.setText(m, KTSuiteCol::ManagZones, plat::formatLong(added.zones));
+        suite.setText(m, KTSuiteCol::Threats, plat::formatLong(added.threats));
         suite.select(m, KTSuiteCol::HabitatTypes, m, KTSuiteCol::Threats);
         suite.setCellBackColor(GetCellColor(m));
         colourRowValues(table_, chosen, kChosenSpeciesColor);
@@ -330,7 +331,7 @@ int SetupSelectionSpecies(MainWindowForm& f, plat::Grid& OverallComplementarity,
                               OverallComplementarityCol::SocioEcon}) {
                     table.setText(r, c, scores.text(s, c));
                 }
-                table.setText(r, OverallComplementarityCol::Species, std::to_string(s));
+                table.setText(r, OverallComplementarityCol::Species, plat::formatLong(s));
             } else if (g.gReportExcludedSpecies) {
                 ++g.gNumExcludedSpecies;
                 g.gExcludedSpeciesList +=

@@ -3,6 +3,7 @@
 // covered or no candidate is left.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 namespace plat {
@@ -12,6 +13,14 @@ class Grid;
 namespace quarnel {
 
 class MainWindowForm;
+struct SelectionInputs;
+
+// What a selection run keeps (in the window's mKept): the numbers it read from the summary tables.
+// The next run uses them while the tables stay unchanged (a run repeated with another margin of
+// error).
+struct SelectionMemo {
+    std::shared_ptr<SelectionInputs> inputs;
+};
 
 // The selection loop, from the set-up of the coverage tables to the closing "Selection Report".
 // `unavailable` (index s - 1) comes in with the species excluded by conservation status and leaves

@@ -11,8 +11,8 @@
 #include "platform/error.h"
 #include "platform/grid.h"
 #include "platform/numbers.h"
-#include "scoring/cell_numbers.h"
 #include "scoring/selection_thresholds.h"
+#include "tables/project_facts.h"
 
 namespace quarnel {
 
@@ -23,7 +23,7 @@ int count(const std::vector<int>& flags) {
 }
 
 double numberAt(const plat::Grid& table, int r, int c) {
-    return cellNumber(table.text(r, c));
+    return plat::toDouble(table.text(r, c));
 }
 
 // The Area, Function and SocioEcon scores of block row r (species s), read once per species and run.
@@ -60,32 +60,11 @@ bool SelectionInputs::current() const {
 }
 
 std::int32_t wholeCellNumber(const std::string& text) {
-    // Species numbers and counts: a few plain digits, read as cellNumber would read them.
-    if (!text.empty() && text.size() <= 9 &&
-        std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
-        std::int32_t value = 0;
-        for (char ch : text) value = value * 10 + (ch - '0');
-        return value;
-    }
-    const double value = cellNumber(text);
-    if (value >= -2147483648.0 && value <= 2147483647.0 && std::trunc(value) == value) {
-        return static_cast<std::int32_t>(value);
-    }
-    return plat::toLong(value);
+    return plat::toLong(text);
 }
 
 double roundScore(double value) {
-    // Below 1E+05 the 15-digit text lies within 5E-11 of the value, so unless the scaled value is
-    // within 1E-06 of a half, the text and the value round to the same thousandth; and m / 1000 is
-    // the double nearest to that decimal, as reading the rounded text gives.
-    if (std::fabs(value) < 1e5) {
-        const double scaled = value * 1000;
-        if (std::fabs(scaled - std::floor(scaled) - 0.5) > 1e-6) {
-            const double rounded = std::nearbyint(scaled) / 1000;
-            return rounded == 0 ? 0.0 : rounded;
-        }
-    }
-    return plat::roundHalfEven(value, 3);
+    return plat::roundHalfEven(value, kScoreDecimals);
 }
 
 double CellNumbers::readText(int r, int c, bool blankAllowed, double blank) {
@@ -95,12 +74,12 @@ double CellNumbers::readText(int r, int c, bool blankAllowed, double blank) {
              : 0;
     // Outside the table the grid raises its index error here.
     const std::string& text = table_->text(r, c);
-    if (isBlankCell(text)) {
+    if (plat::isBlank(text)) {
         if (kept) values_[i] = std::bit_cast<double>(kBlankBits);
         if (!blankAllowed) plat::raiseTypeMismatch();
         return blank;
     }
-    const double value = cellNumber(text);
+    const double value = plat::toDouble(text);
     if (kept) values_[i] = value;
     return value;
 }
@@ -128,7 +107,8 @@ std::int32_t GetThreatImpact(CellNumbers& VulnerabilitySummary, double threatRep
         if (largestThreatScores.size() < covered.size()) plat::raiseSubscript();
         std::int32_t met = 0;
         for (std::size_t i = 0; i < covered.size(); ++i) {
-            const double score = VulnerabilitySummary.number(species, static_cast<int>(i) + 3);
+            const double score = VulnerabilitySummary.number(
+                species, VulnerabilitySummaryCol::Separator + 1 + static_cast<int>(i));
             if (meetsThreatThreshold(score, threatRep, largestThreatScores[i]) && covered[i] == 0) ++met;
         }
         return met;
@@ -299,8 +279,9 @@ std::int32_t threatImpact(CellNumbers& summary, double threatRep, SelectionState
         // Every score was just read without fault: these reads find kept numbers.
         std::uint64_t reached = 0;
         for (std::size_t i = 0; i < nT; ++i) {
-            if (meetsThreatThreshold(summary.number(species, static_cast<int>(i) + 3), threatRep,
-                                     state.largestThreatScores[i]))
+            if (meetsThreatThreshold(
+                    summary.number(species, VulnerabilitySummaryCol::Separator + 1 + static_cast<int>(i)),
+                    threatRep, state.largestThreatScores[i]))
                 reached |= std::uint64_t{1} << i;
         }
         *bits = reached;
@@ -413,11 +394,11 @@ void scoreSelectionBlock(plat::Grid& OverallComplementarity, int blockStart, int
         const int r = blockStart + static_cast<int>(i);
         const double h = normalise(hetero[i], state.heteroMax);
         const double v = normalise(vulnerability[i], state.vulnerabilityMax);
-        table.setText(r, OverallComplementarityCol::Hetero, formatCellNumber(h));
-        table.setText(r, OverallComplementarityCol::Vuln, formatCellNumber(v));
+        table.setText(r, OverallComplementarityCol::Hetero, plat::formatNumber(h));
+        table.setText(r, OverallComplementarityCol::Vuln, plat::formatNumber(v));
         double aggregate = h + v;
         for (double score : otherScores(table, r, speciesOf[i], state)) aggregate += score;
-        table.setText(r, OverallComplementarityCol::Aggregate, formatCellNumber(roundScore(aggregate)));
+        table.setText(r, OverallComplementarityCol::Aggregate, plat::formatNumber(roundScore(aggregate)));
     }
 }
 

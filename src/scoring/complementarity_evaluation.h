@@ -21,8 +21,8 @@ namespace quarnel {
 // A whole number the run wrote into a cell itself (a species' number, a count), read back.
 std::int32_t wholeCellNumber(const std::string& text);
 
-// A score rounded to 3 decimals, halves to even: the value plat::roundHalfEven(value, 3) gives,
-// found without its 15-digit text whenever the value lies clearly away from a half.
+// A score rounded to its kScoreDecimals decimals, halves to even (the criterion scores and the
+// scores a selection run recounts alike).
 double roundScore(double value);
 
 // The numbers of one table as a selection run reads them. A run reads the same cells in every

@@ -11,16 +11,24 @@
 #include "files/results_report.h"
 #include "platform/numbers.h"
 #include "scoring/complementarity.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
+#include "tables/tooltip_memory.h"
 
 namespace quarnel {
 
 namespace {
 
+// The tooltip memory of the result tables' and the suite table's mouse handlers (in the window's
+// mKept).
+struct ComplementarityTips {
+    ToolTipMemory results, suite;
+};
+
 // A blank conservation status counts as 1, the value shown for a species without one.
 double conservationStatus(const plat::Grid& VulnerabilitySummary, int species) {
     const std::string& text = VulnerabilitySummary.text(species, VulnerabilitySummaryCol::CCS);
-    return plat::trimBlanks(text).empty() ? 1.0 : plat::toDouble(text);
+    return plat::isBlank(text) ? 1.0 : plat::toDouble(text);
 }
 
 std::vector<int> requiredLevels(const plat::Grid& units, int n) {
@@ -58,15 +66,15 @@ const char* overallTip(int col) {
 }
 
 std::string compResultsTip(int index, int col) {
-    if (index == 0) return overallTip(col);
+    if (index == CompResults::Overall) return overallTip(col);
     if (col != CoverageCol::FirstCoveredBy) return "";
     const std::string start = "The number of the candidate species covering the";
     switch (index) {
-        case 1:
+        case CompResults::HabitatsCovered:
             return start + " habitat type";
-        case 2:
+        case CompResults::JurisUnitsCovered:
             return start + " management zone";
-        case 3:
+        case CompResults::ThreatsCovered:
             return start + " threat";
         default:
             return "";
@@ -122,7 +130,7 @@ void frmQuarnel::cmdComplement_Click() {
                                      zoneLevels);
 
         for (plat::OptionButton& option : optCompResults) option.setEnabled(true);
-        optCompResults[0].setValue(true);
+        optCompResults[CompResults::Overall].setValue(true);
         cmdExportResults.setEnabled(true);
     });
 }
@@ -132,13 +140,13 @@ void MainWindowForm::InitComplementarity() {
         flxKTSuite.setRows(2);
         flxKTSuite.setText(1, KTSuiteCol::No, "1");
         for (int c = KTSuiteCol::CommonName; c <= KTSuiteCol::Threats; ++c) flxKTSuite.setText(1, c, "");
-        optCompResults[0].setValue(true);
+        optCompResults[CompResults::Overall].setValue(true);
         for (std::size_t k = 0; k < flxCompResults.size(); ++k) {
             optCompResults[k].setEnabled(false);
             flxCompResults[k].setVisible(false);
             flxCompResults[k].setRows(1);
         }
-        flxCompResults[0].setVisible(true);
+        OverallComplementarity.setVisible(true);
     });
 }
 
@@ -149,7 +157,7 @@ void frmQuarnel::cmdExportResults_Click() {
 
 void frmQuarnel::optCompResults_Click(int Index) {
     reportErrors("Quarnel.optCompResults_Click", [&] {
-        if (Index < 0 || Index > 3) return;
+        if (Index < CompResults::Overall || Index > CompResults::Last) return;
         for (std::size_t i = 0; i < flxCompResults.size(); ++i) {
             if (static_cast<int>(i) != Index) flxCompResults[i].setVisible(false);
         }
@@ -158,8 +166,10 @@ void frmQuarnel::optCompResults_Click(int Index) {
 }
 
 void frmQuarnel::txtErrorMargin_Change() {
-    reportErrors("Quarnel.txtErrorMargin_Change",
-                 [&] { CheckTotal(sys, txtErrorMargin, "margin of error", "0", "100", "0"); });
+    reportErrors("Quarnel.txtErrorMargin_Change", [&] {
+        CheckTotal(sys, txtErrorMargin, "margin of error", scales::kErrorMargin.minText(),
+                   scales::kErrorMargin.maxText(), "0");
+    });
 }
 
 void frmQuarnel::txtErrorMargin_GotFocus() {
@@ -173,7 +183,8 @@ void frmQuarnel::txtErrorMargin_KeyPress(int& KeyAscii) {
 
 void frmQuarnel::txtThreatRep_Change() {
     reportErrors("Quarnel.txtThreatRep_Change", [&] {
-        CheckTotal(sys, txtThreatRep, "score level for threat representation", "0", "1", "0");
+        CheckTotal(sys, txtThreatRep, "score level for threat representation",
+                   scales::kThreatRepresentation.minText(), scales::kThreatRepresentation.maxText(), "0");
     });
 }
 
@@ -186,8 +197,10 @@ void frmQuarnel::txtThreatRep_KeyPress(int& KeyAscii) {
 }
 
 void frmQuarnel::txtCCSRep_Change() {
-    reportErrors("Quarnel.txtCCSRep_Change",
-                 [&] { CheckTotal(sys, txtCCSRep, "conservation status", "0", "1", "1"); });
+    reportErrors("Quarnel.txtCCSRep_Change", [&] {
+        CheckTotal(sys, txtCCSRep, "conservation status", scales::kConservationStatus.minText(),
+                   scales::kConservationStatus.maxText(), "1");
+    });
 }
 
 void frmQuarnel::txtCCSRep_GotFocus() {
@@ -200,41 +213,16 @@ void frmQuarnel::txtCCSRep_KeyPress(int& KeyAscii) {
 
 void frmQuarnel::flxCompResults_MouseMove(int Index, int, int, plat::Twips, plat::Twips) {
     reportErrors("Quarnel.flxCompResults_MouseMove", [&] {
-        CompTipMemory& tip = mCompResultsTip;
-        plat::Grid& table = flxCompResults.at(static_cast<std::size_t>(Index));
-        const int r = table.mouseRow(), c = table.mouseCol();
         // Another table forgets the cell, so its own tooltip is set even over the same column.
-        if (Index != tip.TipIndex) {
-            tip.TipRow = -1;
-            tip.TipCol = -1;
-        }
-        if (r == 0 && c > kLabelCol) {
-            if (!(tip.TipShown && tip.TipRow == 0 && tip.TipCol == c)) {
-                table.setToolTipText(compResultsTip(Index, c));
-            }
-        } else {
-            table.setToolTipText("");
-        }
-        tip.TipIndex = Index;
-        tip.TipRow = r;
-        tip.TipCol = c;
-        tip.TipShown = true;
+        showColumnTip(mKept.get<ComplementarityTips>().results,
+                      flxCompResults.at(static_cast<std::size_t>(Index)), Index,
+                      [&](int c) { return compResultsTip(Index, c); });
     });
 }
 
 void frmQuarnel::flxKTSuite_MouseMove(int, int, plat::Twips, plat::Twips) {
-    reportErrors("Quarnel.flxKTSuite_MouseMove", [&] {
-        CompTipMemory& tip = mKTSuiteTip;
-        const int r = flxKTSuite.mouseRow(), c = flxKTSuite.mouseCol();
-        if (r == 0 && c > kLabelCol) {
-            if (!(tip.TipShown && tip.TipRow == 0 && tip.TipCol == c)) flxKTSuite.setToolTipText(suiteTip(c));
-        } else {
-            flxKTSuite.setToolTipText("");
-        }
-        tip.TipRow = r;
-        tip.TipCol = c;
-        tip.TipShown = true;
-    });
+    reportErrors("Quarnel.flxKTSuite_MouseMove",
+                 [&] { showColumnTip(mKept.get<ComplementarityTips>().suite, flxKTSuite, 0, suiteTip); });
 }
 
 }  // namespace quarnel

@@ -6,7 +6,6 @@
 #include "platform/grid.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
-#include "scoring/cell_numbers.h"
 #include "scoring/complementarity_coverage.h"
 #include "scoring/complementarity_evaluation.h"
 #include "scoring/selection_thresholds.h"
@@ -24,7 +23,7 @@ bool isAvailable(const plat::Grid& table, int r, const std::vector<bool>& unavai
 
 // A score of the dialogue: the cell's number rounded to 3 decimals.
 double roundedScore(const plat::Grid& table, int r, int c) {
-    return roundScore(cellNumber(table.text(r, c)));
+    return roundScore(plat::toDouble(table.text(r, c)));
 }
 
 struct Candidate {
@@ -107,7 +106,7 @@ std::int32_t Check4ErrorMargin(double errorMargin, plat::Grid& OverallComplement
         int j = 0;
         double bestScore = 0;
         for (; j < blockSize; ++j) {
-            bestScore = cellNumber(table.text(blockStart + j, OverallComplementarityCol::Aggregate));
+            bestScore = plat::toDouble(table.text(blockStart + j, OverallComplementarityCol::Aggregate));
             if (isAvailable(table, blockStart + j, unavailable)) break;
         }
         if (j == blockSize) {
@@ -121,7 +120,8 @@ std::int32_t Check4ErrorMargin(double errorMargin, plat::Grid& OverallComplement
         std::int32_t marginCount = 0;
         for (int i = j + 1; i < blockSize; ++i) {
             const int r = blockStart + i;
-            if (!withinErrorMargin(bestScore, cellNumber(table.text(r, OverallComplementarityCol::Aggregate)),
+            if (!withinErrorMargin(bestScore,
+                                   plat::toDouble(table.text(r, OverallComplementarityCol::Aggregate)),
                                    errorMargin)) {
                 continue;
             }
@@ -196,7 +196,7 @@ std::int32_t SelectErrorMarginSpecies(plat::System& system, const plat::Grid& Ov
             const std::string number = plat::trimBlanks(system.dialogs().inputBox(
                 numberPrompt(candidates), "Select the species within the margin or error", "1"));
             for (std::size_t m = 0; m < candidates.size(); ++m) {
-                if (number == std::to_string(m + 1)) return candidates[m].row;
+                if (number == plat::formatLong(m + 1)) return candidates[m].row;
             }
             invalidValue(
                 system,

@@ -8,14 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "entry/validation_gates.h"
+#include "form/main_window_form.h"
 #include "platform/error.h"
 #include "platform/grid.h"
 #include "platform/numbers.h"
 #include "presentation/score_graphs.h"
-#include "scoring/cell_numbers.h"
+#include "scoring/complementarity_evaluation.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
@@ -26,7 +27,7 @@ constexpr int kNumCriteria = 5;
 
 // A level of use as it enters H: blank counts as 0.
 double levelOrZero(const std::string& text) {
-    return isBlankCell(text) ? 0.0 : cellNumber(text);
+    return plat::isBlank(text) ? 0.0 : plat::toDouble(text);
 }
 
 double sumLevels(const plat::Grid& detail, int species, int n) {
@@ -37,7 +38,7 @@ double sumLevels(const plat::Grid& detail, int species, int n) {
 }
 
 // The kept sums of a detailed use table, emptied unless they were added up from the table as it is.
-void prepareLevelSums(MainWindowForm::LevelSums& kept, const plat::Grid& detail, int units, int species) {
+void prepareLevelSums(ScoringMemo::LevelSums& kept, const plat::Grid& detail, int units, int species) {
     const plat::Locale& locale = plat::Locale::current();
     const auto count = static_cast<std::size_t>(std::max(species, 0));
     if (kept.generation == detail.contentGeneration() && kept.units == units && kept.locale == locale &&
@@ -53,7 +54,7 @@ void prepareLevelSums(MainWindowForm::LevelSums& kept, const plat::Grid& detail,
 // A detailed table is the largest the scores read (a row per species and unit); a run on unchanged
 // data takes each species' sum from the last run instead of reading its rows again.
 struct KeptLevelSums {
-    MainWindowForm::LevelSums& kept;
+    ScoringMemo::LevelSums& kept;
     const plat::Grid& detail;
 };
 
@@ -73,10 +74,6 @@ double heteroScore(const ProjectState& g, int species, const auto& habitatUse, c
         const double zones = sumLevels(zoneUse, species, g.gNumJurisUnits);
         return 2 * habitats + zones;
     });
-}
-
-double roundedScore(double score) {
-    return roundCellNumber(score, 3);
 }
 
 // Empties every data cell of the score tables and puts the names back in species order.
@@ -111,7 +108,7 @@ void copySorted(const plat::Grid& unsorted, plat::Grid& sorted, int rowCol) {
     sorted.sort(plat::SortMode::GenericAscending);
 }
 
-MainWindowForm::SortedCopyRecord sortedCopyRecord(const plat::Grid& unsorted, const plat::Grid& sorted) {
+ScoringMemo::SortedCopyRecord sortedCopyRecord(const plat::Grid& unsorted, const plat::Grid& sorted) {
     return {unsorted.contentGeneration(), sorted.contentGeneration(), plat::Locale::current()};
 }
 
@@ -119,7 +116,7 @@ MainWindowForm::SortedCopyRecord sortedCopyRecord(const plat::Grid& unsorted, co
 void updateSortedCopy(MainWindowForm& f, std::size_t k, int rowCol) {
     const plat::Grid& unsorted = f.flxScores.at(k);
     plat::Grid& sorted = f.flxScoresSort.at(k);
-    std::optional<MainWindowForm::SortedCopyRecord>& made = f.mSortedCopies.at(k);
+    std::optional<ScoringMemo::SortedCopyRecord>& made = f.mKept.get<ScoringMemo>().sortedCopies.at(k);
     if (made && *made == sortedCopyRecord(unsorted, sorted)) {
         sorted.select(0, kLabelCol + 1);
         return;
@@ -141,10 +138,10 @@ double GetHeteroScore(const ProjectState& g, int species,
 double GetAreaScore(int species, double homeRangeScore, const plat::Grid& AreaSummary) {
     return reportErrors("QuarnelUtilities.GetAreaScore", [&] {
         double score = 0;
-        if (plat::equalsNoCase(AreaSummary.text(species, AreaSummaryCol::Dispersal), "Y")) score += 1;
-        if (plat::equalsNoCase(AreaSummary.text(species, AreaSummaryCol::Connectivity), "Y")) score += 1;
+        if (plat::equalsNoCase(AreaSummary.text(species, AreaSummaryCol::Dispersal), kYes)) score += 1;
+        if (plat::equalsNoCase(AreaSummary.text(species, AreaSummaryCol::Connectivity), kYes)) score += 1;
         score += homeRangeScore;
-        score += cellNumber(AreaSummary.text(species, AreaSummaryCol::LandscapeOccupied));
+        score += plat::toDouble(AreaSummary.text(species, AreaSummaryCol::LandscapeOccupied));
         return score;
     });
 }
@@ -153,9 +150,9 @@ double GetVulnerabilityScore(int species, const plat::Grid& VulnerabilitySummary
     return reportErrors("QuarnelUtilities.GetVulnerabilityScore", [&] {
         // A species without a stored status shows "1" on the Selection Criteria page.
         const std::string& status = VulnerabilitySummary.text(species, VulnerabilitySummaryCol::CCS);
-        const double ccs = isBlankCell(status) ? 1.0 : cellNumber(status);
+        const double ccs = plat::isBlank(status) ? 1.0 : plat::toDouble(status);
         const double threats =
-            cellNumber(VulnerabilitySummary.text(species, VulnerabilitySummary.cols() - 2));
+            plat::toDouble(VulnerabilitySummary.text(species, VulnerabilitySummary.cols() - 2));
         return (1 - ccs) + threats;
     });
 }
@@ -164,7 +161,7 @@ double GetFunctionScore(const ProjectState& g, int species, const plat::Grid& Fu
     return reportErrors("QuarnelUtilities.GetFunctionScore", [&] {
         double sum = 0;
         for (int c = SummaryCol::FirstUnit; c <= g.gNumFunctions; ++c)
-            sum += cellNumber(FunctionalitySummary.text(species, c));
+            sum += plat::toDouble(FunctionalitySummary.text(species, c));
         return sum;
     });
 }
@@ -173,7 +170,7 @@ double GetSocioEconScore(int species, const plat::Grid& SocioEconSummary) {
     return reportErrors("QuarnelUtilities.GetSocioEconScore", [&] {
         double sum = 0;
         for (int c = SocioEconSummaryCol::FirstCriterion; c <= SocioEconSummaryCol::LastCriterion; ++c)
-            sum += cellNumber(SocioEconSummary.text(species, c));
+            sum += plat::toDouble(SocioEconSummary.text(species, c));
         return sum;
     });
 }
@@ -212,8 +209,8 @@ void ScaleHomeRanges(const ProjectState& g, std::vector<double>& homeRangeScores
         homeRangeScores.assign(static_cast<std::size_t>(nS), 0.0);
 
         double maximum = 0;
-        if (homeRangeType == 1) maximum = 6;
-        if (homeRangeType == 2) maximum = g.gNumBins;
+        if (homeRangeType == HomeRangeType::DefaultBins) maximum = kDefaultBinCount;
+        if (homeRangeType == HomeRangeType::UserDefinedBins) maximum = g.gNumBins;
 
         // Position 1 to n of the first of the n labels equal to `text`, letter case ignored; 0 for none.
         auto labelPosition = [](const std::vector<std::string>& labels, int n, const std::string& text) {
@@ -229,14 +226,14 @@ void ScaleHomeRanges(const ProjectState& g, std::vector<double>& homeRangeScores
             if (text.empty()) continue;
             double x = 0;
             switch (homeRangeType) {
-                case 0:
-                    x = cellNumber(text);
+                case HomeRangeType::Continuous:
+                    x = plat::toDouble(text);
                     if (x > maximum) maximum = x;
                     break;
-                case 1:
-                    x = labelPosition(g.gDefaultBinLabels, 6, text);
+                case HomeRangeType::DefaultBins:
+                    x = labelPosition(g.gDefaultBinLabels, kDefaultBinCount, text);
                     break;
-                case 2:
+                case HomeRangeType::UserDefinedBins:
                     x = labelPosition(g.gUserDefBinLabels, g.gNumBins, text);
                     break;
                 default:
@@ -271,8 +268,8 @@ void updateScores(ProjectState& g, const std::vector<double>& homeRangeScores, c
             };
             for (std::size_t k = 0; k < score.size(); ++k) {
                 if (score[k] > maximum[k]) maximum[k] = score[k];
-                const double stored = k < 3 ? roundedScore(score[k]) : score[k];
-                OriginalScores.setText(i, static_cast<int>(k) + 1, formatCellNumber(stored));
+                const double stored = k < 3 ? roundScore(score[k]) : score[k];
+                OriginalScores.setText(i, static_cast<int>(k) + 1, plat::formatNumber(stored));
             }
         }
 
@@ -283,9 +280,9 @@ void updateScores(ProjectState& g, const std::vector<double>& homeRangeScores, c
                 if (max <= 0) {
                     NormalizedScores.setText(i, NormalizedScoresCol::Aggregate + k, "0");
                 } else {
-                    const double stored = cellNumber(OriginalScores.text(i, k));
+                    const double stored = plat::toDouble(OriginalScores.text(i, k));
                     NormalizedScores.setText(i, NormalizedScoresCol::Aggregate + k,
-                                             formatCellNumber(roundedScore(stored / max)));
+                                             plat::formatNumber(roundScore(stored / max)));
                 }
             }
         }
@@ -295,8 +292,8 @@ void updateScores(ProjectState& g, const std::vector<double>& homeRangeScores, c
         for (int i = 1; i <= nS; ++i) {
             double sum = 0;
             for (int c = NormalizedScoresCol::H; c <= NormalizedScoresCol::SE; ++c)
-                sum += cellNumber(NormalizedScores.text(i, c));
-            NormalizedScores.setText(i, NormalizedScoresCol::Aggregate, formatCellNumber(roundedScore(sum)));
+                sum += plat::toDouble(NormalizedScores.text(i, c));
+            NormalizedScores.setText(i, NormalizedScoresCol::Aggregate, plat::formatNumber(roundScore(sum)));
             aggregates[static_cast<std::size_t>(i - 1)] = sum;
         }
 
@@ -311,8 +308,8 @@ void updateScores(ProjectState& g, const std::vector<double>& homeRangeScores, c
     });
 }
 
-MainWindowForm::ScoresRecord scoresRecord(const MainWindowForm& f) {
-    MainWindowForm::ScoresRecord record;
+ScoringMemo::ScoresRecord scoresRecord(const MainWindowForm& f) {
+    ScoringMemo::ScoresRecord record;
     record.generations = plat::contentGenerations(std::to_array<const plat::Grid*>(
         {&f.HabitatHeterogeneityDetailedSummary, &f.ManagZonesHeterogeneityDetailedSummary, &f.AreaSummary,
          &f.VulnerabilitySummary, &f.FunctionalitySummary, &f.SocioEconSummary, &f.NormalizedScores,
@@ -332,23 +329,24 @@ MainWindowForm::ScoresRecord scoresRecord(const MainWindowForm& f) {
 // it is now: then a run would write each cell's own text again.
 void updateScoresUnlessMade(MainWindowForm& f) {
     ProjectState& g = f.g;
-    if (f.mScoresMade && *f.mScoresMade == scoresRecord(f)) {
+    ScoringMemo& memo = f.mKept.get<ScoringMemo>();
+    if (memo.scoresMade && *memo.scoresMade == scoresRecord(f)) {
         g.gScoresCalculated = true;
         return;
     }
-    f.mScoresMade.reset();
+    memo.scoresMade.reset();
 
     std::vector<double> homeRangeScores;
     ScaleHomeRanges(g, homeRangeScores, f.AreaSummary, f.mHomeRangeType);
-    MainWindowForm::LevelSums& habitatSums = f.mLevelSums[0];
-    MainWindowForm::LevelSums& zoneSums = f.mLevelSums[1];
+    ScoringMemo::LevelSums& habitatSums = memo.levelSums[0];
+    ScoringMemo::LevelSums& zoneSums = memo.levelSums[1];
     prepareLevelSums(habitatSums, f.HabitatHeterogeneityDetailedSummary, g.gNumHabitatTypes, g.gNumSpecies);
     prepareLevelSums(zoneSums, f.ManagZonesHeterogeneityDetailedSummary, g.gNumJurisUnits, g.gNumSpecies);
     updateScores(g, homeRangeScores, KeptLevelSums{habitatSums, f.HabitatHeterogeneityDetailedSummary},
                  KeptLevelSums{zoneSums, f.ManagZonesHeterogeneityDetailedSummary}, f.AreaSummary,
                  f.VulnerabilitySummary, f.FunctionalitySummary, f.SocioEconSummary, f.NormalizedScores,
                  f.OriginalScores);
-    f.mScoresMade = scoresRecord(f);
+    memo.scoresMade = scoresRecord(f);
 }
 
 }  // namespace

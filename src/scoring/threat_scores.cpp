@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/main_window_form.h"
+#include "form/main_window_form.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
-#include "scoring/cell_numbers.h"
 #include "scoring/scoring_colors.h"
 #include "tables/flex_grid_utilities.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
@@ -23,7 +23,7 @@ namespace {
 void readFactor(const plat::Grid& source, int r, int c, double& factor) {
     plat::resumeNext([&] {
         const std::string& text = source.text(r, c);
-        factor = isBlankCell(text) ? 0.0 : cellNumber(text);
+        factor = plat::isBlank(text) ? 0.0 : plat::toDouble(text);
     });
 }
 
@@ -41,10 +41,11 @@ void CalculateVunerabilityScores(MainWindowForm& f) {
     std::vector<std::int32_t> threatCount(static_cast<std::size_t>(nT) + 1, 0);
 
     resumeNext([&] {
-        if (target.cols() == nT + 3) target.setCols(target.cols() + 3);
+        if (target.cols() == vulnerabilitySummaryPlainCols(nT))
+            target.setCols(target.cols() + kTotalsBandSize);
     });
     resumeNext([&] {
-        if (target.rows() == nS + 1) target.setRows(target.rows() + 3);
+        if (target.rows() == nS + 1) target.setRows(target.rows() + kTotalsBandSize);
     });
     const int R = target.rows() - 1;
     const int C = target.cols() - 1;
@@ -100,17 +101,20 @@ void CalculateVunerabilityScores(MainWindowForm& f) {
             }
             resumeNext([&] {
                 target.setText(s, VulnerabilitySummaryCol::Separator + t,
-                               formatCellNumber(roundCellNumber(score, 2)));
+                               plat::formatNumber(plat::roundHalfEven(score, kThreatScoreDecimals)));
             });
         }
         resumeNext([&] { target.setText(s, C, plat::formatLong(speciesCount)); });
-        resumeNext([&] { target.setText(s, C - 1, formatCellNumber(roundCellNumber(speciesSum, 2))); });
+        resumeNext([&] {
+            target.setText(s, C - 1,
+                           plat::formatNumber(plat::roundHalfEven(speciesSum, kThreatScoreDecimals)));
+        });
     }
     for (int t = 1; t <= nT; ++t) {
         const auto k = static_cast<std::size_t>(t);
         resumeNext([&] {
             target.setText(R - 1, VulnerabilitySummaryCol::Separator + t,
-                           formatCellNumber(roundCellNumber(threatSum[k], 2)));
+                           plat::formatNumber(plat::roundHalfEven(threatSum[k], kThreatScoreDecimals)));
         });
         resumeNext([&] {
             target.setText(R, VulnerabilitySummaryCol::Separator + t, plat::formatLong(threatCount[k]));

@@ -6,11 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
+#include "form/main_window_form.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
-#include "scoring/cell_numbers.h"
 #include "scoring/scoring_colors.h"
 #include "tables/table_schemas.h"
 
@@ -28,14 +27,14 @@ struct BandLabels {
 // unused keeps the summary pages from failing on it, and scoring refuses it in its completeness
 // check.
 std::int32_t wholeLevel(const std::string& text) {
-    if (isBlankCell(text)) return 0;
+    if (plat::isBlank(text)) return 0;
     double value = 0;
     try {
-        value = cellNumber(text);
+        value = plat::toDouble(text);
     } catch (const plat::AppError&) {
         return 0;
     }
-    const double whole = roundCellNumber(value, 0);
+    const double whole = plat::roundHalfEven(value, 0);
     if (!(whole >= -2147483648.0 && whole <= 2147483647.0)) return 0;
     return static_cast<std::int32_t>(whole);
 }
@@ -44,8 +43,8 @@ void calculateUseTotals(plat::Grid& grid, int nS, int n, const BandLabels& label
     if (nS < 1 || n < 1) return;
 
     // Only a table of its plain size lacks the band; any other size already carries it.
-    if (grid.cols() == n + 1) grid.setCols(grid.cols() + 3);
-    if (grid.rows() == nS + 1) grid.setRows(grid.rows() + 3);
+    if (grid.cols() == summaryPlainCols(n)) grid.setCols(grid.cols() + kTotalsBandSize);
+    if (grid.rows() == nS + 1) grid.setRows(grid.rows() + kTotalsBandSize);
     const int R = grid.rows() - 1;
     const int C = grid.cols() - 1;
 
@@ -111,7 +110,7 @@ void appendHintSentence(std::string& hint, const plat::Grid& matrix, int s, int 
         // A step that fails is skipped: a missing cell counts as unused.
         plat::resumeNext([&] {
             const std::string& text = matrix.text(s, u);
-            if (isBlankCell(text)) return;
+            if (plat::isBlank(text)) return;
             if (plat::isNumeric(text) && plat::toDouble(text) == 0) return;
             ++used;
             if (static_cast<std::size_t>(u - 1) < areas.size())

@@ -11,12 +11,11 @@ namespace {
 
 constexpr int kAlignLeftCenter = 1;
 constexpr int kPictureCentered = 4;
-constexpr int kEditableKeyboardMouse = 2;
 // Keeps the table a little wider than its columns, so no scroll bar appears for rounding.
 constexpr plat::Twips kResizeSlack = 10;
 
 void renumber(plat::Grid& grid, int lastRow) {
-    for (int r = 1; r <= lastRow; ++r) grid.setText(r, kLabelCol, std::to_string(r));
+    for (int r = 1; r <= lastRow; ++r) grid.setText(r, kLabelCol, plat::formatLong(r));
 }
 
 }  // namespace
@@ -30,7 +29,7 @@ void InitFlexGrid(plat::Grid& grid, int numCols, const std::vector<std::string>&
         grid.wordWrap = true;
         grid.setFixedRows(1);
         grid.setFixedCols(numFixedCols);
-        grid.setEditable(kEditableKeyboardMouse);
+        grid.setEditable(plat::kEditKbdMouse);
         grid.focusRect = 2;
         grid.highLight = 0;
         grid.selectionMode = 0;
@@ -85,7 +84,7 @@ double GetAreaTotal(const plat::Grid& grid, int n, std::vector<double>& areas) {
             const std::string& text = grid.text(r, UnitListCol::Area);
             // The count itself stands for "no areas given"; callers compare the result with n. A
             // cell of blanks is as empty as one without text.
-            if (text.find_first_not_of(' ') == std::string::npos) return static_cast<double>(n);
+            if (plat::isBlank(text)) return static_cast<double>(n);
             const double area = plat::toDouble(text);
             total += area;
             if (static_cast<std::size_t>(r - 1) >= areas.size()) plat::raiseSubscript();
@@ -113,7 +112,7 @@ void RemoveHRData(plat::Grid& grid) {
 int CheckMissingVals(plat::System& system, const plat::Grid& grid, int col, const std::string& question) {
     return reportErrors("FlexGridUtilities.CheckMissingVals", [&]() -> int {
         for (int r = 1; r < grid.rows(); ++r) {
-            if (plat::trimBlanks(grid.text(r, col)).empty()) {
+            if (plat::isBlank(grid.text(r, col))) {
                 return AskYesNo(system, question, "Invalid value") ? 1 : 2;
             }
         }

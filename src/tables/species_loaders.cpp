@@ -5,6 +5,7 @@
 
 #include "common/error_report.h"
 #include "platform/numbers.h"
+#include "tables/project_facts.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel {
@@ -14,9 +15,9 @@ namespace {
 // Position of a yes/no text in the dispersal and connectivity boxes ("N/A", "Y", "N"); -2 for a
 // text that names none of them. Blanks alone are no answer, as an empty text.
 int yesNoPosition(const std::string& text) {
-    if (plat::trimBlanks(text).empty()) return 0;
-    if (plat::equalsNoCase(text, "Y")) return 1;
-    if (plat::equalsNoCase(text, "N")) return 2;
+    if (plat::isBlank(text)) return 0;
+    if (plat::equalsNoCase(text, kYes)) return 1;
+    if (plat::equalsNoCase(text, kNo)) return 2;
     return -2;
 }
 
@@ -41,8 +42,6 @@ int intervalPosition(const std::vector<std::string>& labels, int count, const st
 void showInterval(plat::ComboBox& box, int position) {
     box.setListIndex(position < box.listCount() ? position : -1);
 }
-
-constexpr int kDefaultBinCount = 6;
 
 }  // namespace
 
@@ -92,14 +91,14 @@ void GetAreaVals(const ProjectState& g, int s, const plat::Grid& AreaSummary, pl
 
         const std::string homeRange = AreaSummary.text(s, AreaSummaryCol::HomeRange);
         switch (homeRangeType) {
-            case 0:
-                txtContinuousHR.setText(plat::trimBlanks(homeRange).empty() ? "0" : homeRange);
+            case HomeRangeType::Continuous:
+                txtContinuousHR.setText(plat::isBlank(homeRange) ? "0" : homeRange);
                 break;
-            case 1:
+            case HomeRangeType::DefaultBins:
                 showInterval(cbxDefaultBinsHR,
                              intervalPosition(g.gDefaultBinLabels, kDefaultBinCount, homeRange));
                 break;
-            case 2:
+            case HomeRangeType::UserDefinedBins:
                 if (g.gNumBins >= 1) {
                     showInterval(cbxUserDefBinsHR,
                                  intervalPosition(g.gUserDefBinLabels, g.gNumBins, homeRange));

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/project_state.h"
+#include "form/project_state.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 
@@ -24,8 +24,8 @@ void GetFuncSEVals(int s, int n, const plat::Grid& ratings, plat::Grid& view);
 
 // The area controls from row s of AreaSummary: dispersal and connectivity boxes ("", "Y", "N";
 // any other text leaves a box as it is), the landscape-occupied box, the hint and the home range
-// in the control of `homeRangeType` (0 continuous, 1 default bins, 2 user-defined bins). A home
-// range that matches no interval selects nothing.
+// in the control of `homeRangeType` (a HomeRangeType). A home range that matches no interval
+// selects nothing.
 void GetAreaVals(const ProjectState& g, int s, const plat::Grid& AreaSummary, plat::ComboBox& cbxDispersalYN,
                  plat::ComboBox& cbxConnectivity, int homeRangeType, plat::ComboBox& cbxDefaultBinsHR,
                  plat::ComboBox& cbxUserDefBinsHR, plat::TextBox& txtContinuousHR,

@@ -25,6 +25,24 @@ extern const std::vector<std::string> kSummaryChartTitles;
 extern const std::vector<std::string> kSummaryChartXTitles;
 extern const std::vector<std::string> kSummaryChartYTitles;
 
+// The eleven summary tables by their index in flxSummary, which is also their order in the window.
+namespace SummaryTable {
+enum : int {
+    HabitatHeterogeneitySummary = 0,
+    ManagZonesHeterogeneitySummary,
+    HabitatHeterogeneityDetailedSummary,
+    ManagZonesHeterogeneityDetailedSummary,
+    AreaSummary,
+    VulnerabilitySummary,
+    VulnerabilityBySpeciesSummary,
+    VulnerabilityByThreatSummary,
+    FunctionalitySummary,
+    SocioEconSummary,
+    DataQualitySummary,
+    Last = DataQualitySummary
+};
+}
+
 // Column numbers of each table, named after its headers. Tables that gain one column per unit (the use
 // matrices, VulnerabilitySummary's threats, FunctionalitySummary's functions) address those by computed
 // index; only their fixed columns are named here.
@@ -184,6 +202,19 @@ enum : int { UnitName = 0, FirstCoveredBy };
 namespace KTSuiteCol {
 enum : int { No = 0, CommonName, HabitatTypes, ManagZones, Threats };
 }
+
+// The widths of the tables that gain one column per item of a list, before a totals band is added
+// (the use matrices, VulnerabilitySummary) or with none (FunctionalitySummary): the name column,
+// for VulnerabilitySummary "CCS" and the blank column, then one column per item.
+constexpr int summaryPlainCols(int items) {
+    return SummaryCol::FirstUnit + items;
+}
+constexpr int vulnerabilitySummaryPlainCols(int threats) {
+    return VulnerabilitySummaryCol::Separator + 1 + threats;
+}
+// The totals band of a use matrix or of VulnerabilitySummary: a blank, a total and a count column
+// after the last item, and as many rows after the last species.
+inline constexpr int kTotalsBandSize = 3;
 
 // Code that serves several tables through one shared layout relies on these.
 constexpr bool sameCol(int a, int b) {

@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "app/project_state.h"
+#include "form/project_state.h"
 #include "platform/headless.h"
 #include "platform/numbers.h"
 #include "platform/services.h"

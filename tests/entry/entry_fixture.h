@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "app/project_state.h"
+#include "form/project_state.h"
 #include "platform/headless.h"
 #include "support/main_window_fixture.h"
 

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/selection_criteria.h"
 #include "entry/entry_fixture.h"
 #include "entry/entry_removal.h"
 #include "entry/entry_tables.h"
+#include "entry/selection_criteria.h"
 #include "tables/table_schemas.h"
 
 namespace quarnel::testing {

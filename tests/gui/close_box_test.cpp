@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/program.h"
-#include "app/project_state.h"
+#include "form/project_state.h"
 #include "gui/e2e_support.h"
 
 namespace quarnel::e2e {

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "app/program.h"
-#include "app/project_state.h"
 #include "app/splash_window.h"
+#include "form/project_state.h"
 #include "gui/e2e_support.h"
 #include "platform/numbers.h"
 

@@ -1,63 +1,16 @@
 // The real program on real widgets keeps the values as the user left them and shows only what it
 // holds: the score charts follow the score tables, and showing a species changes nothing.
 #include <QImage>
-#include <QTemporaryDir>
 
-#include <memory>
 #include <string>
 
-#include "app/program.h"
-#include "gui/e2e_support.h"
+#include "gui/program_on_screen.h"
 
 namespace quarnel::e2e {
 namespace {
 
-const std::string kProjects = std::string(QUARNEL_TEST_DATA) + "/projects/";
-
-class KeptValuesTest : public ::testing::Test {
+class KeptValuesTest : public ProgramOnScreenTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        // The Qt file dialog keeps its history in the user's settings: keep them in the test's folder.
-        savedConfigHome = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
-        sys.programFolder = plat::qt::utf8(dir.path());
-        plat::TextMetrics::setCurrent(&metrics);
-        program.onWindowCreated = [this](plat::Window& window) { binder->bind(window); };
-        sys.dispatch([&] { program.showMainWindow(); });
-        settle();
-        person = std::make_unique<Person>(*binder, f());
-        QWidget* top = person->top();
-        ASSERT_NE(top, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
-        person->activate();
-    }
-    void TearDown() override {
-        for (const std::string& failure : sys.boxes.failures()) ADD_FAILURE() << failure;
-        EXPECT_EQ(sys.boxes.pending(), 0u) << "boxes that were expected but never shown";
-        EXPECT_FALSE(sys.terminated()) << "fatal report: " << sys.fatalDescription();
-        person.reset();
-        binder.reset();
-        settle();
-        plat::TextMetrics::setCurrent(nullptr);
-        if (savedConfigHome.isNull()) {
-            qunsetenv("XDG_CONFIG_HOME");
-        } else {
-            qputenv("XDG_CONFIG_HOME", savedConfigHome);
-        }
-    }
-
-    frmQuarnel& f() { return *program.mainWindow(); }
-    Person& p() { return *person; }
-
-    // Project > Open of a file of the test data, through the menu and the file dialog, and the message
-    // that follows it when one does.
-    void open(const std::string& name, const char* thenMessage = nullptr) {
-        sys.boxes.expectOpenFile(kProjects + name);
-        if (thenMessage) sys.boxes.expectMessage(thenMessage);
-        p().menu("Project", "Open");
-    }
-
     // Pixels of one colour in what the widget of a control paints.
     int pixelsOf(const plat::Control& c, QRgb colour) {
         QWidget* w = p().widget(c);
@@ -70,14 +23,6 @@ protected:
         }
         return n;
     }
-
-    QTemporaryDir dir;
-    QByteArray savedConfigHome;
-    plat::qt::QtTextMetrics metrics;
-    PersonsSystem sys;
-    Program program{sys};
-    std::unique_ptr<plat::qt::Binder> binder = std::make_unique<plat::qt::Binder>(sys);
-    std::unique_ptr<Person> person;
 };
 
 TEST_F(KeptValuesTest, AScoreChartShowsNoScoresAfterARunThatFoundAValueMissing) {

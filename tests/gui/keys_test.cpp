@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/program.h"
-#include "app/project_state.h"
+#include "form/project_state.h"
 #include "gui/e2e_support.h"
 
 namespace quarnel::e2e {

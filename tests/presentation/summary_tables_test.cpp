@@ -369,7 +369,7 @@ TEST_F(SummaryTablesTest, TooltipsNameTheTotalsAndTheUnitBehindEachColumn) {
     for (const Case& c : cases) {
         plat::Grid& table = f->flxSummary[static_cast<std::size_t>(c.index)];
         table.setToolTipText("before");
-        f->mSummaryTip = {};
+        f->mKept.get<SummaryTablesTip>() = {};
         table.userMouseMove(c.row, c.col);
         EXPECT_EQ(table.toolTipText(), c.tip) << table.name() << " (" << c.row << ", " << c.col << ")";
     }

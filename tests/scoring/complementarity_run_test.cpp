@@ -8,6 +8,7 @@
 
 #include "platform/error.h"
 #include "platform/grid.h"
+#include "scoring/complementarity.h"
 #include "scoring/complementarity_coverage.h"
 #include "scoring/complementarity_fixture.h"
 
@@ -618,7 +619,7 @@ TEST_P(SelectionAfterAnEdit, ReadsTheNewNumbers) {
     const Table suite = Rows(f->flxKTSuite);
 
     // The same run with nothing kept from earlier runs.
-    f->mSelectionInputs.reset();
+    f->mKept.get<SelectionMemo>().inputs.reset();
     for (const char* title : GetParam().boxes) dialogs().expectMessage(title);
 
     EXPECT_EQ(pressNoting(), boxes);

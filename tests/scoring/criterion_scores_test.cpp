@@ -8,6 +8,7 @@
 
 #include "platform/error.h"
 #include "platform/numbers.h"
+#include "presentation/score_graphs.h"
 #include "scoring/criterion_scores.h"
 #include "scoring/scoring_fixture.h"
 #include "tables/table_schemas.h"
@@ -451,10 +452,8 @@ TEST_F(ScoringRunTest, ARepeatedRunGivesWhatARunFromNothingGives) {
         Score();
         ASSERT_TRUE(g.gScoresCalculated) << c.name;
         const auto kept = outputs();
-        f->mSortedCopies = {};
-        f->mScoreCharts = {};
-        f->mLevelSums = {};
-        f->mScoresMade.reset();
+        f->mKept.get<ScoringMemo>() = {};
+        f->mKept.get<ScoreChartMemo>() = {};
         Score();
         EXPECT_EQ(kept, outputs()) << c.name;
     }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "app/project_state.h"
+#include "form/project_state.h"
 #include "platform/headless.h"
 
 namespace quarnel::testing {

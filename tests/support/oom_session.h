@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "app/project_state.h"
 #include "files/project_writer.h"
+#include "form/project_state.h"
 #include "platform/services.h"
 #include "support/alloc_hook.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/project_state.h"
+#include "form/project_state.h"
 #include "platform/error.h"
 #include "tables/table_schemas.h"
 

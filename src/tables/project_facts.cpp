@@ -1,8 +1,41 @@
-#include "tables/project_limits.h"
+#include "tables/project_facts.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "platform/numbers.h"
 
 namespace quarnel {
+
+// ---- Value scales -------------------------------------------------------------------------------
+
+std::string ValueScale::minText() const {
+    return plat::formatNumber(min);
+}
+
+std::string ValueScale::maxText() const {
+    return plat::formatNumber(max);
+}
+
+std::string ValueScale::rangeText() const {
+    return minText() + " to " + maxText();
+}
+
+std::string ValueScale::outsideText() const {
+    if (!bounded()) return "below " + minText();
+    return "outside " + rangeText();
+}
+
+std::string ValueScale::pickList() const {
+    std::string list;
+    for (long long step = static_cast<long long>(min); step <= static_cast<long long>(max); ++step) {
+        if (!list.empty()) list += '|';
+        list += plat::formatLong(step);
+    }
+    return list;
+}
+
+// ---- Size limits --------------------------------------------------------------------------------
 
 long long blockRows(long long a, long long b) {
     if (a == 0 && b == 0) return 0;

@@ -3,22 +3,18 @@
 
 #include <array>
 #include <cstddef>
-#include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/project_state.h"
+#include "form/kept_state.h"
+#include "form/project_state.h"
 #include "platform/chart.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
-#include "platform/numbers.h"
 #include "platform/services.h"
 
 namespace quarnel {
-
-struct SelectionInputs;
 
 namespace detail {
 
@@ -260,13 +256,6 @@ public:
     plat::Chart& NormalizedScoresChart = chtScores[0];
     plat::Chart& OriginalScoresChart = chtScores[1];
     plat::Chart& NormalizedCriterionScoresChart = chtScores[2];
-    // Sort and tooltip memory of the score tables' mouse handlers: lives as long as the window.
-    struct ScoreTableMouseMemory {
-        int SortIndex = -1, SortRow = -1, SortCol = -1;
-        std::array<bool, 2> TableSorted{false, false};
-        int TipIndex = -1, TipRow = -1, TipCol = -1;
-        bool TipShown = false;
-    } mScoreTableMouse;
 
     // ---- Page 7: Complementarity ---------------------------------------------------------------
     plat::Label lblTarvel{&fraTabContents[6], "lblTarvel", "Tarvel:"};
@@ -290,12 +279,6 @@ public:
     plat::Grid& HabitatsCovered = flxCompResults[1];
     plat::Grid& JurisUnitsCovered = flxCompResults[2];
     plat::Grid& ThreatsCovered = flxCompResults[3];
-    // Tooltip memory of flxCompResults_MouseMove and flxKTSuite_MouseMove: lives as long as the window.
-    struct CompTipMemory {
-        bool TipShown = false;
-        int TipRow = 0, TipCol = 0;
-        int TipIndex = 0;
-    } mCompResultsTip, mKTSuiteTip;
 
     // ---- What resets, lays out or empties the pages as a whole (no event handling) ---------------
     void InitializeProject();
@@ -305,91 +288,24 @@ public:
     static std::vector<std::vector<std::string>> emptyChartData();
 
     // ---- Page state and the window's lists -----------------------------------------------------
-    int mCurrentMainTab = 0;      // 1 to 7
-    int mCurrentCriteriaTab = 0;  // 1 to 5
-    int mCurrentSummaryTab = 0;   // 1 to 9
-    int mCurrentGraphTab = 0;     // 1 to 8
+    // Named in tables/project_facts.h: MainPage, CriteriaPage, SummaryPage, GraphPage,
+    // LandCharOption, ScoreDisplay and HomeRangeType. 0 before the window's load.
+    int mCurrentMainTab = 0;
+    int mCurrentCriteriaTab = 0;
+    int mCurrentSummaryTab = 0;
+    int mCurrentGraphTab = 0;
     int mCurrentLandCharOption = 0;
-    int mScoreDisplayOption = 0;  // 0 normalized values, 1 original values
-    int mHomeRangeType = 0;       // 0 continuous, 1 default bins, 2 user-defined bins
+    int mScoreDisplayOption = 0;
+    int mHomeRangeType = 0;
     int mCurrentSpeciesIndex = 0;
     bool mSuppressCCSChange = false;
     bool mLoadingProject = false;
     bool mProjectChanged = false;
-    // Tooltip memory of each entry table's mouse-move handler (the cell whose tip was set last).
-    struct EntryTipMemory {
-        bool TipShown = false;
-        int TipRow = 0, TipCol = 0;
-    };
-    std::array<EntryTipMemory, 11> mEntryTips{};
     // True while the Selection Criteria page shows a species' stored values: nothing is stored back.
     bool mLoadingSpecies = false;
-    // What the last scoring attempt read, completed or not, so later edits can be noticed.
-    struct ScoredDataRecord {
-        bool recorded = false;
-        unsigned long generation = 0;  // sum of the entry lists' and summary tables' generations
-        int homeRangeType = 0;
-        unsigned long totalsGeneration = 0;  // the sum when use totals and threat scores last ran
-    } mScoredData;
-    // The numbers the last selection run read from the summary tables; the next run uses them
-    // while the tables stay unchanged (a run repeated with another margin of error).
-    std::shared_ptr<SelectionInputs> mSelectionInputs;
-    // What the last completeness check that passed read: the generations of its tables, the counts,
-    // the home range type and the locale. The same inputs pass again without a look at every cell.
-    struct CompletenessRecord {
-        std::array<unsigned long, 7> generations{};
-        std::array<int, 5> counts{};
-        int homeRangeType = 0;
-        plat::Locale locale;
-        bool operator==(const CompletenessRecord&) const = default;
-    };
-    std::optional<CompletenessRecord> mCompleteData;
-    // What each sorted score table was last made from: the generations of the score table and of
-    // the copy just made, and the locale its sort read numbers in. While they stay, the copy stands.
-    struct SortedCopyRecord {
-        unsigned long scoresGeneration = 0, copyGeneration = 0;
-        plat::Locale locale;
-        bool operator==(const SortedCopyRecord&) const = default;
-    };
-    std::array<std::optional<SortedCopyRecord>, 2> mSortedCopies;
-    // What each score chart's data were last made from: the species count, the generations of the
-    // tables giving the names and the values, and the chart's own after the data were set. While
-    // they stay, the data do.
-    struct ScoreChartRecord {
-        int species = 0;
-        unsigned long namesGeneration = 0, valuesGeneration = 0, chartGeneration = 0;
-        bool operator==(const ScoreChartRecord&) const = default;
-    };
-    std::array<std::optional<ScoreChartRecord>, 3> mScoreCharts;
-    // Each species' sum of its levels of use in a detailed use table (habitat types, management
-    // zones) as the last scoring run added them up; they stand while the table, its unit count and
-    // the locale do.
-    struct LevelSums {
-        unsigned long generation = 0;
-        int units = -1;
-        plat::Locale locale;
-        std::vector<double> sums;  // index species - 1; NaN until added up without fault
-    };
-    std::array<LevelSums, 2> mLevelSums;
-    // What the last completed scoring run read and left: the generations of the tables it read and
-    // of the two score tables after it wrote them, the counts, the home range type and bin labels,
-    // the locale and the rank order. While all of them stand, a run would write what is there.
-    struct ScoresRecord {
-        std::array<unsigned long, 8> generations{};
-        std::array<int, 6> counts{};
-        int homeRangeType = 0;
-        std::vector<std::string> defaultBinLabels, userBinLabels;
-        plat::Locale locale;
-        std::vector<int> rankOrder;
-        bool operator==(const ScoresRecord&) const = default;
-    };
-    std::optional<ScoresRecord> mScoresMade;
-    // Tooltip memory of the summary tables' mouse handler: lives as long as the window.
-    struct SummaryTipMemory {
-        int TipIndex = 0;
-        int TipRow = -1, TipCol = -1;
-        bool TipShown = false;
-    } mSummaryTip;
+    // What the subsystems keep between their runs (the memos of their last runs, the tooltip memory
+    // of their handlers), each in a record of its own.
+    KeptState mKept;
 
     std::vector<std::string> mBreakpoints;
     std::vector<std::string> mDefaultFunctions;

@@ -1,4 +1,4 @@
-#include "app/selection_criteria.h"
+#include "entry/selection_criteria.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,13 @@
-#include "app/selection_criteria.h"
+#include "entry/selection_criteria.h"
 
 #include <cmath>
 
-#include "app/main_window_form.h"
 #include "common/error_report.h"
 #include "common/general_utilities.h"
+#include "form/main_window_form.h"
 #include "platform/numbers.h"
 #include "scoring/use_totals.h"
+#include "tables/project_facts.h"
 #include "tables/species_loaders.h"
 #include "tables/table_schemas.h"
 
@@ -67,7 +68,7 @@ void loadSpecies(MainWindowForm& f, int cur) {
 
     // A species without a status (blanks alone are none) shows the default 1 and keeps its cell.
     const std::string status = f.VulnerabilitySummary.text(cur, VulnerabilitySummaryCol::CCS);
-    if (!plat::trimBlanks(status).empty()) {
+    if (!plat::isBlank(status)) {
         f.txtCCS.setText(status);
     } else {
         FlagScope suppress(f.mSuppressCCSChange);
@@ -137,7 +138,7 @@ bool speciesStoreAllowed(const MainWindowForm& f) {
 
 void showDataQuality(MainWindowForm& f) {
     const int criterion = f.mCurrentCriteriaTab;
-    if (criterion < 1 || criterion > 5) return;
+    if (criterion < CriteriaPage::Heterogeneity || criterion > CriteriaPage::Last) return;
     const int position =
         speciesShown(f) ? dataQualityPosition(f.DataQualitySummary.text(f.mCurrentSpeciesIndex, criterion))
                         : -1;
@@ -148,8 +149,8 @@ void showDataQuality(MainWindowForm& f) {
 int dataQualityPosition(const std::string& grade) {
     if (grade.empty() || !plat::isNumeric(grade)) return -1;
     const double value = plat::toDouble(grade);
-    if (value != std::floor(value) || value < 1 || value > 6) return -1;
-    return static_cast<int>(value) - 1;
+    if (value != std::floor(value) || !scales::kDataQuality.holds(value)) return -1;
+    return static_cast<int>(value - scales::kDataQuality.min);
 }
 
 }  // namespace quarnel

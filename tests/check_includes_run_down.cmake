@@ -1,0 +1,31 @@
+# Fails when includes run up the layers: a file of the subsystems (common/, tables/, entry/,
+# scoring/, files/, presentation/) includes anything from app/, or the form (form/) anything but
+# the platform and itself. The files that define the main window's event handlers
+# (*_handlers.cpp) may include app/main_window.h, and nothing else of app/.
+file(GLOB_RECURSE files "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+set(offenders "")
+foreach(f IN LISTS files)
+  file(RELATIVE_PATH rel "${SOURCE_DIR}" "${f}")
+  if(NOT rel MATCHES "^(common|tables|entry|scoring|files|presentation|form)/")
+    continue()
+  endif()
+  file(STRINGS "${f}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
+    if(rel MATCHES "^form/")
+      if(NOT header MATCHES "^(form|platform)/" OR header MATCHES "^platform/qt/")
+        list(APPEND offenders "${rel} includes ${header}")
+      endif()
+    elseif(header MATCHES "^app/")
+      if(NOT (rel MATCHES "_handlers\\.cpp$" AND header STREQUAL "app/main_window.h"))
+        list(APPEND offenders "${rel} includes ${header}")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n  " text)
+  message(FATAL_ERROR "Includes that run up the layers:\n  ${text}")
+endif()
+message(STATUS "Includes run down: the subsystems include nothing of app/ but the handlers' main_window.h, "
+               "and the form only the platform")
