@@ -125,7 +125,7 @@ void TableJournal::close() noexcept {
     if (current_ == this) current_ = nullptr;
 }
 
-void Grid::touch() {
+void Grid::joinJournal() {
     TableJournal* journal = TableJournal::current_;
     if (!journal || (journal_ && journal_->journal == journal)) return;
     auto state = std::make_unique<JournalState>();
@@ -153,19 +153,20 @@ void Grid::touch() {
     reserveMore(journal->grids_, 1);
     journal->grids_.push_back(this);
     journal_ = std::move(state);
+    joined_ = journal;
 }
 
 bool Grid::journalKeeps(std::uint32_t slot) const {
     return journal_ && slot < journal_->kept.size() && journal_->kept[slot];
 }
 
-void Grid::recordText(std::uint32_t slot, int c) {
+void Grid::journalText(std::uint32_t slot, int c) {
     if (!journalKeeps(slot)) return;
     reserveMore(journal_->texts, 1);
     journal_->texts.push_back({slot, c, slotCells(cellChunks_, slot, stride_)[c]});
 }
 
-void Grid::recordStyle(std::uint32_t slot, int c) {
+void Grid::journalStyle(std::uint32_t slot, int c) {
     if (!journalKeeps(slot)) return;
     const std::vector<CellStyle>& style = styles_[slot];
     reserveMore(journal_->styles, 1);
@@ -186,6 +187,7 @@ void Grid::dropSlot(std::uint32_t slot) noexcept {
 void Grid::journalKeep() noexcept {
     for (std::uint32_t slot : journal_->held) freeSlots_.push_back(slot);
     journal_.reset();
+    joined_ = nullptr;
 }
 
 void Grid::journalTakeBack() noexcept {
@@ -219,6 +221,7 @@ void Grid::journalTakeBack() noexcept {
     std::swap(measuredFont_, j.measuredFont);
     std::swap(measuredBoldFont_, j.measuredBoldFont);
     journal_.reset();
+    joined_ = nullptr;
     // Nothing kept from the contents taken back may pass for the contents now.
     ++contentGeneration_;
     ++layoutGeneration_;
@@ -230,7 +233,7 @@ void Grid::journalTakeBack() noexcept {
 }
 
 template <class F>
-void Grid::keepWidths(F&& upkeep) noexcept {
+[[gnu::always_inline]] inline void Grid::keepWidths(F&& upkeep) noexcept {
     try {
         upkeep();
     } catch (...) {

@@ -268,12 +268,23 @@ private:
     void endEdit();
 
     // Joins the open journal, if any, before the first change (it records the table's shape);
-    // raises std::bad_alloc with nothing changed when the record finds no memory.
-    void touch();
+    // raises std::bad_alloc with nothing changed when the record finds no memory. Every write
+    // passes here, so the test that finds nothing to do stays inline.
+    void touch() {
+        if (TableJournal::current_ != joined_) joinJournal();
+    }
+    void joinJournal();
     bool journalKeeps(std::uint32_t slot) const;  // a slot of the table as the journal found it
-    void recordText(std::uint32_t slot, int c);   // before the cell's text changes
-    void recordStyle(std::uint32_t slot, int c);  // before the cell's style changes
-    void dropSlot(std::uint32_t slot) noexcept;   // a slot of a dropped row: free, or kept aside
+    // Before the cell's text (style) changes.
+    void recordText(std::uint32_t slot, int c) {
+        if (journal_) journalText(slot, c);
+    }
+    void recordStyle(std::uint32_t slot, int c) {
+        if (journal_) journalStyle(slot, c);
+    }
+    void journalText(std::uint32_t slot, int c);
+    void journalStyle(std::uint32_t slot, int c);
+    void dropSlot(std::uint32_t slot) noexcept;  // a slot of a dropped row: free, or kept aside
     void journalTakeBack() noexcept;
     void journalKeep() noexcept;
 
@@ -324,6 +335,7 @@ private:
     bool boundIsWidth_ = true;
     Font measuredFont_, measuredBoldFont_;
     std::unique_ptr<JournalState> journal_;  // while the table has joined an open journal
+    TableJournal* joined_ = nullptr;         // that journal
 };
 
 // The content generations of several grids, in their order: what a kept result compares to see
