@@ -118,6 +118,15 @@ protected:
         chart.move(0, 0, toTwips(size.width), toTwips(size.height));
         flush();
     }
+    static std::string describe(const ChartSize& size) { return std::to_string(size.width) + " px"; }
+    // The chart sized to one screen and laid out as it is painted there, its labels checked whole.
+    ChartLayout laidOutAt(const ChartSize& size) {
+        sizeTo(size);
+        const QRect area(0, 0, size.width, size.height);
+        ChartLayout layout = layOutChart(chart, area);
+        expectLabelsWhole(layout, area, describe(size));
+        return layout;
+    }
     // Every label shown is the whole name, stands clear of the plot, of the axis title and of
     // the other labels, and lies within the chart.
     void expectLabelsWhole(const ChartLayout& layout, const QRect& area, const std::string& where) {
@@ -148,11 +157,8 @@ protected:
 TEST_F(ManyBarsTest, FiftyHabitatTypesAreEachLabelledInFullAndShowTheirEdges) {
     chart.setData(namedBars("Habitat type", 50));
     for (const ChartSize& size : kScreens) {
-        sizeTo(size);
-        const std::string where = std::to_string(size.width) + " px";
-        const QRect area(0, 0, size.width, size.height);
-        const ChartLayout layout = layOutChart(chart, area);
-        expectLabelsWhole(layout, area, where);
+        const std::string where = describe(size);
+        const ChartLayout layout = laidOutAt(size);
         EXPECT_TRUE(layout.labelsTurned) << where << ": \"Habitat type 50\" does not fit across its bar";
         EXPECT_EQ(layout.labelStep, 1) << where;
         // Bars wide enough keep their edge.
@@ -166,11 +172,8 @@ TEST_F(ManyBarsTest, TwoThousandBarsShowTheirColourAndARoundShareOfTheirNames) {
     chart.setAxisTitle(Axis::X, "Species common name", Font{"Arial", 9, false});
     chart.setData(namedBars("Candidate species", 2000));
     for (const ChartSize& size : kScreens) {
-        sizeTo(size);
-        const std::string where = std::to_string(size.width) + " px";
-        const QRect area(0, 0, size.width, size.height);
-        const ChartLayout layout = layOutChart(chart, area);
-        expectLabelsWhole(layout, area, where);
+        const std::string where = describe(size);
+        const ChartLayout layout = laidOutAt(size);
         EXPECT_GT(layout.labelStep, 1) << where;
         EXPECT_GE(layout.labels.size(), 20u) << where << ": the axis is labelled";
         const Picture picture = chart.render();
@@ -192,11 +195,8 @@ TEST_F(ManyBarsTest, EverySeriesOfTwoThousandSpeciesKeepsItsColour) {
     chart.setShowLegend(true);
     chart.setData(namedBars("Candidate species", 2000, 6));
     for (const ChartSize& size : kScreens) {
-        sizeTo(size);
-        const std::string where = std::to_string(size.width) + " px";
-        const QRect area(0, 0, size.width, size.height);
-        const ChartLayout layout = layOutChart(chart, area);
-        expectLabelsWhole(layout, area, where);
+        const std::string where = describe(size);
+        const ChartLayout layout = laidOutAt(size);
         const Picture picture = chart.render();
         const int plotPixels = layout.plot.width() * layout.plot.height();
         for (int s = 1; s <= 6; ++s) {
@@ -216,11 +216,8 @@ TEST_F(ManyBarsTest, LongNamesOfTenSpeciesAppearInFull) {
     for (int s = 1; s <= 6; ++s) chart.setSeriesLabel(s, "Socio-economics");
     chart.setData(rows);
     for (const ChartSize& size : kScreens) {
-        sizeTo(size);
-        const std::string where = std::to_string(size.width) + " px";
-        const QRect area(0, 0, size.width, size.height);
-        const ChartLayout layout = layOutChart(chart, area);
-        expectLabelsWhole(layout, area, where);
+        const std::string where = describe(size);
+        const ChartLayout layout = laidOutAt(size);
         EXPECT_EQ(layout.labelStep, 1) << where;
     }
 }

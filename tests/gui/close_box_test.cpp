@@ -2,48 +2,19 @@
 // question of Project > Exit while the project has unsaved changes.
 #include <QCloseEvent>
 #include <QFile>
-#include <QTemporaryDir>
 
-#include <memory>
 #include <string>
 
-#include "app/program.h"
-#include "form/project_state.h"
-#include "gui/e2e_support.h"
+#include "gui/program_on_screen.h"
 
 namespace quarnel::e2e {
 namespace {
 
-constexpr const char* kExitQuestion = "Would you like to save the current project before exiting?";
-
-class CloseBoxTest : public ::testing::Test {
+class CloseBoxTest : public ProgramOnScreenTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        savedConfigHome = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
-        sys.programFolder = plat::qt::utf8(dir.path());
-        program.onWindowCreated = [this](plat::Window& window) { binder->bind(window); };
-        sys.onTerminate = [this] { ++terminations; };
-        sys.dispatch([&] { program.showMainWindow(); });
-        settle();
-        top = binder->widget(program.mainWindow()->window);
-        ASSERT_NE(top, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
-    }
-    void TearDown() override {
-        for (const std::string& failure : sys.boxes.failures()) ADD_FAILURE() << failure;
-        EXPECT_EQ(sys.boxes.pending(), 0u) << "boxes that were expected but never shown";
-        binder.reset();
-        settle();
-        if (savedConfigHome.isNull()) {
-            qunsetenv("XDG_CONFIG_HOME");
-        } else {
-            qputenv("XDG_CONFIG_HOME", savedConfigHome);
-        }
-    }
+    // A close box that is obeyed ends the program.
+    CloseBoxTest() { programMayEnd = true; }
 
-    frmQuarnel& f() { return *program.mainWindow(); }
     // What the window manager sends for the title-bar button and Alt+F4; true when it was accepted.
     bool sendClose() {
         QCloseEvent close;
@@ -51,14 +22,6 @@ protected:
         settle();
         return close.isAccepted();
     }
-
-    QTemporaryDir dir;
-    QByteArray savedConfigHome;
-    PersonsSystem sys;
-    Program program{sys};
-    std::unique_ptr<plat::qt::Binder> binder = std::make_unique<plat::qt::Binder>(sys);
-    QWidget* top = nullptr;
-    int terminations = 0;
 };
 
 TEST_F(CloseBoxTest, UnsavedChangesAreOfferedForSavingBeforeTheWindowCloses) {

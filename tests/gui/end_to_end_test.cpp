@@ -3,7 +3,6 @@
 // and the project saved, replaced by a new one and opened again.
 #include <QByteArray>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <fstream>
@@ -15,10 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
 #include "app/splash_window.h"
 #include "form/project_state.h"
-#include "gui/e2e_support.h"
+#include "gui/program_on_screen.h"
 #include "platform/numbers.h"
 
 namespace quarnel::e2e {
@@ -126,43 +124,16 @@ const char* const kLogging[3] = {"2", "1", "3"};
 
 const char* const kBreakpoints[3] = {"0", "7.5", "100"};
 
-class EndToEndTest : public ::testing::TestWithParam<Scenario> {
+class EndToEndTest : public ProgramOnScreenTest, public ::testing::WithParamInterface<Scenario> {
 protected:
+    // The program is started in the test, as the executable starts it.
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        // The Qt file dialog keeps its history in the user's settings: keep them in the test's folder.
-        savedConfigHome = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
-        // The file dialog first opens in the program's folder: here the test's own.
-        sys.programFolder = plat::qt::utf8(dir.path());
-        plat::TextMetrics::setCurrent(&metrics);
         locale.emplace(plat::Locale(GetParam().decimal, GetParam().decimal == ',' ? "." : ","));
-        program.onWindowCreated = [this](plat::Window& window) {
-            plat::qt::WindowOptions options;
-            if (program.splash() && &window == &program.splash()->window) {
-                options.frameless = true;
-                options.centred = true;
-            }
-            binder->bind(window, options);
-        };
-        sys.onTerminate = [this] { ++terminations; };
+        prepareProgram();
     }
-
     void TearDown() override {
-        for (const std::string& failure : sys.boxes.failures()) ADD_FAILURE() << failure;
-        EXPECT_EQ(sys.boxes.pending(), 0u) << "boxes that were expected but never shown";
-        EXPECT_FALSE(sys.terminated()) << "fatal report: " << sys.fatalDescription();
-        EXPECT_EQ(terminations, 0);
-        person.reset();
-        binder.reset();
-        settle();
-        plat::TextMetrics::setCurrent(nullptr);
+        ProgramOnScreenTest::TearDown();
         locale.reset();
-        if (savedConfigHome.isNull()) {
-            qunsetenv("XDG_CONFIG_HOME");
-        } else {
-            qputenv("XDG_CONFIG_HOME", savedConfigHome);
-        }
     }
 
     // A number as the person types it: with the locale's decimal separator.
@@ -172,9 +143,6 @@ protected:
         return s;
     }
     std::string path(const char* name) const { return plat::qt::utf8(dir.filePath(QString::fromUtf8(name))); }
-
-    frmQuarnel& f() { return *program.mainWindow(); }
-    Person& p() { return *person; }
 
     void startProgram();
     void enterSpecies();
@@ -187,16 +155,7 @@ protected:
     void exportResults(const std::string& firstChosen, const std::string& secondChosen);
     std::map<std::string, Cells> snapshot();
 
-    QTemporaryDir dir;
-    QByteArray savedConfigHome;
-    plat::qt::QtTextMetrics metrics;
     std::optional<plat::LocaleScope> locale;
-    PersonsSystem sys;
-    Program program{sys};
-    // After the program: it lets go of the windows before they are destroyed.
-    std::unique_ptr<plat::qt::Binder> binder = std::make_unique<plat::qt::Binder>(sys);
-    std::unique_ptr<Person> person;
-    int terminations = 0;
 };
 
 void EndToEndTest::startProgram() {
@@ -211,14 +170,14 @@ void EndToEndTest::startProgram() {
     settle();
     ASSERT_NE(program.mainWindow(), nullptr);
     person = std::make_unique<Person>(*binder, f());
-    QWidget* main = p().top();
-    ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    main->activateWindow();
-    QApplication::setActiveWindow(main);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    top = p().top();
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
     EXPECT_FALSE(splash->isVisible());
-    EXPECT_EQ(main->windowTitle(), "Quarnel");
+    EXPECT_EQ(top->windowTitle(), "Quarnel");
     EXPECT_TRUE(p().widget(f().fraTabContents[0])->isVisible());
 }
 

@@ -6,17 +6,14 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QSpontaneKeyEvent>
-#include <QTemporaryDir>
 #include <QWheelEvent>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/program.h"
 #include "form/project_state.h"
-#include "gui/e2e_support.h"
+#include "gui/program_on_screen.h"
 
 namespace quarnel::e2e {
 namespace {
@@ -24,8 +21,6 @@ namespace {
 using plat::qt::GridWidget;
 using plat::qt::qstr;
 using plat::qt::utf8;
-
-constexpr const char* kExitQuestion = "Would you like to save the current project before exiting?";
 
 // Counts the wheel events that reach a widget.
 class WheelCounter : public QObject {
@@ -39,40 +34,10 @@ protected:
     }
 };
 
-class KeysTest : public ::testing::Test {
+class KeysTest : public ProgramOnScreenTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        savedConfigHome = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
-        sys.programFolder = utf8(dir.path());
-        program.onWindowCreated = [this](plat::Window& window) { binder->bind(window); };
-        sys.onTerminate = [this] { ++terminations; };
-        sys.dispatch([&] { program.showMainWindow(); });
-        settle();
-        top = binder->widget(program.mainWindow()->window);
-        ASSERT_NE(top, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
-        person = std::make_unique<Person>(*binder, f());
-        person->activate();
-    }
-    void TearDown() override {
-        for (const std::string& failure : sys.boxes.failures()) ADD_FAILURE() << failure;
-        EXPECT_EQ(sys.boxes.pending(), 0u) << "boxes that were expected but never shown";
-        EXPECT_EQ(terminations, 0);
-        binder.reset();
-        settle();
-        if (savedConfigHome.isNull()) {
-            qunsetenv("XDG_CONFIG_HOME");
-        } else {
-            qputenv("XDG_CONFIG_HOME", savedConfigHome);
-        }
-    }
-
-    frmQuarnel& f() { return *program.mainWindow(); }
-
     void openFilledProject() {
-        sys.boxes.expectOpenFile(std::string(QUARNEL_TEST_DATA) + "/projects/filled_project.qrl");
+        sys.boxes.expectOpenFile(kProjects + "filled_project.qrl");
         sys.dispatch([&] { f().mnuOpenProject->userClick(); });
         settle();
         ASSERT_EQ(f().g.gNumSpecies, 3);
@@ -173,15 +138,6 @@ protected:
         QMenu* m = openMenu();
         return m ? m->title().remove(QLatin1Char('&')) : QString();
     }
-
-    QTemporaryDir dir;
-    QByteArray savedConfigHome;
-    PersonsSystem sys;
-    Program program{sys};
-    std::unique_ptr<plat::qt::Binder> binder = std::make_unique<plat::qt::Binder>(sys);
-    std::unique_ptr<Person> person;
-    QWidget* top = nullptr;
-    int terminations = 0;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -86,4 +86,18 @@ inline void changeAtRandom(Grid& g, std::mt19937& rng, int steps, int& serial) {
     }
 }
 
+// Two tables of 4 columns and 30 rows, each changed at random 20 times: what a journal starts from.
+struct TwoChangedTables {
+    explicit TwoChangedTables(unsigned seed) : rng(seed) {
+        for (Grid* g : {&a, &b}) {
+            g->setCols(4);
+            g->setRows(30);
+            changeAtRandom(*g, rng, 20, serial);
+        }
+    }
+    std::mt19937 rng;
+    int serial = 0;
+    Grid a{nullptr, "a"}, b{nullptr, "b"};
+};
+
 }  // namespace plat

@@ -199,14 +199,8 @@ TEST_P(GridOutOfMemory, EveryFailedAllocationLeavesTheTableWhole) {
 TEST(GridJournalOutOfMemory, AChangeThatFailsAnywhereIsTakenBackWhole) {
     for (unsigned seed = 1; seed <= 6; ++seed) {
         const auto run = [&](long long failAt) {
-            std::mt19937 rng(seed);
-            int serial = 0;
-            Grid a(nullptr, "a"), b(nullptr, "b");
-            for (Grid* g : {&a, &b}) {
-                g->setCols(4);
-                g->setRows(30);
-                changeAtRandom(*g, rng, 20, serial);
-            }
+            TwoChangedTables tables(seed);
+            auto& [rng, serial, a, b] = tables;
             const GridState a0 = stateOf(a), b0 = stateOf(b);
             bool failed = false;
             {

@@ -421,14 +421,8 @@ TEST_F(GridTest, ColumnsWidenedStepByStepAndCutHoldWhatAPlainTableHolds) {
 
 TEST(GridJournal, TakenBackEveryTableIsAsItWasAndKeptItStands) {
     for (unsigned seed = 1; seed <= 40; ++seed) {
-        std::mt19937 rng(seed);
-        int serial = 0;
-        Grid a(nullptr, "a"), b(nullptr, "b");
-        for (Grid* g : {&a, &b}) {
-            g->setCols(4);
-            g->setRows(30);
-            changeAtRandom(*g, rng, 20, serial);
-        }
+        TwoChangedTables tables(seed);
+        auto& [rng, serial, a, b] = tables;
         const GridState a0 = stateOf(a), b0 = stateOf(b);
         const bool takeBack = seed % 2 == 0;
         GridState a1, b1;
