@@ -44,18 +44,22 @@ int boxNumber(const plat::TextBox& box) {
     return plat::toLong(box.text());
 }
 
-// New rows, empty as they are, change what a save writes.
-void markGrown(frmQuarnel& f, int n) {
-    if (n > 0) f.mProjectChanged = true;
+// One press's growth of a list by n rows: taken back whole, with a message, when memory runs out;
+// once in place, the new rows, empty as they are, change what a save writes.
+template <class Grow>
+void growList(frmQuarnel& f, const char* list, int n, Grow&& grow) {
+    if (!changeWithinMemory(f, grow)) {
+        tellGrowthOutOfMemory(f, list, n);
+    } else if (n > 0) {
+        f.mProjectChanged = true;
+    }
 }
 
 // Appends n rows to a list of landscape units, the new ones requiring the default level of use.
-int addUnits(plat::Grid& list, plat::TextBox& box, int& count) {
-    const int n = boxNumber(box);
+void addUnits(plat::Grid& list, int n, int& count) {
     const int old = count;
     UpdateFlexGrid(list, n, count, true);
     for (int r = old + 1; r <= count; ++r) list.setText(r, UnitListCol::LevelOfUse, kDefaultLevelOfUse);
-    return n;
 }
 
 }  // namespace
@@ -82,14 +86,11 @@ void frmQuarnel::cmdUpdateSpecies_Click() {
         ListSizes after = currentListSizes(*this);
         after.species += n;
         if (!growthFits(*this, after)) return;
-        if (!changeWithinMemory(*this, [&] {
-                const int old = g.gNumSpecies;
-                UpdateFlexGrid(flxCandidateSpecies, n, g.gNumSpecies, true);
-                UpdateOtherSpeciesFlexGrids(*this, n, old);
-            }))
-            tellGrowthOutOfMemory(*this, "candidate species", n);
-        else
-            markGrown(*this, n);
+        growList(*this, "candidate species", n, [&] {
+            const int old = g.gNumSpecies;
+            UpdateFlexGrid(flxCandidateSpecies, n, g.gNumSpecies, true);
+            UpdateOtherSpeciesFlexGrids(*this, n, old);
+        });
     });
 }
 
@@ -133,17 +134,14 @@ void frmQuarnel::txtTotalHabitatTypes_KeyPress(int& KeyAscii) {
 }
 void frmQuarnel::cmdUpdateHabitatTypes_Click() {
     reportErrors("Quarnel.cmdUpdateHabitatTypes_Click", [&] {
+        const int n = boxNumber(txtTotalHabitatTypes);
         ListSizes after = currentListSizes(*this);
-        after.habitatTypes += boxNumber(txtTotalHabitatTypes);
+        after.habitatTypes += n;
         if (!growthFits(*this, after)) return;
-        int n = 0;
-        if (!changeWithinMemory(*this, [&] {
-                n = addUnits(flxHabitatTypes, txtTotalHabitatTypes, g.gNumHabitatTypes);
-                UpdateOtherHabitatFlexGrids(*this, n);
-            }))
-            tellGrowthOutOfMemory(*this, "habitat type", boxNumber(txtTotalHabitatTypes));
-        else
-            markGrown(*this, n);
+        growList(*this, "habitat type", n, [&] {
+            addUnits(flxHabitatTypes, n, g.gNumHabitatTypes);
+            UpdateOtherHabitatFlexGrids(*this, n);
+        });
     });
 }
 
@@ -186,17 +184,14 @@ void frmQuarnel::txtTotalJurisUnits_KeyPress(int& KeyAscii) {
 }
 void frmQuarnel::cmdUpdateJurisUnits_Click() {
     reportErrors("Quarnel.cmdUpdateJurisUnits_Click", [&] {
+        const int n = boxNumber(txtTotalJurisUnits);
         ListSizes after = currentListSizes(*this);
-        after.jurisUnits += boxNumber(txtTotalJurisUnits);
+        after.jurisUnits += n;
         if (!growthFits(*this, after)) return;
-        int n = 0;
-        if (!changeWithinMemory(*this, [&] {
-                n = addUnits(flxJurisUnits, txtTotalJurisUnits, g.gNumJurisUnits);
-                UpdateOtherJurisUnitFlexGrids(*this, n);
-            }))
-            tellGrowthOutOfMemory(*this, "management zone", boxNumber(txtTotalJurisUnits));
-        else
-            markGrown(*this, n);
+        growList(*this, "management zone", n, [&] {
+            addUnits(flxJurisUnits, n, g.gNumJurisUnits);
+            UpdateOtherJurisUnitFlexGrids(*this, n);
+        });
     });
 }
 
@@ -244,13 +239,10 @@ void frmQuarnel::cmdUpdateLandUses_Click() {
         ListSizes after = currentListSizes(*this);
         after.landUses += n;
         if (!growthFits(*this, after)) return;
-        if (!changeWithinMemory(*this, [&] {
-                UpdateFlexGrid(flxLandUses, n, g.gNumLandUses, true);
-                UpdateOtherLandUseFlexGrids(*this, n);
-            }))
-            tellGrowthOutOfMemory(*this, "human activity", n);
-        else
-            markGrown(*this, n);
+        growList(*this, "human activity", n, [&] {
+            UpdateFlexGrid(flxLandUses, n, g.gNumLandUses, true);
+            UpdateOtherLandUseFlexGrids(*this, n);
+        });
     });
 }
 
@@ -322,10 +314,7 @@ void frmQuarnel::cmdUpdateBins_Click() {
         ListSizes after = currentListSizes(*this);
         after.bins += n;
         if (!growthFits(*this, after)) return;
-        if (!changeWithinMemory(*this, [&] { UpdateFlexGrid(flxBins, n, g.gNumBins, true); }))
-            tellGrowthOutOfMemory(*this, "breakpoint", n);
-        else
-            markGrown(*this, n);
+        growList(*this, "breakpoint", n, [&] { UpdateFlexGrid(flxBins, n, g.gNumBins, true); });
     });
 }
 
@@ -368,13 +357,10 @@ void frmQuarnel::cmdUpdateFunctions_Click() {
         ListSizes after = currentListSizes(*this);
         after.functions += n;
         if (!growthFits(*this, after)) return;
-        if (!changeWithinMemory(*this, [&] {
-                UpdateFlexGrid(flxFunctions, n, g.gNumFunctions, true);
-                UpdateOtherFunctionFlexGrids(*this, n);
-            }))
-            tellGrowthOutOfMemory(*this, "function", n);
-        else
-            markGrown(*this, n);
+        growList(*this, "function", n, [&] {
+            UpdateFlexGrid(flxFunctions, n, g.gNumFunctions, true);
+            UpdateOtherFunctionFlexGrids(*this, n);
+        });
     });
 }
 
